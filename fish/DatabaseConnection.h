@@ -1,0 +1,64 @@
+#pragma once
+
+#include "FishExport.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+class Recordset;
+struct sqlite3;
+
+struct DatabaseError {
+    int number = 0;
+    QString description;
+};
+
+// A configured connection to the catch database: set up once, opened and closed around each
+// operation, one transaction at a time. Values always travel as bound parameters.
+class FISH_EXPORT DatabaseConnection
+{
+public:
+    static constexpr int clientSideCursor = 3;
+
+    DatabaseConnection() = default;
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection &) = delete;
+    DatabaseConnection &operator=(const DatabaseConnection &) = delete;
+
+    void setConnectionString(const QString &connectionString) { m_connectionString = connectionString; }
+    QString connectionString() const { return m_connectionString; }
+    void setCursorLocation(int location) { m_cursorLocation = location; }
+    int cursorLocation() const { return m_cursorLocation; }
+    void clearErrors() { m_error = {}; }
+    DatabaseError lastError() const { return m_error; }
+
+    // The file named by the connection string's Data Source.
+    QString databasePath() const;
+
+    bool open();
+    bool isOpen() const { return m_db != nullptr; }
+    void close();
+
+    bool beginTransaction();
+    bool beginWriteTransaction();
+    bool commitTransaction();
+    bool rollbackTransaction();
+    bool inTransaction() const;
+
+    // Runs one SELECT; null when it did not run.
+    std::unique_ptr<Recordset> query(const QString &sql, const QVariantList &values = {});
+    // Runs one statement that returns no rows.
+    bool execute(const QString &sql, const QVariantList &values = {});
+
+private:
+    bool fail(int code);
+    bool failWith(int number, const QString &description);
+    bool runPlain(const char *sql);
+
+    QString m_connectionString;
+    int m_cursorLocation = 0;
+    DatabaseError m_error;
+    sqlite3 *m_db = nullptr;
+};

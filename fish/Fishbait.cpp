@@ -1,0 +1,316 @@
+#include "Fishbait.h"
+
+#include "Clean.h"
+#include "DatabaseConnection.h"
+#include "Recordset.h"
+
+#include "AppInfo.h"
+#include "ErrorLog.h"
+#include "MessageBoxes.h"
+#include "ProgramFolder.h"
+
+namespace {
+
+const QString catchColumns = QStringLiteral(
+    "INSERT INTO tblMain (CatchID,WaterType,Location,CatchType,Species,"
+    "Pounds,Ounces,CaughtDate,TimeOfDay,Rod,Reel,Bait,Boat,"
+    "Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
+
+const QString catchUpdate = QStringLiteral(
+    "UPDATE tblMain SET WaterType = ?,Location = ?,CatchType = ?,Species = ?,Pounds = ?,Ounces = ?,"
+    "CaughtDate = ?,TimeOfDay = ?,Rod = ?,Reel = ?,Bait = ?,Boat = ?,Weather = ?,Wind = ?,OSTemp = ?,"
+    "WaterTemp = ?,Depth = ?,Qty = ?,Notes = ? WHERE CatchID = ?;");
+
+const QString ownerInsert = QStringLiteral(
+    "INSERT INTO tblOwner (OwnerID,LName,FName,Address,City,State,"
+    "Zip,Email,FullName,AddDate) VALUES (?,?,?,?,?,?,?,?,?,?);");
+
+const QString ownerUpdate = QStringLiteral(
+    "UPDATE tblOwner SET LName = ?,FName = ?,Address = ?,City = ?,State = ?,Zip = ?,Email = ?,"
+    "FullName = ?,ModDate = ?;");
+
+const int subscriptOutOfRange = 9;
+
+QString storedDate(const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return QString(QLatin1String(""));
+    if (moment.time() == QTime(0, 0))
+        return moment.date().toString(QStringLiteral("yyyy-MM-dd"));
+    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString storedNow()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// Empty text is stored as empty text, never as null.
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QString(QLatin1String("")) : value;
+}
+
+QVariant cleaned(const QString &value)
+{
+    return text(cleanedStoredValue(value));
+}
+
+// The catch record's values in the order both catch statements name them, CatchID set apart.
+bool catchValues(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
+                 const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth, QVariantList &values)
+{
+    if (strText.size() < 13 || intTemp.size() < 2 || intWeight.size() < 2)
+        return false;
+    values = {text(strText.at(0)),      cleaned(strText.at(1)), text(strText.at(2)),
+              text(strText.at(3)),      intWeight.at(0),        intWeight.at(1),
+              storedDate(datDate),      cleaned(strText.at(4)), cleaned(strText.at(5)),
+              cleaned(strText.at(6)),   cleaned(strText.at(7)), cleaned(strText.at(8)),
+              text(strText.at(9)),      text(strText.at(12)),   intTemp.at(0),
+              intTemp.at(1),            intDepth,               intQty,
+              cleaned(strText.at(10))};
+    return true;
+}
+
+} // namespace
+
+Fishbait::Fishbait()
+{
+    const QString folder = programFolder();
+    m_strConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=;");
+    m_strConnect += QLatin1String("Data Source=") + folder + QLatin1String("/bait/fish.tfn;");
+    m_strConnect += QLatin1String("Persist Security Info=False;");
+
+    if (folder.isEmpty()) {
+        // Without its own folder the library cannot name the database at all.
+        showMessageBox({QStringLiteral("The database cannot be found!  If the database has been \r\n"
+                                       "moved it must be relocated back to the original folder! "),
+                        AppInfo::libraryTitle, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok});
+        AppendErrorLog({ErrorLogEntry::Construction, QStringLiteral("Initialize Database Connection"), 53,
+                        QStringLiteral("File not found")});
+        return;
+    }
+
+    m_conDataBase = std::make_shared<DatabaseConnection>();
+    m_conDataBase->setConnectionString(m_strConnect);
+    m_conDataBase->clearErrors();
+    m_conDataBase->setCursorLocation(DatabaseConnection::clientSideCursor);
+}
+
+Fishbait::~Fishbait()
+{
+    if (m_conDataBase)
+        m_conDataBase->clearErrors();
+}
+
+std::unique_ptr<Recordset> Fishbait::read(const QString &sql, const QVariantList &values)
+{
+    if (!m_conDataBase)
+        return nullptr;
+    DatabaseConnection &connection = *m_conDataBase;
+    connection.open();
+    connection.beginTransaction();
+    std::unique_ptr<Recordset> rows = connection.query(sql, values);
+    connection.commitTransaction();
+    connection.close();
+    connection.clearErrors();
+    return rows;
+}
+
+bool Fishbait::write(const QString &logLabel, const QString &functionName, FailureBox box, const QString &sql,
+                     const std::function<bool(QVariantList &)> &compose)
+{
+    DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
+    if (m_conDataBase) {
+        DatabaseConnection &connection = *m_conDataBase;
+        QVariantList values;
+        bool done = connection.open() && connection.beginWriteTransaction();
+        if (done && !compose(values)) {
+            connection.rollbackTransaction();
+            connection.close();
+            connection.clearErrors();
+            error = {subscriptOutOfRange, QStringLiteral("Subscript out of range")};
+            done = false;
+        } else if (done) {
+            done = connection.execute(sql, values) && connection.commitTransaction();
+        }
+        if (done) {
+            connection.close();
+            return true;
+        }
+        if (connection.lastError().number != 0)
+            error = connection.lastError();
+        if (connection.inTransaction())
+            connection.rollbackTransaction();
+        connection.close();
+        connection.clearErrors();
+    }
+
+    logMethodFailure(logLabel, error.number, error.description);
+    if (box == FailureBox::Show) {
+        m_strFunction = functionName;
+        showLibraryErrorBox(error.number, error.description);
+    }
+    return false;
+}
+
+void Fishbait::showLibraryErrorBox(int number, const QString &description) const
+{
+    showMessageBox({QLatin1String("ERROR # ") + QString::number(number) + QLatin1String("\r\n\r\n") + description
+                        + QLatin1String("\r\nIn the Dynamic Link Library\r\nFunction: ") + m_strFunction,
+                    AppInfo::libraryTitle, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+void Fishbait::logMethodFailure(const QString &label, int number, const QString &description) const
+{
+    AppendErrorLog({ErrorLogEntry::Method, label, number, description});
+}
+
+std::unique_ptr<Recordset> Fishbait::LoadCatch()
+{
+    return read(QStringLiteral("SELECT * FROM tblMain;"));
+}
+
+std::unique_ptr<Recordset> Fishbait::LoadCatchReport(const QString &strID)
+{
+    return read(QStringLiteral("SELECT * FROM tblMain WHERE CatchID = ?;"), {text(strID)});
+}
+
+std::unique_ptr<Recordset> Fishbait::RefreshCatch()
+{
+    return read(QStringLiteral("SELECT CatchID FROM tblMain;"));
+}
+
+std::unique_ptr<Recordset> Fishbait::RefreshSaltwater()
+{
+    return read(QStringLiteral("SELECT CatchID FROM tblMain WHERE WaterType = 'Saltwater';"));
+}
+
+std::unique_ptr<Recordset> Fishbait::RefreshFreshwater()
+{
+    return read(QStringLiteral("SELECT CatchID FROM tblMain WHERE WaterType = 'Freshwater';"));
+}
+
+bool Fishbait::AddCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
+                        const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth)
+{
+    return write(QStringLiteral("AddCatch - DLL Function"), QStringLiteral("AddCatch"), FailureBox::Show,
+                 catchColumns, [&](QVariantList &values) {
+                     if (!catchValues(strText, datDate, intTemp, intWeight, intQty, intDepth, values))
+                         return false;
+                     values.prepend(text(strText.at(11)));
+                     return true;
+                 });
+}
+
+bool Fishbait::UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
+                           const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth)
+{
+    return write(QStringLiteral("Updatecatch - DLL Function"), QStringLiteral("UpdateCatch"), FailureBox::None,
+                 catchUpdate, [&](QVariantList &values) {
+                     if (!catchValues(strText, datDate, intTemp, intWeight, intQty, intDepth, values))
+                         return false;
+                     values.append(text(strText.at(11)));
+                     return true;
+                 });
+}
+
+bool Fishbait::DeleteCatch(const QString &strID)
+{
+    const QString label = QStringLiteral("DeleteCatch - DLL Function");
+    DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
+    if (m_conDataBase) {
+        DatabaseConnection &connection = *m_conDataBase;
+        // The row goes inside the open transaction before the user is asked, so the answer
+        // alone decides whether it stays gone.
+        if (connection.open() && connection.beginWriteTransaction()
+            && connection.execute(QStringLiteral("DELETE FROM tblMain WHERE CatchID = ?;"), {text(strID)})) {
+            const MessageAnswer answer = showMessageBox(
+                {QStringLiteral("Delete this Catch Record?\r\n\r\nOnce deleted it can't be recovered!"),
+                 QStringLiteral("** WARNING **"), MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No});
+            if (answer != MessageAnswer::Yes) {
+                connection.rollbackTransaction();
+                connection.close();
+                connection.clearErrors();
+                return false;
+            }
+            if (connection.commitTransaction()) {
+                connection.close();
+                return true;
+            }
+        }
+        if (connection.lastError().number != 0)
+            error = connection.lastError();
+        if (connection.inTransaction())
+            connection.rollbackTransaction();
+        connection.close();
+        connection.clearErrors();
+    }
+    logMethodFailure(label, error.number, error.description);
+    return false;
+}
+
+std::unique_ptr<Recordset> Fishbait::GetNewCatchID()
+{
+    DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
+    std::unique_ptr<Recordset> rows;
+    if (m_conDataBase) {
+        DatabaseConnection &connection = *m_conDataBase;
+        bool done = connection.open() && connection.beginTransaction();
+        if (done) {
+            rows = connection.query(QStringLiteral("SELECT MAX(ID) AS [NewCatchID] FROM tblMain"));
+            done = rows != nullptr && connection.commitTransaction();
+        }
+        if (done) {
+            connection.close();
+            return rows;
+        }
+        if (connection.lastError().number != 0)
+            error = connection.lastError();
+        if (connection.inTransaction())
+            connection.rollbackTransaction();
+        connection.close();
+        connection.clearErrors();
+    }
+    m_strFunction = QStringLiteral("GetNewCatchID");
+    showLibraryErrorBox(error.number, error.description);
+    return rows;
+}
+
+std::unique_ptr<Recordset> Fishbait::LoadOwner()
+{
+    return read(QStringLiteral("SELECT * FROM tblOwner;"));
+}
+
+bool Fishbait::AddOwner(const QStringList &strText)
+{
+    return write(QStringLiteral("AddOwner - DLL Function"), QStringLiteral("AddOwner"), FailureBox::Show,
+                 ownerInsert, [&](QVariantList &values) {
+                     if (strText.size() < 9)
+                         return false;
+                     values = {text(strText.at(8))};
+                     for (int i = 0; i <= 7; ++i)
+                         values << cleaned(strText.at(i));
+                     values << storedNow();
+                     return true;
+                 });
+}
+
+bool Fishbait::UpdateOwner(const QStringList &strText)
+{
+    return write(QStringLiteral("UpdateOwner - DLL Function"), QStringLiteral("UpdateOwner"), FailureBox::Show,
+                 ownerUpdate, [&](QVariantList &values) {
+                     if (strText.size() < 8)
+                         return false;
+                     values.clear();
+                     for (int i = 0; i <= 7; ++i)
+                         values << cleaned(strText.at(i));
+                     values << storedNow();
+                     return true;
+                 });
+}
+
+QString Fishbait::Clean(const QString &strText) const
+{
+    return ::Clean(strText);
+}

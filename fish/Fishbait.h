@@ -1,0 +1,69 @@
+#pragma once
+
+#include "FishExport.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+class DatabaseConnection;
+class Recordset;
+
+// All reads and writes of catch records and of the owner profile. Each operation opens the
+// connection, runs one statement inside one transaction and closes it again.
+class FISH_EXPORT Fishbait
+{
+public:
+    Fishbait();
+    ~Fishbait();
+    Fishbait(const Fishbait &) = delete;
+    Fishbait &operator=(const Fishbait &) = delete;
+
+    std::shared_ptr<DatabaseConnection> conDataBase() const { return m_conDataBase; }
+    void setConDataBase(std::shared_ptr<DatabaseConnection> connection) { m_conDataBase = std::move(connection); }
+    QString strFunction() const { return m_strFunction; }
+    void setStrFunction(const QString &function) { m_strFunction = function; }
+    QString strConnect() const { return m_strConnect; }
+    void setStrConnect(const QString &connect) { m_strConnect = connect; }
+
+    // Catch records. strText positions 0-12: WaterType, Location, CatchType, Species, TimeOfDay,
+    // Rod, Reel, Bait, Boat, Weather, Notes, CatchID, Wind; intTemp: OSTemp, WaterTemp;
+    // intWeight: Pounds, Ounces.
+    std::unique_ptr<Recordset> LoadCatch();
+    std::unique_ptr<Recordset> LoadCatchReport(const QString &strID);
+    std::unique_ptr<Recordset> RefreshCatch();
+    std::unique_ptr<Recordset> RefreshSaltwater();
+    std::unique_ptr<Recordset> RefreshFreshwater();
+    bool AddCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
+                  const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth);
+    bool DeleteCatch(const QString &strID);
+    bool UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
+                     const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth);
+    std::unique_ptr<Recordset> GetNewCatchID();
+
+    // The owner profile. strText positions 0-8: LName, FName, Address, City, State, Zip, Email,
+    // FullName, OwnerID (the last read by AddOwner only).
+    std::unique_ptr<Recordset> LoadOwner();
+    bool AddOwner(const QStringList &strText);
+    bool UpdateOwner(const QStringList &strText);
+
+    QString Clean(const QString &strText) const;
+
+private:
+    enum class FailureBox { Show, None };
+
+    std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values = {});
+    bool write(const QString &logLabel, const QString &functionName, FailureBox box, const QString &sql,
+               const std::function<bool(QVariantList &)> &compose);
+    void showLibraryErrorBox(int number, const QString &description) const;
+    void logMethodFailure(const QString &label, int number, const QString &description) const;
+
+    std::shared_ptr<DatabaseConnection> m_conDataBase;
+    QString m_strFunction;
+    QString m_strConnect;
+};

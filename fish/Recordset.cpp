@@ -1,0 +1,160 @@
+#include "Recordset.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+const QString isoDate = QStringLiteral("yyyy-MM-dd");
+const QString isoDateTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+Recordset::ColumnKind kindOfDeclaredType(const char *declared)
+{
+    const QByteArray type = QByteArray(declared == nullptr ? "" : declared).toUpper();
+    if (type.startsWith("DATETIME"))
+        return Recordset::ColumnKind::DateTime;
+    if (type.startsWith("DATE"))
+        return Recordset::ColumnKind::Date;
+    return Recordset::ColumnKind::Plain;
+}
+
+} // namespace
+
+bool Recordset::readAll(sqlite3_stmt *statement, int *errorCode)
+{
+    const int columns = sqlite3_column_count(statement);
+    for (int column = 0; column < columns; ++column) {
+        m_columns << QString::fromUtf8(sqlite3_column_name(statement, column));
+        m_kinds.push_back(kindOfDeclaredType(sqlite3_column_decltype(statement, column)));
+    }
+
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int column = 0; column < columns; ++column) {
+            Cell cell{};
+            switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_NULL:
+                cell.type = CellType::Null;
+                break;
+            case SQLITE_INTEGER:
+                cell.type = CellType::Integer;
+                cell.number = sqlite3_column_int64(statement, column);
+                break;
+            case SQLITE_FLOAT:
+                cell.type = CellType::Real;
+                cell.real = sqlite3_column_double(statement, column);
+                break;
+            default: {
+                const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+                cell.type = CellType::Text;
+                cell.size = sqlite3_column_bytes(statement, column);
+                cell.offset = m_text.size();
+                m_text.append(bytes, cell.size);
+                break;
+            }
+            }
+            m_cells.push_back(cell);
+        }
+        ++m_rowCount;
+    }
+    *errorCode = rc;
+    return rc == SQLITE_DONE;
+}
+
+void Recordset::MoveFirst() { m_position = 0; }
+void Recordset::MoveNext()
+{
+    if (m_position < m_rowCount)
+        ++m_position;
+}
+bool Recordset::Eof() const { return m_rowCount == 0 || m_position >= m_rowCount; }
+bool Recordset::Bof() const { return m_rowCount == 0; }
+int Recordset::State() const { return m_open ? 1 : 0; }
+
+bool Recordset::Close()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    return true;
+}
+
+QVariant Recordset::Fields(const QString &name) const
+{
+    const int column = columnIndex(name);
+    if (!m_open || column < 0 || Eof())
+        return {};
+    return value(m_position, column);
+}
+
+int Recordset::columnIndex(const QString &name) const
+{
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_columns.at(column).compare(name, Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return -1;
+}
+
+const Recordset::Cell &Recordset::cell(int row, int column) const
+{
+    return m_cells.at(std::size_t(row) * m_columns.size() + std::size_t(column));
+}
+
+bool Recordset::isNull(int row, int column) const { return cell(row, column).type == CellType::Null; }
+
+QVariant Recordset::value(int row, int column) const
+{
+    const Cell &c = cell(row, column);
+    switch (c.type) {
+    case CellType::Null: return {};
+    case CellType::Integer: return QVariant::fromValue(c.number);
+    case CellType::Real: return c.real;
+    case CellType::Text: break;
+    }
+    switch (columnKind(column)) {
+    case ColumnKind::Date: {
+        const QDateTime moment = dateTime(row, column);
+        return moment.time() == QTime(0, 0) ? QVariant(moment.date()) : QVariant(moment);
+    }
+    case ColumnKind::DateTime: return dateTime(row, column);
+    case ColumnKind::Plain: break;
+    }
+    return text(row, column);
+}
+
+QString Recordset::text(int row, int column) const
+{
+    const Cell &c = cell(row, column);
+    switch (c.type) {
+    case CellType::Null: return {};
+    case CellType::Integer: return QString::number(c.number);
+    case CellType::Real: return QString::number(c.real);
+    case CellType::Text: break;
+    }
+    return QString::fromUtf8(m_text.constData() + c.offset, c.size);
+}
+
+qint64 Recordset::integer(int row, int column) const
+{
+    const Cell &c = cell(row, column);
+    switch (c.type) {
+    case CellType::Integer: return c.number;
+    case CellType::Real: return qint64(c.real);
+    case CellType::Text: return text(row, column).toLongLong();
+    case CellType::Null: break;
+    }
+    return 0;
+}
+
+QDate Recordset::date(int row, int column) const
+{
+    return dateTime(row, column).date();
+}
+
+QDateTime Recordset::dateTime(int row, int column) const
+{
+    const QString stored = text(row, column);
+    if (stored.size() == isoDate.size())
+        return QDateTime(QDate::fromString(stored, isoDate), QTime(0, 0));
+    return QDateTime::fromString(stored, isoDateTime);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "FishExport.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+struct sqlite3_stmt;
+
+// The rows of one SELECT, detached from the database and read-only. Cells are kept compactly
+// (numbers inline, texts as UTF-8 in one buffer) so a lifetime of catches stays small; a QString is
+// made only for the cells someone reads.
+class FISH_EXPORT Recordset
+{
+public:
+    enum class ColumnKind { Plain, Date, DateTime };
+
+    Recordset() = default;
+
+    // Steps the statement to its end. Returns false (with SQLite's code) when a step fails.
+    bool readAll(sqlite3_stmt *statement, int *errorCode);
+
+    // The walk the callers rely on. (EOF itself is a C macro, hence the spelling.)
+    void MoveFirst();
+    void MoveNext();
+    bool Eof() const;
+    bool Bof() const;
+    int State() const; // 1 open, 0 closed
+    bool Close();      // false when it was closed already
+    QVariant Fields(const QString &name) const;
+
+    // Direct access by row and column, for lists and reports.
+    int rowCount() const { return m_rowCount; }
+    int columnCount() const { return int(m_columns.size()); }
+    QStringList columnNames() const { return m_columns; }
+    int columnIndex(const QString &name) const;
+    ColumnKind columnKind(int column) const { return m_kinds.at(std::size_t(column)); }
+    bool isNull(int row, int column) const;
+    QVariant value(int row, int column) const;
+    QString text(int row, int column) const;
+    qint64 integer(int row, int column) const;
+    QDate date(int row, int column) const;
+    QDateTime dateTime(int row, int column) const;
+
+private:
+    enum class CellType : quint8 { Null, Integer, Real, Text };
+    struct Cell {
+        union {
+            qint64 number;
+            double real;
+            qint64 offset;
+        };
+        qint32 size;
+        CellType type;
+    };
+
+    const Cell &cell(int row, int column) const;
+
+    QStringList m_columns;
+    std::vector<ColumnKind> m_kinds;
+    std::vector<Cell> m_cells;
+    QByteArray m_text;
+    int m_rowCount = 0;
+    int m_position = 0;
+    bool m_open = true;
+};

@@ -1,0 +1,88 @@
+#include "TestProgramFolder.h"
+
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+void run(const QString &databasePath, const QString &sql, QString *firstValue)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        qFatal("cannot open test database %s", qPrintable(databasePath));
+    }
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const char *tail = text.constData();
+    while (tail != nullptr && *tail != '\0') {
+        if (sqlite3_prepare_v2(db, tail, -1, &statement, &tail) != SQLITE_OK)
+            qFatal("bad fixture SQL: %s (%s)", qPrintable(sql), sqlite3_errmsg(db));
+        if (statement == nullptr)
+            break;
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            if (firstValue != nullptr && firstValue->isNull()) {
+                const auto *value = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+                *firstValue = value == nullptr ? QString(QLatin1String("<null>"))
+                                               : QString::fromUtf8(value, sqlite3_column_bytes(statement, 0));
+            }
+        }
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE)
+            qFatal("fixture SQL failed: %s (%s)", qPrintable(sql), sqlite3_errmsg(db));
+    }
+    sqlite3_close(db);
+}
+
+} // namespace
+
+TestProgramFolder::TestProgramFolder()
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("bait"));
+    QFile schema(schemaPath());
+    if (!schema.open(QIODevice::ReadOnly))
+        qFatal("cannot read the schema");
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(databasePath()).constData(), &db);
+    if (sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("cannot make the test database: %s", sqlite3_errmsg(db));
+    sqlite3_close(db);
+    setProgramFolderOverride(m_dir.path());
+}
+
+TestProgramFolder::~TestProgramFolder()
+{
+    clearProgramFolderOverride();
+}
+
+QString TestProgramFolder::errorLog() const
+{
+    QFile log(errorLogPath());
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(log.readAll());
+}
+
+void TestProgramFolder::exec(const QString &sql) const
+{
+    run(databasePath(), sql, nullptr);
+}
+
+QString TestProgramFolder::scalar(const QString &sql) const
+{
+    QString value;
+    run(databasePath(), sql, &value);
+    return value;
+}
+
+QString TestProgramFolder::schemaPath()
+{
+    return QStringLiteral(CREELIX_SCHEMA_SQL);
+}

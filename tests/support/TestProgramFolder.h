@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh program folder in a temporary directory, with bait/fish.tfn made from the schema the
+// build uses. Both deliverables are pointed at it while it lives.
+class TestProgramFolder
+{
+public:
+    TestProgramFolder();
+    ~TestProgramFolder();
+    TestProgramFolder(const TestProgramFolder &) = delete;
+    TestProgramFolder &operator=(const TestProgramFolder &) = delete;
+
+    QString path() const { return m_dir.path(); }
+    QString databasePath() const { return m_dir.path() + QLatin1String("/bait/fish.tfn"); }
+    QString errorLogPath() const { return m_dir.path() + QLatin1String("/error.log"); }
+    QString errorLog() const; // the log's text, empty when absent
+
+    // Runs SQL straight on the database, bypassing the program (fixtures and checks).
+    void exec(const QString &sql) const;
+    QString scalar(const QString &sql) const;
+
+    static QString schemaPath();
+
+private:
+    QTemporaryDir m_dir;
+};
