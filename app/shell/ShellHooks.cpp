@@ -1,0 +1,18 @@
+#include "ShellHooks.h"
+
+#include <QMdiSubWindow>
+#include <QWidget>
+
+ShellHooks &shellHooks()
+{
+    static ShellHooks hooks;
+    return hooks;
+}
+
+void closeWindow(QWidget *form)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        frame->close();
+    else
+        form->close();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+enum class ReportKind { CatchRecords, Freshwater, Saltwater, Species };
+
+// What the main window offers the windows it hosts: child windows in its work area.
+class ChildWindowHost
+{
+public:
+    virtual ~ChildWindowHost() = default;
+    // Shows the window as a modeless child (the host takes ownership), or brings it forward.
+    virtual void showChildWindow(QWidget *window) = 0;
+    virtual void cascade() = 0;
+};
+
+// The shell knows the other subsystems' windows only through these, set up by the program's entry,
+// so the subsystems build and test on their own.
+struct ShellHooks {
+    std::function<QWidget *()> makeCatchWindow;
+    std::function<QWidget *()> makeEditOwnerWindow;
+    // Shows the first-use profile window modally; returns once a profile is saved (or never).
+    std::function<void()> showFirstUseProfile;
+    std::function<void(ReportKind, ChildWindowHost &)> runReport;
+};
+
+ShellHooks &shellHooks();
+
+// Closes a window whether it stands alone or inside the main window's work area.
+void closeWindow(QWidget *form);
