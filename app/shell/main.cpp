@@ -1,7 +1,27 @@
+#include "ReportCommands.h"
+#include "ShellHooks.h"
+#include "frmAddOwner.h"
+#include "frmCatch.h"
+#include "frmEditOwner.h"
+#include "modMain.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Creelix"));
+
+    ShellHooks &hooks = shellHooks();
+    hooks.makeCatchWindow = [] { return new frmCatch; };
+    hooks.makeEditOwnerWindow = [] { return new frmEditOwner; };
+    hooks.showFirstUseProfile = [] {
+        frmAddOwner window;
+        window.exec();
+    };
+    hooks.runReport = [](ReportKind kind, ChildWindowHost &host) { runReportCommand(kind, host); };
+
+    if (!Main())
+        return 1;
+    return QApplication::exec();
 }

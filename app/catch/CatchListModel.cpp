@@ -1,0 +1,369 @@
+#include "CatchListModel.h"
+
+#include "CatchRules.h"
+
+#include "Recordset.h"
+#include "UserFormats.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+struct CatchListModel::Source {
+    std::unique_ptr<Recordset> rows;
+    std::array<int, columns> column{}; // the row set's column for each list column, -1 if absent
+    int first = 0;                      // the first record number it holds
+};
+
+namespace {
+
+// The field each column shows, by its name in tblMain.
+const std::array<const char *, CatchListModel::columns> fieldNames = {
+    "CatchID", "WaterType", "Location", "CaughtDate", "CatchType", "Pounds", "Ounces",
+    "Species", "TimeOfDay", "Rod", "Reel", "Bait", "Boat", "Weather",
+    "Wind", "OSTemp", "WaterTemp", "Depth", "Qty", "Notes",
+};
+
+const std::array<const char *, CatchListModel::columns> headers = {
+    "ID", "Water Type", "Location", "Date", "Catch Type", "Pounds", "Ounces",
+    "Species", "Time of Day", "Rod", "Reel", "Bait", "Boat", "Weather",
+    "Wind", "OS Temp", "Water Temp", "Depth", "Qty", "Notes",
+};
+
+bool isNumberColumn(int column)
+{
+    switch (column) {
+    case CatchListModel::Pounds:
+    case CatchListModel::Ounces:
+    case CatchListModel::OSTemp:
+    case CatchListModel::WaterTemp:
+    case CatchListModel::Depth:
+    case CatchListModel::Qty:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+
+// Digits at [from, from + count) of an ISO date text, or -1.
+int digitsAt(const QString &text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype at = from; at < from + count; ++at) {
+        const QChar c = text.at(at);
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+// yyyyMMddHHmmss as one number; the stored ISO text is read directly, which is far cheaper than
+// a formatted parse per row.
+qint64 isoMoment(const QString &text)
+{
+    if ((text.size() != 10 && text.size() != 19) || text.at(4) != u'-' || text.at(7) != u'-')
+        return lowest;
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return lowest;
+    qint64 moment = (qint64(year) * 10000 + month * 100 + day) * 1000000;
+    if (text.size() == 19) {
+        const int hour = digitsAt(text, 11, 2);
+        const int minute = digitsAt(text, 14, 2);
+        const int second = digitsAt(text, 17, 2);
+        if (hour < 0 || minute < 0 || second < 0)
+            return lowest;
+        moment += hour * 10000 + minute * 100 + second;
+    }
+    return moment;
+}
+
+// A list cell is one line: the notes' line breaks show as blanks (the text itself keeps them).
+QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(u'\n', u' ');
+    text.replace(u'\r', u' ');
+    return text;
+}
+
+} // namespace
+
+CatchListModel::CatchListModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+CatchListModel::~CatchListModel() = default;
+
+void CatchListModel::clear()
+{
+    beginResetModel();
+    m_sources.clear();
+    m_order.clear();
+    for (auto &keys : m_keys)
+        keys.clear();
+    endResetModel();
+}
+
+void CatchListModel::appendRows(std::unique_ptr<Recordset> rows)
+{
+    if (!rows || rows->rowCount() == 0)
+        return;
+    Source source;
+    source.first = int(m_order.size());
+    for (int column = 0; column < columns; ++column)
+        source.column.at(std::size_t(column)) = rows->columnIndex(QLatin1String(fieldNames.at(std::size_t(column))));
+    const int count = rows->rowCount();
+    source.rows = std::move(rows);
+
+    beginInsertRows(QModelIndex(), source.first, source.first + count - 1);
+    m_sources.push_back(std::move(source));
+    m_order.resize(m_order.size() + std::size_t(count));
+    std::iota(m_order.end() - count, m_order.end(), m_sources.back().first);
+    for (auto &keys : m_keys)
+        keys.clear();
+    endInsertRows();
+}
+
+CatchListModel::Cell CatchListModel::cell(int record, int column) const
+{
+    // Nearly always one row set; a refill that appends adds another.
+    auto source = std::upper_bound(m_sources.begin(), m_sources.end(), record,
+                                   [](int value, const Source &s) { return value < s.first; });
+    if (source == m_sources.begin())
+        return {};
+    --source;
+    const int rowSetColumn = source->column.at(std::size_t(column));
+    if (rowSetColumn < 0)
+        return {};
+    return {source->rows.get(), record - source->first, rowSetColumn};
+}
+
+QString CatchListModel::recordText(int record, int column) const
+{
+    const Cell c = cell(record, column);
+    if (c.rows == nullptr || c.rows->isNull(c.row, c.column))
+        return {};
+    if (column == Date) {
+        const QDateTime moment = c.rows->dateTime(c.row, c.column);
+        return moment.isValid() ? UserFormats::dateTimeText(moment) : c.rows->text(c.row, c.column);
+    }
+    return c.rows->text(c.row, c.column);
+}
+
+QString CatchListModel::cellText(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columns)
+        return {};
+    return recordText(m_order.at(std::size_t(row)), column);
+}
+
+QDate CatchListModel::caughtDate(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const Cell c = cell(m_order.at(std::size_t(row)), Date);
+    if (c.rows == nullptr || c.rows->isNull(c.row, c.column))
+        return {};
+    return c.rows->date(c.row, c.column);
+}
+
+int CatchListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_order.size());
+}
+
+int CatchListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columns;
+}
+
+Qt::Alignment CatchListModel::columnAlignment(int column)
+{
+    switch (column) {
+    case Location:
+    case Date:
+    case Pounds:
+    case Ounces:
+    case Species:
+    case OSTemp:
+    case WaterTemp:
+    case Depth:
+    case Qty:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+QVariant CatchListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: {
+        const QString text = cellText(index.row(), index.column());
+        return index.column() == Notes ? oneLine(text) : text;
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(columnAlignment(index.column()));
+    default:
+        return {};
+    }
+}
+
+QVariant CatchListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columns)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromLatin1(headers.at(std::size_t(section)));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(columnAlignment(section));
+    default:
+        return {};
+    }
+}
+
+std::vector<qint64> CatchListModel::numberKeys(int column) const
+{
+    std::vector<qint64> keys(m_order.size(), lowest);
+    for (int record = 0; record < int(keys.size()); ++record) {
+        const Cell c = cell(record, column);
+        if (c.rows != nullptr && !c.rows->isNull(c.row, c.column))
+            keys[std::size_t(record)] = c.rows->integer(c.row, c.column);
+    }
+    return keys;
+}
+
+std::vector<qint64> CatchListModel::dateKeys() const
+{
+    std::vector<qint64> keys(m_order.size(), lowest);
+    for (int record = 0; record < int(keys.size()); ++record) {
+        const Cell c = cell(record, Date);
+        if (c.rows != nullptr && !c.rows->isNull(c.row, c.column))
+            keys[std::size_t(record)] = isoMoment(c.rows->text(c.row, c.column));
+    }
+    return keys;
+}
+
+std::vector<qint64> CatchListModel::catchIdKeys() const
+{
+    // IDs the program made order by their number (C-9 before C-10); any other text follows them,
+    // in text order.
+    std::vector<qint64> keys(m_order.size(), lowest);
+    std::vector<std::pair<QString, int>> others;
+    for (int record = 0; record < int(keys.size()); ++record) {
+        const QString id = recordText(record, ID);
+        const qint64 number = catchIdNumber(id);
+        if (number >= 0)
+            keys[std::size_t(record)] = number;
+        else
+            others.emplace_back(id, record);
+    }
+    if (!others.empty()) {
+        QCollator collator(QLocale::system());
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(others.begin(), others.end(),
+                         [&](const auto &a, const auto &b) { return collator.compare(a.first, b.first) < 0; });
+        const qint64 afterNumbers = qint64(1) << 62;
+        for (std::size_t rank = 0; rank < others.size(); ++rank)
+            keys[std::size_t(others[rank].second)] = afterNumbers + qint64(rank);
+    }
+    return keys;
+}
+
+std::vector<qint64> CatchListModel::textRanks(int column) const
+{
+    // Collation is costly, and most text columns repeat a few values (96 species, 13 kinds of
+    // weather): rank each distinct value once, then give every row its value's rank.
+    QHash<QString, int> distinctIndex;
+    QList<QString> distinct;
+    std::vector<int> valueOf(m_order.size());
+    for (int record = 0; record < int(valueOf.size()); ++record) {
+        QString text = recordText(record, column);
+        auto found = distinctIndex.constFind(text);
+        if (found == distinctIndex.constEnd()) {
+            found = distinctIndex.insert(text, int(distinct.size()));
+            distinct.append(std::move(text));
+        }
+        valueOf[std::size_t(record)] = *found;
+    }
+
+    QCollator collator(QLocale::system());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<int> byCollation(std::size_t(distinct.size()));
+    std::iota(byCollation.begin(), byCollation.end(), 0);
+    std::sort(byCollation.begin(), byCollation.end(),
+              [&](int a, int b) { return collator.compare(distinct.at(a), distinct.at(b)) < 0; });
+    // Values the collator holds equal ("Bass", "bass") share a rank, so their rows keep their order.
+    std::vector<qint64> rankOf(byCollation.size());
+    qint64 rank = 0;
+    for (std::size_t i = 0; i < byCollation.size(); ++i) {
+        if (i > 0 && collator.compare(distinct.at(byCollation[i - 1]), distinct.at(byCollation[i])) != 0)
+            ++rank;
+        rankOf[std::size_t(byCollation[i])] = rank;
+    }
+
+    std::vector<qint64> keys(valueOf.size());
+    for (std::size_t record = 0; record < keys.size(); ++record)
+        keys[record] = rankOf[std::size_t(valueOf[record])];
+    return keys;
+}
+
+const std::vector<qint64> &CatchListModel::sortKeys(int column)
+{
+    std::vector<qint64> &keys = m_keys.at(std::size_t(column));
+    if (keys.size() == m_order.size() && !keys.empty())
+        return keys;
+    if (column == ID)
+        keys = catchIdKeys();
+    else if (column == Date)
+        keys = dateKeys();
+    else if (isNumberColumn(column))
+        keys = numberKeys(column);
+    else
+        keys = textRanks(column);
+    return keys;
+}
+
+void CatchListModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= columns || m_order.empty())
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+
+    const std::vector<qint64> &keys = sortKeys(column);
+    const std::vector<int> before = m_order;
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(m_order.begin(), m_order.end(),
+                         [&keys](int a, int b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; });
+    else
+        std::stable_sort(m_order.begin(), m_order.end(),
+                         [&keys](int a, int b) { return keys[std::size_t(a)] > keys[std::size_t(b)]; });
+
+    // Selections and the current row follow their records.
+    const QModelIndexList persistent = persistentIndexList();
+    if (!persistent.isEmpty()) {
+        std::vector<int> rowOf(m_order.size());
+        for (std::size_t row = 0; row < m_order.size(); ++row)
+            rowOf[std::size_t(m_order[row])] = int(row);
+        QModelIndexList moved;
+        moved.reserve(persistent.size());
+        for (const QModelIndex &index : persistent)
+            moved.append(this->index(rowOf[std::size_t(before[std::size_t(index.row())])], index.column()));
+        changePersistentIndexList(persistent, moved);
+    }
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}

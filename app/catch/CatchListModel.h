@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDate>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class Recordset;
+
+// The catch list: one row per stored catch, twenty columns, over the detached row sets that
+// LoadCatch returns. Cells stay in the row sets' compact storage; a QString is made only for a cell
+// that is shown or sorted. Sorting reorders a permutation, never the rows themselves.
+class CatchListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CatchListModel)
+
+public:
+    enum Column {
+        ID, WaterType, Location, Date, CatchType, Pounds, Ounces, Species, TimeOfDay, Rod,
+        Reel, Bait, Boat, Weather, Wind, OSTemp, WaterTemp, Depth, Qty, Notes,
+    };
+    static constexpr int columns = 20;
+
+    explicit CatchListModel(QObject *parent = nullptr);
+    ~CatchListModel() override;
+
+    void clear();
+    // Lists the rows after those already listed; the model keeps the row set.
+    void appendRows(std::unique_ptr<Recordset> rows);
+
+    // A cell's text as stored (line breaks kept), the date in the user's short date form.
+    QString cellText(int row, int column) const;
+    // The stored catch date of a row; null when it has none.
+    QDate caughtDate(int row) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Stable: rows with equal keys keep their present order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    static Qt::Alignment columnAlignment(int column);
+
+private:
+    struct Source;
+    struct Cell {
+        const Recordset *rows = nullptr;
+        int row = -1;
+        int column = -1;
+    };
+    Cell cell(int record, int column) const;
+    QString recordText(int record, int column) const;
+    const std::vector<qint64> &sortKeys(int column);
+    std::vector<qint64> textRanks(int column) const;
+    std::vector<qint64> catchIdKeys() const;
+    std::vector<qint64> dateKeys() const;
+    std::vector<qint64> numberKeys(int column) const;
+
+    std::vector<Source> m_sources;
+    std::vector<int> m_order; // shown row -> record, records counted across the row sets
+    std::array<std::vector<qint64>, columns> m_keys; // per column, made on its first sort
+};

@@ -1,0 +1,438 @@
+#include "CatchPanel.h"
+
+#include "CatchVocabularies.h"
+
+#include "Pointer.h"
+
+#include "AppInfo.h"
+#include "MessageBoxes.h"
+#include "UserFormats.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <QTextEdit>
+
+namespace {
+
+enum Row {
+    TopRow, WaterTypeRow, LocationRow, CatchDateRow, CatchTypeRow, WeightRow, SpeciesRow, TimeOfDayRow, RodRow,
+    ReelRow, BaitRow, BoatRow, WeatherRow, WindRow, OSTempRow, WaterTempRow, QtyRow, NotesRow, ButtonRow,
+};
+
+const QColor focusCueColour(0, 0, 255);
+const QColor titleColour(0, 0, 255);
+
+QString indexed(const QString &name, int index)
+{
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+QFont boldFont(const QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    return font;
+}
+
+// An option pair in which at most one is chosen, and which can be set back to none chosen.
+QButtonGroup *optionPair(QObject *parent, QRadioButton *first, QRadioButton *second)
+{
+    auto *group = new QButtonGroup(parent);
+    group->addButton(first, 0);
+    group->addButton(second, 1);
+    return group;
+}
+
+void chooseNone(QButtonGroup *group)
+{
+    // An exclusive group refuses to have its chosen button unchecked.
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+void pickExactly(QComboBox *box, const QString &text)
+{
+    box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+} // namespace
+
+CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *parent)
+    : QGroupBox(title, parent)
+    , m_kind(kind)
+    , m_word(kind == CatchPanelKind::Add ? QStringLiteral("Add") : QStringLiteral("Edit"))
+{
+    m_grid = new QGridLayout(this);
+    m_grid->setContentsMargins(8, 6, 8, 8);
+    m_grid->setHorizontalSpacing(6);
+    m_grid->setVerticalSpacing(3);
+
+    const QFontMetrics metrics(font());
+    const int captionWidth = QFontMetrics(boldFont(this)).horizontalAdvance(QStringLiteral(" Wind Direction")) + 14;
+    const int entryWidth = metrics.horizontalAdvance(QLatin1Char('n')) * 37;
+    m_grid->setColumnMinimumWidth(0, captionWidth);
+    m_grid->setColumnMinimumWidth(1, entryWidth);
+
+    const auto numberBox = [&](int index, int maxLength, Qt::Alignment alignment, const QString &toolTip) {
+        QLineEdit *box = makeTextBox(index, maxLength, alignment, toolTip);
+        box->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('0')) * (maxLength + 1) + 14);
+        return box;
+    };
+    const auto leftAligned = [](std::initializer_list<QWidget *> widgets) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(6);
+        for (QWidget *widget : widgets)
+            row->addWidget(widget);
+        row->addStretch(1);
+        return row;
+    };
+
+    // Water type: its own borderless frame, so its pair and the catch type pair never clear each other.
+    addCaption(WaterTypeRow, QStringLiteral(" Water Type"), QString());
+    auto *waterFrame = new QFrame(this);
+    waterFrame->setObjectName(kind == CatchPanelKind::Add ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
+    waterFrame->setFrameShape(QFrame::NoFrame);
+    auto *waterRow = new QHBoxLayout(waterFrame);
+    waterRow->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        m_optWater.at(std::size_t(i)) = new QRadioButton(i == 0 ? QStringLiteral("Freshwater") : QStringLiteral("Saltwater"),
+                                                         waterFrame);
+        m_optWater.at(std::size_t(i))->setObjectName(indexed(QLatin1String("optWater") + m_word, i));
+        waterRow->addWidget(m_optWater.at(std::size_t(i)));
+    }
+    waterRow->addStretch(1);
+    m_grid->addWidget(waterFrame, WaterTypeRow, 1);
+    m_waterGroup = optionPair(this, m_optWater[0], m_optWater[1]);
+
+    const QString locationTip = QStringLiteral(" Lake or waterway where this catch was recorded ");
+    addCaption(LocationRow, QStringLiteral(" Location"), QStringLiteral(" Lake - River - Creek - Bayou - Pond - Ocean"));
+    m_grid->addWidget(makeTextBox(0, 35, Qt::AlignLeft, locationTip), LocationRow, 1);
+
+    const QString dateTip = QStringLiteral(" Select date from the drop-down calendar ");
+    addCaption(CatchDateRow, QStringLiteral(" Catch Date"), dateTip);
+    m_datBox = new QDateEdit(this);
+    m_datBox->setObjectName(QLatin1String("datBox") + m_word);
+    m_datBox->setCalendarPopup(true);
+    m_datBox->setDateRange(QDate(2000, 1, 1), QDate(9999, 12, 31));
+    m_datBox->setDisplayFormat(UserFormats::shortDateFormat());
+    m_datBox->setToolTip(dateTip);
+    m_datBox->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
+    m_grid->addLayout(leftAligned({m_datBox}), CatchDateRow, 1);
+
+    addCaption(CatchTypeRow, QStringLiteral(" Catch Type"), QString());
+    for (int i = 0; i < 2; ++i) {
+        m_optCatch.at(std::size_t(i)) = new QRadioButton(i == 0 ? QStringLiteral("Single Fish") : QStringLiteral("Multiple Fish"),
+                                                         this);
+        m_optCatch.at(std::size_t(i))->setObjectName(indexed(QLatin1String("optCatch") + m_word, i));
+    }
+    m_grid->addLayout(leftAligned({m_optCatch[0], m_optCatch[1]}), CatchTypeRow, 1);
+    m_catchGroup = optionPair(this, m_optCatch[0], m_optCatch[1]);
+
+    addCaption(WeightRow, QStringLiteral(" Weight"), QString());
+    auto *pounds = new QLabel(QStringLiteral("Pounds"), this);
+    auto *ounces = new QLabel(QStringLiteral("Ounces"), this);
+    QLineEdit *poundsBox = numberBox(1, 4, Qt::AlignHCenter, QString());
+    QLineEdit *ouncesBox = numberBox(2, 2, Qt::AlignHCenter, QString());
+    m_grid->addLayout(leftAligned({poundsBox, pounds, ouncesBox, ounces}), WeightRow, 1);
+
+    const QString speciesTip = QStringLiteral(" Scroll list to select species ");
+    addCaption(SpeciesRow, QStringLiteral(" Fish Species"), speciesTip);
+    m_grid->addWidget(makePickList(0, CatchVocabularies::species(), speciesTip), SpeciesRow, 1);
+
+    const QString timeTip = QStringLiteral(" Morning - Noon - Afternoot - Evening or time (AM/PM) ");
+    addCaption(TimeOfDayRow, QStringLiteral(" Time Of Day"), timeTip);
+    m_grid->addWidget(makeTextBox(3, 35, Qt::AlignLeft, timeTip), TimeOfDayRow, 1);
+    addCaption(RodRow, QStringLiteral(" Rod Used"), QString());
+    m_grid->addWidget(makeTextBox(4, 35, Qt::AlignLeft, QString()), RodRow, 1);
+    addCaption(ReelRow, QStringLiteral(" Reel Used"), QString());
+    m_grid->addWidget(makeTextBox(5, 35, Qt::AlignLeft, QString()), ReelRow, 1);
+    addCaption(BaitRow, QStringLiteral(" Bait Used"), QString());
+    m_grid->addWidget(makeTextBox(6, 35, Qt::AlignLeft, QString()), BaitRow, 1);
+    const QString boatTip = QStringLiteral(" Name of charter boat ");
+    addCaption(BoatRow, QStringLiteral(" Charter Boat"), boatTip);
+    m_grid->addWidget(makeTextBox(7, 35, Qt::AlignLeft, boatTip), BoatRow, 1);
+
+    addCaption(WeatherRow, QStringLiteral(" Weather"), QString());
+    m_grid->addWidget(makePickList(1, CatchVocabularies::weather(), QString()), WeatherRow, 1);
+    addCaption(WindRow, QStringLiteral(" Wind Direction"), QString());
+    m_grid->addWidget(makePickList(2, CatchVocabularies::windDirections(), QString()), WindRow, 1);
+
+    const QString outsideTip = QStringLiteral(" Outside temperature");
+    addCaption(OSTempRow, QStringLiteral(" OS Temp"), outsideTip);
+    m_grid->addLayout(leftAligned({numberBox(8, 3, Qt::AlignHCenter, outsideTip)}), OSTempRow, 1);
+
+    const QString waterTip = QStringLiteral(" Water temperature at which the catch was made ");
+    const QString depthTip = QStringLiteral(" Depth (in feet) at which the catch was made ");
+    addCaption(WaterTempRow, QStringLiteral(" Water Temp"), waterTip);
+    auto *depthCaption = new QLabel(QStringLiteral(" Water Depth"), this);
+    depthCaption->setFont(boldFont(this));
+    depthCaption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    depthCaption->setToolTip(depthTip);
+    depthCaption->setFixedWidth(captionWidth);
+    // The one layout difference of the twins: depth is left-aligned in the update panel.
+    const Qt::Alignment depthAlignment = kind == CatchPanelKind::Add ? Qt::AlignHCenter : Qt::AlignLeft;
+    QLineEdit *waterTempBox = numberBox(9, 3, Qt::AlignHCenter, waterTip);
+    QLineEdit *depthBox = numberBox(10, 3, depthAlignment, depthTip);
+    auto *waterTempRow = leftAligned({waterTempBox});
+    waterTempRow->addWidget(depthCaption);
+    waterTempRow->addWidget(depthBox);
+    m_grid->addLayout(waterTempRow, WaterTempRow, 1);
+
+    const QString qtyTip = QStringLiteral(" Number of fish caught ");
+    addCaption(QtyRow, QStringLiteral(" Qty Caught"), qtyTip);
+    m_grid->addLayout(leftAligned({numberBox(11, 3, Qt::AlignHCenter, qtyTip)}), QtyRow, 1);
+
+    const QString notesTip = QStringLiteral(" 250 characters max! ");
+    addCaption(NotesRow, QStringLiteral(" Notes"), notesTip);
+    m_rtBox = new QTextEdit(this);
+    m_rtBox->setObjectName(QLatin1String("rtBox") + m_word);
+    m_rtBox->setAcceptRichText(false);
+    m_rtBox->setTabChangesFocus(true);
+    m_rtBox->setToolTip(notesTip);
+    m_grid->addWidget(m_rtBox, NotesRow, 1, 2, 1);
+    m_buttonArea = new QWidget(this);
+    m_grid->addWidget(m_buttonArea, ButtonRow, 0, Qt::AlignTop);
+    m_grid->setRowStretch(ButtonRow, 1);
+}
+
+QLabel *CatchPanel::addCaption(int row, const QString &text, const QString &toolTip)
+{
+    auto *caption = new QLabel(text, this);
+    caption->setFont(boldFont(this));
+    caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    caption->setToolTip(toolTip);
+    m_grid->addWidget(caption, row, 0);
+    return caption;
+}
+
+QLineEdit *CatchPanel::makeTextBox(int index, int maxLength, Qt::Alignment alignment, const QString &toolTip)
+{
+    auto *box = new QLineEdit(this);
+    box->setObjectName(indexed(QLatin1String("txt") + m_word, index));
+    box->setMaxLength(maxLength);
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    box->setToolTip(toolTip);
+    m_txt.at(std::size_t(index)) = box;
+    return box;
+}
+
+QComboBox *CatchPanel::makePickList(int index, const QStringList &entries, const QString &toolTip)
+{
+    auto *box = new QComboBox(this);
+    box->setObjectName(indexed(QLatin1String("cboBox") + m_word, index));
+    box->setEditable(false);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
+    box->setMaxVisibleItems(16);
+    box->addItems(entries);
+    box->setCurrentIndex(-1);
+    box->setToolTip(toolTip);
+    m_cboBox.at(std::size_t(index)) = box;
+    return box;
+}
+
+void CatchPanel::setTopWidget(QWidget *widget)
+{
+    m_grid->addWidget(widget, TopRow, 0, 1, 2);
+    m_grid->setRowStretch(TopRow, 1);
+    m_grid->setRowStretch(ButtonRow, 0);
+}
+
+void CatchPanel::clear()
+{
+    for (QComboBox *box : m_cboBox)
+        box->setCurrentIndex(-1);
+    chooseNone(m_waterGroup);
+    chooseNone(m_catchGroup);
+    for (QLineEdit *box : m_txt)
+        box->clear();
+    m_datBox->setDate(QDate::currentDate());
+    m_rtBox->clear();
+}
+
+CatchEntry CatchPanel::entry() const
+{
+    CatchEntry entry;
+    entry.waterTypeChosen = m_optWater[0]->isChecked() || m_optWater[1]->isChecked();
+    entry.location = m_txt[0]->text();
+    entry.singleFish = m_optCatch[0]->isChecked();
+    entry.multipleFish = m_optCatch[1]->isChecked();
+    entry.catchDate = m_datBox->date();
+    entry.speciesPicked = m_cboBox[0]->currentIndex() >= 0;
+    entry.pounds = m_txt[1]->text();
+    entry.timeOfDay = m_txt[3]->text();
+    entry.weatherPicked = m_cboBox[1]->currentIndex() >= 0;
+    entry.quantity = m_txt[11]->text();
+    return entry;
+}
+
+bool CatchPanel::validate()
+{
+    const std::optional<FailedCheck> failed = firstFailedCheck(entry(), QDate::currentDate(), m_kind);
+    if (!failed)
+        return true;
+    ScreenPointer::normal();
+    showCritical(failed->message, AppInfo::title);
+    switch (failed->focus) {
+    case CatchField::Unchanged: break;
+    case CatchField::Location: moveFocus(m_txt[0]); break;
+    case CatchField::CatchDate: moveFocus(m_datBox); break;
+    case CatchField::Species: moveFocus(m_cboBox[0]); break;
+    case CatchField::Pounds: moveFocus(m_txt[1]); break;
+    case CatchField::TimeOfDay: moveFocus(m_txt[3]); break;
+    case CatchField::Weather: moveFocus(m_cboBox[1]); break;
+    case CatchField::Quantity: moveFocus(m_txt[11]); break;
+    }
+    return false;
+}
+
+void CatchPanel::applySingleFishRule()
+{
+    if (m_optCatch[0]->isChecked())
+        m_txt[11]->setText(QStringLiteral("1"));
+}
+
+CatchArguments CatchPanel::arguments(const QString &catchId) const
+{
+    CatchArguments args;
+    args.strText = QStringList(13);
+    args.strText[0] = m_optWater[0]->isChecked() ? QStringLiteral("Freshwater") : QStringLiteral("Saltwater");
+    args.strText[1] = m_txt[0]->text();
+    args.strText[2] = m_optCatch[0]->isChecked() ? QStringLiteral("Single Fish") : QStringLiteral("Multiple Fish");
+    args.strText[3] = m_cboBox[0]->currentText();
+    for (int i = 3; i <= 7; ++i)
+        args.strText[i + 1] = m_txt.at(std::size_t(i))->text();
+    args.strText[9] = m_cboBox[1]->currentText();
+    args.strText[10] = m_rtBox->toPlainText();
+    args.strText[11] = catchId;
+    args.strText[12] = m_cboBox[2]->currentText();
+    args.datDate = QDateTime(m_datBox->date(), QTime(0, 0));
+    args.intTemp = {textToInteger(m_txt[8]->text()), textToInteger(m_txt[9]->text())};
+    args.intWeight = {textToInteger(m_txt[1]->text()), textToInteger(m_txt[2]->text())};
+    args.intQty = textToInteger(m_txt[11]->text());
+    args.intDepth = textToInteger(m_txt[10]->text());
+    return args;
+}
+
+void CatchPanel::showRecord(const QStringList &cells, const QDate &caughtDate)
+{
+    if (cells.size() < 20)
+        return;
+    (cells.at(1) == QLatin1String("Freshwater") ? m_optWater[0] : m_optWater[1])->setChecked(true);
+    m_txt[0]->setText(cells.at(2));
+    if (caughtDate.isValid())
+        m_datBox->setDate(caughtDate);
+    (cells.at(4) == QLatin1String("Single Fish") ? m_optCatch[0] : m_optCatch[1])->setChecked(true);
+    m_txt[1]->setText(cells.at(5));
+    m_txt[2]->setText(cells.at(6));
+    pickExactly(m_cboBox[0], cells.at(7));
+    for (int i = 3; i <= 7; ++i)
+        m_txt.at(std::size_t(i))->setText(cells.at(i + 5));
+    pickExactly(m_cboBox[1], cells.at(13));
+    pickExactly(m_cboBox[2], cells.at(14));
+    for (int i = 8; i <= 11; ++i)
+        m_txt.at(std::size_t(i))->setText(cells.at(i + 7));
+    m_rtBox->setPlainText(cells.at(19));
+}
+
+void CatchPanel::textBoxKeyPress(int index, int &keyAscii)
+{
+    if (keyAscii != '\r' || index < 0 || index >= int(m_txt.size()))
+        return;
+    keyAscii = 0;
+    switch (index) {
+    case 0: moveFocus(m_datBox); break;
+    case 2: moveFocus(m_cboBox[0]); break;
+    case 7: moveFocus(m_cboBox[1]); break;
+    case 11: moveFocus(m_rtBox); break;
+    default: moveFocus(m_txt.at(std::size_t(index + 1))); break;
+    }
+}
+
+void CatchPanel::pickListKeyPress(int index, int &keyAscii)
+{
+    if (keyAscii != '\r' || index < 0 || index >= int(m_cboBox.size()))
+        return;
+    keyAscii = 0;
+    switch (index) {
+    case 0: moveFocus(m_txt[3]); break;
+    case 1: moveFocus(m_cboBox[2]); break;
+    default: moveFocus(m_txt[8]); break;
+    }
+}
+
+void CatchPanel::showFocusCue(Pair pair, int index, bool hasFocus)
+{
+    if (index < 0 || index > 1)
+        return;
+    QRadioButton *option = (pair == Pair::Water ? m_optWater : m_optCatch).at(std::size_t(index));
+    QPalette palette = option->palette();
+    palette.setColor(option->foregroundRole(), hasFocus ? focusCueColour : QColor(Qt::black));
+    option->setPalette(palette);
+}
+
+int CatchPanel::textBoxIndex(const QObject *object) const
+{
+    const auto found = std::find(m_txt.begin(), m_txt.end(), object);
+    return found == m_txt.end() ? -1 : int(found - m_txt.begin());
+}
+
+int CatchPanel::pickListIndex(const QObject *object) const
+{
+    const auto found = std::find(m_cboBox.begin(), m_cboBox.end(), object);
+    return found == m_cboBox.end() ? -1 : int(found - m_cboBox.begin());
+}
+
+int CatchPanel::optionIndex(Pair pair, const QObject *object) const
+{
+    const auto &options = pair == Pair::Water ? m_optWater : m_optCatch;
+    const auto found = std::find(options.begin(), options.end(), object);
+    return found == options.end() ? -1 : int(found - options.begin());
+}
+
+void CatchPanel::installInputFilter(QObject *filter)
+{
+    for (QLineEdit *box : m_txt)
+        box->installEventFilter(filter);
+    for (QComboBox *box : m_cboBox)
+        box->installEventFilter(filter);
+    for (QRadioButton *option : m_optWater)
+        option->installEventFilter(filter);
+    for (QRadioButton *option : m_optCatch)
+        option->installEventFilter(filter);
+}
+
+void CatchPanel::moveFocus(QWidget *to)
+{
+    to->setFocus(Qt::OtherFocusReason);
+}
+
+void CatchPanel::paintEvent(QPaintEvent *)
+{
+    // The frame as the style draws it, and its title in bold blue over it; a style's own title
+    // colour and weight would carry over to every field of the panel.
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect titleArea = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    option.text.clear();
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+
+    const QFont bold = boldFont(this);
+    const QRect titleRect(titleArea.topLeft(),
+                          QSize(QFontMetrics(bold).horizontalAdvance(title()) + 2, titleArea.height()));
+    painter.fillRect(titleRect, palette().window());
+    painter.setFont(bold);
+    painter.setPen(titleColour);
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class ProfileForm;
+class QLabel;
+
+// The first-use profile window: start-up shows it modally when no profile exists. A saved profile
+// hides it and start-up goes on; leaving it any other way ends the program.
+class frmAddOwner final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmAddOwner)
+
+public:
+    explicit frmAddOwner(QWidget *parent = nullptr);
+
+    // eXit, Esc and closing all unload the window, and the program cannot go on without a profile.
+    [[noreturn]] void reject() override;
+
+private:
+    void cmdSave_Click();
+
+    ProfileForm *m_profile = nullptr;
+    QLabel *m_Label1 = nullptr;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class ProfileForm;
+
+// The update profile window, a child of the main window: shows the stored profile and rewrites it.
+class frmEditOwner final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmEditOwner)
+
+public:
+    explicit frmEditOwner(QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void LoadProfile();
+    void cmdSave_Click();
+
+    ProfileForm *m_profile = nullptr;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <vector>
+
+// A report layout is data: banded sections holding labels, bound fields and lines, every position
+// in twips (1440 to the inch) measured from the left edge of the report width and the top of the
+// section.
+
+struct ReportFontSpec {
+    QString family = QStringLiteral("Arial");
+    double points = 8.25;
+    bool bold = false;
+
+    friend bool operator==(const ReportFontSpec &, const ReportFontSpec &) = default;
+};
+
+enum class ItemKind { Label, Field, HorizontalLine, VerticalLine };
+
+enum class FieldFormat {
+    None,        // the stored text unchanged
+    LongDate,    // "dddd, MMMM dd, yyyy"
+    WholeNumber, // "0"
+};
+
+// Field codes a label may hold instead of fixed text.
+namespace FieldCode {
+inline const QString title = QStringLiteral("%i");
+inline const QString date = QStringLiteral("%d");
+inline const QString page = QStringLiteral("%p");
+inline const QString pages = QStringLiteral("%P");
+} // namespace FieldCode
+
+struct ReportItem {
+    ItemKind kind = ItemKind::Label;
+    QString name;
+    int left = 0;
+    int top = 0;
+    int width = 0;  // a horizontal line's length
+    int height = 0; // a vertical line's length
+    QString text;      // a label's text or field code
+    QString dataField; // a bound field's column
+    FieldFormat format = FieldFormat::None;
+    ReportFontSpec font;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool multiLine = false; // wraps inside its box and is cut at the box's bottom edge
+};
+
+enum class SectionRole { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+
+struct ReportSection {
+    QString name;
+    SectionRole role = SectionRole::Detail;
+    int height = 0;
+    bool pageBreakBefore = false;
+    bool pageBreakAfter = false;
+    bool keepTogether = false;
+    QString dataMember; // the row set a group header or detail reads
+    std::vector<ReportItem> items;
+
+    // An empty section of no height prints nothing and causes no page break.
+    bool printsNothing() const { return height == 0 && items.empty(); }
+};
+
+struct PageMargins {
+    int top = 1000;
+    int bottom = 400;
+    int left = 500;
+    int right = 500;
+
+    friend bool operator==(const PageMargins &, const PageMargins &) = default;
+};
+
+struct ReportDefinition {
+    QString name;        // "rptCatchRecords"
+    QString dataMember;  // the command whose rows it prints
+    QString heading;     // the page header's heading
+    QString titleSuffix; // follows the program's title in the preview's title bar
+    int width = 10620;
+    PageMargins margins;
+    std::vector<ReportSection> sections; // printing order
+
+    // The first section in that role, or null.
+    const ReportSection *section(SectionRole role) const;
+};

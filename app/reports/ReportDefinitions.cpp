@@ -1,0 +1,285 @@
+#include "ReportDefinitions.h"
+
+#include "AppInfo.h"
+
+namespace {
+
+const ReportFontSpec reportFont{};
+const ReportFontSpec captionFont{QStringLiteral("Arial"), 8.25, true};
+const ReportFontSpec headingFont{QStringLiteral("Arial"), 14.25, true};
+const ReportFontSpec titleFont{QStringLiteral("Arial"), 12, true};
+
+// Heights the layouts leave open: one line of the item's font with room to spare.
+const int textHeight = 240;
+const int largeTextHeight = 360;
+
+// The detail's two columns of caption-and-value pairs.
+const int leftCaption = 144;
+const int leftCaptionWidth = 1152;
+const int leftValue = 1296;
+const int rightCaption = 5904;
+const int rightCaptionWidth = 1140;
+const int rightValue = 7056;
+
+ReportItem label(const QString &name, int left, int top, int width, const QString &text,
+                 const ReportFontSpec &font = reportFont, Qt::Alignment alignment = Qt::AlignLeft,
+                 int height = textHeight)
+{
+    ReportItem item;
+    item.kind = ItemKind::Label;
+    item.name = name;
+    item.left = left;
+    item.top = top;
+    item.width = width;
+    item.height = height;
+    item.text = text;
+    item.font = font;
+    item.alignment = alignment;
+    return item;
+}
+
+ReportItem field(const QString &dataField, int left, int top, int width, FieldFormat format = FieldFormat::None,
+                 const ReportFontSpec &font = reportFont, int height = textHeight)
+{
+    ReportItem item;
+    item.kind = ItemKind::Field;
+    item.name = QStringLiteral("txt") + dataField;
+    item.left = left;
+    item.top = top;
+    item.width = width;
+    item.height = height;
+    item.dataField = dataField;
+    item.format = format;
+    item.font = font;
+    return item;
+}
+
+ReportItem horizontalLine(const QString &name, int left, int top, int length)
+{
+    ReportItem item;
+    item.kind = ItemKind::HorizontalLine;
+    item.name = name;
+    item.left = left;
+    item.top = top;
+    item.width = length;
+    return item;
+}
+
+ReportItem verticalLine(const QString &name, int left, int top, int length)
+{
+    ReportItem item;
+    item.kind = ItemKind::VerticalLine;
+    item.name = name;
+    item.left = left;
+    item.top = top;
+    item.height = length;
+    return item;
+}
+
+ReportSection section(const QString &name, SectionRole role, int height)
+{
+    ReportSection result;
+    result.name = name;
+    result.role = role;
+    result.height = height;
+    return result;
+}
+
+ReportSection pageHeader(const QString &heading)
+{
+    ReportSection header = section(QStringLiteral("Section2"), SectionRole::PageHeader, 1011);
+    header.items = {
+        label(QStringLiteral("lblHeading"), 3150, 0, 4320, heading, headingFont, Qt::AlignHCenter, 435),
+        label(QStringLiteral("lblTitle"), 144, 576, 6060, FieldCode::title, titleFont, Qt::AlignLeft, 435),
+        label(QStringLiteral("lblDate"), 8784, 720, 1440, FieldCode::date, reportFont, Qt::AlignRight, 285),
+        horizontalLine(QStringLiteral("linHeader"), 144, 1008, 10080),
+    };
+    return header;
+}
+
+ReportSection pageFooter(int height)
+{
+    ReportSection footer = section(QStringLiteral("Section3"), SectionRole::PageFooter, height);
+    footer.items = {
+        label(QStringLiteral("lblPage"), 144, 144, 432, QStringLiteral("Page")),
+        label(QStringLiteral("lblPageNumber"), 576, 144, 432, FieldCode::page, reportFont, Qt::AlignHCenter),
+        label(QStringLiteral("lblOf"), 1008, 144, 288, QStringLiteral("of"), reportFont, Qt::AlignHCenter),
+        label(QStringLiteral("lblPageCount"), 1296, 144, 432, FieldCode::pages, reportFont, Qt::AlignHCenter),
+        label(QStringLiteral("lblProduct"), 4230, 144, 2160,
+              AppInfo::title + QStringLiteral(" v") + AppInfo::version(), reportFont, Qt::AlignHCenter),
+        label(QStringLiteral("lblWebAddress"), 8208, 144, 1872, AppInfo::makerWebAddress(), reportFont,
+              Qt::AlignRight),
+        horizontalLine(QStringLiteral("linFooter"), 144, 432, 9930),
+    };
+    return footer;
+}
+
+void addPair(std::vector<ReportItem> &items, const QString &caption, int captionLeft, int captionWidth,
+             ReportItem value)
+{
+    items.push_back(label(QStringLiteral("lbl") + QString(caption).remove(QLatin1Char(' ')), captionLeft, value.top,
+                          captionWidth, caption, captionFont));
+    items.push_back(std::move(value));
+}
+
+void addLeft(std::vector<ReportItem> &items, const QString &caption, ReportItem value)
+{
+    addPair(items, caption, leftCaption, leftCaptionWidth, std::move(value));
+}
+
+void addRight(std::vector<ReportItem> &items, const QString &caption, ReportItem value)
+{
+    addPair(items, caption, rightCaption, rightCaptionWidth, std::move(value));
+}
+
+// The catch form. The reports of one water type leave the water out and print the boat name at the
+// top right instead of at the bottom left.
+enum class DetailColumns { WithWaterType, WithBoatAtTopRight };
+
+ReportSection detail(DetailColumns columns, const QString &dataMember)
+{
+    ReportSection body = section(QStringLiteral("Section1"), SectionRole::Detail, 12240);
+    body.dataMember = dataMember;
+    std::vector<ReportItem> &items = body.items;
+    const FieldFormat number = FieldFormat::WholeNumber;
+
+    addLeft(items, QStringLiteral("Catch Date"), field(QStringLiteral("CaughtDate"), leftValue, 144, 4176,
+                                                       FieldFormat::LongDate));
+    if (columns == DetailColumns::WithWaterType)
+        addRight(items, QStringLiteral("Water"), field(QStringLiteral("WaterType"), rightValue, 144, 3024));
+    else
+        addRight(items, QStringLiteral("Boat Name"), field(QStringLiteral("Boat"), rightValue, 144, 3024));
+
+    addLeft(items, QStringLiteral("Location"), field(QStringLiteral("Location"), leftValue, 576, 4176));
+    addRight(items, QStringLiteral("WaterTemp"), field(QStringLiteral("WaterTemp"), rightValue, 576, 585, number));
+    addLeft(items, QStringLiteral("Species"), field(QStringLiteral("Species"), leftValue, 1008, 3024));
+    addRight(items, QStringLiteral("Depth"), field(QStringLiteral("Depth"), rightValue, 1008, 585, number));
+    addLeft(items, QStringLiteral("Pounds"), field(QStringLiteral("Pounds"), leftValue, 1440, 576, number));
+    addPair(items, QStringLiteral("Ounces"), 1872, 720, field(QStringLiteral("Ounces"), 2592, 1440, 435, number));
+    addRight(items, QStringLiteral("Quantity"), field(QStringLiteral("Qty"), rightValue, 1440, 585, number));
+    addLeft(items, QStringLiteral("Time Of Day"), field(QStringLiteral("TimeOfDay"), leftValue, 1872, 4176));
+    addRight(items, QStringLiteral("Rod"), field(QStringLiteral("Rod"), rightValue, 1872, 3030));
+    addLeft(items, QStringLiteral("OS Temp"), field(QStringLiteral("OSTemp"), leftValue, 2304, 576, number));
+    addRight(items, QStringLiteral("Reel"), field(QStringLiteral("Reel"), rightValue, 2304, 3030));
+    addLeft(items, QStringLiteral("Weather"), field(QStringLiteral("Weather"), leftValue, 2736, 4176));
+    addRight(items, QStringLiteral("Bait"), field(QStringLiteral("Bait"), rightValue, 2736, 3030));
+    addLeft(items, QStringLiteral("Wind"), field(QStringLiteral("Wind"), leftValue, 3168, 4176));
+    if (columns == DetailColumns::WithWaterType)
+        addLeft(items, QStringLiteral("Boat"), field(QStringLiteral("Boat"), leftValue, 3600, 4176));
+
+    // The notes box: a heading row, then the notes, closed at the first ruled line.
+    items.push_back(label(QStringLiteral("lblNotes"), rightCaption, 3168, 4176, QStringLiteral("Notes"), captionFont,
+                          Qt::AlignHCenter));
+    ReportItem notes = field(QStringLiteral("Notes"), 6048, 3600, 3885, FieldFormat::None, reportFont, 1872);
+    notes.multiLine = true;
+    items.push_back(notes);
+    items.push_back(horizontalLine(QStringLiteral("linNotesTop"), 5904, 3024, 4176));
+    items.push_back(horizontalLine(QStringLiteral("linNotesHeading"), 5904, 3456, 4176));
+    items.push_back(verticalLine(QStringLiteral("linNotesLeft"), 5904, 3024, 2448));
+    items.push_back(verticalLine(QStringLiteral("linNotesRight"), 10080, 3024, 2448));
+
+    // Ruled lines for notes written by hand.
+    const int firstRule = 5472;
+    const int ruleSpacing = 288;
+    const int rules = 23;
+    for (int i = 0; i < rules; ++i) {
+        items.push_back(horizontalLine(QStringLiteral("linRule(%1)").arg(i), 144, firstRule + i * ruleSpacing, 9936));
+    }
+    items.push_back(horizontalLine(QStringLiteral("linBottom"), 4752, 12240, 5325));
+    return body;
+}
+
+ReportDefinition report(const QString &name, const QString &dataMember, const QString &heading,
+                        const QString &titleSuffix)
+{
+    ReportDefinition definition;
+    definition.name = name;
+    definition.dataMember = dataMember;
+    definition.heading = heading;
+    definition.titleSuffix = titleSuffix;
+    return definition;
+}
+
+ReportDefinition oneCatchPerPage(ReportDefinition definition, DetailColumns columns, bool keepTogether)
+{
+    ReportSection body = detail(columns, definition.dataMember);
+    body.pageBreakAfter = true;
+    body.keepTogether = keepTogether;
+    definition.sections = {
+        section(QStringLiteral("Section4"), SectionRole::ReportHeader, 0),
+        pageHeader(definition.heading),
+        std::move(body),
+        pageFooter(444),
+        section(QStringLiteral("Section5"), SectionRole::ReportFooter, 0),
+    };
+    return definition;
+}
+
+ReportDefinition oneWaterType(const QString &water)
+{
+    return oneCatchPerPage(report(QStringLiteral("rpt") + water, QStringLiteral("cmd") + water,
+                                  water + QStringLiteral(" Catch Record"),
+                                  QStringLiteral("  -  ") + water + QStringLiteral(" Catch Record")),
+                           DetailColumns::WithBoatAtTopRight, true);
+}
+
+} // namespace
+
+const ReportSection *ReportDefinition::section(SectionRole role) const
+{
+    for (const ReportSection &candidate : sections) {
+        if (candidate.role == role)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+ReportDefinition rptCatchRecords()
+{
+    return oneCatchPerPage(report(QStringLiteral("rptCatchRecords"), QStringLiteral("cmdCatch"),
+                                  QStringLiteral("Catch Record"), QStringLiteral("  -  Catch Records")),
+                           DetailColumns::WithWaterType, false);
+}
+
+ReportDefinition rptSaltwater()
+{
+    return oneWaterType(QStringLiteral("Saltwater"));
+}
+
+ReportDefinition rptFreshwater()
+{
+    return oneWaterType(QStringLiteral("Freshwater"));
+}
+
+ReportDefinition rptSpecies()
+{
+    ReportDefinition definition = report(QStringLiteral("rptSpecies"), QStringLiteral("cmdSpecies_Grouping"),
+                                         QStringLiteral("Species Catch Record"),
+                                         QStringLiteral("  -  Catch By Species"));
+
+    ReportSection groupHeader = section(QStringLiteral("Section6"), SectionRole::GroupHeader, 579);
+    groupHeader.dataMember = definition.dataMember;
+    groupHeader.keepTogether = true;
+    groupHeader.pageBreakBefore = true;
+    groupHeader.items = {
+        label(QStringLiteral("lblGroupSpecies"), 144, 144, 1152, QStringLiteral("Species"), titleFont, Qt::AlignLeft,
+              largeTextHeight),
+        field(QStringLiteral("Species"), 1296, 144, 4464, FieldFormat::None, titleFont, largeTextHeight),
+        horizontalLine(QStringLiteral("linGroup"), 144, 576, 9648),
+    };
+    groupHeader.items[1].name = QStringLiteral("txtGroupSpecies");
+
+    ReportSection groupFooter = section(QStringLiteral("Section7"), SectionRole::GroupFooter, 30);
+    groupFooter.pageBreakAfter = true;
+
+    definition.sections = {
+        section(QStringLiteral("Section4"), SectionRole::ReportHeader, 0),
+        pageHeader(definition.heading),
+        std::move(groupHeader),
+        detail(DetailColumns::WithWaterType, QStringLiteral("cmdSpecies")),
+        std::move(groupFooter),
+        pageFooter(450),
+        section(QStringLiteral("Section5"), SectionRole::ReportFooter, 0),
+    };
+    return definition;
+}

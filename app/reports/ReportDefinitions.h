@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ReportDefinition.h"
+
+class QString;
+
+// The four catch reports. Each call builds a fresh definition; the maker's web address in the page
+// footer is read from the build settings at that moment.
+ReportDefinition rptCatchRecords();
+ReportDefinition rptSaltwater();
+ReportDefinition rptFreshwater();
+ReportDefinition rptSpecies();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+struct ReportDocument;
+
+// One page of a report on screen, drawn by the same painting path as the printer and PDF.
+class ReportPageView : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportPageView)
+
+public:
+    explicit ReportPageView(const ReportDocument &document, QWidget *parent = nullptr);
+
+    void setPage(int page);
+    int page() const { return m_page; }
+    // 100 shows the page at its printed size.
+    void setZoomPercent(int percent);
+    int zoomPercent() const { return m_zoomPercent; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qreal scale() const;
+
+    const ReportDocument &m_document;
+    int m_page = 0;
+    int m_zoomPercent = 100;
+};

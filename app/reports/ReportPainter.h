@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QIODevice;
+class QPainter;
+class QPrinter;
+class QString;
+struct ReportDocument;
+
+// Scales a painter so that one unit is one twip on a device of the given resolution.
+void scaleToTwips(QPainter &painter, qreal dotsPerInchX, qreal dotsPerInchY);
+
+// Draws one page on a painter already scaled to twips, its origin at the paper's corner: the one
+// painting path of the preview, the printer and PDF.
+void paintReportPage(QPainter &painter, const ReportDocument &document, int page);
+
+// Writes every page as PDF to an open device; false when painting could not start.
+bool writeReportPdf(const ReportDocument &document, QIODevice &device, const QString &title);
+
+// Writes the file in one step, so a failed save leaves no half-written file; the reason when it fails.
+bool saveReportPdf(const ReportDocument &document, const QString &fileName, const QString &title,
+                   QString *error);
+
+// Prints the pages in the printer's range (all pages when it names none).
+bool printReport(const ReportDocument &document, QPrinter &printer);

@@ -1,0 +1,209 @@
+#include "ReportPreview.h"
+
+#include "ReportPageView.h"
+#include "ReportPainter.h"
+
+#include "AppInfo.h"
+#include "MessageBoxes.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const int zoomSteps[] = {50, 75, 100, 125, 150, 200};
+const int initialZoom = 100;
+
+bool runPrintDialog(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString askPdfFile(QWidget *parent, const QString &suggestedName)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), suggestedName,
+                                        QStringLiteral("PDF files (*.pdf)"));
+}
+
+QToolButton *pageButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon, const QString &tip)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+ReportPreview::ReportPreview(ReportDocument document, const QString &windowTitle, const QIcon &icon, QWidget *parent)
+    : QWidget(parent), m_document(std::move(document)), m_choosePrinter(runPrintDialog), m_chooseFile(askPdfFile)
+{
+    setObjectName(m_document.name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(windowTitle);
+    setWindowIcon(icon);
+
+    m_first = pageButton(this, QStringLiteral("cmdFirst"), QStyle::SP_MediaSkipBackward, QStringLiteral("First Page"));
+    m_previous = pageButton(this, QStringLiteral("cmdPrevious"), QStyle::SP_ArrowLeft, QStringLiteral("Previous Page"));
+    m_next = pageButton(this, QStringLiteral("cmdNext"), QStyle::SP_ArrowRight, QStringLiteral("Next Page"));
+    m_last = pageButton(this, QStringLiteral("cmdLast"), QStyle::SP_MediaSkipForward, QStringLiteral("Last Page"));
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("lblPage"));
+    m_pageLabel->setMinimumWidth(m_pageLabel->fontMetrics().horizontalAdvance(QStringLiteral("Page 00000 of 00000")));
+    m_pageLabel->setAlignment(Qt::AlignCenter);
+
+    m_zoom = new QComboBox(this);
+    m_zoom->setObjectName(QStringLiteral("cboZoom"));
+    m_zoom->setToolTip(QStringLiteral("Zoom"));
+    for (int step : zoomSteps)
+        m_zoom->addItem(QString::number(step) + QLatin1Char('%'), step);
+
+    m_print = new QPushButton(QStringLiteral("Print..."), this);
+    m_print->setObjectName(QStringLiteral("cmdPrint"));
+    m_savePdf = new QPushButton(QStringLiteral("Save as PDF..."), this);
+    m_savePdf->setObjectName(QStringLiteral("cmdSavePdf"));
+
+    m_view = new ReportPageView(m_document);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scrPage"));
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setWidget(m_view);
+
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(m_first);
+    bar->addWidget(m_previous);
+    bar->addWidget(m_pageLabel);
+    bar->addWidget(m_next);
+    bar->addWidget(m_last);
+    bar->addSpacing(12);
+    bar->addWidget(m_zoom);
+    bar->addStretch();
+    bar->addWidget(m_print);
+    bar->addWidget(m_savePdf);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(bar);
+    layout->addWidget(m_scroll, 1);
+
+    connect(m_first, &QToolButton::clicked, this, [this] { showPage(0); });
+    connect(m_previous, &QToolButton::clicked, this, [this] { showPage(currentPage() - 1); });
+    connect(m_next, &QToolButton::clicked, this, [this] { showPage(currentPage() + 1); });
+    connect(m_last, &QToolButton::clicked, this, [this] { showPage(m_document.pageCount() - 1); });
+    connect(m_zoom, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_view->setZoomPercent(m_zoom->itemData(index).toInt()); });
+    connect(m_print, &QPushButton::clicked, this, &ReportPreview::cmdPrint_Click);
+    connect(m_savePdf, &QPushButton::clicked, this, &ReportPreview::cmdSavePdf_Click);
+
+    const auto addShortcut = [this](const QKeySequence &keys, auto step) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, step);
+    };
+    addShortcut(QKeySequence(Qt::Key_PageDown), [this] { showPage(currentPage() + 1); });
+    addShortcut(QKeySequence(Qt::Key_PageUp), [this] { showPage(currentPage() - 1); });
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showPage(m_document.pageCount() - 1); });
+
+    setZoomPercent(initialZoom);
+    updatePageControls();
+}
+
+int ReportPreview::currentPage() const
+{
+    return m_view->page();
+}
+
+void ReportPreview::showPage(int page)
+{
+    page = qBound(0, page, m_document.pageCount() - 1);
+    if (page != m_view->page()) {
+        m_view->setPage(page);
+        m_scroll->ensureVisible(0, 0);
+    }
+    updatePageControls();
+}
+
+int ReportPreview::zoomPercent() const
+{
+    return m_view->zoomPercent();
+}
+
+void ReportPreview::setZoomPercent(int percent)
+{
+    const int index = m_zoom->findData(percent);
+    if (index >= 0)
+        m_zoom->setCurrentIndex(index);
+    m_view->setZoomPercent(percent);
+}
+
+void ReportPreview::updatePageControls()
+{
+    const int page = currentPage();
+    const int last = m_document.pageCount() - 1;
+    m_pageLabel->setText(QStringLiteral("Page %1 of %2").arg(page + 1).arg(last + 1));
+    m_first->setEnabled(page > 0);
+    m_previous->setEnabled(page > 0);
+    m_next->setEnabled(page < last);
+    m_last->setEnabled(page < last);
+}
+
+QSize ReportPreview::sizeHint() const
+{
+    // The whole width of the page at the initial zoom, and most of its height.
+    const QSize page = m_view->sizeHint();
+    return {page.width() + 40, qMin(page.height(), 620) + 60};
+}
+
+bool ReportPreview::saveAsPdf(const QString &fileName)
+{
+    QString reason;
+    if (saveReportPdf(m_document, fileName, windowTitle(), &reason))
+        return true;
+    showCritical(QStringLiteral("The report was NOT saved as a PDF file! ") + QStringLiteral("\n\n")
+                     + QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + reason,
+                 AppInfo::title);
+    return false;
+}
+
+void ReportPreview::cmdPrint_Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(m_document.pageSize);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(windowTitle());
+    printer.setFromTo(1, m_document.pageCount());
+    printer.setPrintRange(QPrinter::AllPages);
+    if (!m_choosePrinter(printer, this))
+        return;
+    if (printer.printRange() == QPrinter::AllPages)
+        printer.setFromTo(0, 0);
+    printReport(m_document, printer);
+}
+
+void ReportPreview::cmdSavePdf_Click()
+{
+    const QString suggested = QDir::home().filePath(m_document.name + QStringLiteral(".pdf"));
+    QString fileName = m_chooseFile(this, suggested);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
+    saveAsPdf(fileName);
+}

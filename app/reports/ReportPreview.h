@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ReportLayout.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QScrollArea;
+class QToolButton;
+class QPushButton;
+class ReportPageView;
+
+// A report's modeless preview: pages through the report, zooms, prints and saves it as PDF.
+class ReportPreview : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportPreview)
+
+public:
+    ReportPreview(ReportDocument document, const QString &windowTitle, const QIcon &icon, QWidget *parent = nullptr);
+
+    const ReportDocument &document() const { return m_document; }
+    int currentPage() const; // from 0
+    void showPage(int page);
+    int zoomPercent() const;
+    void setZoomPercent(int percent);
+
+    // Writes the report to the file; says so in a message box when it cannot.
+    bool saveAsPdf(const QString &fileName);
+
+    // The modal choices behind "Print..." and "Save as PDF..."; tests replace them so that nothing
+    // blocks. The print chooser returns false when the user cancels; the file chooser an empty name.
+    using PrintChooser = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    using FileChooser = std::function<QString(QWidget *parent, const QString &suggestedName)>;
+    void setPrintChooser(PrintChooser chooser) { m_choosePrinter = std::move(chooser); }
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
+    QSize sizeHint() const override;
+
+private:
+    void cmdPrint_Click();
+    void cmdSavePdf_Click();
+    void updatePageControls();
+
+    ReportDocument m_document;
+    ReportPageView *m_view = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QToolButton *m_first = nullptr;
+    QToolButton *m_previous = nullptr;
+    QToolButton *m_next = nullptr;
+    QToolButton *m_last = nullptr;
+    QLabel *m_pageLabel = nullptr;
+    QComboBox *m_zoom = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_savePdf = nullptr;
+    PrintChooser m_choosePrinter;
+    FileChooser m_chooseFile;
+};

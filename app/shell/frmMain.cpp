@@ -1,0 +1,294 @@
+#include "frmMain.h"
+
+#include "HelpWindow.h"
+#include "MdiWorkArea.h"
+#include "Pictures.h"
+#include "Pointer.h"
+#include "RuntimeError.h"
+#include "frmAbout.h"
+#include "frmFishPic.h"
+#include "modGlobal.h"
+
+#include "AppInfo.h"
+#include "Fishbait.h"
+#include "ProgramFolder.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProcess>
+
+#include <new>
+
+namespace {
+
+frmMain::FishbaitFactory &fishbaitFactory()
+{
+    static frmMain::FishbaitFactory factory = [] { return std::make_unique<Fishbait>(); };
+    return factory;
+}
+
+QString pictureOrFail(const QString &baseName)
+{
+    for (const char *suffix : {".svg", ".png", ".jpg"}) {
+        if (QFileInfo::exists(programFile(QLatin1String("images/") + baseName + QLatin1String(suffix))))
+            return baseName;
+    }
+    throw RuntimeError::fileNotFound();
+}
+
+// Child windows of the work area have a fixed border and no maximise button.
+const Qt::WindowFlags childWindowFlags =
+    Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent)
+    , m_workArea(new MdiWorkArea(this))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setCentralWidget(m_workArea);
+    resize(12180 / 15, 8415 / 15);
+    buildMenus();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::setFishbaitFactory(FishbaitFactory factory)
+{
+    fishbaitFactory() = factory ? std::move(factory) : [] { return std::make_unique<Fishbait>(); };
+}
+
+void frmMain::createFishbait()
+{
+    try {
+        objFishbait = fishbaitFactory()();
+    } catch (const std::bad_alloc &) {
+        throw RuntimeError::outOfMemory();
+    }
+    if (!objFishbait)
+        throw RuntimeError::objectNotSet();
+}
+
+void frmMain::Form_Load()
+{
+    ScreenPointer::normal();
+    const std::function<void()> steps[] = {
+        [] {
+            if (QClipboard *clipboard = QGuiApplication::clipboard())
+                clipboard->clear();
+        },
+        [this] { setWindowIcon(loadIcon(pictureOrFail(QStringLiteral("earth")))); },
+        [this] { m_workArea->setBackgroundPicture(pictureOrFail(QStringLiteral("boat"))); },
+        [this] { setWindowTitle(AppInfo::title + QLatin1String("  -  ") + AppInfo::version()); },
+        [this] { createFishbait(); },
+        [] { ScreenPointer::normal(); },
+    };
+    for (const auto &step : steps) {
+        try {
+            step();
+        } catch (const RuntimeError &) {
+            // Errors 91 and 430 once meant the data library was not registered; registration has
+            // nothing to do here, so every error gets the same second creation.
+            createFishbait();
+        }
+    }
+}
+
+void frmMain::buildMenus()
+{
+    const auto addMenu = [this](const char *name, const QString &caption) {
+        QMenu *menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    const auto addItem = [this](QMenu *menu, const char *name, const QString &caption, void (frmMain::*slot)()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        if (slot != nullptr)
+            connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+
+    QMenu *file = addMenu("mnuFile", QStringLiteral("&File"));
+    addItem(file, "mnuFileAddTrip", QStringLiteral("Add New Catch"), &frmMain::mnuFileAddTrip_Click);
+    file->addSeparator();
+    addItem(file, "mnuFileExit", QStringLiteral("Exit"), &frmMain::mnuFileExit_Click);
+
+    QMenu *utils = addMenu("mnuUtils", QStringLiteral("&Utilities"));
+    addItem(utils, "mnuUtilsEditUserProfile", QStringLiteral("Update Your Profile"),
+            &frmMain::mnuUtilsEditUserProfile_Click);
+    utils->addSeparator();
+    addItem(utils, "mnuUtilsFishAnatomy", QStringLiteral("Fish - External Anatomy"), &frmMain::mnuUtilsFishAnatomy_Click);
+    utils->addSeparator();
+    addItem(utils, "mnuUtilsFishInternalAnatomy", QStringLiteral("Fish - Internal Anatomy"),
+            &frmMain::mnuUtilsFishInternalAnatomy_Click);
+
+    QMenu *reports = addMenu("mnuReports", QStringLiteral("&Reports"));
+    const auto addReport = [&](const char *name, const QString &caption, ReportKind kind) {
+        QAction *action = addItem(reports, name, caption, nullptr);
+        connect(action, &QAction::triggered, this, [this, kind] {
+            if (shellHooks().runReport)
+                shellHooks().runReport(kind, *this);
+        });
+        return action;
+    };
+    addReport("mnuReportsCatchRecords", QStringLiteral("Catch Records"), ReportKind::CatchRecords);
+    reports->addSeparator();
+    addReport("mnuReportsFreshwater", QStringLiteral("Freshwater Catch Records"), ReportKind::Freshwater);
+    reports->addSeparator();
+    addReport("mnuReportsSaltwater", QStringLiteral("Saltwater Catch Records"), ReportKind::Saltwater);
+    reports->addSeparator()->setVisible(false);
+    QAction *species = addReport("mnuReportsSpecies", QStringLiteral("Species Catch Records"), ReportKind::Species);
+    species->setVisible(false);
+    species->setEnabled(false);
+
+    m_windowMenu = addMenu("mnuWindow", QStringLiteral("&Window"));
+    QAction *cascadeItem = addItem(m_windowMenu, "mnuWindowCascade", QStringLiteral("Cascade"), nullptr);
+    connect(cascadeItem, &QAction::triggered, this, &frmMain::cascade);
+    m_windowMenu->addSeparator();
+    QAction *tileH = addItem(m_windowMenu, "mnuWindowH", QStringLiteral("Tile Horizontally"), nullptr);
+    connect(tileH, &QAction::triggered, m_workArea, &MdiWorkArea::tileHorizontally);
+    m_windowMenu->addSeparator();
+    QAction *tileV = addItem(m_windowMenu, "mnuWindowV", QStringLiteral("Tile Vertically"), nullptr);
+    connect(tileV, &QAction::triggered, m_workArea, &MdiWorkArea::tileVertically);
+    m_windowMenu->addSeparator();
+    QAction *icons = addItem(m_windowMenu, "mnuWindowArrangeIcons", QStringLiteral("Arrange Icons"), nullptr);
+    connect(icons, &QAction::triggered, m_workArea, &MdiWorkArea::arrangeIcons);
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &frmMain::rebuildWindowList);
+
+    QMenu *help = addMenu("mnuHelp", QStringLiteral("&Help"));
+    addItem(help, "mnuHelpShowHelp", QStringLiteral("Creelix Help"), &frmMain::mnuHelpShowHelp_Click);
+    help->addSeparator();
+    addItem(help, "mnuHelpCheckUpdates", QStringLiteral("Check For Updates"), &frmMain::mnuHelpCheckUpdates_Click);
+    help->addSeparator();
+    addItem(help, "mnuHelpAbout", QStringLiteral("About Creelix"), &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::rebuildWindowList()
+{
+    qDeleteAll(m_windowListActions);
+    m_windowListActions.clear();
+    const QList<QMdiSubWindow *> windows = m_workArea->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    m_windowListActions << m_windowMenu->addSeparator();
+    int number = 1;
+    for (QMdiSubWindow *window : windows) {
+        QString title = window->windowTitle();
+        if (title.isEmpty())
+            title = window->widget() != nullptr ? window->widget()->objectName() : QString();
+        QAction *action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(title));
+        action->setCheckable(true);
+        action->setChecked(window == m_workArea->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (window) {
+                if (window->isMinimized())
+                    window->showNormal();
+                m_workArea->setActiveSubWindow(window);
+            }
+        });
+        m_windowListActions << action;
+    }
+}
+
+void frmMain::showChildWindow(QWidget *window)
+{
+    if (auto *existing = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        if (existing->isMinimized())
+            existing->showNormal();
+        m_workArea->setActiveSubWindow(existing);
+        return;
+    }
+    QMdiSubWindow *frame = m_workArea->addSubWindow(window, childWindowFlags);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(window->windowIcon());
+    frame->show();
+    m_workArea->setActiveSubWindow(frame);
+}
+
+void frmMain::cascade()
+{
+    m_workArea->cascade();
+}
+
+void frmMain::openSingle(const QString &name, const std::function<QWidget *()> &make)
+{
+    QPointer<QMdiSubWindow> &open = m_singles[name];
+    if (open) {
+        showChildWindow(open->widget());
+        return;
+    }
+    if (!make)
+        return;
+    QWidget *window = make();
+    if (window == nullptr)
+        return;
+    showChildWindow(window);
+    open = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+void frmMain::mnuFileAddTrip_Click()
+{
+    openSingle(QStringLiteral("frmCatch"), shellHooks().makeCatchWindow);
+    cascade();
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}
+
+void frmMain::mnuUtilsEditUserProfile_Click()
+{
+    unsetCursor();
+    openSingle(QStringLiteral("frmEditOwner"), shellHooks().makeEditOwnerWindow);
+    cascade();
+}
+
+void frmMain::mnuUtilsFishAnatomy_Click()
+{
+    openSingle(QStringLiteral("frmFishPic"), [] { return new frmFishPic; });
+    cascade();
+}
+
+void frmMain::mnuUtilsFishInternalAnatomy_Click()
+{
+    openSingle(QStringLiteral("frmFishPic2"), [] { return new frmFishPic2; });
+    cascade();
+}
+
+void frmMain::mnuHelpShowHelp_Click()
+{
+    HelpWindow::showHelpTopics();
+}
+
+void frmMain::mnuHelpCheckUpdates_Click()
+{
+    const QString viewer = ReadRegistryString(webViewerCommandKey, QString(), {1, 0, 1, 0, 0, 0, 0}, 0);
+    const QString address = AppInfo::productPageAddress();
+    // No viewer or no address: there is nothing to start, and nothing is shown.
+    if (viewer.isEmpty() || address.isEmpty())
+        return;
+    QProcess::startDetached(viewer, {address});
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    frmAbout::showAbout(this);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    m_workArea->closeAllSubWindows();
+    ScreenPointer::normal();
+    event->accept();
+    ShutDown();
+}

@@ -1,0 +1,178 @@
+#include "modMain.h"
+
+#include "Pointer.h"
+#include "RuntimeError.h"
+#include "ShellHooks.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+#include "modGlobal.h"
+
+#include "AppInfo.h"
+#include "ErrorLog.h"
+#include "DatabaseCheck.h"
+#include "Fishbait.h"
+#include "MessageBoxes.h"
+#include "ProgramFolder.h"
+#include "Recordset.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<frmMain> &mainWindowInstance()
+{
+    static std::unique_ptr<frmMain> window;
+    return window;
+}
+
+} // namespace
+
+QString singleInstanceLockPath()
+{
+    // Keyed on the program's own folder: two installations may run side by side.
+    const QByteArray key = QFileInfo(programFolder()).canonicalFilePath().toUtf8();
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        runtime = QDir::tempPath();
+    return runtime + QLatin1String("/creelix-") + hash + QLatin1String(".lock");
+}
+
+namespace {
+
+// The trap for the second phase: 53 and 75 resume with the next step; anything else is logged,
+// shown, and ends the start.
+bool runTrapped(const std::vector<std::function<void()>> &steps)
+{
+    for (const auto &step : steps) {
+        try {
+            step();
+        } catch (const RuntimeError &error) {
+            if (error.number == 53 || error.number == 75) {
+                ScreenPointer::normal();
+                continue;
+            }
+            ScreenPointer::busy();
+            AppendErrorLog({ErrorLogEntry::StartUp, startUpLogLabel, error.number, error.description});
+            ScreenPointer::normal();
+            strProcedure = startUpLogLabel;
+            showCritical(QLatin1String("ERROR #") + QString::number(error.number) + QLatin1String("\r\n\r\n")
+                             + error.description + QLatin1String("\r\nIn the: ModMain code module\r\nProcedure: ")
+                             + strProcedure,
+                         AppInfo::title);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+frmMain *mainWindow()
+{
+    return mainWindowInstance().get();
+}
+
+bool claimSingleInstance()
+{
+    static std::unique_ptr<QLockFile> lock;
+    if (lock)
+        return true;
+    auto candidate = std::make_unique<QLockFile>(singleInstanceLockPath());
+    // A lock left by a killed run names a process that is gone; QLockFile takes it over.
+    candidate->setStaleLockTime(0);
+    if (!candidate->tryLock(0))
+        return false;
+    lock = std::move(candidate);
+    return true;
+}
+
+bool Main()
+{
+    ScreenPointer::busy();
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->clear();
+
+    if (!claimSingleInstance()) {
+        ScreenPointer::normal();
+        showExclamation(AppInfo::title + QLatin1String(" is already running on this computer! "), AppInfo::title);
+        return false;
+    }
+    // Registering the data library has nothing to do on this platform.
+
+    return runTrapped({
+        [] {
+            if (!DatabaseExists()) {
+                ScreenPointer::normal();
+                showCritical(QStringLiteral("Database Not Found.\r\n\r\n"
+                                            "The database must reside in the folder where it was originally installed."),
+                             QStringLiteral(" ERROR - DATABASE NOT FOUND"));
+                ShutDown();
+            }
+            // A file that is there but is not a sound catch database is refused before anything
+            // can write to it.
+            const QString database = programFile(QStringLiteral("bait/fish.tfn"));
+            const QString problem = databaseFileProblem(database);
+            if (!problem.isEmpty()) {
+                ScreenPointer::normal();
+                showCritical(QLatin1String("The catch database\r\n") + database
+                                 + QLatin1String("\r\ncannot be used: ") + problem
+                                 + QLatin1String(".\r\n\r\nThe file has been left as it is. Creelix will now close."),
+                             AppInfo::title);
+                ShutDown();
+            }
+        },
+        [] {
+            mainWindowInstance() = std::make_unique<frmMain>();
+            mainWindowInstance()->Form_Load();
+        },
+        [] { LoadOwnerName(); },
+        [] {
+            auto splash = std::make_unique<frmSplash>();
+            splash->Form_Load();
+            ScreenPointer::busy();
+            splash.reset();
+            ScreenPointer::normal();
+        },
+        [] {
+            if (frmMain *window = mainWindow())
+                window->showMaximized();
+        },
+    });
+}
+
+bool DatabaseExists()
+{
+    ScreenPointer::busy();
+    const QString folder = programFolder();
+    if (QDir::currentPath() != folder)
+        QDir::setCurrent(folder);
+    const bool present = QFileInfo(folder + QLatin1String("/bait/fish.tfn")).isFile();
+    ScreenPointer::normal();
+    return present;
+}
+
+void LoadOwnerName()
+{
+    rsData = objFishbait ? objFishbait->LoadOwner() : nullptr;
+    if (!rsData || (rsData->Eof() && rsData->Bof())) {
+        if (shellHooks().showFirstUseProfile)
+            shellHooks().showFirstUseProfile();
+        ReleaseRecordset();
+        return;
+    }
+    rsData->MoveFirst();
+    strFullName = rsData->Fields(QStringLiteral("FullName")).toString();
+    ReleaseRecordset();
+    ScreenPointer::normal();
+}

@@ -1,0 +1,72 @@
+#include "DatabaseCheck.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace {
+
+struct Handle {
+    sqlite3 *db = nullptr;
+    ~Handle() { sqlite3_close_v2(db); }
+};
+
+// One integer from a pragma, or the SQLite error text when it cannot be read.
+bool pragmaNumber(sqlite3 *db, const char *sql, int *value, QString *error)
+{
+    sqlite3_stmt *statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW)
+            *value = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    if (rc == SQLITE_ROW)
+        return true;
+    *error = QString::fromUtf8(sqlite3_errmsg(db));
+    return false;
+}
+
+QString quickCheck(sqlite3 *db)
+{
+    sqlite3_stmt *statement = nullptr;
+    QString result;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        result = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    else
+        result = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    return result;
+}
+
+} // namespace
+
+QString databaseFileProblem(const QString &path)
+{
+    // Opened for writing where allowed, so that a transaction cut short by a crash is rolled back
+    // as SQLite promises; a file that is not a database is only read.
+    Handle handle;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return QStringLiteral("it cannot be opened (%1)").arg(QString::fromUtf8(sqlite3_errmsg(handle.db)));
+    sqlite3_busy_timeout(handle.db, 2000);
+
+    int applicationId = 0;
+    int version = 0;
+    QString error;
+    if (!pragmaNumber(handle.db, "PRAGMA application_id", &applicationId, &error))
+        return QStringLiteral("it is not a database (%1)").arg(error);
+    if (!pragmaNumber(handle.db, "PRAGMA user_version", &version, &error))
+        return QStringLiteral("it cannot be read (%1)").arg(error);
+    if (applicationId != creelixApplicationId)
+        return QStringLiteral("it is not a Creelix catch database");
+    if (version > creelixSchemaVersion)
+        return QStringLiteral("it was made by a newer version of Creelix (schema version %1)").arg(version);
+    if (version < 1)
+        return QStringLiteral("its schema version is unknown");
+    const QString check = quickCheck(handle.db);
+    if (check != QLatin1String("ok"))
+        return QStringLiteral("it is damaged (%1)").arg(check.left(200));
+    return {};
+}

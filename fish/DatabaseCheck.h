@@ -1,0 +1,13 @@
+#pragma once
+
+#include "FishExport.h"
+
+#include <QString>
+
+// This program's mark in a database file's header, and the schema version it understands.
+inline constexpr int creelixApplicationId = 1129466968; // "CRLX"
+inline constexpr int creelixSchemaVersion = 1;
+
+// What is wrong with a database file, in words for the user; empty when it is a sound catch
+// database of this program. Never changes a file that is not one.
+FISH_EXPORT QString databaseFileProblem(const QString &path);

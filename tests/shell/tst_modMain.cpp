@@ -1,0 +1,255 @@
+#include "modMain.h"
+
+#include "RuntimeError.h"
+#include "ShellHooks.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+#include "modGlobal.h"
+
+#include "Fishbait.h"
+#include "ProgramFolder.h"
+
+#include "ScriptedMessageBoxes.h"
+#include "TestProgramFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+class tst_modMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void secondCopyIsRefusedAndTouchesNothing();
+    void lockOfAKilledCopyDoesNotBlock();
+    void missingDatabaseSaysSoAndEnds();
+    void startUpTrapLogsAndShowsOtherErrors();
+    void startUpTrapResumesSilentlyOn53And75_data();
+    void startUpTrapResumesSilentlyOn53And75();
+    void firstStartAsksForAProfileBeforeTheSplash();
+    void loadOwnerNameTakesTheFullNameAsStored_data();
+    void loadOwnerNameTakesTheFullNameAsStored();
+};
+
+namespace {
+
+// Records boxes in a file, for a child process whose own memory the test cannot read.
+class BoxesToFile final : public MessageBoxService
+{
+public:
+    explicit BoxesToFile(QString path)
+        : m_path(std::move(path))
+    {
+        installMessageBoxService(this);
+    }
+    MessageAnswer show(const MessageBoxRequest &request) override
+    {
+        QFile file(m_path);
+        file.open(QIODevice::Append);
+        file.write(describe(request).toUtf8() + '\n');
+        return MessageAnswer::Ok;
+    }
+
+private:
+    QString m_path;
+};
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+int runInChild(const std::function<void()> &body)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        body();
+        _exit(99); // the body was expected to end the process itself
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void throwOnEveryCreation(int number)
+{
+    frmMain::setFishbaitFactory([number]() -> std::unique_ptr<Fishbait> {
+        throw RuntimeError{number, QStringLiteral("Injected failure")};
+    });
+}
+
+} // namespace
+
+void tst_modMain::init()
+{
+    shellHooks() = {};
+    strFullName.clear();
+    strProcedure.clear();
+    objFishbait.reset();
+}
+
+void tst_modMain::cleanup()
+{
+    frmMain::setFishbaitFactory(nullptr);
+    if (frmMain *window = mainWindow())
+        window->hide();
+}
+
+void tst_modMain::secondCopyIsRefusedAndTouchesNothing()
+{
+    TestProgramFolder folder;
+    QFile::remove(folder.databasePath());
+    const QString boxes = folder.path() + QLatin1String("/boxes");
+    const int status = runInChild([&] {
+        BoxesToFile record(boxes);
+        QLockFile firstCopy(singleInstanceLockPath());
+        firstCopy.lock();
+        _exit(Main() ? 1 : 0);
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(boxes), QStringLiteral("[Creelix|exclamation|ok|default ok] Creelix is already running on this "
+                                            "computer! \n"));
+    QVERIFY(!QFile::exists(folder.errorLogPath()));
+}
+
+void tst_modMain::lockOfAKilledCopyDoesNotBlock()
+{
+    TestProgramFolder folder;
+    QCOMPARE(runInChild([] { _exit(claimSingleInstance() ? 0 : 1); }), 0); // ends without unlocking
+    QVERIFY(QFile::exists(singleInstanceLockPath()));
+    QCOMPARE(runInChild([] { _exit(claimSingleInstance() ? 0 : 1); }), 0);
+}
+
+void tst_modMain::missingDatabaseSaysSoAndEnds()
+{
+    TestProgramFolder folder;
+    QFile::remove(folder.databasePath());
+    const QString boxes = folder.path() + QLatin1String("/boxes");
+    const int status = runInChild([&] {
+        BoxesToFile record(boxes);
+        Main();
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(boxes), QStringLiteral("[ ERROR - DATABASE NOT FOUND|critical|ok|default ok] Database Not Found."
+                                            "\r\n\r\nThe database must reside in the folder where it was originally "
+                                            "installed.\n"));
+    QVERIFY(!QFile::exists(folder.errorLogPath()));
+    QVERIFY(!QFile::exists(folder.databasePath()));
+}
+
+void tst_modMain::startUpTrapLogsAndShowsOtherErrors()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    throwOnEveryCreation(429);
+    bool profileAsked = false;
+    shellHooks().showFirstUseProfile = [&] { profileAsked = true; };
+    boxes.answer(MessageAnswer::Ok);
+
+    QVERIFY(!Main());
+
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(describe(boxes.shown.first()),
+             QStringLiteral("[Creelix|critical|ok|default ok] ERROR #429\r\n\r\nInjected failure\r\n"
+                            "In the: ModMain code module\r\nProcedure: SubMain Load Procedure"));
+    QCOMPARE(strProcedure, QStringLiteral("SubMain Load Procedure"));
+    const QStringList log = folder.errorLog().split(QStringLiteral("\r\n"));
+    QCOMPARE(log.at(1), QStringLiteral("           Creelix - Error Log"));
+    QVERIFY2(log.at(4).endsWith(QLatin1String("M Error: 429")), qPrintable(log.at(4)));
+    QCOMPARE(log.mid(5, 3), (QStringList{QStringLiteral("SubMain Load Procedure"), QStringLiteral("---"),
+                                         QStringLiteral("Injected failure")}));
+    QVERIFY(!profileAsked);
+    QVERIFY(mainWindow() && !mainWindow()->isVisible());
+}
+
+void tst_modMain::startUpTrapResumesSilentlyOn53And75_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("53") << 53;
+    QTest::newRow("75") << 75;
+}
+
+void tst_modMain::startUpTrapResumesSilentlyOn53And75()
+{
+    QFETCH(int, number);
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    throwOnEveryCreation(number);
+    bool profileAsked = false;
+    shellHooks().showFirstUseProfile = [&] { profileAsked = true; };
+
+    QVERIFY(Main());
+
+    QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(!QFile::exists(folder.errorLogPath()));
+    QVERIFY(profileAsked); // no data object: the profile cannot be read, so it is asked for
+    QVERIFY(mainWindow()->isVisible());
+}
+
+void tst_modMain::firstStartAsksForAProfileBeforeTheSplash()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    bool splashWasUp = true;
+    bool mainWindowWasVisible = true;
+    shellHooks().showFirstUseProfile = [&] {
+        splashWasUp = !QApplication::topLevelWidgets().isEmpty()
+            && std::any_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                           [](QWidget *w) { return qobject_cast<frmSplash *>(w) != nullptr; });
+        mainWindowWasVisible = mainWindow()->isVisible();
+        QVERIFY(objFishbait->AddOwner({QStringLiteral("Lee"), QStringLiteral("Ann"), QStringLiteral("1 Main St"),
+                                       QStringLiteral("Dover"), QStringLiteral("DE"), QStringLiteral("19901"),
+                                       QString(), QStringLiteral("Ann Lee"), QStringLiteral("Lee - 431"), QString()}));
+        strFullName = QStringLiteral("Ann Lee");
+    };
+
+    QVERIFY(Main());
+
+    QVERIFY(!splashWasUp);
+    QVERIFY(!mainWindowWasVisible);
+    QVERIFY(mainWindow()->isVisible());
+    QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Creelix  -  2.0"));
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT FullName FROM tblOwner")), QStringLiteral("Ann Lee"));
+    QCOMPARE(QDir::currentPath(), folder.path());
+    QVERIFY(boxes.shown.isEmpty());
+}
+
+void tst_modMain::loadOwnerNameTakesTheFullNameAsStored_data()
+{
+    QTest::addColumn<QString>("fullName"); // SQL literal
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a name") << QStringLiteral("'Ann Lee'") << QStringLiteral("Ann Lee");
+    QTest::newRow("empty") << QStringLiteral("''") << QString();
+    QTest::newRow("missing") << QStringLiteral("NULL") << QString();
+}
+
+void tst_modMain::loadOwnerNameTakesTheFullNameAsStored()
+{
+    QFETCH(QString, fullName);
+    QFETCH(QString, expected);
+    TestProgramFolder folder;
+    folder.exec(QStringLiteral("INSERT INTO tblOwner (OwnerID, FullName) VALUES ('Lee - 431', %1)").arg(fullName));
+    strFullName = QStringLiteral("before");
+    bool profileAsked = false;
+    shellHooks().showFirstUseProfile = [&] { profileAsked = true; };
+    objFishbait = std::make_unique<Fishbait>();
+
+    LoadOwnerName();
+
+    QCOMPARE(strFullName, expected);
+    QVERIFY(!profileAsked);
+    QVERIFY(!rsData);
+}
+
+QTEST_MAIN(tst_modMain)
+#include "tst_modMain.moc"
