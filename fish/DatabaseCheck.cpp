@@ -55,8 +55,11 @@ QString databaseFileProblem(const QString &path)
     int applicationId = 0;
     int version = 0;
     QString error;
-    if (!pragmaNumber(handle.db, "PRAGMA application_id", &applicationId, &error))
+    if (!pragmaNumber(handle.db, "PRAGMA application_id", &applicationId, &error)) {
+        if ((sqlite3_errcode(handle.db) & 0xFF) == SQLITE_CORRUPT)
+            return QStringLiteral("it is damaged (%1)").arg(error);
         return QStringLiteral("it is not a database (%1)").arg(error);
+    }
     if (!pragmaNumber(handle.db, "PRAGMA user_version", &version, &error))
         return QStringLiteral("it cannot be read (%1)").arg(error);
     if (applicationId != creelixApplicationId)

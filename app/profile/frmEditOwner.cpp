@@ -11,7 +11,6 @@
 #include "modGlobal.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -45,14 +44,13 @@ frmEditOwner::frmEditOwner(QWidget *parent)
 
 bool frmEditOwner::event(QEvent *event)
 {
-    // A fixed border: the frame the main window puts around it neither maximises nor resizes.
-    if (event->type() == QEvent::ParentChange) {
-        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-            frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
-            if (frame->layout() != nullptr)
-                frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
-        }
-    }
+    // A fixed border, also in the frame the main window puts around it: no maximise button, and
+    // no resizing (minimising still works: the frame lifts its own limits while minimised).
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (frame != nullptr && event->type() == QEvent::ParentChange)
+        frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    if (frame != nullptr && event->type() == QEvent::Show && !frame->isMinimized())
+        frame->setFixedSize(frame->size());
     return QWidget::event(event);
 }
 

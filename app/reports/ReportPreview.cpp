@@ -29,6 +29,8 @@ bool runPrintDialog(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    // The caller offers every page of the report as the range to choose from.
+    dialog.setMinMax(1, qMax(1, printer.toPage()));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -31,6 +31,7 @@ private slots:
     void secondCopyIsRefusedAndTouchesNothing();
     void lockOfAKilledCopyDoesNotBlock();
     void missingDatabaseSaysSoAndEnds();
+    void foreignFileIsRefusedAndLeftAlone();
     void startUpTrapLogsAndShowsOtherErrors();
     void startUpTrapResumesSilentlyOn53And75_data();
     void startUpTrapResumesSilentlyOn53And75();
@@ -145,6 +146,28 @@ void tst_modMain::missingDatabaseSaysSoAndEnds()
                                             "installed.\n"));
     QVERIFY(!QFile::exists(folder.errorLogPath()));
     QVERIFY(!QFile::exists(folder.databasePath()));
+}
+
+void tst_modMain::foreignFileIsRefusedAndLeftAlone()
+{
+    TestProgramFolder folder;
+    {
+        QFile file(folder.databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'z'));
+    }
+    const QString boxes = folder.path() + QLatin1String("/boxes");
+    const int status = runInChild([&] {
+        BoxesToFile record(boxes);
+        Main();
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(boxes), QStringLiteral("[Creelix|critical|ok|default ok] The catch database\r\n%1\r\ncannot be "
+                                            "used: it is not a database (file is not a database).\r\n\r\nThe file "
+                                            "has been left as it is. Creelix will now close.\n")
+                                 .arg(folder.databasePath()));
+    QCOMPARE(readAll(folder.databasePath()).toUtf8(), QByteArray(4096, 'z'));
+    QVERIFY(!QFile::exists(folder.errorLogPath()));
 }
 
 void tst_modMain::startUpTrapLogsAndShowsOtherErrors()

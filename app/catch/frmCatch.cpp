@@ -1,0 +1,466 @@
+#include "frmCatch.h"
+
+#include "CatchListModel.h"
+#include "CatchPanel.h"
+
+#include "Pictures.h"
+#include "Pointer.h"
+#include "ShellHooks.h"
+#include "Twips.h"
+#include "modGlobal.h"
+
+#include "AppInfo.h"
+#include "MessageBoxes.h"
+
+#include "Fishbait.h"
+#include "Recordset.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString errorTitle = QStringLiteral(" ERROR");
+
+QString indexed(const char *name, int index)
+{
+    return QLatin1String(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+// Typical widths of the list's columns, in characters.
+const std::array<int, CatchListModel::columns> columnCharacters = {
+    6, 11, 22, 11, 12, 7, 7, 22, 14, 16, 16, 16, 16, 15, 10, 8, 10, 6, 5, 60,
+};
+
+constexpr int pictureSide = 132;
+
+} // namespace
+
+frmCatch::frmCatch(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmCatch"));
+    setFont(layoutFont(QStringLiteral("Verdana"), 8.25));
+
+    m_add = new CatchPanel(CatchPanelKind::Add, QStringLiteral("[ Add New Catch ]"), this);
+    m_add->setObjectName(QStringLiteral("fraAddCatch"));
+    m_edit = new CatchPanel(CatchPanelKind::Update, QStringLiteral("[ Update Catch ]"), this);
+    m_edit->setObjectName(QStringLiteral("fraEditcatch"));
+
+    m_lvCatch = makeCatchList();
+    m_edit->setTopWidget(m_lvCatch);
+    m_lblID = new QLabel(m_edit);
+    m_lblID->setObjectName(QStringLiteral("lblID"));
+    m_lblID->hide();
+
+    QPushButton *cmdClearAdd = makeButton(QStringLiteral("cmdClearAdd"), QStringLiteral("Clear"), QColor(255, 255, 192));
+    QPushButton *cmdSaveAdd = makeButton(QStringLiteral("cmdSaveAdd"), QStringLiteral("&Save"), QColor(0, 255, 0));
+    auto *addButtons = new QVBoxLayout(m_add->buttonArea());
+    addButtons->setContentsMargins(0, 0, 0, 0);
+    addButtons->setSpacing(3);
+    addButtons->addWidget(cmdClearAdd);
+    addButtons->addWidget(cmdSaveAdd);
+
+    QPushButton *cmdClearEdit = makeButton(QStringLiteral("cmdClearEdit"), QStringLiteral("Clear"), QColor(255, 255, 192));
+    QPushButton *cmdDeleteEdit = makeButton(QStringLiteral("cmdDeleteEdit"), QStringLiteral("&Delete"), QColor(255, 0, 0));
+    QPushButton *cmdUpdate = makeButton(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), QColor(0, 255, 0));
+    auto *editButtons = new QGridLayout(m_edit->buttonArea());
+    editButtons->setContentsMargins(0, 0, 0, 0);
+    editButtons->setSpacing(3);
+    editButtons->addWidget(cmdClearEdit, 0, 0);
+    editButtons->addWidget(cmdDeleteEdit, 0, 1);
+    editButtons->addWidget(cmdUpdate, 1, 0, 1, 2);
+
+    QPushButton *cmdExit = makeButton(QStringLiteral("cmdExit"), QStringLiteral("Close This Form"), QColor(255, 224, 192));
+    cmdExit->setFont(layoutFont(QStringLiteral("Verdana"), 9.75, true));
+    auto *underAdd = new QHBoxLayout;
+    underAdd->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        m_imgBox.at(std::size_t(i)) = new ImageBox(this);
+        m_imgBox.at(std::size_t(i))->setObjectName(indexed("imgBox", i));
+        m_imgBox.at(std::size_t(i))->setFixedSize(pictureSide, pictureSide);
+    }
+    underAdd->addWidget(m_imgBox[0], 0, Qt::AlignBottom);
+    underAdd->addStretch(1);
+    underAdd->addWidget(cmdExit, 0, Qt::AlignVCenter);
+    underAdd->addStretch(1);
+    underAdd->addWidget(m_imgBox[1], 0, Qt::AlignBottom);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(6);
+    grid->addWidget(m_add, 0, 0);
+    grid->addLayout(underAdd, 1, 0);
+    grid->addWidget(m_edit, 0, 1, 2, 1);
+
+    // Tab goes through the add panel, its buttons and "Close This Form", then the list and the
+    // update panel.
+    setTabOrder(m_add->rtBox(), cmdClearAdd);
+    setTabOrder(cmdClearAdd, cmdSaveAdd);
+    setTabOrder(cmdSaveAdd, cmdExit);
+    setTabOrder(cmdExit, m_lvCatch);
+    setTabOrder(m_lvCatch, m_edit->optWater()[0]);
+    setTabOrder(m_edit->rtBox(), cmdClearEdit);
+    setTabOrder(cmdClearEdit, cmdDeleteEdit);
+    setTabOrder(cmdDeleteEdit, cmdUpdate);
+
+    connect(cmdClearAdd, &QPushButton::clicked, this, &frmCatch::cmdClearAdd_Click);
+    connect(cmdSaveAdd, &QPushButton::clicked, this, &frmCatch::cmdSaveAdd_Click);
+    connect(cmdClearEdit, &QPushButton::clicked, this, &frmCatch::cmdClearEdit_Click);
+    connect(cmdDeleteEdit, &QPushButton::clicked, this, &frmCatch::cmdDeleteEdit_Click);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmCatch::cmdUpdate_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmCatch::cmdExit_Click);
+    connect(m_lvCatch, &QTableView::clicked, this, &frmCatch::lvCatch_Click);
+    connect(m_lvCatch->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmCatch::lvCatch_ColumnClick);
+    m_add->installInputFilter(this);
+    m_edit->installInputFilter(this);
+
+    // A fixed single border: the window keeps the size its fields need.
+    setFixedSize(sizeHint());
+    Form_Load();
+}
+
+frmCatch::~frmCatch() = default;
+
+QTableView *frmCatch::makeCatchList()
+{
+    m_catchList = new CatchListModel(this);
+    auto *list = new QTableView(m_edit);
+    list->setObjectName(QStringLiteral("lvCatch"));
+    list->setModel(m_catchList);
+    list->setToolTip(QStringLiteral(" Click on a record to select "));
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setWordWrap(false);
+    list->setShowGrid(false);
+    list->setAlternatingRowColors(true);
+    list->setCornerButtonEnabled(false);
+
+    const QFontMetrics metrics(font());
+    QHeaderView *rows = list->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(metrics.height() + 6);
+
+    QHeaderView *header = list->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    const int character = metrics.horizontalAdvance(QLatin1Char('n'));
+    for (int column = 0; column < CatchListModel::columns; ++column) {
+        const QString caption = m_catchList->headerData(column, Qt::Horizontal).toString();
+        // Room for the caption and the sort arrow, or for the column's usual text.
+        const int width = std::max(metrics.horizontalAdvance(caption) + 30,
+                                   character * columnCharacters.at(std::size_t(column)));
+        header->resizeSection(column, width);
+    }
+    list->setMinimumHeight(header->sizeHint().height() + rows->defaultSectionSize() * 6 + 2 * list->frameWidth());
+    return list;
+}
+
+QPushButton *frmCatch::makeButton(const QString &name, const QString &caption, const QColor &back)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    QFont bold = font();
+    bold.setBold(true);
+    button->setFont(bold);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, back);
+    button->setPalette(palette);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void frmCatch::Form_Load()
+{
+    ScreenPointer::busy();
+    const QIcon icon = loadIcon(QStringLiteral("earth"));
+    if (!icon.isNull())
+        setWindowIcon(icon);
+    setWindowTitle(AppInfo::title + QLatin1String(" - ") + QString::number(AppInfo::versionMajor) + QLatin1Char('.')
+                   + QString::number(AppInfo::versionMinor));
+    for (ImageBox *box : m_imgBox)
+        box->setPicture(QStringLiteral("boat"));
+    objFishbait = std::make_unique<Fishbait>();
+    ScreenPointer::normal();
+
+    m_add->clear();
+    m_edit->clear();
+    m_lblID->clear();
+    LoadCatchList();
+}
+
+void frmCatch::LoadCatchList()
+{
+    ScreenPointer::busy();
+    rsData = objFishbait ? objFishbait->LoadCatch() : nullptr;
+    // The list keeps the detached rows themselves rather than a copy of every cell.
+    m_catchList->appendRows(std::move(rsData));
+    ReleaseRecordset();
+    ScreenPointer::normal();
+}
+
+void frmCatch::refillCatchList()
+{
+    m_catchList->clear();
+    // Rows come back in the order the database delivers them: the list is no longer sorted.
+    m_lvCatch->horizontalHeader()->setSortIndicator(-1, m_sortOrder);
+    LoadCatchList();
+}
+
+// --- Adding ---------------------------------------------------------------------------------
+
+bool frmCatch::ValidateAdd()
+{
+    return m_add->validate();
+}
+
+QString frmCatch::GetCatchID(qint64 &number)
+{
+    rsData = objFishbait ? objFishbait->GetNewCatchID() : nullptr;
+    QString catchId;
+    if (rsData && !rsData->Eof())
+        catchId = catchIdAfter(rsData->Fields(QStringLiteral("NewCatchID")), number);
+    ReleaseRecordset();
+    return catchId;
+}
+
+void frmCatch::cmdSaveAdd_Click()
+{
+    TrimTextBoxes(*this);
+    if (!ValidateAdd())
+        return;
+    ScreenPointer::busy();
+    m_add->applySingleFishRule();
+    qint64 number = 0;
+    const QString catchId = GetCatchID(number);
+    bool saved = false;
+    // Without a usable number there is no ID that could not clash: nothing is stored.
+    if (!catchId.isEmpty()) {
+        const CatchArguments args = m_add->arguments(catchId);
+        saved = objFishbait->AddCatch(args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty,
+                                      args.intDepth);
+    }
+    if (!saved) {
+        // The entry stays in the panel so the user can try again.
+        ScreenPointer::normal();
+        showCritical(QStringLiteral("Catch Record was NOT Saved! "), errorTitle);
+        return;
+    }
+    cmdClearAdd_Click();
+    refillCatchList();
+    ScreenPointer::normal();
+    if (askYesNo(QStringLiteral("New Catch Record Saved! \r\n\r\nDo you want to add another Catch record? "),
+                 QStringLiteral("Record Saved Successfully"))
+        != MessageAnswer::Yes)
+        closeWindow(this);
+}
+
+void frmCatch::cmdClearAdd_Click()
+{
+    m_add->clear();
+}
+
+// --- The list, update and delete --------------------------------------------------------------
+
+void frmCatch::lvCatch_Click()
+{
+    const QModelIndexList selected = m_lvCatch->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    ScreenPointer::busy();
+    const int row = selected.first().row();
+    m_lblID->setText(m_catchList->cellText(row, CatchListModel::ID));
+    QStringList cells;
+    for (int column = 0; column < CatchListModel::columns; ++column)
+        cells << m_catchList->cellText(row, column);
+    // The stored date, not one read back from the shown text.
+    m_edit->showRecord(cells, m_catchList->caughtDate(row));
+    ScreenPointer::normal();
+}
+
+void frmCatch::lvCatch_ColumnClick(int column)
+{
+    ScreenPointer::busy();
+    m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_catchList->sort(column, m_sortOrder);
+    m_lvCatch->horizontalHeader()->setSortIndicator(column, m_sortOrder);
+    ScreenPointer::normal();
+}
+
+bool frmCatch::ValidateUpdate()
+{
+    return m_edit->validate();
+}
+
+void frmCatch::cmdUpdate_Click()
+{
+    TrimTextBoxes(*this);
+    if (m_lblID->text().isEmpty()) {
+        showExclamation(QStringLiteral("Select a record to update! "), AppInfo::title);
+        return;
+    }
+    if (!ValidateUpdate())
+        return;
+    ScreenPointer::busy();
+    m_edit->applySingleFishRule();
+    const CatchArguments args = m_edit->arguments(m_lblID->text());
+    const bool updated = objFishbait
+        && objFishbait->UpdateCatch(args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty,
+                                    args.intDepth);
+    if (!updated) {
+        // The correction and the record it belongs to stay loaded, so the user can try again.
+        ScreenPointer::normal();
+        showCritical(QStringLiteral("Catch Record was NOT Updated! "), errorTitle);
+        return;
+    }
+    cmdClearEdit_Click();
+    refillCatchList();
+    ScreenPointer::normal();
+    if (askYesNo(QStringLiteral("Catch Record Updated! \r\n\r\nDo you want to edit another Catch record? "),
+                 QStringLiteral("Record Updated Successfully"))
+        == MessageAnswer::Yes)
+        m_lvCatch->setFocus();
+    else
+        closeWindow(this);
+}
+
+void frmCatch::cmdDeleteEdit_Click()
+{
+    TrimTextBoxes(*this);
+    if (m_lblID->text().isEmpty()) {
+        showExclamation(QStringLiteral("Select a record to delete! "), AppInfo::title);
+        return;
+    }
+    ScreenPointer::busy();
+    const bool deleted = objFishbait && objFishbait->DeleteCatch(m_lblID->text());
+    ScreenPointer::normal();
+    if (!deleted) {
+        showExclamation(QStringLiteral("Catch Record was NOT Deleted! "), AppInfo::title);
+        cmdClearEdit_Click();
+        return;
+    }
+    cmdClearEdit_Click();
+    refillCatchList();
+    if (askYesNo(QStringLiteral("Catch Record Deleted! \r\n\r\nDo you want to delete another Catch record? "),
+                 QStringLiteral("Record Removed Successfully"))
+        != MessageAnswer::Yes)
+        closeWindow(this);
+}
+
+void frmCatch::cmdClearEdit_Click()
+{
+    m_edit->clear();
+    m_lblID->clear();
+    m_lvCatch->setFocus();
+}
+
+void frmCatch::cmdExit_Click()
+{
+    ScreenPointer::normal();
+    if (askYesNo(QStringLiteral("Are you sure you want to close this form? "), AppInfo::title) == MessageAnswer::Yes)
+        closeWindow(this);
+}
+
+// --- Enter chain and focus cues ---------------------------------------------------------------
+
+void frmCatch::txtAdd_KeyPress(int index, int &keyAscii) { m_add->textBoxKeyPress(index, keyAscii); }
+void frmCatch::txtEdit_KeyPress(int index, int &keyAscii) { m_edit->textBoxKeyPress(index, keyAscii); }
+void frmCatch::cboBoxAdd_KeyPress(int index, int &keyAscii) { m_add->pickListKeyPress(index, keyAscii); }
+void frmCatch::cboBoxEdit_KeyPress(int index, int &keyAscii) { m_edit->pickListKeyPress(index, keyAscii); }
+void frmCatch::optWaterAdd_GotFocus(int index) { m_add->showFocusCue(CatchPanel::Pair::Water, index, true); }
+void frmCatch::optWaterAdd_LostFocus(int index) { m_add->showFocusCue(CatchPanel::Pair::Water, index, false); }
+void frmCatch::optCatchAdd_GotFocus(int index) { m_add->showFocusCue(CatchPanel::Pair::Catch, index, true); }
+void frmCatch::optCatchAdd_LostFocus(int index) { m_add->showFocusCue(CatchPanel::Pair::Catch, index, false); }
+void frmCatch::optWaterEdit_GotFocus(int index) { m_edit->showFocusCue(CatchPanel::Pair::Water, index, true); }
+void frmCatch::optWaterEdit_LostFocus(int index) { m_edit->showFocusCue(CatchPanel::Pair::Water, index, false); }
+void frmCatch::optCatchEdit_GotFocus(int index) { m_edit->showFocusCue(CatchPanel::Pair::Catch, index, true); }
+void frmCatch::optCatchEdit_LostFocus(int index) { m_edit->showFocusCue(CatchPanel::Pair::Catch, index, false); }
+
+bool frmCatch::dispatchKeyPress(const QObject *watched, int &keyAscii)
+{
+    if (const int index = m_add->textBoxIndex(watched); index >= 0)
+        txtAdd_KeyPress(index, keyAscii);
+    else if (const int index = m_edit->textBoxIndex(watched); index >= 0)
+        txtEdit_KeyPress(index, keyAscii);
+    else if (const int index = m_add->pickListIndex(watched); index >= 0)
+        cboBoxAdd_KeyPress(index, keyAscii);
+    else if (const int index = m_edit->pickListIndex(watched); index >= 0)
+        cboBoxEdit_KeyPress(index, keyAscii);
+    else
+        return false;
+    return true;
+}
+
+void frmCatch::dispatchFocus(const QObject *watched, bool gained)
+{
+    using Pair = CatchPanel::Pair;
+    if (const int index = m_add->optionIndex(Pair::Water, watched); index >= 0)
+        gained ? optWaterAdd_GotFocus(index) : optWaterAdd_LostFocus(index);
+    else if (const int index = m_add->optionIndex(Pair::Catch, watched); index >= 0)
+        gained ? optCatchAdd_GotFocus(index) : optCatchAdd_LostFocus(index);
+    else if (const int index = m_edit->optionIndex(Pair::Water, watched); index >= 0)
+        gained ? optWaterEdit_GotFocus(index) : optWaterEdit_LostFocus(index);
+    else if (const int index = m_edit->optionIndex(Pair::Catch, watched); index >= 0)
+        gained ? optCatchEdit_GotFocus(index) : optCatchEdit_LostFocus(index);
+}
+
+bool frmCatch::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        int keyAscii = 0;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            keyAscii = '\r';
+        else if (!key->text().isEmpty())
+            keyAscii = key->text().at(0).unicode();
+        if (keyAscii != 0 && dispatchKeyPress(watched, keyAscii) && keyAscii == 0)
+            return true; // swallowed
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // Switching windows or opening a pick list is no move between the fields.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            dispatchFocus(watched, event->type() == QEvent::FocusIn);
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmCatch::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        fitFrameWhenHosted();
+}
+
+void frmCatch::fitFrameWhenHosted()
+{
+    // Inside the main window's work area the frame is the window's border: fixed, without maximise.
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (frame == nullptr)
+        return;
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}

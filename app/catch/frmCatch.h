@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class CatchListModel;
+class CatchPanel;
+class ImageBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// The catch records window: the add panel on the left, the update panel with the list of every
+// stored catch on the right. The two panels are twins built by CatchPanel.
+class frmCatch : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmCatch)
+
+public:
+    explicit frmCatch(QWidget *parent = nullptr);
+    ~frmCatch() override;
+
+    // Opening and filling the list.
+    void Form_Load();
+    void LoadCatchList();
+
+    // Adding.
+    void cmdSaveAdd_Click();
+    void cmdClearAdd_Click();
+    bool ValidateAdd();
+    // The next catch ID, or empty text when the database gave no usable number.
+    QString GetCatchID(qint64 &number);
+
+    // The list, update and delete.
+    void lvCatch_Click();
+    void lvCatch_ColumnClick(int column);
+    void cmdUpdate_Click();
+    bool ValidateUpdate();
+    void cmdDeleteEdit_Click();
+    void cmdClearEdit_Click();
+    void cmdExit_Click();
+
+    // The Enter chain and the option buttons' focus cues.
+    void txtAdd_KeyPress(int index, int &keyAscii);
+    void txtEdit_KeyPress(int index, int &keyAscii);
+    void cboBoxAdd_KeyPress(int index, int &keyAscii);
+    void cboBoxEdit_KeyPress(int index, int &keyAscii);
+    void optWaterAdd_GotFocus(int index);
+    void optWaterAdd_LostFocus(int index);
+    void optCatchAdd_GotFocus(int index);
+    void optCatchAdd_LostFocus(int index);
+    void optWaterEdit_GotFocus(int index);
+    void optWaterEdit_LostFocus(int index);
+    void optCatchEdit_GotFocus(int index);
+    void optCatchEdit_LostFocus(int index);
+
+    CatchListModel *catchList() const { return m_catchList; }
+    // The direction of the last header click; ascending before any.
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QTableView *makeCatchList();
+    QPushButton *makeButton(const QString &name, const QString &caption, const QColor &back);
+    void refillCatchList();
+    bool dispatchKeyPress(const QObject *watched, int &keyAscii);
+    void dispatchFocus(const QObject *watched, bool gained);
+    void fitFrameWhenHosted();
+
+    CatchPanel *m_add = nullptr;
+    CatchPanel *m_edit = nullptr;
+    CatchListModel *m_catchList = nullptr;
+    QTableView *m_lvCatch = nullptr;
+    QLabel *m_lblID = nullptr;
+    std::array<ImageBox *, 2> m_imgBox{};
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};

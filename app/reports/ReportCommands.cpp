@@ -1,0 +1,124 @@
+#include "ReportCommands.h"
+
+#include "ReportDefinitions.h"
+#include "ReportPreview.h"
+#include "dataReport.h"
+
+#include "Pictures.h"
+#include "Pointer.h"
+#include "modGlobal.h"
+
+#include "AppInfo.h"
+#include "Fishbait.h"
+#include "MessageBoxes.h"
+#include "Recordset.h"
+#include "UserFormats.h"
+
+#include <QPointer>
+
+#include <array>
+
+namespace {
+
+struct ReportCommandSpec {
+    std::unique_ptr<Recordset> (Fishbait::*emptinessCheck)();
+    QString message;
+    ReportCommand command;
+    ReportDefinition (*definition)();
+};
+
+const ReportCommandSpec &commandSpec(ReportKind kind)
+{
+    static const std::array<ReportCommandSpec, 4> specs = {{
+        {&Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdCatch,
+         &rptCatchRecords},
+        {&Fishbait::RefreshFreshwater, QStringLiteral("No Freshwater Catch records were found! "),
+         ReportCommand::cmdFreshwater, &rptFreshwater},
+        {&Fishbait::RefreshSaltwater, QStringLiteral("No Saltwater Catch records were found! "),
+         ReportCommand::cmdSaltwater, &rptSaltwater},
+        {&Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdSpecies_Grouping,
+         &rptSpecies},
+    }};
+    static_assert(int(ReportKind::CatchRecords) == 0 && int(ReportKind::Freshwater) == 1
+                  && int(ReportKind::Saltwater) == 2 && int(ReportKind::Species) == 3);
+    return specs.at(std::size_t(kind));
+}
+
+// At most one preview of each kind; a closed one reads as null.
+std::array<QPointer<ReportPreview>, 4> &openReports()
+{
+    static std::array<QPointer<ReportPreview>, 4> reports;
+    return reports;
+}
+
+void closeReport(ReportKind kind)
+{
+    QPointer<ReportPreview> &report = openReports().at(std::size_t(kind));
+    if (report != nullptr)
+        closeWindow(report);
+    report = nullptr;
+}
+
+} // namespace
+
+QString noRecordsMessage(ReportKind kind)
+{
+    return commandSpec(kind).message;
+}
+
+ReportDefinition reportDefinition(ReportKind kind)
+{
+    return commandSpec(kind).definition();
+}
+
+ReportPreview *createReport(ReportKind kind, const ReportData &data)
+{
+    const ReportDefinition definition = reportDefinition(kind);
+    const QString windowTitle = AppInfo::title + definition.titleSuffix;
+    ReportContext context;
+    context.title = strFullName;
+    context.dateText = UserFormats::shortDate(QDate::currentDate());
+    // Without its icon the report cannot be initialised, and does not open.
+    const QIcon icon = loadIcon(QStringLiteral("earth"));
+    if (icon.isNull())
+        return nullptr;
+    return new ReportPreview(layOutReport(definition, data, context), windowTitle, icon);
+}
+
+ReportPreview *openReport(ReportKind kind)
+{
+    return openReports().at(std::size_t(kind));
+}
+
+void runReportCommand(ReportKind kind, ChildWindowHost &host)
+{
+    const ReportCommandSpec &spec = commandSpec(kind);
+    ScreenPointer::busy();
+    rsData = objFishbait != nullptr ? (objFishbait.get()->*spec.emptinessCheck)() : nullptr;
+    if (rsData == nullptr || (rsData->Eof() && rsData->Bof())) {
+        ReleaseRecordset();
+        ScreenPointer::normal();
+        showExclamation(spec.message, AppInfo::title);
+        return;
+    }
+    // The check has served its purpose.
+    ReleaseRecordset();
+
+    // A report chosen again shows current data in a fresh window.
+    dataReport &source = dataReport::instance();
+    ReportResultSet &resultSet = source.resultSet(spec.command);
+    if (resultSet.State() == 1) {
+        resultSet.Close();
+        closeReport(kind);
+    }
+    ScreenPointer::normal();
+
+    // A failing step is passed over: no preview then, and no message.
+    if (source.run(spec.command)) {
+        if (ReportPreview *preview = createReport(kind, *resultSet.data())) {
+            openReports().at(std::size_t(kind)) = preview;
+            host.showChildWindow(preview);
+        }
+    }
+    host.cascade();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ShellHooks.h"
+
+#include <QString>
+
+class ReportPreview;
+struct ReportData;
+struct ReportDefinition;
+
+// A command of the Reports menu: checks through objFishbait that there is anything to report and
+// says so when there is not; otherwise runs the report's command in dataReport and shows a fresh
+// preview of current data in the host, closing the earlier preview of the same kind, then cascades.
+void runReportCommand(ReportKind kind, ChildWindowHost &host);
+
+// "No Catch records were found! " and its siblings.
+QString noRecordsMessage(ReportKind kind);
+
+ReportDefinition reportDefinition(ReportKind kind);
+
+// Creates and initialises a report over the rows of its command: the title taken from strFullName
+// now, the paper from the locale, the preview's title and icon. Null when it cannot be initialised
+// (the icon is missing), in which case the report does not open.
+ReportPreview *createReport(ReportKind kind, const ReportData &data);
+
+// The preview of that kind that is open, or null.
+ReportPreview *openReport(ReportKind kind);
