@@ -41,7 +41,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("browser"));
-    m_browser->setSearchPaths({helpFolder()});
+    m_browser->setSearchPaths({ helpFolder() });
     // Links go through openLink, which keeps the outside world out of the help window.
     m_browser->setOpenLinks(false);
 

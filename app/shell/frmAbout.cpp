@@ -14,8 +14,9 @@
 #include <QTextBrowser>
 
 frmAbout::frmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(twips(4875), twips(3750));
@@ -73,7 +74,7 @@ bool frmAbout::Form_Load()
     if (!about.open(QIODevice::ReadOnly))
         return false;
     // Pictures the text names are looked for beside it.
-    rtBox->setSearchPaths({programFile(QStringLiteral("text"))});
+    rtBox->setSearchPaths({ programFile(QStringLiteral("text")) });
     rtBox->setHtml(QString::fromUtf8(about.readAll()));
     return true;
 }

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -21,8 +22,14 @@ const QColor darkGreen(0x00, 0x80, 0x00);
 const QColor orange(0xFF, 0x80, 0x00);
 
 // The boxes of the labels whose text comes at load.
-QRect userNameBox() { return twipsRect(120, 240, 6855, 255); }
-QRect versionBox() { return twipsRect(6165, 2100, 705, 210); }
+QRect userNameBox()
+{
+    return twipsRect(120, 240, 6855, 255);
+}
+QRect versionBox()
+{
+    return twipsRect(6165, 2100, 705, 210);
+}
 
 // A label keeps its layout box unless the substitute font needs more room; then it grows from the
 // edge its alignment holds, so the text still sits where the layout puts it.
@@ -44,7 +51,7 @@ void placeLabel(QLabel *label, const QRect &box)
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -101,22 +108,22 @@ frmSplash::frmSplash(Pause pause, QWidget *parent)
     setTextColour(lblUserName, darkGreen);
     placeLabel(lblUserName, userNameBox());
 
-    lblCompanyProduct = makeLabel(Frame1, "lblCompanyProduct", QStringLiteral("Wendmoor Software"),
-                                  layoutFont(comic, 18, true), Qt::AlignCenter);
+    lblCompanyProduct = makeLabel(
+        Frame1, "lblCompanyProduct", QStringLiteral("Wendmoor Software"), layoutFont(comic, 18, true), Qt::AlignCenter);
     setTextColour(lblCompanyProduct, orange);
     placeLabel(lblCompanyProduct, twipsRect(2580, 540, 4215, 525));
 
-    lblProductName = makeLabel(Frame1, "lblProductName", AppInfo::title, layoutFont(comic, 27.75, true),
-                               Qt::AlignCenter);
+    lblProductName
+        = makeLabel(Frame1, "lblProductName", AppInfo::title, layoutFont(comic, 27.75, true), Qt::AlignCenter);
     setTextColour(lblProductName, darkGreen);
     placeLabel(lblProductName, twipsRect(2460, 1140, 4425, 900));
 
-    lblVersion = makeLabel(Frame1, "lblVersion", QStringLiteral("Version"), layoutFont(verdana, 9),
-                           Qt::AlignRight | Qt::AlignTop);
+    lblVersion = makeLabel(
+        Frame1, "lblVersion", QStringLiteral("Version"), layoutFont(verdana, 9), Qt::AlignRight | Qt::AlignTop);
     placeLabel(lblVersion, versionBox());
 
-    lblCompany = makeLabel(Frame1, "lblCompany", QStringLiteral("Wendmoor Software and Web Design"),
-                           layoutFont(sansSerif, 8.25));
+    lblCompany = makeLabel(
+        Frame1, "lblCompany", QStringLiteral("Wendmoor Software and Web Design"), layoutFont(sansSerif, 8.25));
     placeLabel(lblCompany, twipsRect(3420, 3270, 3510, 195));
 
     Image1 = new ImageBox(Frame1);

@@ -40,8 +40,8 @@ QString readFile(const QString &path)
 
 QSet<QString> anchorsOf(const QString &html)
 {
-    static const QRegularExpression anchor(QStringLiteral("(?:name|id)\\s*=\\s*\"([^\"]+)\""),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression anchor(
+        QStringLiteral("(?:name|id)\\s*=\\s*\"([^\"]+)\""), QRegularExpression::CaseInsensitiveOption);
     QSet<QString> anchors;
     for (const QRegularExpressionMatch &match : anchor.globalMatch(html))
         anchors.insert(match.captured(1));
@@ -61,7 +61,7 @@ void tst_HelpWindow::cleanup()
 void tst_HelpWindow::opensTheOneWindowAtHelpTopics()
 {
     TestProgramFolder folder;
-    layShippedFiles(folder.path(), {QStringLiteral("help"), QStringLiteral("images")});
+    layShippedFiles(folder.path(), { QStringLiteral("help"), QStringLiteral("images") });
 
     HelpWindow *window = HelpWindow::showHelpTopics();
 
@@ -79,7 +79,7 @@ void tst_HelpWindow::opensTheOneWindowAtHelpTopics()
 void tst_HelpWindow::followsHelpLinksButNotOutsideAddresses()
 {
     TestProgramFolder folder;
-    layShippedFiles(folder.path(), {QStringLiteral("help")});
+    layShippedFiles(folder.path(), { QStringLiteral("help") });
     HelpWindow *window = HelpWindow::showHelpTopics();
     auto *back = window->findChild<QPushButton *>(QStringLiteral("cmdBack"));
     auto *topics = window->findChild<QPushButton *>(QStringLiteral("cmdHelpTopics"));
@@ -91,7 +91,7 @@ void tst_HelpWindow::followsHelpLinksButNotOutsideAddresses()
     window->openLink(QUrl(QStringLiteral("main-window.html")));
     QCOMPARE(title(window), QStringLiteral("The Main Window"));
 
-    for (const char *outside : {"https://example.org/creelix", "http://example.org/", "mailto:angler@example.org"}) {
+    for (const char *outside : { "https://example.org/creelix", "http://example.org/", "mailto:angler@example.org" }) {
         window->openLink(QUrl(QString::fromLatin1(outside)));
         QCOMPARE(title(window), QStringLiteral("The Main Window"));
     }
@@ -117,7 +117,7 @@ void tst_HelpWindow::missingHelpFolderShowsAnEmptyPage()
 void tst_HelpWindow::everyLinkOfTheShippedHelpFindsItsPage_data()
 {
     QTest::addColumn<QString>("page");
-    const QStringList pages = QDir(shippedFolder(QStringLiteral("help"))).entryList({QStringLiteral("*.html")});
+    const QStringList pages = QDir(shippedFolder(QStringLiteral("help"))).entryList({ QStringLiteral("*.html") });
     QVERIFY(pages.contains(QStringLiteral("index.html")));
     for (const QString &page : pages)
         QTest::newRow(qPrintable(page)) << page;
@@ -127,8 +127,8 @@ void tst_HelpWindow::everyLinkOfTheShippedHelpFindsItsPage()
 {
     QFETCH(QString, page);
     const QDir help(shippedFolder(QStringLiteral("help")));
-    static const QRegularExpression link(QStringLiteral("href\\s*=\\s*\"([^\"]*)\""),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression link(
+        QStringLiteral("href\\s*=\\s*\"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
     QStringList broken;
     int links = 0;
     for (const QRegularExpressionMatch &match : link.globalMatch(readFile(help.filePath(page)))) {

@@ -36,9 +36,9 @@ void writeFile(const QString &path, const QByteArray &content)
 void tst_frmAbout::loadShowsCaptionVersionAndTheAboutText()
 {
     TestProgramFolder folder;
-    layShippedFiles(folder.path(), {QStringLiteral("images"), QStringLiteral("text")});
+    layShippedFiles(folder.path(), { QStringLiteral("images"), QStringLiteral("text") });
     writeFile(folder.path() + QLatin1String("/text/About.html"),
-              "<html><body><p>Tight <b>lines</b>, Ann &amp; Bob</p></body></html>");
+        "<html><body><p>Tight <b>lines</b>, Ann &amp; Bob</p></body></html>");
     frmAbout about;
 
     QVERIFY(about.Form_Load());
@@ -67,7 +67,7 @@ void tst_frmAbout::showAboutIsModalAndClosesBy()
 {
     QFETCH(QString, how);
     TestProgramFolder folder;
-    layShippedFiles(folder.path(), {QStringLiteral("images"), QStringLiteral("text")});
+    layShippedFiles(folder.path(), { QStringLiteral("images"), QStringLiteral("text") });
     QWidget owner;
     owner.show();
     QString seen;
@@ -98,7 +98,7 @@ void tst_frmAbout::showAboutShowsNothingWhenTheLoadFails()
 {
     QFETCH(QString, missing);
     TestProgramFolder folder;
-    layShippedFiles(folder.path(), {QStringLiteral("images"), QStringLiteral("text")});
+    layShippedFiles(folder.path(), { QStringLiteral("images"), QStringLiteral("text") });
     QVERIFY(QFile::remove(folder.path() + QLatin1Char('/') + missing));
     ScriptedMessageBoxes boxes;
     // Should the window open after all, close it again so the test reports instead of hanging.

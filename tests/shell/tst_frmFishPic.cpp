@@ -54,7 +54,7 @@ void tst_frmFishPic::showsItsOwnPicture()
     QFETCH(QString, window);
     QFETCH(QString, picture);
     TestProgramFolder folder;
-    layShippedFiles(folder.path(), {QStringLiteral("images")});
+    layShippedFiles(folder.path(), { QStringLiteral("images") });
 
     const std::unique_ptr<QWidget> form(makeWindow(window));
 
@@ -71,7 +71,7 @@ void tst_frmFishPic::showsItsOwnPicture()
 void tst_frmFishPic::missingPictureLeavesTheBoxEmpty()
 {
     TestProgramFolder folder;
-    layShippedFiles(folder.path(), {QStringLiteral("images")});
+    layShippedFiles(folder.path(), { QStringLiteral("images") });
     QVERIFY(QFile::remove(folder.path() + QLatin1String("/images/fish-anatomy.svg")));
 
     frmFishPic2 form;
@@ -86,7 +86,7 @@ void tst_frmFishPic::exitClosesTheWindow_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("inWorkArea");
-    for (const char *name : {"frmFishPic", "frmFishPic2"}) {
+    for (const char *name : { "frmFishPic", "frmFishPic2" }) {
         QTest::addRow("%s alone", name) << QString::fromLatin1(name) << false;
         QTest::addRow("%s in the main window's work area", name) << QString::fromLatin1(name) << true;
     }

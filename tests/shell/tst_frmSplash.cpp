@@ -76,7 +76,7 @@ void tst_frmSplash::barShowsEveryOtherValueWithAPauseAfterEachButTheLast()
     window.Form_Load();
 
     QCOMPARE(steps.join(QLatin1Char(',')),
-             QStringLiteral("0,pause,2,pause,4,pause,6,pause,8,pause,10,pause,12,pause,14,pause,16"));
+        QStringLiteral("0,pause,2,pause,4,pause,6,pause,8,pause,10,pause,12,pause,14,pause,16"));
     QCOMPARE(bar->value(), bar->maximum());
     QCOMPARE(bar->minimum(), 0);
     QVERIFY(shownAndBusyInEveryPause);
@@ -94,7 +94,7 @@ void tst_frmSplash::loadFillsTheLabelsAndThePicture()
 {
     QFETCH(QString, fullName);
     TestProgramFolder folder;
-    layShippedFiles(folder.path(), {QStringLiteral("images")});
+    layShippedFiles(folder.path(), { QStringLiteral("images") });
     strFullName = fullName;
     frmSplash window([] {}, nullptr);
 
@@ -128,7 +128,7 @@ void tst_frmSplash::loadWaitsForTheClockBetweenStepsWhileShown()
 
     window.Form_Load();
 
-    QCOMPARE(values, QList<int>({0, 2, 4, 6, 8, 10, 12, 14, 16}));
+    QCOMPARE(values, QList<int>({ 0, 2, 4, 6, 8, 10, 12, 14, 16 }));
     // Each step waits for a change of the clock's second, so no two steps share one.
     for (qsizetype i = 1; i < seconds.size(); ++i)
         QVERIFY2(seconds.at(i) > seconds.at(i - 1), qPrintable(QStringLiteral("step %1").arg(i)));

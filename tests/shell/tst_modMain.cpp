@@ -18,6 +18,7 @@
 #include <QLockFile>
 #include <QtTest>
 
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,7 +127,15 @@ void tst_modMain::secondCopyIsRefusedAndTouchesNothing()
 void tst_modMain::lockOfAKilledCopyDoesNotBlock()
 {
     TestProgramFolder folder;
-    QCOMPARE(runInChild([] { _exit(claimSingleInstance() ? 0 : 1); }), 0); // ends without unlocking
+    const pid_t killed = fork();
+    if (killed == 0) {
+        if (claimSingleInstance())
+            raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(killed, &status, 0);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     QVERIFY(QFile::exists(singleInstanceLockPath()));
     QCOMPARE(runInChild([] { _exit(claimSingleInstance() ? 0 : 1); }), 0);
 }
@@ -226,9 +235,9 @@ void tst_modMain::firstStartAsksForAProfileBeforeTheSplash()
     bool splashWasUp = true;
     bool mainWindowWasVisible = true;
     shellHooks().showFirstUseProfile = [&] {
-        splashWasUp = !QApplication::topLevelWidgets().isEmpty()
-            && std::any_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                           [](QWidget *w) { return qobject_cast<frmSplash *>(w) != nullptr; });
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        splashWasUp = std::any_of(windows.cbegin(), windows.cend(),
+                                  [](QWidget *w) { return qobject_cast<frmSplash *>(w) != nullptr; });
         mainWindowWasVisible = mainWindow()->isVisible();
         QVERIFY(objFishbait->AddOwner({QStringLiteral("Lee"), QStringLiteral("Ann"), QStringLiteral("1 Main St"),
                                        QStringLiteral("Dover"), QStringLiteral("DE"), QStringLiteral("19901"),
