@@ -21,6 +21,7 @@ private slots:
     void everyOperationFailsAsItShould_data();
     void everyOperationFailsAsItShould();
     void secondFailureAppendsWithoutBanner();
+    void unwritableLogStillAnswers_data();
     void unwritableLogStillAnswers();
     void connectStringNamesTheRealFile();
     void constructionWithoutAFolderShowsItsBox();
@@ -197,18 +198,30 @@ void tst_FailurePaths::secondFailureAppendsWithoutBanner()
     QCOMPARE(lines.at(11), QStringLiteral("Updatecatch - DLL Function"));
 }
 
+void tst_FailurePaths::unwritableLogStillAnswers_data()
+{
+    QTest::addColumn<QString>("blocker");
+    QTest::newRow("a folder in its place") << QStringLiteral("folder");
+    QTest::newRow("a full disk behind it") << QStringLiteral("/dev/full");
+}
+
 void tst_FailurePaths::unwritableLogStillAnswers()
 {
+    QFETCH(QString, blocker);
     TestProgramFolder folder;
-    ScriptedMessageBoxes boxes;
     damage(folder, Damage::Missing);
-    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("error.log")));
+    if (blocker == QLatin1String("folder"))
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("error.log")));
+    else
+        QVERIFY(QFile::link(blocker, folder.errorLogPath()));
     Fishbait fishbait;
+    ScriptedMessageBoxes boxes;
     boxes.answer(MessageAnswer::Ok);
     QVERIFY(!fishbait.AddCatch(catchText(), QDateTime(), {0, 0}, {0, 0}, 0, 0));
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY(boxes.shown.first().text.startsWith(QLatin1String("ERROR # 14")));
-    QVERIFY(QFileInfo(folder.errorLogPath()).isDir());
+    QVERIFY(!fishbait.UpdateCatch(catchText(), QDateTime(), {0, 0}, {0, 0}, 0, 0));
+    QCOMPARE(boxes.shown.size(), 1);
 }
 
 void tst_FailurePaths::connectStringNamesTheRealFile()
