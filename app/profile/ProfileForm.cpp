@@ -79,6 +79,8 @@ QPushButton *makeButton(QWidget &form, const char *name, const QString &caption,
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colour);
     button->setPalette(palette);
+    // Enter on a focused button presses it, in a child window as in a dialog.
+    button->setAutoDefault(true);
     return button;
 }
 
