@@ -29,18 +29,18 @@ struct ReportCommandSpec {
 
 const ReportCommandSpec &commandSpec(ReportKind kind)
 {
-    static const std::array<ReportCommandSpec, 4> specs = {{
-        {&Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdCatch,
-         &rptCatchRecords},
-        {&Fishbait::RefreshFreshwater, QStringLiteral("No Freshwater Catch records were found! "),
-         ReportCommand::cmdFreshwater, &rptFreshwater},
-        {&Fishbait::RefreshSaltwater, QStringLiteral("No Saltwater Catch records were found! "),
-         ReportCommand::cmdSaltwater, &rptSaltwater},
-        {&Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdSpecies_Grouping,
-         &rptSpecies},
-    }};
+    static const std::array<ReportCommandSpec, 4> specs = { {
+        { &Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdCatch,
+            &rptCatchRecords },
+        { &Fishbait::RefreshFreshwater, QStringLiteral("No Freshwater Catch records were found! "),
+            ReportCommand::cmdFreshwater, &rptFreshwater },
+        { &Fishbait::RefreshSaltwater, QStringLiteral("No Saltwater Catch records were found! "),
+            ReportCommand::cmdSaltwater, &rptSaltwater },
+        { &Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdSpecies_Grouping,
+            &rptSpecies },
+    } };
     static_assert(int(ReportKind::CatchRecords) == 0 && int(ReportKind::Freshwater) == 1
-                  && int(ReportKind::Saltwater) == 2 && int(ReportKind::Species) == 3);
+        && int(ReportKind::Saltwater) == 2 && int(ReportKind::Species) == 3);
     return specs.at(std::size_t(kind));
 }
 

@@ -20,8 +20,8 @@ struct ReportFontSpec {
 enum class ItemKind { Label, Field, HorizontalLine, VerticalLine };
 
 enum class FieldFormat {
-    None,        // the stored text unchanged
-    LongDate,    // "dddd, MMMM dd, yyyy"
+    None, // the stored text unchanged
+    LongDate, // "dddd, MMMM dd, yyyy"
     WholeNumber, // "0"
 };
 
@@ -38,9 +38,9 @@ struct ReportItem {
     QString name;
     int left = 0;
     int top = 0;
-    int width = 0;  // a horizontal line's length
+    int width = 0; // a horizontal line's length
     int height = 0; // a vertical line's length
-    QString text;      // a label's text or field code
+    QString text; // a label's text or field code
     QString dataField; // a bound field's column
     FieldFormat format = FieldFormat::None;
     ReportFontSpec font;
@@ -54,8 +54,10 @@ struct ReportSection {
     QString name;
     SectionRole role = SectionRole::Detail;
     int height = 0;
-    bool pageBreakBefore = false;
-    bool pageBreakAfter = false;
+    bool pageBreakBefore = false; // not before the first section of a page
+    bool pageBreakAfter = false; // not after the last section of the report
+    // The layout's own setting. The renderer never splits a section across pages, so every section
+    // is in effect kept together: a catch's form is never broken.
     bool keepTogether = false;
     QString dataMember; // the row set a group header or detail reads
     std::vector<ReportItem> items;
@@ -74,9 +76,9 @@ struct PageMargins {
 };
 
 struct ReportDefinition {
-    QString name;        // "rptCatchRecords"
-    QString dataMember;  // the command whose rows it prints
-    QString heading;     // the page header's heading
+    QString name; // "rptCatchRecords"
+    QString dataMember; // the command whose rows it prints
+    QString heading; // the page header's heading
     QString titleSuffix; // follows the program's title in the preview's title bar
     int width = 10620;
     PageMargins margins;

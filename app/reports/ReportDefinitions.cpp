@@ -4,10 +4,10 @@
 
 namespace {
 
-const ReportFontSpec reportFont{};
-const ReportFontSpec captionFont{QStringLiteral("Arial"), 8.25, true};
-const ReportFontSpec headingFont{QStringLiteral("Arial"), 14.25, true};
-const ReportFontSpec titleFont{QStringLiteral("Arial"), 12, true};
+const ReportFontSpec reportFont {};
+const ReportFontSpec captionFont { QStringLiteral("Arial"), 8.25, true };
+const ReportFontSpec headingFont { QStringLiteral("Arial"), 14.25, true };
+const ReportFontSpec titleFont { QStringLiteral("Arial"), 12, true };
 
 // Heights the layouts leave open: one line of the item's font with room to spare.
 const int textHeight = 240;
@@ -22,8 +22,7 @@ const int rightCaptionWidth = 1140;
 const int rightValue = 7056;
 
 ReportItem label(const QString &name, int left, int top, int width, const QString &text,
-                 const ReportFontSpec &font = reportFont, Qt::Alignment alignment = Qt::AlignLeft,
-                 int height = textHeight)
+    const ReportFontSpec &font = reportFont, Qt::Alignment alignment = Qt::AlignLeft, int height = textHeight)
 {
     ReportItem item;
     item.kind = ItemKind::Label;
@@ -39,7 +38,7 @@ ReportItem label(const QString &name, int left, int top, int width, const QStrin
 }
 
 ReportItem field(const QString &dataField, int left, int top, int width, FieldFormat format = FieldFormat::None,
-                 const ReportFontSpec &font = reportFont, int height = textHeight)
+    const ReportFontSpec &font = reportFont, int height = textHeight)
 {
     ReportItem item;
     item.kind = ItemKind::Field;
@@ -105,20 +104,19 @@ ReportSection pageFooter(int height)
         label(QStringLiteral("lblPageNumber"), 576, 144, 432, FieldCode::page, reportFont, Qt::AlignHCenter),
         label(QStringLiteral("lblOf"), 1008, 144, 288, QStringLiteral("of"), reportFont, Qt::AlignHCenter),
         label(QStringLiteral("lblPageCount"), 1296, 144, 432, FieldCode::pages, reportFont, Qt::AlignHCenter),
-        label(QStringLiteral("lblProduct"), 4230, 144, 2160,
-              AppInfo::title + QStringLiteral(" v") + AppInfo::version(), reportFont, Qt::AlignHCenter),
-        label(QStringLiteral("lblWebAddress"), 8208, 144, 1872, AppInfo::makerWebAddress(), reportFont,
-              Qt::AlignRight),
+        label(QStringLiteral("lblProduct"), 4230, 144, 2160, AppInfo::title + QStringLiteral(" v") + AppInfo::version(),
+            reportFont, Qt::AlignHCenter),
+        label(QStringLiteral("lblWebAddress"), 8208, 144, 1872, AppInfo::makerWebAddress(), reportFont, Qt::AlignRight),
         horizontalLine(QStringLiteral("linFooter"), 144, 432, 9930),
     };
     return footer;
 }
 
-void addPair(std::vector<ReportItem> &items, const QString &caption, int captionLeft, int captionWidth,
-             ReportItem value)
+void addPair(
+    std::vector<ReportItem> &items, const QString &caption, int captionLeft, int captionWidth, ReportItem value)
 {
     items.push_back(label(QStringLiteral("lbl") + QString(caption).remove(QLatin1Char(' ')), captionLeft, value.top,
-                          captionWidth, caption, captionFont));
+        captionWidth, caption, captionFont));
     items.push_back(std::move(value));
 }
 
@@ -143,8 +141,8 @@ ReportSection detail(DetailColumns columns, const QString &dataMember)
     std::vector<ReportItem> &items = body.items;
     const FieldFormat number = FieldFormat::WholeNumber;
 
-    addLeft(items, QStringLiteral("Catch Date"), field(QStringLiteral("CaughtDate"), leftValue, 144, 4176,
-                                                       FieldFormat::LongDate));
+    addLeft(items, QStringLiteral("Catch Date"),
+        field(QStringLiteral("CaughtDate"), leftValue, 144, 4176, FieldFormat::LongDate));
     if (columns == DetailColumns::WithWaterType)
         addRight(items, QStringLiteral("Water"), field(QStringLiteral("WaterType"), rightValue, 144, 3024));
     else
@@ -168,8 +166,8 @@ ReportSection detail(DetailColumns columns, const QString &dataMember)
         addLeft(items, QStringLiteral("Boat"), field(QStringLiteral("Boat"), leftValue, 3600, 4176));
 
     // The notes box: a heading row, then the notes, closed at the first ruled line.
-    items.push_back(label(QStringLiteral("lblNotes"), rightCaption, 3168, 4176, QStringLiteral("Notes"), captionFont,
-                          Qt::AlignHCenter));
+    items.push_back(label(
+        QStringLiteral("lblNotes"), rightCaption, 3168, 4176, QStringLiteral("Notes"), captionFont, Qt::AlignHCenter));
     ReportItem notes = field(QStringLiteral("Notes"), 6048, 3600, 3885, FieldFormat::None, reportFont, 1872);
     notes.multiLine = true;
     items.push_back(notes);
@@ -189,8 +187,8 @@ ReportSection detail(DetailColumns columns, const QString &dataMember)
     return body;
 }
 
-ReportDefinition report(const QString &name, const QString &dataMember, const QString &heading,
-                        const QString &titleSuffix)
+ReportDefinition report(
+    const QString &name, const QString &dataMember, const QString &heading, const QString &titleSuffix)
 {
     ReportDefinition definition;
     definition.name = name;
@@ -217,10 +215,10 @@ ReportDefinition oneCatchPerPage(ReportDefinition definition, DetailColumns colu
 
 ReportDefinition oneWaterType(const QString &water)
 {
-    return oneCatchPerPage(report(QStringLiteral("rpt") + water, QStringLiteral("cmd") + water,
-                                  water + QStringLiteral(" Catch Record"),
-                                  QStringLiteral("  -  ") + water + QStringLiteral(" Catch Record")),
-                           DetailColumns::WithBoatAtTopRight, true);
+    return oneCatchPerPage(
+        report(QStringLiteral("rpt") + water, QStringLiteral("cmd") + water, water + QStringLiteral(" Catch Record"),
+            QStringLiteral("  -  ") + water + QStringLiteral(" Catch Record")),
+        DetailColumns::WithBoatAtTopRight, true);
 }
 
 } // namespace
@@ -237,8 +235,8 @@ const ReportSection *ReportDefinition::section(SectionRole role) const
 ReportDefinition rptCatchRecords()
 {
     return oneCatchPerPage(report(QStringLiteral("rptCatchRecords"), QStringLiteral("cmdCatch"),
-                                  QStringLiteral("Catch Record"), QStringLiteral("  -  Catch Records")),
-                           DetailColumns::WithWaterType, false);
+                               QStringLiteral("Catch Record"), QStringLiteral("  -  Catch Records")),
+        DetailColumns::WithWaterType, false);
 }
 
 ReportDefinition rptSaltwater()
@@ -254,8 +252,7 @@ ReportDefinition rptFreshwater()
 ReportDefinition rptSpecies()
 {
     ReportDefinition definition = report(QStringLiteral("rptSpecies"), QStringLiteral("cmdSpecies_Grouping"),
-                                         QStringLiteral("Species Catch Record"),
-                                         QStringLiteral("  -  Catch By Species"));
+        QStringLiteral("Species Catch Record"), QStringLiteral("  -  Catch By Species"));
 
     ReportSection groupHeader = section(QStringLiteral("Section6"), SectionRole::GroupHeader, 579);
     groupHeader.dataMember = definition.dataMember;
@@ -263,7 +260,7 @@ ReportDefinition rptSpecies()
     groupHeader.pageBreakBefore = true;
     groupHeader.items = {
         label(QStringLiteral("lblGroupSpecies"), 144, 144, 1152, QStringLiteral("Species"), titleFont, Qt::AlignLeft,
-              largeTextHeight),
+            largeTextHeight),
         field(QStringLiteral("Species"), 1296, 144, 4464, FieldFormat::None, titleFont, largeTextHeight),
         horizontalLine(QStringLiteral("linGroup"), 144, 576, 9648),
     };

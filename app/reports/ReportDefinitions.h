@@ -2,8 +2,6 @@
 
 #include "ReportDefinition.h"
 
-class QString;
-
 // The four catch reports. Each call builds a fresh definition; the maker's web address in the page
 // footer is read from the build settings at that moment.
 ReportDefinition rptCatchRecords();

@@ -26,7 +26,9 @@ class Paginator
 {
 public:
     Paginator(const ReportDefinition &definition, const ReportData &data, const ReportContext &context)
-        : m_definition(definition), m_data(data), m_context(context)
+        : m_definition(definition)
+        , m_data(data)
+        , m_context(context)
     {
         m_document.name = definition.name;
         m_document.pageSize = context.pageSize;
@@ -35,7 +37,7 @@ public:
         m_pageFooter = definition.section(SectionRole::PageFooter);
         m_bodyTop = definition.margins.top + (m_pageHeader != nullptr ? m_pageHeader->height : 0);
         m_bodyBottom = qFloor(m_document.paper.height()) - definition.margins.bottom
-                       - (m_pageFooter != nullptr ? m_pageFooter->height : 0);
+            - (m_pageFooter != nullptr ? m_pageFooter->height : 0);
     }
 
     ReportDocument run()
@@ -68,10 +70,14 @@ public:
         for (int page = 0; page < m_document.pageCount(); ++page) {
             m_page = &m_document.pages.at(std::size_t(page));
             const QString pageNumber = QString::number(page + 1);
-            if (m_pageHeader != nullptr)
+            if (m_pageHeader != nullptr) {
+                m_page->sections.insert(m_page->sections.begin(), { m_pageHeader->name, m_definition.margins.top });
                 placeItems(*m_pageHeader, m_definition.margins.top, -1, -1, pageNumber, pageCount);
-            if (m_pageFooter != nullptr)
+            }
+            if (m_pageFooter != nullptr) {
+                m_page->sections.push_back({ m_pageFooter->name, m_bodyBottom });
                 placeItems(*m_pageFooter, m_bodyBottom, -1, -1, pageNumber, pageCount);
+            }
         }
         return std::move(m_document);
     }
@@ -93,32 +99,31 @@ private:
         if (section == nullptr || section->printsNothing())
             return;
         const bool newPage = m_page == nullptr
-                             || (m_pageHasBody
-                                 && (m_breakPending || section->pageBreakBefore
-                                     || m_y + section->height > m_bodyBottom));
+            || (m_pageHasBody && (m_breakPending || section->pageBreakBefore || m_y + section->height > m_bodyBottom));
         if (newPage)
             startPage();
-        m_breakPending = false;
-        m_page->sections.push_back({section->name, m_y, row, group});
+        m_page->sections.push_back({ section->name, m_y, row, group });
         placeItems(*section, m_y, row, group, {}, {});
         m_y += section->height;
         m_pageHasBody = true;
         m_breakPending = section->pageBreakAfter;
     }
 
-    void placeItems(const ReportSection &section, int top, int row, int group, const QString &pageNumber,
-                    const QString &pageCount)
+    void placeItems(
+        const ReportSection &section, int top, int row, int group, const QString &pageNumber, const QString &pageCount)
     {
         const QPoint origin(m_definition.margins.left, top);
         for (const ReportItem &item : section.items) {
             switch (item.kind) {
             case ItemKind::HorizontalLine:
-                m_page->lines.push_back({item.name, QLine(origin.x() + item.left, origin.y() + item.top,
-                                                          origin.x() + item.left + item.width, origin.y() + item.top)});
+                m_page->lines.push_back({ item.name,
+                    QLine(origin.x() + item.left, origin.y() + item.top, origin.x() + item.left + item.width,
+                        origin.y() + item.top) });
                 break;
             case ItemKind::VerticalLine:
-                m_page->lines.push_back({item.name, QLine(origin.x() + item.left, origin.y() + item.top, origin.x() + item.left,
-                                                          origin.y() + item.top + item.height)});
+                m_page->lines.push_back({ item.name,
+                    QLine(origin.x() + item.left, origin.y() + item.top, origin.x() + item.left,
+                        origin.y() + item.top + item.height) });
                 break;
             case ItemKind::Label:
                 placeText(item, origin, labelText(item.text, pageNumber, pageCount));
@@ -180,12 +185,32 @@ private:
         return int(m_fontSpecs.size()) - 1;
     }
 
+    // Shapes each distinct text of a font once: the captions, header and footer of a thousand pages
+    // cost one shaping each.
+    int shape(int font, const QString &text)
+    {
+        const auto known = m_shapes.constFind({ font, text });
+        if (known != m_shapes.constEnd())
+            return *known;
+        QTextLayout layout(text, m_document.fonts.at(std::size_t(font)));
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e9);
+        layout.endLayout();
+        m_document.shapes.push_back({ layout.glyphRuns(), line.ascent(), line.naturalTextWidth() });
+        const int index = int(m_document.shapes.size()) - 1;
+        m_shapes.insert({ font, text }, index);
+        return index;
+    }
+
     void placeText(const ReportItem &item, QPoint origin, QString text)
     {
         if (text.isEmpty())
             return;
         const int font = fontIndex(item.font);
-        const QFontMetricsF &metrics = m_metrics.at(std::size_t(font));
         const QRect box(origin.x() + item.left, origin.y() + item.top, item.width, item.height);
         if (item.multiLine) {
             placeWrapped(item, box, text, font);
@@ -193,17 +218,19 @@ private:
         }
         // A single line that is too long for its box is cut with an ellipsis at the box's edge.
         text.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
-        qreal advance = metrics.horizontalAdvance(text);
-        if (advance > item.width) {
-            text = metrics.elidedText(text, Qt::ElideRight, item.width);
-            advance = metrics.horizontalAdvance(text);
+        int shaped = shape(font, text);
+        if (m_document.shapes.at(std::size_t(shaped)).advance > item.width) {
+            text = m_metrics.at(std::size_t(font)).elidedText(text, Qt::ElideRight, item.width);
+            shaped = shape(font, text);
         }
+        const qreal advance = m_document.shapes.at(std::size_t(shaped)).advance;
         qreal x = box.left();
         if (item.alignment & Qt::AlignHCenter)
             x += (item.width - advance) / 2;
         else if (item.alignment & Qt::AlignRight)
             x += item.width - advance;
-        m_page->texts.push_back({item.name, box, QPointF(x, box.top() + metrics.ascent()), text, font});
+        const qreal baseline = box.top() + m_metrics.at(std::size_t(font)).ascent();
+        m_page->texts.push_back({ item.name, box, QPointF(x, baseline), text, font, shaped });
     }
 
     // Wraps at word boundaries and prints only the lines that fit whole inside the box: text that
@@ -220,12 +247,13 @@ private:
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(box.width());
+            line.setLeadingIncluded(true);
             if (y + line.height() > box.height())
                 break;
             const QString part = withoutTrailingSpace(text.mid(line.textStart(), line.textLength()));
             if (!part.isEmpty()) {
-                m_page->texts.push_back(
-                    {item.name, box, QPointF(box.left() + line.x(), box.top() + y + ascent), part, font});
+                m_page->texts.push_back({ item.name, box, QPointF(box.left() + line.x(), box.top() + y + ascent), part,
+                    font, shape(font, part) });
             }
             y += line.height();
         }
@@ -244,6 +272,7 @@ private:
     std::vector<ReportFontSpec> m_fontSpecs;
     std::vector<QFontMetricsF> m_metrics;
     QHash<QString, int> m_columns;
+    QHash<std::pair<int, QString>, int> m_shapes;
     ReportPage *m_page = nullptr;
     int m_y = 0;
     bool m_pageHasBody = false;

@@ -3,6 +3,8 @@
 #include "ReportDefinition.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QLine>
 #include <QLocale>
 #include <QPageSize>
@@ -22,19 +24,27 @@ QPageSize localePageSize(const QLocale &locale = QLocale::system());
 
 // What a report takes at the moment it is created.
 struct ReportContext {
-    QString title;    // "%i": the user's full name
+    QString title; // "%i": the user's full name
     QString dateText; // "%d": today in the user's short date format
     QLocale locale = QLocale::system();
     QPageSize pageSize = localePageSize();
 };
 
+// A text shaped once for all pages that show it: its glyphs, drawn alike on every device.
+struct ShapedText {
+    QList<QGlyphRun> runs; // positions relative to the line's top left
+    qreal ascent = 0;
+    qreal advance = 0;
+};
+
 // Laid-out pages: every item at its final place on the paper, in twips from the paper's corner.
 struct PlacedText {
-    QString item;   // the definition item's name
-    QRect box;      // the item's box
+    QString item; // the definition item's name
+    QRect box; // the item's box
     QPointF origin; // where the text's baseline starts
     QString text;
     int font = 0; // index into ReportDocument::fonts
+    int shape = 0; // index into ReportDocument::shapes
 };
 
 struct PlacedLine {
@@ -45,7 +55,7 @@ struct PlacedLine {
 struct PlacedSection {
     QString name;
     int top = 0;
-    int row = -1;   // the record a detail prints
+    int row = -1; // the record a detail prints
     int group = -1; // the parent row a group header or footer belongs to
 };
 
@@ -60,6 +70,7 @@ struct ReportDocument {
     QPageSize pageSize;
     QSizeF paper; // twips
     std::vector<QFont> fonts;
+    std::vector<ShapedText> shapes;
     std::vector<ReportPage> pages;
 
     int pageCount() const { return int(pages.size()); }

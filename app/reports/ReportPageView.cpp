@@ -6,7 +6,8 @@
 #include <QPainter>
 
 ReportPageView::ReportPageView(const ReportDocument &document, QWidget *parent)
-    : QWidget(parent), m_document(document)
+    : QWidget(parent)
+    , m_document(document)
 {
     setObjectName(QStringLiteral("pagView"));
     setAttribute(Qt::WA_OpaquePaintEvent);

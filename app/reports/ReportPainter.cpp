@@ -47,13 +47,12 @@ void paintReportPage(QPainter &painter, const ReportDocument &document, int page
         lines.push_back(line.line);
     painter.drawLines(lines.data(), int(lines.size()));
 
-    int font = -1;
+    // Glyphs shaped by the layout, so every device draws exactly the measured text.
     for (const PlacedText &text : placed.texts) {
-        if (text.font != font) {
-            font = text.font;
-            painter.setFont(document.fonts.at(std::size_t(font)));
-        }
-        painter.drawText(text.origin, text.text);
+        const ShapedText &shaped = document.shapes.at(std::size_t(text.shape));
+        const QPointF lineTop(text.origin.x(), text.origin.y() - shaped.ascent);
+        for (const QGlyphRun &run : shaped.runs)
+            painter.drawGlyphRun(lineTop, run);
     }
 }
 
@@ -78,7 +77,8 @@ bool saveReportPdf(const ReportDocument &document, const QString &fileName, cons
         return false;
     }
     if (!writeReportPdf(document, file, title)) {
-        *error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("The PDF could not be written.");
+        *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                      : QStringLiteral("The PDF could not be written.");
         file.cancelWriting();
         return false;
     }

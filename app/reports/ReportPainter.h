@@ -19,8 +19,7 @@ void paintReportPage(QPainter &painter, const ReportDocument &document, int page
 bool writeReportPdf(const ReportDocument &document, QIODevice &device, const QString &title);
 
 // Writes the file in one step, so a failed save leaves no half-written file; the reason when it fails.
-bool saveReportPdf(const ReportDocument &document, const QString &fileName, const QString &title,
-                   QString *error);
+bool saveReportPdf(const ReportDocument &document, const QString &fileName, const QString &title, QString *error);
 
 // Prints the pages in the printer's range (all pages when it names none).
 bool printReport(const ReportDocument &document, QPrinter &printer);

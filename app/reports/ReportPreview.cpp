@@ -22,7 +22,7 @@
 
 namespace {
 
-const int zoomSteps[] = {50, 75, 100, 125, 150, 200};
+const int zoomSteps[] = { 50, 75, 100, 125, 150, 200 };
 const int initialZoom = 100;
 
 bool runPrintDialog(QPrinter &printer, QWidget *parent)
@@ -36,8 +36,8 @@ bool runPrintDialog(QPrinter &printer, QWidget *parent)
 
 QString askPdfFile(QWidget *parent, const QString &suggestedName)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), suggestedName,
-                                        QStringLiteral("PDF files (*.pdf)"));
+    return QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Save as PDF"), suggestedName, QStringLiteral("PDF files (*.pdf)"));
 }
 
 QToolButton *pageButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon, const QString &tip)
@@ -54,7 +54,10 @@ QToolButton *pageButton(QWidget *parent, const QString &name, QStyle::StandardPi
 } // namespace
 
 ReportPreview::ReportPreview(ReportDocument document, const QString &windowTitle, const QIcon &icon, QWidget *parent)
-    : QWidget(parent), m_document(std::move(document)), m_choosePrinter(runPrintDialog), m_chooseFile(askPdfFile)
+    : QWidget(parent)
+    , m_document(std::move(document))
+    , m_choosePrinter(runPrintDialog)
+    , m_chooseFile(askPdfFile)
 {
     setObjectName(m_document.name);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -109,7 +112,7 @@ ReportPreview::ReportPreview(ReportDocument document, const QString &windowTitle
     connect(m_next, &QToolButton::clicked, this, [this] { showPage(currentPage() + 1); });
     connect(m_last, &QToolButton::clicked, this, [this] { showPage(m_document.pageCount() - 1); });
     connect(m_zoom, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_view->setZoomPercent(m_zoom->itemData(index).toInt()); });
+        [this](int index) { m_view->setZoomPercent(m_zoom->itemData(index).toInt()); });
     connect(m_print, &QPushButton::clicked, this, &ReportPreview::cmdPrint_Click);
     connect(m_savePdf, &QPushButton::clicked, this, &ReportPreview::cmdSavePdf_Click);
 
@@ -170,7 +173,7 @@ QSize ReportPreview::sizeHint() const
 {
     // The whole width of the page at the initial zoom, and most of its height.
     const QSize page = m_view->sizeHint();
-    return {page.width() + 40, qMin(page.height(), 620) + 60};
+    return { page.width() + 40, qMin(page.height(), 620) + 60 };
 }
 
 bool ReportPreview::saveAsPdf(const QString &fileName)
@@ -179,8 +182,8 @@ bool ReportPreview::saveAsPdf(const QString &fileName)
     if (saveReportPdf(m_document, fileName, windowTitle(), &reason))
         return true;
     showCritical(QStringLiteral("The report was NOT saved as a PDF file! ") + QStringLiteral("\n\n")
-                     + QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + reason,
-                 AppInfo::title);
+            + QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + reason,
+        AppInfo::title);
     return false;
 }
 

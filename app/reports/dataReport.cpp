@@ -15,12 +15,12 @@ struct CommandText {
 };
 
 // The grouping command is a plain query whose rows are grouped by species here.
-const std::array<CommandText, 4> commands = {{
-    {QStringLiteral("SELECT * FROM tblMain"), {}},
-    {QStringLiteral("SELECT * FROM tblMain WHERE WaterType = 'Saltwater'"), {}},
-    {QStringLiteral("SELECT * FROM tblMain WHERE WaterType = 'Freshwater'"), {}},
-    {QStringLiteral("SELECT * FROM tblMain"), QStringLiteral("Species")},
-}};
+const std::array<CommandText, 4> commands = { {
+    { QStringLiteral("SELECT * FROM tblMain"), {} },
+    { QStringLiteral("SELECT * FROM tblMain WHERE WaterType = 'Saltwater'"), {} },
+    { QStringLiteral("SELECT * FROM tblMain WHERE WaterType = 'Freshwater'"), {} },
+    { QStringLiteral("SELECT * FROM tblMain"), QStringLiteral("Species") },
+} };
 
 std::unique_ptr<dataReport> &theInstance()
 {
@@ -49,7 +49,8 @@ void dataReport::release()
     theInstance().reset();
 }
 
-dataReport::dataReport() : m_conReport(std::make_unique<DatabaseConnection>())
+dataReport::dataReport()
+    : m_conReport(std::make_unique<DatabaseConnection>())
 {
     m_conReport->setConnectionString(connectionString);
 }
@@ -106,7 +107,7 @@ std::vector<ReportGroup> groupRows(const Recordset &records, const QString &colu
         if (records.isNull(row, index)) {
             if (nullGroup == SIZE_MAX) {
                 nullGroup = groups.size();
-                groups.push_back({QVariant(), {}});
+                groups.push_back({ QVariant(), {} });
             }
             group = nullGroup;
         } else {
@@ -117,7 +118,7 @@ std::vector<ReportGroup> groupRows(const Recordset &records, const QString &colu
             } else {
                 group = groups.size();
                 textGroups.insert(value, group);
-                groups.push_back({value, {}});
+                groups.push_back({ value, {} });
             }
         }
         groups.at(group).rows.push_back(row);

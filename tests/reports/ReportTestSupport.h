@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ShellHooks.h"
+#include "TestProgramFolder.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct ReportData;
+
+// One catch as a fixture writes it straight into tblMain; a null text is stored as NULL.
+struct CatchRow {
+    QString catchId;
+    QString waterType = QStringLiteral("Freshwater");
+    QString location = QStringLiteral("Mill Pond");
+    QString species = QStringLiteral("Bluegill");
+    QString caughtDate = QStringLiteral("2007-06-02");
+    QString boat = QStringLiteral("Sea Witch");
+    QString notes = QStringLiteral("Near the dam");
+    QString pounds = QStringLiteral("1");
+};
+
+// A program folder made current, as the start-up makes it, with the program's icon in images/ and a
+// fresh data access object. Leaves no report data source or preview behind.
+class ReportFolder
+{
+public:
+    ReportFolder();
+    ~ReportFolder();
+    ReportFolder(const ReportFolder &) = delete;
+    ReportFolder &operator=(const ReportFolder &) = delete;
+
+    void insert(const CatchRow &row) const;
+    void insertCatches(const QStringList &locations, const QString &waterType = QStringLiteral("Freshwater")) const;
+    void removeIcon() const;
+
+    TestProgramFolder folder;
+
+private:
+    QString m_previousCurrent;
+};
+
+// A main window stand-in: keeps the child windows it is given and counts the cascades.
+class FakeHost final : public ChildWindowHost
+{
+public:
+    FakeHost() = default;
+    ~FakeHost() override;
+    FakeHost(const FakeHost &) = delete;
+    FakeHost &operator=(const FakeHost &) = delete;
+
+    void showChildWindow(QWidget *window) override;
+    void cascade() override { ++cascades; }
+
+    std::vector<QPointer<QWidget>> shown;
+    int cascades = 0;
+};
+
+// Lets windows closed with delete-on-close go.
+void flushDeletes();
+
+// The rows of a command, read through dataReport from the current folder.
+ReportData commandData(int command);
+
+// pdftotext of one page (from 1) in its physical layout, blanks and line ends folded to single blanks.
+QString pdfPageText(const QString &pdf, int page);
+int pdfPageCount(const QString &pdf);
+
+struct PdfWord {
+    QString text;
+    QRectF box; // points
+};
+std::vector<PdfWord> pdfWords(const QString &pdf, int page);
+
+// Runs a tool with an argument list (never a shell); its standard output.
+QString runTool(const QString &program, const QStringList &arguments);

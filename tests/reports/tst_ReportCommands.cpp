@@ -1,0 +1,229 @@
+#include "ReportCommands.h"
+#include "ReportPreview.h"
+
+#include "ReportTestSupport.h"
+
+#include "Pointer.h"
+#include "modGlobal.h"
+
+#include "Fishbait.h"
+#include "ScriptedMessageBoxes.h"
+
+#include <QtTest>
+
+class tst_ReportCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void nothingToReportSaysSoAndOpensNothing_data();
+    void nothingToReportSaysSoAndOpensNothing();
+    void eachReportShowsOnlyItsCatches_data();
+    void eachReportShowsOnlyItsCatches();
+    void choosingAgainAfterASaveShowsTheNewCatchInAFreshWindow();
+    void reportsOfDifferentKindsStayOpenTogetherWithTheNameTheyOpenedWith();
+    void withoutItsIconTheReportDoesNotOpen();
+};
+
+namespace {
+
+// The location printed on each page of a preview, in page order.
+QStringList pageLocations(const ReportPreview &preview)
+{
+    QStringList locations;
+    for (const ReportPage &page : preview.document().pages) {
+        for (const PlacedText &text : page.texts) {
+            if (text.item == QStringLiteral("txtLocation"))
+                locations << text.text;
+        }
+    }
+    return locations;
+}
+
+QString pageTitle(const ReportPreview &preview)
+{
+    for (const PlacedText &text : preview.document().pages.front().texts) {
+        if (text.item == QStringLiteral("lblTitle"))
+            return text.text;
+    }
+    return {};
+}
+
+ReportPreview *lastShown(const FakeHost &host)
+{
+    return host.shown.empty() ? nullptr : qobject_cast<ReportPreview *>(host.shown.back().data());
+}
+
+} // namespace
+
+void tst_ReportCommands::cleanup()
+{
+    flushDeletes();
+    QVERIFY(!ScreenPointer::isBusy());
+}
+
+void tst_ReportCommands::nothingToReportSaysSoAndOpensNothing_data()
+{
+    QTest::addColumn<ReportKind>("kind");
+    QTest::addColumn<bool>("withDataAccess");
+    QTest::addColumn<QString>("box");
+
+    const QString box = QStringLiteral("[Creelix|exclamation|ok|default ok] ");
+    QTest::newRow("catch records") << ReportKind::CatchRecords << true << box + "No Catch records were found! ";
+    QTest::newRow("freshwater") << ReportKind::Freshwater << true << box + "No Freshwater Catch records were found! ";
+    QTest::newRow("saltwater") << ReportKind::Saltwater << true << box + "No Saltwater Catch records were found! ";
+    QTest::newRow("species") << ReportKind::Species << true << box + "No Catch records were found! ";
+    QTest::newRow("no data access object")
+        << ReportKind::Saltwater << false << box + "No Saltwater Catch records were found! ";
+}
+
+void tst_ReportCommands::nothingToReportSaysSoAndOpensNothing()
+{
+    QFETCH(ReportKind, kind);
+    QFETCH(bool, withDataAccess);
+    QFETCH(QString, box);
+    ReportFolder env;
+    ScriptedMessageBoxes boxes;
+    boxes.answer(MessageAnswer::Ok, [] { QVERIFY(!ScreenPointer::isBusy()); });
+    if (!withDataAccess)
+        objFishbait.reset();
+    FakeHost host;
+
+    runReportCommand(kind, host);
+
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(describe(boxes.shown.first()), box);
+    QVERIFY(host.shown.empty());
+    QCOMPARE(host.cascades, 0);
+    QVERIFY(rsData == nullptr);
+    QVERIFY(openReport(kind) == nullptr);
+}
+
+void tst_ReportCommands::eachReportShowsOnlyItsCatches_data()
+{
+    QTest::addColumn<ReportKind>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("locations"); // empty: the report says there is nothing
+
+    QTest::newRow("catch records") << ReportKind::CatchRecords << "Creelix  -  Catch Records"
+                                   << QStringList { "Salt Bay", "Odd Marsh", "Sea Reef" };
+    QTest::newRow("freshwater") << ReportKind::Freshwater << QString() << QStringList {};
+    QTest::newRow("saltwater") << ReportKind::Saltwater << "Creelix  -  Saltwater Catch Record"
+                               << QStringList { "Salt Bay", "Sea Reef" };
+    QTest::newRow("species") << ReportKind::Species << "Creelix  -  Catch By Species"
+                             << QStringList { "Salt Bay", "Sea Reef", "Odd Marsh" };
+}
+
+void tst_ReportCommands::eachReportShowsOnlyItsCatches()
+{
+    QFETCH(ReportKind, kind);
+    QFETCH(QString, title);
+    QFETCH(QStringList, locations);
+    // GIVEN only saltwater catches, and one of a water type that is neither
+    ReportFolder env;
+    CatchRow row;
+    for (const auto &[id, water, location, species] :
+        std::vector<std::array<QString, 4>> { { "C-1", "Saltwater", "Salt Bay", "Tarpon" },
+            { "C-2", "Brackish", "Odd Marsh", "Snook" }, { "C-3", "Saltwater", "Sea Reef", "Tarpon" } }) {
+        row.catchId = id;
+        row.waterType = water;
+        row.location = location;
+        row.species = species;
+        env.insert(row);
+    }
+    ScriptedMessageBoxes boxes;
+    if (locations.isEmpty())
+        boxes.answer(MessageAnswer::Ok);
+    FakeHost host;
+
+    runReportCommand(kind, host);
+
+    QVERIFY(boxes.unexpected.isEmpty());
+    if (locations.isEmpty()) {
+        QCOMPARE(boxes.shown.first().text, QStringLiteral("No Freshwater Catch records were found! "));
+        QVERIFY(host.shown.empty());
+        return;
+    }
+    QCOMPARE(host.shown.size(), std::size_t(1));
+    QCOMPARE(host.cascades, 1);
+    ReportPreview *preview = lastShown(host);
+    QVERIFY(preview != nullptr);
+    QCOMPARE(openReport(kind), preview);
+    QCOMPARE(preview->windowTitle(), title);
+    QVERIFY(!preview->windowIcon().isNull());
+    QCOMPARE(pageLocations(*preview), locations);
+    QCOMPARE(preview->currentPage(), 0);
+    QVERIFY(rsData == nullptr);
+}
+
+void tst_ReportCommands::choosingAgainAfterASaveShowsTheNewCatchInAFreshWindow()
+{
+    ReportFolder env;
+    env.insertCatches({ "Mill Pond" });
+    ScriptedMessageBoxes boxes;
+    FakeHost host;
+    runReportCommand(ReportKind::CatchRecords, host);
+    const QPointer<ReportPreview> first = lastShown(host);
+    QVERIFY(first != nullptr);
+
+    // WHEN a catch is saved and the report chosen again
+    QStringList text(13, QStringLiteral("Freshwater"));
+    text[1] = QStringLiteral("Dan's Landing");
+    text[11] = QStringLiteral("C-2");
+    QVERIFY(objFishbait->AddCatch(text, QDateTime(QDate(2007, 6, 3), QTime(0, 0)), { 70, 65 }, { 2, 3 }, 1, 4));
+    runReportCommand(ReportKind::CatchRecords, host);
+    flushDeletes();
+
+    // THEN the first preview is gone and a fresh one shows both catches
+    QVERIFY(first == nullptr);
+    QCOMPARE(host.shown.size(), std::size_t(2));
+    ReportPreview *second = lastShown(host);
+    QVERIFY(second != nullptr);
+    QCOMPARE(openReport(ReportKind::CatchRecords), second);
+    QCOMPARE(pageLocations(*second), (QStringList { "Mill Pond", "Dan's Landing" }));
+    QCOMPARE(host.cascades, 2);
+    QVERIFY(boxes.shown.isEmpty());
+}
+
+void tst_ReportCommands::reportsOfDifferentKindsStayOpenTogetherWithTheNameTheyOpenedWith()
+{
+    ReportFolder env;
+    env.insertCatches({ "Salt Bay" }, QStringLiteral("Saltwater"));
+    ScriptedMessageBoxes boxes;
+    FakeHost host;
+
+    strFullName = QStringLiteral("Ann Lee");
+    runReportCommand(ReportKind::CatchRecords, host);
+    // The profile is updated between the two reports.
+    strFullName = QStringLiteral("Ann Lee-Ray");
+    runReportCommand(ReportKind::Saltwater, host);
+    flushDeletes();
+
+    QCOMPARE(host.shown.size(), std::size_t(2));
+    ReportPreview *catches = openReport(ReportKind::CatchRecords);
+    ReportPreview *saltwater = openReport(ReportKind::Saltwater);
+    QVERIFY(catches != nullptr && saltwater != nullptr);
+    QVERIFY(catches->isVisible() && saltwater->isVisible());
+    QCOMPARE(pageTitle(*catches), QStringLiteral("Ann Lee"));
+    QCOMPARE(pageTitle(*saltwater), QStringLiteral("Ann Lee-Ray"));
+    QCOMPARE(host.cascades, 2);
+}
+
+void tst_ReportCommands::withoutItsIconTheReportDoesNotOpen()
+{
+    ReportFolder env;
+    env.insertCatches({ "Mill Pond" });
+    env.removeIcon();
+    ScriptedMessageBoxes boxes;
+    FakeHost host;
+
+    runReportCommand(ReportKind::Freshwater, host);
+
+    QVERIFY(host.shown.empty());
+    QVERIFY(boxes.shown.isEmpty());
+    QCOMPARE(host.cascades, 1);
+}
+
+QTEST_MAIN(tst_ReportCommands)
+#include "tst_ReportCommands.moc"

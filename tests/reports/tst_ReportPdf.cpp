@@ -1,0 +1,259 @@
+#include "ReportCommands.h"
+#include "ReportData.h"
+#include "ReportLayout.h"
+#include "ReportPainter.h"
+#include "dataReport.h"
+
+#include "ReportTestSupport.h"
+
+#include "modGlobal.h"
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The reports as printed: rendered to PDF and read back with the poppler tools.
+class tst_ReportPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printsEachReportPageByPage_data();
+    void printsEachReportPageByPage();
+    void textLandsWhereTheLayoutPutsItAtItsSize();
+    void emptyNameLeavesTheTitleBlank_data();
+    void emptyNameLeavesTheTitleBlank();
+    void paperFollowsTheLocale_data();
+    void paperFollowsTheLocale();
+    void fontsAreTheEmbeddedSubstitutes();
+};
+
+namespace {
+
+int commandOf(ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::CatchRecords:
+        return int(ReportCommand::cmdCatch);
+    case ReportKind::Freshwater:
+        return int(ReportCommand::cmdFreshwater);
+    case ReportKind::Saltwater:
+        return int(ReportCommand::cmdSaltwater);
+    case ReportKind::Species:
+        return int(ReportCommand::cmdSpecies_Grouping);
+    }
+    return 0;
+}
+
+ReportContext contextFor(const QString &title, const QLocale &locale = QLocale::c())
+{
+    ReportContext context;
+    context.title = title;
+    context.dateText = QStringLiteral("6/2/2007");
+    context.locale = locale;
+    context.pageSize = localePageSize(locale);
+    return context;
+}
+
+struct Rendered {
+    ReportDocument document;
+    QString pdf;
+};
+
+Rendered render(ReportKind kind, const QTemporaryDir &dir, const ReportContext &context = contextFor("Ann Lee"))
+{
+    Rendered result { layOutReport(reportDefinition(kind), commandData(commandOf(kind)), context),
+        dir.filePath(QStringLiteral("report.pdf")) };
+    QString error;
+    if (!saveReportPdf(result.document, result.pdf, QStringLiteral("test"), &error))
+        qFatal("the PDF was not written: %s", qPrintable(error));
+    return result;
+}
+
+// Three catches: one of each water type and one of neither, three species.
+void insertThreeCatches(const ReportFolder &env)
+{
+    const QStringList waters = { "Freshwater", "Saltwater", "Brackish" };
+    const QStringList locations = { "Mill Pond", "Salt Bay", "Odd Marsh" };
+    const QStringList boats = { "", "Sea Witch", "Marsh Hen" };
+    const QStringList species = { "Bluegill", "Striped Bass", "Bluegill" };
+    for (int i = 0; i < 3; ++i) {
+        CatchRow row;
+        row.catchId = QStringLiteral("C-%1").arg(i + 1);
+        row.waterType = waters.at(i);
+        row.location = locations.at(i);
+        row.boat = boats.at(i);
+        row.species = species.at(i);
+        env.insert(row);
+    }
+}
+
+} // namespace
+
+void tst_ReportPdf::printsEachReportPageByPage_data()
+{
+    QTest::addColumn<ReportKind>("kind");
+    QTest::addColumn<QStringList>("pages"); // what each page shows besides what all show, "/" between
+    QTest::addColumn<QString>("nowhere"); // a pattern no page matches
+
+    QTest::newRow("catch records: every catch, numbered pages")
+        << ReportKind::CatchRecords
+        << QStringList { "Catch Record/Page 1 of 3/Freshwater/Mill Pond/Boat",
+               "Catch Record/Page 2 of 3/Saltwater/Salt Bay/Sea Witch",
+               "Catch Record/Page 3 of 3/Brackish/Odd Marsh/Marsh Hen" }
+        << "Boat Name";
+    QTest::newRow("saltwater: boat name at the top, no water type")
+        << ReportKind::Saltwater << QStringList { "Saltwater Catch Record/Page 1 of 1/Boat Name/Sea Witch/Salt Bay" }
+        << "\\bWater\\b|\\bBoat\\b(?! Name)|Brackish|Mill Pond";
+    QTest::newRow("freshwater: boat name at the top, no water type")
+        << ReportKind::Freshwater << QStringList { "Freshwater Catch Record/Page 1 of 1/Boat Name/Mill Pond" }
+        << "\\bWater\\b|\\bBoat\\b(?! Name)|Brackish|Salt Bay";
+    QTest::newRow("species: each species from a new page")
+        << ReportKind::Species
+        << QStringList { "Species Catch Record/Page 1 of 3/Bluegill/Mill Pond",
+               "Species Catch Record/Page 2 of 3/Bluegill/Odd Marsh",
+               "Species Catch Record/Page 3 of 3/Striped Bass/Salt Bay" }
+        << "Boat Name";
+}
+
+void tst_ReportPdf::printsEachReportPageByPage()
+{
+    QFETCH(ReportKind, kind);
+    QFETCH(QStringList, pages);
+    QFETCH(QString, nowhere);
+    ReportFolder env;
+    insertThreeCatches(env);
+    QTemporaryDir dir;
+
+    const Rendered rendered = render(kind, dir);
+
+    QCOMPARE(pdfPageCount(rendered.pdf), int(pages.size()));
+    const QRegularExpression absent(nowhere);
+    for (int page = 1; page <= pages.size(); ++page) {
+        const QString text = pdfPageText(rendered.pdf, page);
+        for (const QString &piece : pages.at(page - 1).split(QLatin1Char('/')))
+            QVERIFY2(text.contains(piece),
+                qPrintable(QStringLiteral("page %1 lacks \"%2\": %3").arg(page).arg(piece, text)));
+        for (const char *piece :
+            { "Ann Lee", "6/2/2007", "Creelix v2.0", "Saturday, June 02, 2007", "Notes", "Near the dam" })
+            QVERIFY2(
+                text.contains(QLatin1String(piece)), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(text)));
+        QVERIFY2(!absent.match(text).hasMatch(), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(text)));
+    }
+}
+
+void tst_ReportPdf::textLandsWhereTheLayoutPutsItAtItsSize()
+{
+    ReportFolder env;
+    insertThreeCatches(env);
+    QTemporaryDir dir;
+    const Rendered rendered = render(ReportKind::CatchRecords, dir);
+    const ReportPage &page = rendered.document.pages.at(0);
+    const std::vector<PdfWord> words = pdfWords(rendered.pdf, 1);
+
+    // Each one-word item of the first page, found in the PDF at its place (points are 20 twips).
+    int compared = 0;
+    for (const QString item : { "lblHeading", "lblLocation", "lblPage", "lblNotes", "txtDepth", "lblDate" }) {
+        const auto text = std::find_if(
+            page.texts.begin(), page.texts.end(), [&](const PlacedText &placed) { return placed.item == item; });
+        QVERIFY(text != page.texts.end());
+        const QString firstWord = text->text.section(QLatin1Char(' '), 0, 0);
+        const auto word = std::find_if(words.begin(), words.end(), [&](const PdfWord &candidate) {
+            return candidate.text == firstWord && qAbs(candidate.box.left() - text->origin.x() / 20) < 1.0;
+        });
+        QVERIFY2(word != words.end(), qPrintable(item));
+        // The baseline lies between the word box's top and bottom, and its height is the font's.
+        const qreal fontPoints = rendered.document.fonts.at(std::size_t(text->font)).pixelSize() / 20.0;
+        QVERIFY2(
+            word->box.top() < text->origin.y() / 20 && text->origin.y() / 20 < word->box.bottom(), qPrintable(item));
+        QVERIFY2(qAbs(word->box.height() / fontPoints - 1.15) < 0.15,
+            qPrintable(QStringLiteral("%1: %2 pt high for %3 pt").arg(item).arg(word->box.height()).arg(fontPoints)));
+        ++compared;
+    }
+    QCOMPARE(compared, 6);
+}
+
+void tst_ReportPdf::emptyNameLeavesTheTitleBlank_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("wordsInTitleSpace");
+
+    QTest::newRow("a name") << "Ann Lee" << QStringList { "Ann", "Lee" };
+    QTest::newRow("no name") << "" << QStringList {};
+}
+
+void tst_ReportPdf::emptyNameLeavesTheTitleBlank()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, wordsInTitleSpace);
+    ReportFolder env;
+    env.insertCatches({ "Mill Pond", "Salt Bay" });
+    QTemporaryDir dir;
+
+    const Rendered rendered = render(ReportKind::CatchRecords, dir, contextFor(name));
+
+    // The title's space: left 500 + 144, from 1000 + 576 to the header rule at 1000 + 1008.
+    const QRectF titleSpace(644 / 20.0, 1576 / 20.0, 6060 / 20.0, 432 / 20.0);
+    for (int page = 1; page <= 2; ++page) {
+        QStringList found;
+        for (const PdfWord &word : pdfWords(rendered.pdf, page)) {
+            if (titleSpace.intersects(word.box))
+                found << word.text;
+        }
+        QCOMPARE(found, wordsInTitleSpace);
+    }
+}
+
+void tst_ReportPdf::paperFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("paper");
+
+    QTest::newRow("C") << "C"
+                       << "612 x 792 pts (letter)";
+    QTest::newRow("United States") << "en_US"
+                                   << "612 x 792 pts (letter)";
+    QTest::newRow("United Kingdom") << "en_GB"
+                                    << "(A4)";
+    QTest::newRow("Germany") << "de_DE"
+                             << "(A4)";
+}
+
+void tst_ReportPdf::paperFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, paper);
+    ReportFolder env;
+    env.insertCatches({ "Mill Pond" });
+    QTemporaryDir dir;
+
+    const Rendered rendered = render(ReportKind::Species, dir, contextFor("Ann Lee", QLocale(locale)));
+
+    const QString info = runTool(QStringLiteral("pdfinfo"), { rendered.pdf });
+    QVERIFY2(info.contains(QStringLiteral("Page size:       ") + paper) || info.contains(paper), qPrintable(info));
+    // The footer still prints above the bottom margin on either paper.
+    QVERIFY(pdfPageText(rendered.pdf, 1).contains(QStringLiteral("Page 1 of 1")));
+}
+
+void tst_ReportPdf::fontsAreTheEmbeddedSubstitutes()
+{
+    ReportFolder env;
+    env.insertCatches({ "Mill Pond" });
+    QTemporaryDir dir;
+    const Rendered rendered = render(ReportKind::Species, dir);
+
+    const QStringList rows
+        = runTool(QStringLiteral("pdffonts"), { rendered.pdf }).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QStringList names;
+    for (const QString &row : rows) {
+        const QStringList columns = row.simplified().split(QLatin1Char(' '));
+        names << columns.first().section(QLatin1Char('+'), -1);
+        QVERIFY2(row.contains(QStringLiteral(" yes ")), qPrintable(row)); // embedded
+    }
+    names.sort();
+    QCOMPARE(names, (QStringList { "LiberationSans", "LiberationSans-Bold" }));
+}
+
+QTEST_MAIN(tst_ReportPdf)
+#include "tst_ReportPdf.moc"
