@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <functional>
@@ -145,8 +146,12 @@ bool Main()
             ScreenPointer::normal();
         },
         [] {
-            if (frmMain *window = mainWindow())
+            if (frmMain *window = mainWindow()) {
+                // Without a window manager to honour the request it still fills the screen.
+                if (QScreen *screen = window->screen())
+                    window->setGeometry(screen->availableGeometry());
                 window->showMaximized();
+            }
         },
     });
 }
