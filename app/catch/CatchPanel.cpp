@@ -75,13 +75,15 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(8, 6, 8, 8);
     m_grid->setHorizontalSpacing(6);
-    m_grid->setVerticalSpacing(3);
+    m_grid->setVerticalSpacing(2);
 
     const QFontMetrics metrics(font());
+    m_rowHeight = std::max(21, metrics.height() + 8);
     const int captionWidth = QFontMetrics(boldFont(this)).horizontalAdvance(QStringLiteral(" Wind Direction")) + 14;
     const int entryWidth = metrics.horizontalAdvance(QLatin1Char('n')) * 37;
     m_grid->setColumnMinimumWidth(0, captionWidth);
     m_grid->setColumnMinimumWidth(1, entryWidth);
+    m_grid->setColumnStretch(1, 1);
 
     const auto numberBox = [&](int index, int maxLength, Qt::Alignment alignment, const QString &toolTip) {
         QLineEdit *box = makeTextBox(index, maxLength, alignment, toolTip);
@@ -105,8 +107,8 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     auto *waterRow = new QHBoxLayout(waterFrame);
     waterRow->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
-        m_optWater.at(std::size_t(i)) = new QRadioButton(i == 0 ? QStringLiteral("Freshwater") : QStringLiteral("Saltwater"),
-                                                         waterFrame);
+        const QString caption = i == 0 ? QStringLiteral("Freshwater") : QStringLiteral("Saltwater");
+        m_optWater.at(std::size_t(i)) = new QRadioButton(caption, waterFrame);
         m_optWater.at(std::size_t(i))->setObjectName(indexed(QLatin1String("optWater") + m_word, i));
         waterRow->addWidget(m_optWater.at(std::size_t(i)));
     }
@@ -115,7 +117,9 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_waterGroup = optionPair(this, m_optWater[0], m_optWater[1]);
 
     const QString locationTip = QStringLiteral(" Lake or waterway where this catch was recorded ");
-    addCaption(LocationRow, QStringLiteral(" Location"), QStringLiteral(" Lake - River - Creek - Bayou - Pond - Ocean"));
+    // The caption's tip differs from its box's.
+    addCaption(LocationRow, QStringLiteral(" Location"),
+               QStringLiteral(" Lake - River - Creek - Bayou - Pond - Ocean"));
     m_grid->addWidget(makeTextBox(0, 35, Qt::AlignLeft, locationTip), LocationRow, 1);
 
     const QString dateTip = QStringLiteral(" Select date from the drop-down calendar ");
@@ -127,12 +131,13 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_datBox->setDisplayFormat(UserFormats::shortDateFormat());
     m_datBox->setToolTip(dateTip);
     m_datBox->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
+    m_datBox->setFixedHeight(m_rowHeight);
     m_grid->addLayout(leftAligned({m_datBox}), CatchDateRow, 1);
 
     addCaption(CatchTypeRow, QStringLiteral(" Catch Type"), QString());
     for (int i = 0; i < 2; ++i) {
-        m_optCatch.at(std::size_t(i)) = new QRadioButton(i == 0 ? QStringLiteral("Single Fish") : QStringLiteral("Multiple Fish"),
-                                                         this);
+        const QString caption = i == 0 ? QStringLiteral("Single Fish") : QStringLiteral("Multiple Fish");
+        m_optCatch.at(std::size_t(i)) = new QRadioButton(caption, this);
         m_optCatch.at(std::size_t(i))->setObjectName(indexed(QLatin1String("optCatch") + m_word, i));
     }
     m_grid->addLayout(leftAligned({m_optCatch[0], m_optCatch[1]}), CatchTypeRow, 1);
@@ -178,7 +183,7 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     depthCaption->setFont(boldFont(this));
     depthCaption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     depthCaption->setToolTip(depthTip);
-    depthCaption->setFixedWidth(captionWidth);
+    depthCaption->setFixedSize(captionWidth, m_rowHeight);
     // The one layout difference of the twins: depth is left-aligned in the update panel.
     const Qt::Alignment depthAlignment = kind == CatchPanelKind::Add ? Qt::AlignHCenter : Qt::AlignLeft;
     QLineEdit *waterTempBox = numberBox(9, 3, Qt::AlignHCenter, waterTip);
@@ -199,10 +204,11 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_rtBox->setAcceptRichText(false);
     m_rtBox->setTabChangesFocus(true);
     m_rtBox->setToolTip(notesTip);
+    m_rtBox->setFixedHeight(4 * m_rowHeight + 3 * m_grid->verticalSpacing());
     m_grid->addWidget(m_rtBox, NotesRow, 1, 2, 1);
     m_buttonArea = new QWidget(this);
     m_grid->addWidget(m_buttonArea, ButtonRow, 0, Qt::AlignTop);
-    m_grid->setRowStretch(ButtonRow, 1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 QLabel *CatchPanel::addCaption(int row, const QString &text, const QString &toolTip)
@@ -211,7 +217,8 @@ QLabel *CatchPanel::addCaption(int row, const QString &text, const QString &tool
     caption->setFont(boldFont(this));
     caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     caption->setToolTip(toolTip);
-    m_grid->addWidget(caption, row, 0);
+    caption->setFixedHeight(m_rowHeight);
+    m_grid->addWidget(caption, row, 0, Qt::AlignTop);
     return caption;
 }
 
@@ -222,6 +229,7 @@ QLineEdit *CatchPanel::makeTextBox(int index, int maxLength, Qt::Alignment align
     box->setMaxLength(maxLength);
     box->setAlignment(alignment | Qt::AlignVCenter);
     box->setToolTip(toolTip);
+    box->setFixedHeight(m_rowHeight);
     m_txt.at(std::size_t(index)) = box;
     return box;
 }
@@ -237,6 +245,7 @@ QComboBox *CatchPanel::makePickList(int index, const QStringList &entries, const
     box->addItems(entries);
     box->setCurrentIndex(-1);
     box->setToolTip(toolTip);
+    box->setFixedHeight(m_rowHeight);
     m_cboBox.at(std::size_t(index)) = box;
     return box;
 }
@@ -245,7 +254,7 @@ void CatchPanel::setTopWidget(QWidget *widget)
 {
     m_grid->addWidget(widget, TopRow, 0, 1, 2);
     m_grid->setRowStretch(TopRow, 1);
-    m_grid->setRowStretch(ButtonRow, 0);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 void CatchPanel::clear()

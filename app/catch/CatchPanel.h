@@ -52,6 +52,7 @@ public:
     // The update panel's list goes above the field rows; the buttons go under the " Notes" caption.
     void setTopWidget(QWidget *widget);
     QWidget *buttonArea() const { return m_buttonArea; }
+    int rowHeight() const { return m_rowHeight; }
 
     // Empties the panel: no pick-list entry, no option chosen, empty text and notes, today's date.
     void clear();
@@ -95,6 +96,7 @@ private:
     CatchPanelKind m_kind;
     QString m_word; // "Add" or "Edit"
     QGridLayout *m_grid = nullptr;
+    int m_rowHeight = 22;
     QWidget *m_buttonArea = nullptr;
     QButtonGroup *m_waterGroup = nullptr;
     QButtonGroup *m_catchGroup = nullptr;

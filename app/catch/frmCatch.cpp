@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -36,12 +38,10 @@ QString indexed(const char *name, int index)
     return QLatin1String(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
-// Typical widths of the list's columns, in characters.
+// Typical widths of the list's columns, in characters (IDs up to C-9999999).
 const std::array<int, CatchListModel::columns> columnCharacters = {
-    6, 11, 22, 11, 12, 7, 7, 22, 14, 16, 16, 16, 16, 15, 10, 8, 10, 6, 5, 60,
+    9, 11, 22, 11, 12, 7, 7, 22, 14, 16, 16, 16, 16, 15, 10, 8, 10, 6, 5, 60,
 };
-
-constexpr int pictureSide = 132;
 
 } // namespace
 
@@ -62,17 +62,20 @@ frmCatch::frmCatch(QWidget *parent)
     m_lblID->setObjectName(QStringLiteral("lblID"));
     m_lblID->hide();
 
-    QPushButton *cmdClearAdd = makeButton(QStringLiteral("cmdClearAdd"), QStringLiteral("Clear"), QColor(255, 255, 192));
-    QPushButton *cmdSaveAdd = makeButton(QStringLiteral("cmdSaveAdd"), QStringLiteral("&Save"), QColor(0, 255, 0));
+    const QColor pale(255, 255, 192);
+    const QColor green(0, 255, 0);
+    QPushButton *cmdClearAdd = makeButton(QStringLiteral("cmdClearAdd"), QStringLiteral("Clear"), pale);
+    QPushButton *cmdSaveAdd = makeButton(QStringLiteral("cmdSaveAdd"), QStringLiteral("&Save"), green);
     auto *addButtons = new QVBoxLayout(m_add->buttonArea());
     addButtons->setContentsMargins(0, 0, 0, 0);
     addButtons->setSpacing(3);
     addButtons->addWidget(cmdClearAdd);
     addButtons->addWidget(cmdSaveAdd);
 
-    QPushButton *cmdClearEdit = makeButton(QStringLiteral("cmdClearEdit"), QStringLiteral("Clear"), QColor(255, 255, 192));
-    QPushButton *cmdDeleteEdit = makeButton(QStringLiteral("cmdDeleteEdit"), QStringLiteral("&Delete"), QColor(255, 0, 0));
-    QPushButton *cmdUpdate = makeButton(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), QColor(0, 255, 0));
+    QPushButton *cmdClearEdit = makeButton(QStringLiteral("cmdClearEdit"), QStringLiteral("Clear"), pale);
+    QPushButton *cmdDeleteEdit =
+        makeButton(QStringLiteral("cmdDeleteEdit"), QStringLiteral("&Delete"), QColor(255, 0, 0));
+    QPushButton *cmdUpdate = makeButton(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), green);
     auto *editButtons = new QGridLayout(m_edit->buttonArea());
     editButtons->setContentsMargins(0, 0, 0, 0);
     editButtons->setSpacing(3);
@@ -80,14 +83,14 @@ frmCatch::frmCatch(QWidget *parent)
     editButtons->addWidget(cmdDeleteEdit, 0, 1);
     editButtons->addWidget(cmdUpdate, 1, 0, 1, 2);
 
-    QPushButton *cmdExit = makeButton(QStringLiteral("cmdExit"), QStringLiteral("Close This Form"), QColor(255, 224, 192));
+    QPushButton *cmdExit =
+        makeButton(QStringLiteral("cmdExit"), QStringLiteral("Close This Form"), QColor(255, 224, 192));
     cmdExit->setFont(layoutFont(QStringLiteral("Verdana"), 9.75, true));
     auto *underAdd = new QHBoxLayout;
     underAdd->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
         m_imgBox.at(std::size_t(i)) = new ImageBox(this);
         m_imgBox.at(std::size_t(i))->setObjectName(indexed("imgBox", i));
-        m_imgBox.at(std::size_t(i))->setFixedSize(pictureSide, pictureSide);
     }
     underAdd->addWidget(m_imgBox[0], 0, Qt::AlignBottom);
     underAdd->addStretch(1);
@@ -101,6 +104,9 @@ frmCatch::frmCatch(QWidget *parent)
     grid->addWidget(m_add, 0, 0);
     grid->addLayout(underAdd, 1, 0);
     grid->addWidget(m_edit, 0, 1, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
 
     // Tab goes through the add panel, its buttons and "Close This Form", then the list and the
     // update panel.
@@ -124,7 +130,14 @@ frmCatch::frmCatch(QWidget *parent)
     m_add->installInputFilter(this);
     m_edit->installInputFilter(this);
 
-    // A fixed single border: the window keeps the size its fields need.
+    // Twins side by side, and a fixed single border: the window keeps the size its fields need.
+    const int panelWidth = std::max(m_add->sizeHint().width(), m_edit->minimumSizeHint().width());
+    m_add->setFixedWidth(panelWidth);
+    m_edit->setFixedWidth(panelWidth);
+    // The pictures fill the square left under the add panel.
+    const int side = std::clamp(m_edit->sizeHint().height() - m_add->sizeHint().height() - grid->spacing(), 64, 200);
+    for (ImageBox *box : m_imgBox)
+        box->setFixedSize(side, side);
     setFixedSize(sizeHint());
     Form_Load();
 }
@@ -168,7 +181,10 @@ QTableView *frmCatch::makeCatchList()
                                    character * columnCharacters.at(std::size_t(column)));
         header->resizeSection(column, width);
     }
-    list->setMinimumHeight(header->sizeHint().height() + rows->defaultSectionSize() * 6 + 2 * list->frameWidth());
+    // Wide enough for the panel, not for its columns: the list scrolls sideways.
+    list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    list->setFixedHeight(header->sizeHint().height() + rows->defaultSectionSize() * 6 + 2 * list->frameWidth()
+                         + list->horizontalScrollBar()->sizeHint().height());
     return list;
 }
 
@@ -183,6 +199,7 @@ QPushButton *frmCatch::makeButton(const QString &name, const QString &caption, c
     palette.setColor(QPalette::Button, back);
     button->setPalette(palette);
     button->setAutoDefault(false);
+    button->setFixedHeight(m_add->rowHeight() + 2);
     return button;
 }
 
@@ -436,16 +453,26 @@ bool frmCatch::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
-        // Switching windows or opening a pick list is no move between the fields.
+        // A message box or another window taking the focus for a while is no move between the
+        // fields: the option keeps its cue until the focus really leaves it.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            dispatchFocus(watched, event->type() == QEvent::FocusIn);
+        if (event->type() == QEvent::FocusIn)
+            dispatchFocus(watched, true);
+        else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            dispatchFocus(watched, false);
         break;
     }
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmCatch::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->setMaximumSize(frame->sizeHint());
 }
 
 void frmCatch::changeEvent(QEvent *event)
