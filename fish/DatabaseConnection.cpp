@@ -61,8 +61,10 @@ bool DatabaseConnection::open()
     if (path.isEmpty())
         return failWith(SQLITE_CANTOPEN, QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN)));
 
-    // READWRITE without CREATE: a missing file fails instead of being made anew.
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    // READWRITE without CREATE: a missing file fails instead of being made anew. One connection is
+    // only ever used by one thread, so SQLite's own locking of it is spared.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         fail(rc);
         close();

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 const QString isoDate = QStringLiteral("yyyy-MM-dd");
@@ -30,7 +33,8 @@ bool Recordset::readAll(sqlite3_stmt *statement, int *errorCode)
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int column = 0; column < columns; ++column) {
-            Cell cell{};
+            Cell &cell = appendCell();
+            cell.size = 0;
             switch (sqlite3_column_type(statement, column)) {
             case SQLITE_NULL:
                 cell.type = CellType::Null;
@@ -47,12 +51,10 @@ bool Recordset::readAll(sqlite3_stmt *statement, int *errorCode)
                 const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
                 cell.type = CellType::Text;
                 cell.size = sqlite3_column_bytes(statement, column);
-                cell.offset = m_text.size();
-                m_text.append(bytes, cell.size);
+                cell.textRef = storeText(bytes, cell.size);
                 break;
             }
             }
-            m_cells.push_back(cell);
         }
         ++m_rowCount;
     }
@@ -95,9 +97,38 @@ int Recordset::columnIndex(const QString &name) const
     return -1;
 }
 
+Recordset::Cell &Recordset::appendCell()
+{
+    if (m_cellCount % cellsPerBlock == 0)
+        m_cellBlocks.push_back(std::make_unique_for_overwrite<Cell[]>(cellsPerBlock));
+    return m_cellBlocks.back()[m_cellCount++ % cellsPerBlock];
+}
+
+qint64 Recordset::storeText(const char *bytes, qint32 size)
+{
+    if (m_textBlocks.empty() || m_textBlocks.back().capacity - m_textBlocks.back().used < size) {
+        const qsizetype capacity = std::max<qsizetype>(textBlockSize, size);
+        m_textBlocks.push_back({std::make_unique_for_overwrite<char[]>(std::size_t(capacity)), capacity, 0});
+    }
+    TextBlock &block = m_textBlocks.back();
+    if (size > 0)
+        std::memcpy(block.bytes.get() + block.used, bytes, std::size_t(size));
+    const qint64 ref = (qint64(m_textBlocks.size() - 1) << 32) | qint64(block.used);
+    block.used += size;
+    return ref;
+}
+
 const Recordset::Cell &Recordset::cell(int row, int column) const
 {
-    return m_cells.at(std::size_t(row) * m_columns.size() + std::size_t(column));
+    const std::size_t index = std::size_t(row) * std::size_t(m_columns.size()) + std::size_t(column);
+    Q_ASSERT(index < m_cellCount);
+    return m_cellBlocks[index / cellsPerBlock][index % cellsPerBlock];
+}
+
+const char *Recordset::textOf(const Cell &cell) const
+{
+    const TextBlock &block = m_textBlocks[std::size_t(cell.textRef >> 32)];
+    return block.bytes.get() + (cell.textRef & 0xFFFFFFFF);
 }
 
 bool Recordset::isNull(int row, int column) const { return cell(row, column).type == CellType::Null; }
@@ -131,7 +162,7 @@ QString Recordset::text(int row, int column) const
     case CellType::Real: return QString::number(c.real);
     case CellType::Text: break;
     }
-    return QString::fromUtf8(m_text.constData() + c.offset, c.size);
+    return QString::fromUtf8(textOf(c), c.size);
 }
 
 qint64 Recordset::integer(int row, int column) const

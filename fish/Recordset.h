@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -22,6 +23,8 @@ public:
     enum class ColumnKind { Plain, Date, DateTime };
 
     Recordset() = default;
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
 
     // Steps the statement to its end. Returns false (with SQLite's code) when a step fails.
     bool readAll(sqlite3_stmt *statement, int *errorCode);
@@ -54,18 +57,32 @@ private:
         union {
             qint64 number;
             double real;
-            qint64 offset;
+            qint64 textRef; // text block in the high half, offset in the low half
         };
         qint32 size;
         CellType type;
     };
+    struct TextBlock {
+        std::unique_ptr<char[]> bytes;
+        qsizetype capacity = 0;
+        qsizetype used = 0;
+    };
 
+    // Cells and texts live in fixed blocks that never move: growing one array would copy a
+    // lifetime of catches over and over while they are read.
+    static constexpr std::size_t cellsPerBlock = std::size_t(1) << 16;
+    static constexpr qsizetype textBlockSize = qsizetype(1) << 20;
+
+    Cell &appendCell();
+    qint64 storeText(const char *bytes, qint32 size);
     const Cell &cell(int row, int column) const;
+    const char *textOf(const Cell &cell) const;
 
     QStringList m_columns;
     std::vector<ColumnKind> m_kinds;
-    std::vector<Cell> m_cells;
-    QByteArray m_text;
+    std::vector<std::unique_ptr<Cell[]>> m_cellBlocks;
+    std::size_t m_cellCount = 0;
+    std::vector<TextBlock> m_textBlocks;
     int m_rowCount = 0;
     int m_position = 0;
     bool m_open = true;
