@@ -31,6 +31,18 @@ const QString ownerUpdate = QStringLiteral(
 
 const int subscriptOutOfRange = 9;
 
+// Undoes what a failed operation left open and names the failure: the connection's own error when
+// it has one.
+DatabaseError abandon(DatabaseConnection &connection, const DatabaseError &fallback)
+{
+    const DatabaseError error = connection.lastError().number != 0 ? connection.lastError() : fallback;
+    if (connection.inTransaction())
+        connection.rollbackTransaction();
+    connection.close();
+    connection.clearErrors();
+    return error;
+}
+
 QString storedDate(const QDateTime &moment)
 {
     if (!moment.isValid())
@@ -126,9 +138,6 @@ bool Fishbait::write(const QString &logLabel, const QString &functionName, Failu
         QVariantList values;
         bool done = connection.open() && connection.beginWriteTransaction();
         if (done && !compose(values)) {
-            connection.rollbackTransaction();
-            connection.close();
-            connection.clearErrors();
             error = {subscriptOutOfRange, QStringLiteral("Subscript out of range")};
             done = false;
         } else if (done) {
@@ -138,12 +147,7 @@ bool Fishbait::write(const QString &logLabel, const QString &functionName, Failu
             connection.close();
             return true;
         }
-        if (connection.lastError().number != 0)
-            error = connection.lastError();
-        if (connection.inTransaction())
-            connection.rollbackTransaction();
-        connection.close();
-        connection.clearErrors();
+        error = abandon(connection, error);
     }
 
     logMethodFailure(logLabel, error.number, error.description);
@@ -239,12 +243,7 @@ bool Fishbait::DeleteCatch(const QString &strID)
                 return true;
             }
         }
-        if (connection.lastError().number != 0)
-            error = connection.lastError();
-        if (connection.inTransaction())
-            connection.rollbackTransaction();
-        connection.close();
-        connection.clearErrors();
+        error = abandon(connection, error);
     }
     logMethodFailure(label, error.number, error.description);
     return false;
@@ -265,12 +264,7 @@ std::unique_ptr<Recordset> Fishbait::GetNewCatchID()
             connection.close();
             return rows;
         }
-        if (connection.lastError().number != 0)
-            error = connection.lastError();
-        if (connection.inTransaction())
-            connection.rollbackTransaction();
-        connection.close();
-        connection.clearErrors();
+        error = abandon(connection, error);
     }
     m_strFunction = QStringLiteral("GetNewCatchID");
     showLibraryErrorBox(error.number, error.description);

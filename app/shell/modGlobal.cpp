@@ -2,6 +2,7 @@
 
 #include "Pointer.h"
 
+#include "Blanks.h"
 #include "Fishbait.h"
 #include "ProgramFolder.h"
 #include "Recordset.h"
@@ -24,17 +25,6 @@ QString strFullName;
 QString strProcedure;
 
 namespace {
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 std::vector<std::function<void()>> &shutDownSteps()
 {

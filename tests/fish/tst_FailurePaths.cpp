@@ -20,6 +20,7 @@ class tst_FailurePaths : public QObject
 private slots:
     void everyOperationFailsAsItShould_data();
     void everyOperationFailsAsItShould();
+    void shortArgumentArraysFailAsSubscriptOutOfRange();
     void secondFailureAppendsWithoutBanner();
     void unwritableLogStillAnswers_data();
     void unwritableLogStillAnswers();
@@ -179,6 +180,20 @@ void tst_FailurePaths::everyOperationFailsAsItShould()
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), before);
     }
+}
+
+void tst_FailurePaths::shortArgumentArraysFailAsSubscriptOutOfRange()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    boxes.answer(MessageAnswer::Ok);
+    Fishbait fishbait;
+    QVERIFY(!fishbait.AddCatch(QStringList(12, QStringLiteral("x")), QDateTime(), {0, 0}, {0, 0}, 0, 0));
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY(boxes.shown.first().text.startsWith(QLatin1String("ERROR # 9\r\n\r\nSubscript out of range\r\n")));
+    QVERIFY(folder.errorLog().contains(QLatin1String("AddCatch - DLL Function")));
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")), QStringLiteral("0"));
+    QVERIFY(!fishbait.conDataBase()->isOpen());
 }
 
 void tst_FailurePaths::secondFailureAppendsWithoutBanner()
