@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTimer>
 
 #include <new>
 
@@ -212,6 +213,9 @@ void frmMain::showChildWindow(QWidget *window)
     frame->setWindowIcon(window->windowIcon());
     frame->show();
     m_workArea->setActiveSubWindow(frame);
+    // The menu that asked for the window gives the focus back to where it was when it closes, which
+    // would bring the previous window to the front again; the new one is made active after that.
+    QTimer::singleShot(0, frame, [this, frame] { m_workArea->setActiveSubWindow(frame); });
 }
 
 void frmMain::cascade()
