@@ -1,7 +1,9 @@
 #include "CatchPanel.h"
 
 #include "CatchVocabularies.h"
+#include "NotesBox.h"
 
+#include "EntryLimit.h"
 #include "Pointer.h"
 
 #include "AppInfo.h"
@@ -199,9 +201,8 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
 
     const QString notesTip = QStringLiteral(" 250 characters max! ");
     addCaption(NotesRow, QStringLiteral(" Notes"), notesTip);
-    m_rtBox = new QTextEdit(this);
+    m_rtBox = new NotesBox(this);
     m_rtBox->setObjectName(QLatin1String("rtBox") + m_word);
-    m_rtBox->setAcceptRichText(false);
     m_rtBox->setTabChangesFocus(true);
     m_rtBox->setToolTip(notesTip);
     m_rtBox->setFixedHeight(4 * m_rowHeight + 3 * m_grid->verticalSpacing());
@@ -226,7 +227,7 @@ QLineEdit *CatchPanel::makeTextBox(int index, int maxLength, Qt::Alignment align
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(indexed(QLatin1String("txt") + m_word, index));
-    box->setMaxLength(maxLength);
+    setEntryLimit(box, maxLength);
     box->setAlignment(alignment | Qt::AlignVCenter);
     box->setToolTip(toolTip);
     box->setFixedHeight(m_rowHeight);
@@ -351,7 +352,7 @@ void CatchPanel::showRecord(const QStringList &cells, const QDate &caughtDate)
     pickExactly(m_cboBox[2], cells.at(14));
     for (int i = 8; i <= 11; ++i)
         m_txt.at(std::size_t(i))->setText(cells.at(i + 7));
-    m_rtBox->setPlainText(cells.at(19));
+    m_rtBox->setNotes(cells.at(19));
 }
 
 void CatchPanel::textBoxKeyPress(int index, int &keyAscii)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatchRules.h"
+#include "NotesBox.h"
 
 #include <QDateTime>
 #include <QGroupBox>
@@ -92,7 +93,7 @@ private:
     std::array<QRadioButton *, 2> m_optCatch{};
     std::array<QComboBox *, 3> m_cboBox{};
     QDateEdit *m_datBox = nullptr;
-    QTextEdit *m_rtBox = nullptr;
+    NotesBox *m_rtBox = nullptr;
     CatchPanelKind m_kind;
     QString m_word; // "Add" or "Edit"
     QGridLayout *m_grid = nullptr;

@@ -1,6 +1,7 @@
 #include "ProfileForm.h"
 
 #include "AppInfo.h"
+#include "EntryLimit.h"
 #include "MessageBoxes.h"
 #include "Twips.h"
 #include "modGlobal.h"
@@ -118,7 +119,7 @@ ProfileForm::ProfileForm(QWidget &form, const QString &heading)
         auto *box = new ProfileBox(&form);
         box->setObjectName(QLatin1String("txtBox") + index);
         box->setGeometry(twipsRect(1920, top, row.width, 315));
-        box->setMaxLength(row.maxLength);
+        setEntryLimit(box, row.maxLength);
         box->setAlignment(row.alignment | Qt::AlignVCenter);
         box->setFont(layoutFont(fontFamily, 9.75, true));
         box->installEventFilter(this);

@@ -174,8 +174,8 @@ void tst_HostileInput::entryIsStoredByTheRulesOrRefused_data()
 
     same("note of 32767 characters, apostrophes throughout", notes, longNote(32767, false), Way::Paste, "Notes");
     same("note of 32768 characters, apostrophes throughout", notes, longNote(32768, false), Way::Paste, "Notes");
-    // One unbroken run of a million characters takes the text box minutes to lay out: words here.
     same("note of 1000000 characters in words and lines", notes, longNote(1000000, true), Way::Paste, "Notes");
+    same("note of 1000000 characters without a blank", notes, longNote(1000000, false), Way::Paste, "Notes");
 
     same("emoji pasted in the notes", notes,
          QStringLiteral("Caught \U0001F41F\U0001F3A3 with \U0001F468\u200D\U0001F469\u200D\U0001F467 "

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QTextEdit>
+
+class QMimeData;
+
+// The notes box. It wraps at word boundaries, but laying out an unbroken run that way takes time that
+// grows with the square of the run's length (a pasted million characters: minutes of a frozen window),
+// so while the notes hold a long run the box wraps anywhere instead. The mode is chosen before the
+// text arrives, because the box lays text out as it is inserted.
+class NotesBox : public QTextEdit {
+public:
+    explicit NotesBox(QWidget *parent);
+
+    // Use in place of setPlainText.
+    void setNotes(const QString &text);
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void wrapFor(qsizetype longestRun);
+};

@@ -1,0 +1,184 @@
+#include "BenchData.h"
+
+#include "CatchVocabularies.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+const char *const locations[] = {
+    "Lake Okeechobee", "Mill Pond", "Kentucky Lake", "Lake Lanier", "St. Johns River", "Dan's Landing",
+    "Santee Cooper Lakes", "Lake Guntersville", "Gulf of Mexico", "Destin Pass", "Chesapeake Bay",
+    "Outer Banks - Oregon Inlet", "Lake of the Ozarks", "Table Rock Lake", "Bayou Teche", "Atchafalaya Basin",
+    "Cape Cod Canal", "Long Island Sound", "Lake Erie - Western Basin", "Lake Michigan", "Grand Lake O' the Cherokees",
+    "Flint River", "Suwannee River", "Chattahoochee River", "Smith Creek", "Beaver Pond", "Clear Lake",
+    "Lake Tahoe", "Columbia River", "Kenai River", "Snake River", "Yellowstone Lake", "Monterey Bay",
+    "Key West Channel", "Islamorada Flats", "Tampa Bay", "Mobile Bay", "Galveston Jetty", "Lake Texoma",
+    "Sam Rayburn Reservoir",
+};
+const char *const timesOfDay[] = {"Morning", "Noon", "Afternoon", "Evening", "6:30 AM", "7:15 AM", "11:40 AM",
+                                  "2:05 PM", "5:45 PM", "8:20 PM", "Dawn", "Dusk"};
+const char *const rods[] = {"Ultralight 5'6\"", "Medium Spinning 6'6\"", "Heavy Casting 7'", "Fly Rod 9' 5wt",
+                            "Surf Rod 10'", "Trolling Rod 6'", "Cane Pole", ""};
+const char *const reels[] = {"Spincast", "Spinning 2500", "Baitcaster", "Fly Reel", "Conventional 4/0", ""};
+const char *const baits[] = {"Night Crawler", "Cricket", "Minnow", "Plastic Worm - Purple", "Crankbait",
+                             "Spinnerbait", "Shrimp", "Cut Mullet", "Squid", "Popping Cork", "Dry Fly - Adams", ""};
+const char *const boats[] = {"", "", "", "Miss Linda", "Reel Deal", "Sea Hunter", "Lucky Strike", "Blue Heron"};
+const char *const words[] = {"caught", "near", "the", "dam", "after", "a", "cold", "front", "water", "was",
+                             "stained", "and", "rising", "fish", "hit", "on", "slow", "retrieve", "along", "weed",
+                             "line", "released", "photo", "taken", "by", "Bill", "wind", "picked", "up", "late",
+                             "morning", "bite", "stopped", "when", "clouds", "moved", "in", "deep", "channel", "edge"};
+
+class CatchGenerator
+{
+public:
+    int number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+    template <std::size_t N>
+    const char *pick(const char *const (&list)[N])
+    {
+        return list[std::size_t(number(0, int(N) - 1))];
+    }
+
+    QByteArray pick(const QStringList &list) { return list.at(number(0, int(list.size()) - 1)).toUtf8(); }
+
+    QByteArray notes()
+    {
+        // Exactly `length` characters with the full stop; a cut that ends on a blank makes a plural.
+        const int length = number(50, 250);
+        QByteArray text = pick(words);
+        while (text.size() < length - 1)
+            text += QByteArray(" ") + pick(words);
+        text.truncate(length - 1);
+        if (text.endsWith(' '))
+            text.back() = 's';
+        return text + '.';
+    }
+
+private:
+    std::mt19937 m_random{20240601};
+};
+
+bool fillCatches(sqlite3 *db, int catches)
+{
+    sqlite3_stmt *insert = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "INSERT INTO tblMain (CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,"
+                           "CaughtDate,TimeOfDay,Rod,Reel,Bait,Boat,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes) "
+                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                           -1, &insert, nullptr)
+        != SQLITE_OK)
+        return false;
+    CatchGenerator make;
+    const QStringList &species = CatchVocabularies::species();
+    const QStringList &weather = CatchVocabularies::weather();
+    const QStringList &winds = CatchVocabularies::windDirections();
+    const QDate first(2005, 1, 1);
+    bool done = true;
+    for (int i = 1; done && i <= catches; ++i) {
+        const bool single = make.number(0, 3) != 0;
+        const QByteArray texts[] = {
+            QByteArray("C-") + QByteArray::number(i),
+            make.number(0, 1) == 0 ? "Freshwater" : "Saltwater",
+            make.pick(locations),
+            single ? "Single Fish" : "Multiple Fish",
+            make.pick(species),
+            first.addDays(make.number(0, 20 * 365)).toString(Qt::ISODate).toUtf8(),
+            make.pick(timesOfDay),
+            make.pick(rods),
+            make.pick(reels),
+            make.pick(baits),
+            make.pick(boats),
+            make.pick(weather),
+            make.number(0, 8) == 0 ? QByteArray("") : make.pick(winds),
+            make.notes(),
+        };
+        static constexpr int textColumns[] = {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 20};
+        for (std::size_t t = 0; t < std::size(textColumns); ++t)
+            sqlite3_bind_text(insert, textColumns[t], texts[t].constData(), int(texts[t].size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 6, make.number(0, 40));
+        sqlite3_bind_int(insert, 7, make.number(0, 15));
+        sqlite3_bind_int(insert, 16, make.number(20, 100));
+        sqlite3_bind_int(insert, 17, make.number(40, 90));
+        sqlite3_bind_int(insert, 18, make.number(1, 120));
+        sqlite3_bind_int(insert, 19, single ? 1 : make.number(2, 30));
+        done = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
+    }
+    if (!done)
+        std::fprintf(stderr, "insert failed: %s\n", sqlite3_errmsg(db));
+    sqlite3_finalize(insert);
+    return done;
+}
+
+} // namespace
+
+bool makeProgramFolder(const QString &folder, int catches)
+{
+    const QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral("bait")) || !dir.mkpath(QStringLiteral("images")))
+        return false;
+    const QDir images(QStringLiteral(CREELIX_IMAGES));
+    for (const QString &image : images.entryList(QDir::Files))
+        QFile::copy(images.filePath(image), dir.filePath(QLatin1String("images/") + image));
+
+    QFile schema(QStringLiteral(CREELIX_SCHEMA_SQL));
+    if (!schema.open(QIODevice::ReadOnly))
+        return false;
+    sqlite3 *db = nullptr;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("bait/fish.tfn")));
+    // One transaction: row by row, 100,000 commits would take longer than everything timed.
+    const bool made = sqlite3_open(path.constData(), &db) == SQLITE_OK
+        && sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK && fillCatches(db, catches)
+        && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return made;
+}
+
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double ratio(double value, double floor)
+{
+    return value < 0 || floor <= 0 ? -1 : value / floor;
+}
+
+double rssMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void printFigures(const Figures &figures)
+{
+    for (const Figure &figure : figures)
+        std::printf("%-22s %10.*f %s\n", figure.name, figure.decimals, figure.value, figure.unit);
+    std::fflush(stdout);
+}
