@@ -10,6 +10,7 @@
 #include "Fishbait.h"
 #include "UserFormats.h"
 
+#include "FindControl.h"
 #include "ScriptedMessageBoxes.h"
 #include "TestProgramFolder.h"
 
@@ -91,16 +92,6 @@ const QStringList panels = {QStringLiteral("Add"), QStringLiteral("Edit")};
 QString indexed(const QString &name, int index)
 {
     return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
-
-// Finds a control by its fixed name; a missing one fails the test at its first use.
-template <typename T>
-T *control(const QWidget &window, const QString &name)
-{
-    T *found = window.findChild<T *>(name);
-    if (found == nullptr)
-        qFatal("no control named %s", qPrintable(name));
-    return found;
 }
 
 QLineEdit *txt(const QWidget &w, const QString &panel, int index)

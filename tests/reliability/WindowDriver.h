@@ -3,6 +3,7 @@
 // Drives the catch window's add panel the way the reliability tests need it, and reads the boxes
 // it showed in the compact form of describe().
 
+#include "FindControl.h"
 #include "ScriptedMessageBoxes.h"
 
 #include <QComboBox>
@@ -17,14 +18,7 @@
 
 namespace WindowDriver {
 
-template <typename T>
-T *control(const QWidget &window, const QString &name)
-{
-    T *found = window.findChild<T *>(name);
-    if (found == nullptr)
-        qFatal("no control named %s", qPrintable(name));
-    return found;
-}
+using ::control;
 
 inline QString indexed(const char *name, int index)
 {

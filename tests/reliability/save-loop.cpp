@@ -7,6 +7,8 @@
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
 
+#include "FindControl.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -46,15 +48,6 @@ public:
         return MessageAnswer::Ok;
     }
 };
-
-template<typename T>
-T *control(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (found == nullptr)
-        qFatal("no control %s", name);
-    return found;
-}
 
 QString checksum(const QString &location, const QString &species, int quantity)
 {

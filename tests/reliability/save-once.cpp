@@ -9,6 +9,8 @@
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
 
+#include "FindControl.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -37,15 +39,6 @@ public:
         return MessageAnswer::Ok;
     }
 };
-
-template <typename T>
-T *control(const QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (found == nullptr)
-        qFatal("no control %s", name);
-    return found;
-}
 
 // Words made from the location, so every catch's notes differ.
 QString notesFor(const QString &location, int length)

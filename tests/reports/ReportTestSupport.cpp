@@ -96,6 +96,21 @@ ReportData commandData(int command)
     return *source.resultSet(which).data();
 }
 
+ReportData reportCommandData(ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::CatchRecords:
+        return commandData(int(ReportCommand::cmdCatch));
+    case ReportKind::Freshwater:
+        return commandData(int(ReportCommand::cmdFreshwater));
+    case ReportKind::Saltwater:
+        return commandData(int(ReportCommand::cmdSaltwater));
+    case ReportKind::Species:
+        break;
+    }
+    return commandData(int(ReportCommand::cmdSpecies_Grouping));
+}
+
 QString runTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;

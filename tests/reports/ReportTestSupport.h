@@ -66,6 +66,8 @@ void flushDeletes();
 
 // The rows of a command, read through dataReport from the current folder.
 ReportData commandData(int command);
+// The rows of the command a report is made from.
+ReportData reportCommandData(ReportKind kind);
 
 // pdftotext of one page (from 1) in its physical layout, blanks and line ends folded to single blanks.
 QString pdfPageText(const QString &pdf, int page);

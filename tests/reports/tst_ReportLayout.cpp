@@ -42,24 +42,9 @@ ReportContext context(const QPageSize &pageSize = QPageSize(QPageSize::Letter))
     return result;
 }
 
-int commandOf(ReportKind kind)
-{
-    switch (kind) {
-    case ReportKind::CatchRecords:
-        return int(ReportCommand::cmdCatch);
-    case ReportKind::Freshwater:
-        return int(ReportCommand::cmdFreshwater);
-    case ReportKind::Saltwater:
-        return int(ReportCommand::cmdSaltwater);
-    case ReportKind::Species:
-        return int(ReportCommand::cmdSpecies_Grouping);
-    }
-    return 0;
-}
-
 ReportDocument layOut(ReportKind kind, const QPageSize &pageSize = QPageSize(QPageSize::Letter))
 {
-    return layOutReport(reportDefinition(kind), commandData(commandOf(kind)), context(pageSize));
+    return layOutReport(reportDefinition(kind), reportCommandData(kind), context(pageSize));
 }
 
 const PlacedText *findText(const ReportPage &page, const QString &item)
@@ -235,7 +220,7 @@ void tst_ReportLayout::everyTextStaysInsideItsBoxAndEveryItemOnThePaper()
     ReportContext wide = context(pageSize);
     wide.title = QString(200, QLatin1Char('W'));
 
-    const ReportDocument document = layOutReport(reportDefinition(kind), commandData(commandOf(kind)), wide);
+    const ReportDocument document = layOutReport(reportDefinition(kind), reportCommandData(kind), wide);
 
     const QRectF paper(QPointF(0, 0), document.paper);
     const QRectF printable = paper.adjusted(500, 1000, -500, -400);

@@ -31,21 +31,6 @@ private slots:
 
 namespace {
 
-int commandOf(ReportKind kind)
-{
-    switch (kind) {
-    case ReportKind::CatchRecords:
-        return int(ReportCommand::cmdCatch);
-    case ReportKind::Freshwater:
-        return int(ReportCommand::cmdFreshwater);
-    case ReportKind::Saltwater:
-        return int(ReportCommand::cmdSaltwater);
-    case ReportKind::Species:
-        return int(ReportCommand::cmdSpecies_Grouping);
-    }
-    return 0;
-}
-
 ReportContext contextFor(const QString &title, const QLocale &locale = QLocale::c())
 {
     ReportContext context;
@@ -63,7 +48,7 @@ struct Rendered {
 
 Rendered render(ReportKind kind, const QTemporaryDir &dir, const ReportContext &context = contextFor("Ann Lee"))
 {
-    Rendered result { layOutReport(reportDefinition(kind), commandData(commandOf(kind)), context),
+    Rendered result { layOutReport(reportDefinition(kind), reportCommandData(kind), context),
         dir.filePath(QStringLiteral("report.pdf")) };
     QString error;
     if (!saveReportPdf(result.document, result.pdf, QStringLiteral("test"), &error))

@@ -5,6 +5,7 @@
 
 #include "ReportTestSupport.h"
 
+#include "FindControl.h"
 #include "ScriptedMessageBoxes.h"
 
 #include <QComboBox>
@@ -42,17 +43,9 @@ std::unique_ptr<ReportPreview> threePageReport(const ReportFolder &env)
         createReport(ReportKind::CatchRecords, *dataReport::instance().rscmdCatch().data()));
 }
 
-template <typename T> T *child(const QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (found == nullptr)
-        qFatal("no %s", name);
-    return found;
-}
-
 QString pageLabel(const ReportPreview &preview)
 {
-    return child<QLabel>(preview, "lblPage")->text();
+    return control<QLabel>(preview, "lblPage")->text();
 }
 
 } // namespace
@@ -64,16 +57,16 @@ void tst_ReportPreview::pagesForwardBackFirstAndLast()
     preview->show();
     preview->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(preview.get()));
-    auto *first = child<QToolButton>(*preview, "cmdFirst");
-    auto *previous = child<QToolButton>(*preview, "cmdPrevious");
-    auto *next = child<QToolButton>(*preview, "cmdNext");
-    auto *last = child<QToolButton>(*preview, "cmdLast");
+    auto *first = control<QToolButton>(*preview, "cmdFirst");
+    auto *previous = control<QToolButton>(*preview, "cmdPrevious");
+    auto *next = control<QToolButton>(*preview, "cmdNext");
+    auto *last = control<QToolButton>(*preview, "cmdLast");
 
     QCOMPARE(pageLabel(*preview), QStringLiteral("Page 1 of 3"));
     QVERIFY(!first->isEnabled() && !previous->isEnabled() && next->isEnabled() && last->isEnabled());
     next->click();
     QCOMPARE(pageLabel(*preview), QStringLiteral("Page 2 of 3"));
-    QCOMPARE(child<ReportPageView>(*preview, "pagView")->page(), 1);
+    QCOMPARE(control<ReportPageView>(*preview, "pagView")->page(), 1);
     QVERIFY(first->isEnabled() && previous->isEnabled() && next->isEnabled());
     last->click();
     QCOMPARE(pageLabel(*preview), QStringLiteral("Page 3 of 3"));
@@ -82,7 +75,7 @@ void tst_ReportPreview::pagesForwardBackFirstAndLast()
     QCOMPARE(preview->currentPage(), 1);
     first->click();
     QCOMPARE(preview->currentPage(), 0);
-    QTest::keyClick(child<QWidget>(*preview, "scrPage"), Qt::Key_PageDown);
+    QTest::keyClick(control<QWidget>(*preview, "scrPage"), Qt::Key_PageDown);
     QCOMPARE(preview->currentPage(), 1);
 }
 
@@ -90,8 +83,8 @@ void tst_ReportPreview::zoomScalesThePageOnly()
 {
     ReportFolder env;
     const auto preview = threePageReport(env);
-    auto *view = child<ReportPageView>(*preview, "pagView");
-    auto *zoom = child<QComboBox>(*preview, "cboZoom");
+    auto *view = control<ReportPageView>(*preview, "pagView");
+    auto *zoom = control<QComboBox>(*preview, "cboZoom");
     QCOMPARE(zoom->currentText(), QStringLiteral("100%"));
     const QSize full = view->size();
     // Letter at 100%: 8.5 by 11 inches on the screen.
@@ -132,7 +125,7 @@ void tst_ReportPreview::savesAsPdfUnderTheChosenName()
         return dir.filePath(chosen);
     });
 
-    child<QPushButton>(*preview, "cmdSavePdf")->click();
+    control<QPushButton>(*preview, "cmdSavePdf")->click();
 
     QVERIFY(suggested.endsWith(QStringLiteral("rptCatchRecords.pdf")));
     QVERIFY(boxes.shown.isEmpty());
@@ -159,7 +152,7 @@ void tst_ReportPreview::aFileThatCannotBeWrittenSaysSo()
     boxes.answer(MessageAnswer::Ok);
     preview->setFileChooser([&](QWidget *, const QString &) { return dir.filePath(name); });
 
-    child<QPushButton>(*preview, "cmdSavePdf")->click();
+    control<QPushButton>(*preview, "cmdSavePdf")->click();
 
     QCOMPARE(boxes.shown.size(), 1);
     const MessageBoxRequest &box = boxes.shown.first();
@@ -187,7 +180,7 @@ void tst_ReportPreview::printsTheChosenPagesThroughThePrinter()
         return true;
     });
 
-    child<QPushButton>(*preview, "cmdPrint")->click();
+    control<QPushButton>(*preview, "cmdPrint")->click();
 
     QCOMPARE(offeredLastPage, 3);
     QCOMPARE(pdfPageCount(output), 2);
