@@ -20,16 +20,16 @@
 
 namespace {
 
-struct ReportCommandSpec {
+struct ReportCommandEntry {
     std::unique_ptr<Recordset> (Fishbait::*emptinessCheck)();
     QString message;
     ReportCommand command;
     ReportDefinition (*definition)();
 };
 
-const ReportCommandSpec &commandSpec(ReportKind kind)
+const ReportCommandEntry &commandEntry(ReportKind kind)
 {
-    static const std::array<ReportCommandSpec, 4> specs = { {
+    static const std::array<ReportCommandEntry, 4> entries = { {
         { &Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdCatch,
             &rptCatchRecords },
         { &Fishbait::RefreshFreshwater, QStringLiteral("No Freshwater Catch records were found! "),
@@ -41,7 +41,7 @@ const ReportCommandSpec &commandSpec(ReportKind kind)
     } };
     static_assert(int(ReportKind::CatchRecords) == 0 && int(ReportKind::Freshwater) == 1
         && int(ReportKind::Saltwater) == 2 && int(ReportKind::Species) == 3);
-    return specs.at(std::size_t(kind));
+    return entries.at(std::size_t(kind));
 }
 
 // At most one preview of each kind; a closed one reads as null.
@@ -63,12 +63,17 @@ void closeReport(ReportKind kind)
 
 QString noRecordsMessage(ReportKind kind)
 {
-    return commandSpec(kind).message;
+    return commandEntry(kind).message;
 }
 
 ReportDefinition reportDefinition(ReportKind kind)
 {
-    return commandSpec(kind).definition();
+    return commandEntry(kind).definition();
+}
+
+ReportCommand reportCommand(ReportKind kind)
+{
+    return commandEntry(kind).command;
 }
 
 ReportPreview *createReport(ReportKind kind, const ReportData &data)
@@ -92,13 +97,13 @@ ReportPreview *openReport(ReportKind kind)
 
 void runReportCommand(ReportKind kind, ChildWindowHost &host)
 {
-    const ReportCommandSpec &spec = commandSpec(kind);
+    const ReportCommandEntry &entry = commandEntry(kind);
     ScreenPointer::busy();
-    rsData = objFishbait != nullptr ? (objFishbait.get()->*spec.emptinessCheck)() : nullptr;
+    rsData = objFishbait != nullptr ? (objFishbait.get()->*entry.emptinessCheck)() : nullptr;
     if (rsData == nullptr || (rsData->Eof() && rsData->Bof())) {
         ReleaseRecordset();
         ScreenPointer::normal();
-        showExclamation(spec.message, AppInfo::title);
+        showExclamation(entry.message, AppInfo::title);
         return;
     }
     // The check has served its purpose.
@@ -106,7 +111,7 @@ void runReportCommand(ReportKind kind, ChildWindowHost &host)
 
     // A report chosen again shows current data in a fresh window.
     dataReport &source = dataReport::instance();
-    ReportResultSet &resultSet = source.resultSet(spec.command);
+    ReportResultSet &resultSet = source.resultSet(entry.command);
     if (resultSet.State() == 1) {
         resultSet.Close();
         closeReport(kind);
@@ -114,7 +119,7 @@ void runReportCommand(ReportKind kind, ChildWindowHost &host)
     ScreenPointer::normal();
 
     // A failing step is passed over: no preview then, and no message.
-    if (source.run(spec.command)) {
+    if (source.run(entry.command)) {
         if (ReportPreview *preview = createReport(kind, *resultSet.data())) {
             openReports().at(std::size_t(kind)) = preview;
             host.showChildWindow(preview);

@@ -7,6 +7,7 @@
 class ReportPreview;
 struct ReportData;
 struct ReportDefinition;
+enum class ReportCommand;
 
 // A command of the Reports menu: checks through objFishbait that there is anything to report and
 // says so when there is not; otherwise runs the report's command in dataReport and shows a fresh
@@ -17,6 +18,9 @@ void runReportCommand(ReportKind kind, ChildWindowHost &host);
 QString noRecordsMessage(ReportKind kind);
 
 ReportDefinition reportDefinition(ReportKind kind);
+
+// The dataReport command a report is made from.
+ReportCommand reportCommand(ReportKind kind);
 
 // Creates and initialises a report over the rows of its command: the title taken from strFullName
 // now, the paper from the locale, the preview's title and icon. Null when it cannot be initialised

@@ -9,12 +9,12 @@
 // in twips (1440 to the inch) measured from the left edge of the report width and the top of the
 // section.
 
-struct ReportFontSpec {
+struct ReportFontStyle {
     QString family = QStringLiteral("Arial");
     double points = 8.25;
     bool bold = false;
 
-    friend bool operator==(const ReportFontSpec &, const ReportFontSpec &) = default;
+    friend bool operator==(const ReportFontStyle &, const ReportFontStyle &) = default;
 };
 
 enum class ItemKind { Label, Field, HorizontalLine, VerticalLine };
@@ -43,7 +43,7 @@ struct ReportItem {
     QString text; // a label's text or field code
     QString dataField; // a bound field's column
     FieldFormat format = FieldFormat::None;
-    ReportFontSpec font;
+    ReportFontStyle font;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool multiLine = false; // wraps inside its box and is cut at the box's bottom edge
 };

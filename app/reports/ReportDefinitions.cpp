@@ -4,10 +4,10 @@
 
 namespace {
 
-const ReportFontSpec reportFont {};
-const ReportFontSpec captionFont { QStringLiteral("Arial"), 8.25, true };
-const ReportFontSpec headingFont { QStringLiteral("Arial"), 14.25, true };
-const ReportFontSpec titleFont { QStringLiteral("Arial"), 12, true };
+const ReportFontStyle reportFont {};
+const ReportFontStyle captionFont { QStringLiteral("Arial"), 8.25, true };
+const ReportFontStyle headingFont { QStringLiteral("Arial"), 14.25, true };
+const ReportFontStyle titleFont { QStringLiteral("Arial"), 12, true };
 
 // Heights the layouts leave open: one line of the item's font with room to spare.
 const int textHeight = 240;
@@ -22,7 +22,7 @@ const int rightCaptionWidth = 1140;
 const int rightValue = 7056;
 
 ReportItem label(const QString &name, int left, int top, int width, const QString &text,
-    const ReportFontSpec &font = reportFont, Qt::Alignment alignment = Qt::AlignLeft, int height = textHeight)
+    const ReportFontStyle &font = reportFont, Qt::Alignment alignment = Qt::AlignLeft, int height = textHeight)
 {
     ReportItem item;
     item.kind = ItemKind::Label;
@@ -38,7 +38,7 @@ ReportItem label(const QString &name, int left, int top, int width, const QStrin
 }
 
 ReportItem field(const QString &dataField, int left, int top, int width, FieldFormat format = FieldFormat::None,
-    const ReportFontSpec &font = reportFont, int height = textHeight)
+    const ReportFontStyle &font = reportFont, int height = textHeight)
 {
     ReportItem item;
     item.kind = ItemKind::Field;

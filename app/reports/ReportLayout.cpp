@@ -173,16 +173,16 @@ private:
         return column;
     }
 
-    int fontIndex(const ReportFontSpec &spec)
+    int fontIndex(const ReportFontStyle &style)
     {
-        for (std::size_t i = 0; i < m_fontSpecs.size(); ++i) {
-            if (m_fontSpecs.at(i) == spec)
+        for (std::size_t i = 0; i < m_fontStyles.size(); ++i) {
+            if (m_fontStyles.at(i) == style)
                 return int(i);
         }
-        m_fontSpecs.push_back(spec);
-        m_document.fonts.push_back(reportFont(spec));
+        m_fontStyles.push_back(style);
+        m_document.fonts.push_back(reportFont(style));
         m_metrics.emplace_back(m_document.fonts.back());
-        return int(m_fontSpecs.size()) - 1;
+        return int(m_fontStyles.size()) - 1;
     }
 
     // Shapes each distinct text of a font once: the captions, header and footer of a thousand pages
@@ -269,7 +269,7 @@ private:
     int m_bodyBottom = 0;
 
     ReportDocument m_document;
-    std::vector<ReportFontSpec> m_fontSpecs;
+    std::vector<ReportFontStyle> m_fontStyles;
     std::vector<QFontMetricsF> m_metrics;
     QHash<QString, int> m_columns;
     QHash<std::pair<int, QString>, int> m_shapes;
@@ -287,11 +287,11 @@ QPageSize localePageSize(const QLocale &locale)
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
-QFont reportFont(const ReportFontSpec &spec)
+QFont reportFont(const ReportFontStyle &style)
 {
-    QFont font(spec.family);
-    font.setPixelSize(qRound(spec.points * 20));
-    font.setBold(spec.bold);
+    QFont font(style.family);
+    font.setPixelSize(qRound(style.points * 20));
+    font.setBold(style.bold);
     // Unhinted, so the widths measured here are the widths printed at any resolution.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

@@ -78,7 +78,7 @@ struct ReportDocument {
 
 // The font a report item asks for, sized in twips: under a painter scaled to twips a font's pixel
 // size is its point size times 20.
-QFont reportFont(const ReportFontSpec &spec);
+QFont reportFont(const ReportFontStyle &style);
 
 // A bound field's printed text; a null value prints as nothing.
 QString formatField(const Recordset &records, int row, int column, FieldFormat format, const QLocale &locale);

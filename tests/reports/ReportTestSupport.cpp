@@ -1,5 +1,6 @@
 #include "ReportTestSupport.h"
 
+#include "ReportCommands.h"
 #include "ReportData.h"
 #include "dataReport.h"
 
@@ -98,17 +99,7 @@ ReportData commandData(int command)
 
 ReportData reportCommandData(ReportKind kind)
 {
-    switch (kind) {
-    case ReportKind::CatchRecords:
-        return commandData(int(ReportCommand::cmdCatch));
-    case ReportKind::Freshwater:
-        return commandData(int(ReportCommand::cmdFreshwater));
-    case ReportKind::Saltwater:
-        return commandData(int(ReportCommand::cmdSaltwater));
-    case ReportKind::Species:
-        break;
-    }
-    return commandData(int(ReportCommand::cmdSpecies_Grouping));
+    return commandData(int(reportCommand(kind)));
 }
 
 QString runTool(const QString &program, const QStringList &arguments)
