@@ -4,13 +4,11 @@
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -34,10 +32,14 @@ const char *const reels[] = {"Spincast", "Spinning 2500", "Baitcaster", "Fly Ree
 const char *const baits[] = {"Night Crawler", "Cricket", "Minnow", "Plastic Worm - Purple", "Crankbait",
                              "Spinnerbait", "Shrimp", "Cut Mullet", "Squid", "Popping Cork", "Dry Fly - Adams", ""};
 const char *const boats[] = {"", "", "", "Miss Linda", "Reel Deal", "Sea Hunter", "Lucky Strike", "Blue Heron"};
+// Notes as anglers type them: contractions, names with apostrophes, accented letters, and the odd
+// word in Greek or Cyrillic (scripts the window's fonts cover, so no figure pays for a font search).
 const char *const words[] = {"caught", "near", "the", "dam", "after", "a", "cold", "front", "water", "was",
                              "stained", "and", "rising", "fish", "hit", "on", "slow", "retrieve", "along", "weed",
                              "line", "released", "photo", "taken", "by", "Bill", "wind", "picked", "up", "late",
-                             "morning", "bite", "stopped", "when", "clouds", "moved", "in", "deep", "channel", "edge"};
+                             "morning", "bite", "stopped", "when", "clouds", "moved", "in", "deep", "channel", "edge",
+                             "didn't", "wasn't", "O'Brien's", "Zoë's", "café", "jalapeño", "crème", "Müller",
+                             "señor", "piñata", "λίμνη", "ψάρι", "щука", "окунь", "рыбалка"};
 
 class CatchGenerator
 {
@@ -54,15 +56,16 @@ public:
 
     QByteArray notes()
     {
-        // Exactly `length` characters with the full stop; a cut that ends on a blank makes a plural.
+        // Exactly `length` characters with the full stop; about one word in ten starts a new line. A
+        // cut that ends on a blank or a line break makes a plural.
         const int length = number(50, 250);
-        QByteArray text = pick(words);
+        QString text = QString::fromUtf8(pick(words));
         while (text.size() < length - 1)
-            text += QByteArray(" ") + pick(words);
+            text += (number(0, 9) == 0 ? QLatin1Char('\n') : QLatin1Char(' ')) + QString::fromUtf8(pick(words));
         text.truncate(length - 1);
-        if (text.endsWith(' '))
-            text.back() = 's';
-        return text + '.';
+        if (text.back().isSpace())
+            text.back() = QLatin1Char('s');
+        return (text + QLatin1Char('.')).toUtf8();
     }
 
 private:
@@ -143,42 +146,4 @@ bool makeProgramFolder(const QString &folder, int catches)
         && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return made;
-}
-
-double elapsedMs(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double ratio(double value, double floor)
-{
-    return value < 0 || floor <= 0 ? -1 : value / floor;
-}
-
-double rssMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-void printFigures(const Figures &figures)
-{
-    for (const Figure &figure : figures)
-        std::printf("%-22s %10.*f %s\n", figure.name, figure.decimals, figure.value, figure.unit);
-    std::fflush(stdout);
 }

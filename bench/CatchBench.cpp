@@ -1,158 +1,112 @@
 #include "CatchBench.h"
 
-#include "CatchListModel.h"
-#include "frmCatch.h"
+#include "CatchSession.h"
+#include "SelfProcess.h"
+#include "SqliteFloors.h"
 
 #include "ProgramFolder.h"
 
 #include "Fishbait.h"
 #include "Recordset.h"
 
-#include <QComboBox>
-#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QLineEdit>
-#include <QProcess>
-#include <QRadioButton>
-#include <QTableView>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <utility>
 
 namespace {
 
-// Counts paints of a widget, so a step can be timed until its result is on screen.
-class PaintWatch final : public QObject
+// Gathers the `name value unit` lines of each session, one sample per run, in the order they came.
+void addSessionLines(const QByteArray &output, Figures &figures)
 {
-public:
-    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
-    void reset() { m_painted = false; }
-    void waitForPaint()
-    {
-        while (!m_painted)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 3)
+            continue;
+        const std::string name = fields.at(0).toStdString();
+        auto found = std::find_if(figures.begin(), figures.end(), [&](const Figure &f) { return f.name == name; });
+        if (found == figures.end())
+            found = figures.insert(figures.end(), {name, {}, fields.at(2).toStdString()});
+        found->samples.push_back(fields.at(1).toDouble());
     }
+}
 
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted = true;
+bool runSession(const QString &folder, int expectedRows, const QString &screenshot, Figures &figures)
+{
+    QStringList arguments{QStringLiteral("--part"), QStringLiteral("catch-session"), QStringLiteral("--folder"),
+                          folder, QStringLiteral("--rows"), QString::number(expectedRows)};
+    if (!screenshot.isEmpty())
+        arguments << QStringLiteral("--screenshot") << screenshot;
+    QByteArray output;
+    if (!runSelf(arguments, &output)) {
+        std::fprintf(stderr, "a catch window session did not run to its end\n");
         return false;
     }
+    addSessionLines(output, figures);
+    return true;
+}
 
-private:
-    bool m_painted = false;
-};
-
-// The floor: another program reading every row of the same file.
-double sqliteShellReadMs(const QString &database)
+// The library's share of opening the window: reading every catch into a detached row set.
+double loadCatchMs(int expectedRows)
 {
-    QProcess shell;
-    shell.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    shell.start(QStringLiteral("sqlite3"), {database, QStringLiteral("SELECT * FROM tblMain")});
-    if (!shell.waitForFinished(120000) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
+    Fishbait fishbait;
+    const std::unique_ptr<Recordset> rows = fishbait.LoadCatch();
+    const double ms = elapsedMs(timer);
+    if (rows == nullptr || rows->rowCount() != expectedRows) {
+        std::fprintf(stderr, "wrong row count: LoadCatch read %d rows, expected %d\n",
+                     rows == nullptr ? -1 : rows->rowCount(), expectedRows);
         return -1;
-    return elapsedMs(timer);
+    }
+    return ms;
 }
-
-void fillValidAddPanel(frmCatch &window)
-{
-    window.findChild<QRadioButton *>(QStringLiteral("optWaterAdd(0)"))->setChecked(true);
-    window.findChild<QRadioButton *>(QStringLiteral("optCatchAdd(0)"))->setChecked(true);
-    window.findChild<QLineEdit *>(QStringLiteral("txtAdd(0)"))->setText(QStringLiteral("Mill Pond"));
-    window.findChild<QLineEdit *>(QStringLiteral("txtAdd(1)"))->setText(QStringLiteral("3"));
-    window.findChild<QLineEdit *>(QStringLiteral("txtAdd(3)"))->setText(QStringLiteral("Morning"));
-    window.findChild<QComboBox *>(QStringLiteral("cboBoxAdd(0)"))->setCurrentIndex(7);
-    window.findChild<QComboBox *>(QStringLiteral("cboBoxAdd(1)"))->setCurrentIndex(3);
-}
-
-struct CatchTimes {
-    std::vector<double> shell, load, open, save, species, pounds, date, notes;
-};
 
 } // namespace
 
-void runCatchBench(const QString &folder, int catches, int runs, const QString &screenshot, Figures &figures)
+bool runCatchBench(const QString &folder, int catches, int runs, const QString &screenshot, Figures &figures)
 {
     setProgramFolderOverride(folder);
     const QString database = programFile(QStringLiteral("bait/fish.tfn"));
     sqliteShellReadMs(database); // the file into the page cache, as for every figure after it
 
-    CatchTimes times;
-    double rss = -1;
-    for (int run = 0; run < runs; ++run) {
-        times.shell.push_back(sqliteShellReadMs(database));
-
-        // The library's share of opening the window: reading every catch into a detached row set.
-        QElapsedTimer timer;
-        timer.start();
-        {
-            Fishbait fishbait;
-            const std::unique_ptr<Recordset> rows = fishbait.LoadCatch();
-            times.load.push_back(elapsedMs(timer));
+    std::vector<double> shell, cells, load;
+    Figures sessions;
+    bool done = true;
+    // Each session's save adds one catch for good.
+    for (int run = 0; done && run < runs; ++run) {
+        const int expectedRows = catches + run;
+        shell.push_back(sqliteShellReadMs(database));
+        const CellWalk walk = stepEveryCell(database);
+        if (walk.rows != expectedRows) {
+            std::fprintf(stderr, "wrong row count: the C API floor read %lld rows, expected %d\n", walk.rows,
+                         expectedRows);
+            done = false;
         }
-
-        timer.restart();
-        auto window = std::make_unique<frmCatch>();
-        auto *list = window->findChild<QTableView *>(QStringLiteral("lvCatch"));
-        PaintWatch painted(list->viewport());
-        window->show();
-        painted.waitForPaint();
-        times.open.push_back(elapsedMs(timer));
-        if (run == 0)
-            rss = rssMegabytes();
-
-        fillValidAddPanel(*window);
-        painted.reset();
-        timer.restart();
-        window->cmdSaveAdd_Click();
-        painted.waitForPaint();
-        times.save.push_back(elapsedMs(timer));
-
-        // Date (nearly every value distinct) and Notes (every value distinct) are the costliest keys.
-        for (auto [column, sorts] : {std::pair{int(CatchListModel::Species), &times.species},
-                                     std::pair{int(CatchListModel::Pounds), &times.pounds},
-                                     std::pair{int(CatchListModel::Date), &times.date},
-                                     std::pair{int(CatchListModel::Notes), &times.notes}}) {
-            painted.reset();
-            timer.restart();
-            window->lvCatch_ColumnClick(column);
-            painted.waitForPaint();
-            sorts->push_back(elapsedMs(timer));
-        }
-
-        if (run == 0 && !screenshot.isEmpty()) {
-            // As a user sees it: a catch loaded for correction, a new one half entered.
-            list->selectRow(0);
-            window->lvCatch_Click();
-            fillValidAddPanel(*window);
-            window->grab().save(screenshot);
-        }
-        // Each run's save adds one catch for good.
-        if (window->catchList()->rowCount() != catches + run + 1)
-            std::fprintf(stderr, "list holds %d rows, expected %d\n", window->catchList()->rowCount(),
-                         catches + run + 1);
+        cells.push_back(walk.ms);
+        load.push_back(loadCatchMs(expectedRows));
+        done = done && load.back() >= 0
+            && runSession(folder, expectedRows, run == 0 ? screenshot : QString(), sessions);
     }
-
-    const double floor = median(times.shell);
-    figures.insert(figures.end(),
-                   {
-                       {"sqlite3_cli_read_ms", floor, "ms"},
-                       {"fishbait_loadcatch_ms", median(times.load), "ms"},
-                       {"open_window_ms", median(times.open), "ms"},
-                       {"save_refresh_ms", median(times.save), "ms"},
-                       {"sort_ms_species", median(times.species), "ms"},
-                       {"sort_ms_pounds", median(times.pounds), "ms"},
-                       {"sort_ms_date", median(times.date), "ms"},
-                       {"sort_ms_notes", median(times.notes), "ms"},
-                       {"rss_mb", rss, "MB"},
-                       {"open_window_ratio", ratio(median(times.open), floor), "x", 2},
-                       {"save_refresh_ratio", ratio(median(times.save), floor), "x", 2},
-                   });
     clearProgramFolderOverride();
+    if (!done)
+        return false;
+
+    const std::vector<double> &open = samplesOf(sessions, openWindowFirstName);
+    const std::vector<double> &save = samplesOf(sessions, saveRefreshName);
+    figures.insert(figures.end(), {
+                                      {"sqlite3_shell_read_ms", shell, "ms"},
+                                      {"c_api_step_read_ms", cells, "ms"},
+                                      {"fishbait_loadcatch_ms", load, "ms"},
+                                  });
+    figures.insert(figures.end(), sessions.begin(), sessions.end());
+    figures.insert(figures.end(), {
+                                      {"open_first_vs_shell", ratios(open, shell), "x", 2},
+                                      {"open_first_vs_c_api", ratios(open, cells), "x", 2},
+                                      {"save_refresh_vs_shell", ratios(save, shell), "x", 2},
+                                      {"save_refresh_vs_c_api", ratios(save, cells), "x", 2},
+                                  });
+    return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "BenchData.h"
+#include "Figures.h"
 
 #include <QString>
 
-// Times the catch window on a program folder made by makeProgramFolder with `catches` catches,
-// against the sqlite3 shell reading the same table, and adds its figures. A screenshot file, when
-// named, gets a picture of the window after the first run.
-void runCatchBench(const QString &folder, int catches, int runs, const QString &screenshot, Figures &figures);
+// Times the catch window on a program folder made by makeProgramFolder with `catches` catches, each
+// run a session in a fresh process, against two floors read in the same run, and adds its figures.
+// A screenshot file, when named, gets a picture of the window in the first session. False, with a
+// line on standard error, when a session failed or a read of the table found other than the rows expected.
+bool runCatchBench(const QString &folder, int catches, int runs, const QString &screenshot, Figures &figures);

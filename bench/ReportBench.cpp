@@ -121,11 +121,12 @@ bool runReportBench(const QString &folder, int runs, Figures &figures)
     // A first round, untimed, loads the fonts for both.
     const ReportTimes first = reportPdf(reportFile);
     bool written = first.total() >= 0 && barePdfMs(bareFile, first.pages) >= 0;
-    std::vector<double> report, query, layout, write, bare;
+    std::vector<double> pages, report, query, layout, write, bare;
     for (int run = 0; written && run < runs; ++run) {
         const ReportTimes times = reportPdf(reportFile);
         const double floor = barePdfMs(bareFile, times.pages);
         written = times.total() >= 0 && floor >= 0;
+        pages.push_back(times.pages);
         report.push_back(times.total());
         query.push_back(times.query);
         layout.push_back(times.layout);
@@ -138,15 +139,14 @@ bool runReportBench(const QString &folder, int runs, Figures &figures)
     if (!written)
         return false;
 
-    figures.insert(figures.end(),
-                   {
-                       {"report_pages", double(first.pages), "pages", 0},
-                       {"report_query_ms", median(query), "ms"},
-                       {"report_layout_ms", median(layout), "ms"},
-                       {"report_write_ms", median(write), "ms"},
-                       {"report_pdf_ms", median(report), "ms"},
-                       {"bare_pdf_ms", median(bare), "ms"},
-                       {"report_pdf_ratio", ratio(median(report), median(bare)), "x", 2},
-                   });
+    figures.insert(figures.end(), {
+                                      {"report_pages", pages, "pages", 0},
+                                      {"report_query_ms", query, "ms"},
+                                      {"report_layout_ms", layout, "ms"},
+                                      {"report_write_ms", write, "ms"},
+                                      {"report_pdf_ms", report, "ms"},
+                                      {"bare_pdf_ms", bare, "ms"},
+                                      {"report_pdf_ratio", ratios(report, bare), "x", 2},
+                                  });
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BenchData.h"
+#include "Figures.h"
 
 #include <QString>
 

@@ -1,16 +1,16 @@
-// creelix-bench: times the catch window and the catch records report, each against a floor taken
+// creelix-bench: times the catch window and the catch records report, each against floors taken
 // in the same run. See README.md.
 
+#include "AnswerYes.h"
 #include "BenchData.h"
 #include "CatchBench.h"
+#include "CatchSession.h"
 #include "ReportBench.h"
-
-#include "MessageBoxes.h"
+#include "SelfProcess.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -19,26 +19,16 @@
 namespace {
 
 const QString catchPart = QStringLiteral("catch");
+const QString catchSessionPart = QStringLiteral("catch-session");
 const QString reportPart = QStringLiteral("report");
-
-// Answers every question Yes, so a save runs to its end without a modal box; a critical box means
-// the figure beside it is not worth reading.
-class AnswerYes final : public MessageBoxService
-{
-public:
-    MessageAnswer show(const MessageBoxRequest &request) override
-    {
-        if (request.icon == MessageIcon::Critical)
-            std::fprintf(stderr, "unexpected box: %s\n", qPrintable(request.text));
-        return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-    }
-};
 
 struct Options {
     int catches = 0;
     int reportCatches = 0;
     int runs = 1;
     QString screenshot;
+    QString folder;
+    int rows = 0;
 };
 
 bool makeFolder(const QTemporaryDir &folder, int catches)
@@ -49,44 +39,44 @@ bool makeFolder(const QTemporaryDir &folder, int catches)
         std::fprintf(stderr, "cannot make a program folder with %d catches\n", catches);
         return false;
     }
-    std::fprintf(stderr, "# %d catches generated in %.1f s\n", catches, elapsedMs(timer) / 1000.0);
+    std::fprintf(stderr, "# %d catches generated in %.1f s\n", catches, double(timer.elapsed()) / 1000.0);
     return true;
+}
+
+bool runMeasured(const QString &part, const Options &options)
+{
+    if (part == catchSessionPart)
+        return runCatchSession(options.folder, options.rows, options.screenshot);
+    const bool report = part == reportPart;
+    const QTemporaryDir folder;
+    if (!makeFolder(folder, report ? options.reportCatches : options.catches))
+        return false;
+    Figures figures;
+    const bool done = report ? runReportBench(folder.path(), options.runs, figures)
+                             : runCatchBench(folder.path(), options.catches, options.runs, options.screenshot,
+                                             figures);
+    if (done)
+        printFigures(figures);
+    else if (report)
+        std::fprintf(stderr, "the catch records report could not be written\n");
+    return done;
 }
 
 int runPart(const QString &part, const Options &options)
 {
-    const bool report = part == reportPart;
-    const QTemporaryDir folder;
-    if (!makeFolder(folder, report ? options.reportCatches : options.catches))
-        return 1;
-    AnswerYes yes;
-    installMessageBoxService(&yes);
-    Figures figures;
-    bool done = true;
-    if (report)
-        done = runReportBench(folder.path(), options.runs, figures);
-    else
-        runCatchBench(folder.path(), options.catches, options.runs, options.screenshot, figures);
-    installMessageBoxService(nullptr);
-    printFigures(figures);
-    if (!done)
-        std::fprintf(stderr, "the catch records report could not be written\n");
-    return done ? 0 : 1;
+    const AnswerYes yes;
+    return runMeasured(part, options) && !AnswerYes::unexpectedShown() ? 0 : 1;
 }
 
 // Each part runs in a process of its own: in one process the report's PDF writing got three times
-// faster after the catch window had grown and freed the heap, and rss_mb would hold the other part.
+// faster after the catch window had grown and freed the heap, and memory figures would hold the
+// other part.
 bool runPartProcess(const QString &part)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                QCoreApplication::arguments().mid(1) << QStringLiteral("--part") << part);
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-        std::fprintf(stderr, "the %s figures did not run to their end\n", qPrintable(part));
-        return false;
-    }
-    return true;
+    if (runSelf(QCoreApplication::arguments().mid(1) << QStringLiteral("--part") << part))
+        return true;
+    std::fprintf(stderr, "the %s figures did not run to their end\n", qPrintable(part));
+    return false;
 }
 
 } // namespace
@@ -98,8 +88,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Times the catch window against the sqlite3 shell and the catch records report "
-                       "against a bare PDF."));
+        QStringLiteral("Times the catch window against reading its table with SQLite, and the catch records "
+                       "report against a bare PDF."));
     parser.addHelpOption();
     const QCommandLineOption catchesOption(QStringLiteral("catches"),
                                            QStringLiteral("Catches for the catch window figures."),
@@ -107,15 +97,23 @@ int main(int argc, char *argv[])
     const QCommandLineOption reportCatchesOption(QStringLiteral("report-catches"),
                                                  QStringLiteral("Catches for the report figures."),
                                                  QStringLiteral("M"), QStringLiteral("1000"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs per figure (median)."),
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+                                        QStringLiteral("Runs per figure (min, median and max shown)."),
                                         QStringLiteral("R"), QStringLiteral("3"));
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
                                               QStringLiteral("Also save a picture of the catch window."),
                                               QStringLiteral("file"));
-    QCommandLineOption partOption(QStringLiteral("part"), QStringLiteral("Run one part only: catch or report."),
+    // What a part process is told by the process that starts it.
+    QCommandLineOption partOption(QStringLiteral("part"), QStringLiteral("Run one part only."),
                                   QStringLiteral("part"));
-    partOption.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({catchesOption, reportCatchesOption, runsOption, screenshotOption, partOption});
+    QCommandLineOption folderOption(QStringLiteral("folder"), QStringLiteral("A session's program folder."),
+                                    QStringLiteral("folder"));
+    QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("The rows a session's list must hold."),
+                                  QStringLiteral("rows"));
+    for (QCommandLineOption *hidden : {&partOption, &folderOption, &rowsOption})
+        hidden->setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions(
+        {catchesOption, reportCatchesOption, runsOption, screenshotOption, partOption, folderOption, rowsOption});
     parser.process(app);
 
     Options options;
@@ -123,17 +121,19 @@ int main(int argc, char *argv[])
     options.reportCatches = std::max(0, parser.value(reportCatchesOption).toInt());
     options.runs = std::max(1, parser.value(runsOption).toInt());
     options.screenshot = parser.value(screenshotOption);
+    options.folder = parser.value(folderOption);
+    options.rows = parser.value(rowsOption).toInt();
     const QString part = parser.value(partOption);
-    if (part == catchPart || part == reportPart)
+    if (part == catchPart || part == catchSessionPart || part == reportPart)
         return runPart(part, options);
     if (!part.isEmpty()) {
-        std::fprintf(stderr, "--part is catch or report\n");
+        std::fprintf(stderr, "--part is catch, catch-session or report\n");
         return 2;
     }
 
-    std::printf("# catch window: %d catches; report: %d catches; median of %d runs\n", options.catches,
-                options.reportCatches, options.runs);
-    std::fflush(stdout);
+    std::printf("# catch window: %d catches; report: %d catches; min, median and max of %d runs\n",
+                options.catches, options.reportCatches, options.runs);
+    printFigureHeader();
     const bool catchDone = runPartProcess(catchPart);
     const bool reportDone = runPartProcess(reportPart);
     return catchDone && reportDone ? 0 : 1;

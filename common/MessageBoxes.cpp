@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -33,8 +34,8 @@ MessageAnswer showRealBox(const MessageBoxRequest &request)
 {
     QString text = request.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(toQtIcon(request.icon), request.title, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(toQtIcon(request.icon), request.title, text, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     if (request.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -46,6 +47,11 @@ MessageAnswer showRealBox(const MessageBoxRequest &request)
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int answer = box.exec();
     QApplication::restoreOverrideCursor();
+    // Without a window manager to hand activation back, no window would be active after the box:
+    // menu keys would fall through to the focused box as text, and new child windows open behind.
+    box.hide();
+    if (owner != nullptr && owner->isVisible())
+        owner->activateWindow();
     if (request.buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString dataSourceKey = QStringLiteral("Data Source=");
-
 // Each statement is finalised however it ends.
 struct StatementGuard {
     sqlite3_stmt *statement = nullptr;
@@ -43,21 +41,11 @@ DatabaseConnection::~DatabaseConnection()
     close();
 }
 
-QString DatabaseConnection::databasePath() const
-{
-    const qsizetype start = m_connectionString.indexOf(dataSourceKey);
-    if (start < 0)
-        return {};
-    const qsizetype from = start + dataSourceKey.size();
-    const qsizetype end = m_connectionString.indexOf(QLatin1Char(';'), from);
-    return m_connectionString.mid(from, end < 0 ? -1 : end - from);
-}
-
 bool DatabaseConnection::open()
 {
     if (m_db != nullptr)
         return failWith(3705, QStringLiteral("Operation is not allowed when the object is open."));
-    const QString path = databasePath();
+    const QString path = m_databasePath;
     if (path.isEmpty())
         return failWith(SQLITE_CANTOPEN, QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN)));
 
@@ -156,6 +144,11 @@ bool DatabaseConnection::execute(const QString &sql, const QVariantList &values)
     if (rc != SQLITE_DONE && rc != SQLITE_OK)
         return fail(rc);
     return true;
+}
+
+qint64 DatabaseConnection::changes() const
+{
+    return m_db == nullptr ? 0 : sqlite3_changes64(m_db);
 }
 
 bool DatabaseConnection::runPlain(const char *sql)

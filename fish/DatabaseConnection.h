@@ -34,8 +34,9 @@ public:
     void clearErrors() { m_error = {}; }
     DatabaseError lastError() const { return m_error; }
 
-    // The file named by the connection string's Data Source.
-    QString databasePath() const;
+    // The file the connection opens. The connection string only shows it: a path may hold ";".
+    void setDatabasePath(const QString &path) { m_databasePath = path; }
+    QString databasePath() const { return m_databasePath; }
 
     bool open();
     bool isOpen() const { return m_db != nullptr; }
@@ -51,6 +52,8 @@ public:
     std::unique_ptr<Recordset> query(const QString &sql, const QVariantList &values = {});
     // Runs one statement that returns no rows.
     bool execute(const QString &sql, const QVariantList &values = {});
+    // Rows the last statement inserted, changed or deleted.
+    qint64 changes() const;
 
 private:
     bool fail(int code);
@@ -58,6 +61,7 @@ private:
     bool runPlain(const char *sql);
 
     QString m_connectionString;
+    QString m_databasePath;
     int m_cursorLocation = 0;
     DatabaseError m_error;
     sqlite3 *m_db = nullptr;

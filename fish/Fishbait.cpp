@@ -43,6 +43,7 @@ DatabaseError abandon(DatabaseConnection &connection, const DatabaseError &fallb
     return error;
 }
 
+// A catch date is a calendar day (and perhaps a clock time) as written, whatever the time zone.
 QString storedDate(const QDateTime &moment)
 {
     if (!moment.isValid())
@@ -105,6 +106,7 @@ Fishbait::Fishbait()
 
     m_conDataBase = std::make_shared<DatabaseConnection>();
     m_conDataBase->setConnectionString(m_strConnect);
+    m_conDataBase->setDatabasePath(folder + QLatin1String("/bait/fish.tfn"));
     m_conDataBase->clearErrors();
     m_conDataBase->setCursorLocation(DatabaseConnection::clientSideCursor);
 }
@@ -130,7 +132,7 @@ std::unique_ptr<Recordset> Fishbait::read(const QString &sql, const QVariantList
 }
 
 bool Fishbait::write(const QString &logLabel, const QString &functionName, FailureBox box, const QString &sql,
-                     const std::function<bool(QVariantList &)> &compose)
+                     const std::function<bool(QVariantList &)> &compose, Rows rows)
 {
     DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
     if (m_conDataBase) {
@@ -141,7 +143,13 @@ bool Fishbait::write(const QString &logLabel, const QString &functionName, Failu
             error = {subscriptOutOfRange, QStringLiteral("Subscript out of range")};
             done = false;
         } else if (done) {
-            done = connection.execute(sql, values) && connection.commitTransaction();
+            done = connection.execute(sql, values);
+            if (done && rows == Rows::AtLeastOne && connection.changes() == 0) {
+                // No fault of the database to log or show: the caller says what did not happen.
+                abandon(connection, error);
+                return false;
+            }
+            done = done && connection.commitTransaction();
         }
         if (done) {
             connection.close();
@@ -216,7 +224,8 @@ bool Fishbait::UpdateCatch(const QStringList &strText, const QDateTime &datDate,
                          return false;
                      values.append(text(strText.at(11)));
                      return true;
-                 });
+                 },
+                 Rows::AtLeastOne);
 }
 
 bool Fishbait::DeleteCatch(const QString &strID)

@@ -56,10 +56,12 @@ public:
 
 private:
     enum class FailureBox { Show, None };
+    // An update of a record that is gone has done nothing and must not answer true.
+    enum class Rows { Any, AtLeastOne };
 
     std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values = {});
     bool write(const QString &logLabel, const QString &functionName, FailureBox box, const QString &sql,
-               const std::function<bool(QVariantList &)> &compose);
+               const std::function<bool(QVariantList &)> &compose, Rows rows = Rows::Any);
     void showLibraryErrorBox(int number, const QString &description) const;
     void logMethodFailure(const QString &label, int number, const QString &description) const;
 

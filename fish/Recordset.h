@@ -49,6 +49,8 @@ public:
     QString text(int row, int column) const;
     qint64 integer(int row, int column) const;
     QDate date(int row, int column) const;
+    // A stored date or date and time as written, in UTC so that no time zone can shift or void it;
+    // invalid when the cell holds neither.
     QDateTime dateTime(int row, int column) const;
 
 private:

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-svg-dev libsqlite3-dev
-    sqlite3 xvfb xauth poppler-utils util-linux
+    sqlite3 xvfb xauth poppler-utils util-linux tzdata
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 )
 

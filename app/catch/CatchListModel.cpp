@@ -168,14 +168,14 @@ QString CatchListModel::cellText(int row, int column) const
     return recordText(m_order.at(std::size_t(row)), column);
 }
 
-QDate CatchListModel::caughtDate(int row) const
+QDateTime CatchListModel::caughtDate(int row) const
 {
     if (row < 0 || row >= rowCount())
         return {};
     const Cell c = cell(m_order.at(std::size_t(row)), Date);
     if (c.rows == nullptr || c.rows->isNull(c.row, c.column))
         return {};
-    return c.rows->date(c.row, c.column);
+    return c.rows->dateTime(c.row, c.column);
 }
 
 int CatchListModel::rowCount(const QModelIndex &parent) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QDate>
+#include <QDateTime>
 
 #include <array>
 #include <memory>
@@ -33,8 +33,8 @@ public:
 
     // A cell's text as stored (line breaks kept), the date in the user's short date form.
     QString cellText(int row, int column) const;
-    // The stored catch date of a row; null when it has none.
-    QDate caughtDate(int row) const;
+    // The stored catch date of a row, with its time when one is stored; invalid when it has none.
+    QDateTime caughtDate(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

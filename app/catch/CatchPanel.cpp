@@ -30,6 +30,10 @@ enum Row {
 };
 
 const QColor focusCueColour(0, 0, 255);
+const QDate firstPickerDate(2000, 1, 1);
+const QDate lastPickerDate(9999, 12, 31);
+// Shown as a blank picker for a record stored without a date.
+const QDate noDate(1752, 9, 14);
 const QColor titleColour(0, 0, 255);
 
 QString indexed(const QString &name, int index)
@@ -129,7 +133,7 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_datBox = new QDateEdit(this);
     m_datBox->setObjectName(QLatin1String("datBox") + m_word);
     m_datBox->setCalendarPopup(true);
-    m_datBox->setDateRange(QDate(2000, 1, 1), QDate(9999, 12, 31));
+    m_datBox->setDateRange(firstPickerDate, lastPickerDate);
     m_datBox->setDisplayFormat(UserFormats::shortDateFormat());
     m_datBox->setToolTip(dateTip);
     m_datBox->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
@@ -266,6 +270,10 @@ void CatchPanel::clear()
     chooseNone(m_catchGroup);
     for (QLineEdit *box : m_txt)
         box->clear();
+    m_storedDate = {};
+    m_storedDateAsShown = {};
+    m_datBox->setSpecialValueText(QString());
+    m_datBox->setDateRange(firstPickerDate, lastPickerDate);
     m_datBox->setDate(QDate::currentDate());
     m_rtBox->clear();
 }
@@ -323,10 +331,10 @@ CatchArguments CatchPanel::arguments(const QString &catchId) const
     for (int i = 3; i <= 7; ++i)
         args.strText[i + 1] = m_txt.at(std::size_t(i))->text();
     args.strText[9] = m_cboBox[1]->currentText();
-    args.strText[10] = m_rtBox->toPlainText();
+    args.strText[10] = m_rtBox->notes();
     args.strText[11] = catchId;
     args.strText[12] = m_cboBox[2]->currentText();
-    args.datDate = QDateTime(m_datBox->date(), QTime(0, 0));
+    args.datDate = dateToStore();
     args.intTemp = {textToInteger(m_txt[8]->text()), textToInteger(m_txt[9]->text())};
     args.intWeight = {textToInteger(m_txt[1]->text()), textToInteger(m_txt[2]->text())};
     args.intQty = textToInteger(m_txt[11]->text());
@@ -334,25 +342,44 @@ CatchArguments CatchPanel::arguments(const QString &catchId) const
     return args;
 }
 
-void CatchPanel::showRecord(const QStringList &cells, const QDate &caughtDate)
+void CatchPanel::showRecord(const QStringList &cells, const QDateTime &caughtDate)
 {
     if (cells.size() < 20)
         return;
     (cells.at(1) == QLatin1String("Freshwater") ? m_optWater[0] : m_optWater[1])->setChecked(true);
-    m_txt[0]->setText(cells.at(2));
-    if (caughtDate.isValid())
-        m_datBox->setDate(caughtDate);
+    showStoredText(m_txt[0], cells.at(2));
+    showStoredDate(caughtDate);
     (cells.at(4) == QLatin1String("Single Fish") ? m_optCatch[0] : m_optCatch[1])->setChecked(true);
-    m_txt[1]->setText(cells.at(5));
-    m_txt[2]->setText(cells.at(6));
+    showStoredText(m_txt[1], cells.at(5));
+    showStoredText(m_txt[2], cells.at(6));
     pickExactly(m_cboBox[0], cells.at(7));
     for (int i = 3; i <= 7; ++i)
-        m_txt.at(std::size_t(i))->setText(cells.at(i + 5));
+        showStoredText(m_txt.at(std::size_t(i)), cells.at(i + 5));
     pickExactly(m_cboBox[1], cells.at(13));
     pickExactly(m_cboBox[2], cells.at(14));
     for (int i = 8; i <= 11; ++i)
-        m_txt.at(std::size_t(i))->setText(cells.at(i + 7));
+        showStoredText(m_txt.at(std::size_t(i)), cells.at(i + 7));
     m_rtBox->setNotes(cells.at(19));
+}
+
+void CatchPanel::showStoredDate(const QDateTime &stored)
+{
+    const QDate day = stored.date();
+    // A day outside the picker's range widens it for this record rather than being moved into it.
+    const QDate shown = day.isValid() ? day : noDate;
+    m_datBox->setSpecialValueText(day.isValid() ? QString() : QStringLiteral(" "));
+    m_datBox->setDateRange(std::min(shown, firstPickerDate), std::max(shown, lastPickerDate));
+    m_datBox->setDate(shown);
+    m_storedDate = stored;
+    m_storedDateAsShown = m_datBox->date();
+}
+
+QDateTime CatchPanel::dateToStore() const
+{
+    if (m_storedDateAsShown.isValid() && m_datBox->date() == m_storedDateAsShown)
+        return m_storedDate;
+    // A day as picked, at no particular hour of any time zone.
+    return QDateTime(m_datBox->date(), QTime(0, 0), Qt::UTC);
 }
 
 void CatchPanel::textBoxKeyPress(int index, int &keyAscii)

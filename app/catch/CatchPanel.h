@@ -63,8 +63,9 @@ public:
     // A single fish is always stored with quantity 1: writes "1" into the quantity box.
     void applySingleFishRule();
     CatchArguments arguments(const QString &catchId) const;
-    // Shows a catch list row's cells (0 to 19, as listed) with the record's stored date.
-    void showRecord(const QStringList &cells, const QDate &caughtDate);
+    // Shows a catch list row's cells (0 to 19, as listed) with the record's stored date. Every field
+    // shows its stored value whole, so a record stored again without an edit comes back unchanged.
+    void showRecord(const QStringList &cells, const QDateTime &caughtDate);
 
     // The Enter chain: swallows Enter (sets the key to 0) and moves the focus to the next field.
     void textBoxKeyPress(int index, int &keyAscii);
@@ -87,12 +88,18 @@ private:
     QLineEdit *makeTextBox(int index, int maxLength, Qt::Alignment alignment, const QString &toolTip);
     QComboBox *makePickList(int index, const QStringList &entries, const QString &toolTip);
     void moveFocus(QWidget *to);
+    void showStoredDate(const QDateTime &stored);
+    QDateTime dateToStore() const;
 
     std::array<QLineEdit *, 12> m_txt{};
     std::array<QRadioButton *, 2> m_optWater{};
     std::array<QRadioButton *, 2> m_optCatch{};
     std::array<QComboBox *, 3> m_cboBox{};
     QDateEdit *m_datBox = nullptr;
+    // The date of a loaded record, kept as stored (a time, an empty date, a year the picker does not
+    // offer) for as long as the picker still shows what it showed when the record was loaded.
+    QDateTime m_storedDate;
+    QDate m_storedDateAsShown;
     NotesBox *m_rtBox = nullptr;
     CatchPanelKind m_kind;
     QString m_word; // "Add" or "Edit"

@@ -3,6 +3,7 @@
 #include "CatchListModel.h"
 #include "CatchPanel.h"
 
+#include "FixedBorder.h"
 #include "Pictures.h"
 #include "Pointer.h"
 #include "ShellHooks.h"
@@ -21,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -139,6 +139,7 @@ frmCatch::frmCatch(QWidget *parent)
     for (ImageBox *box : m_imgBox)
         box->setFixedSize(side, side);
     setFixedSize(sizeHint());
+    keepFixedBorder(this);
     Form_Load();
 }
 
@@ -466,28 +467,4 @@ bool frmCatch::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmCatch::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->setMaximumSize(frame->sizeHint());
-}
-
-void frmCatch::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ParentChange)
-        fitFrameWhenHosted();
-}
-
-void frmCatch::fitFrameWhenHosted()
-{
-    // Inside the main window's work area the frame is the window's border: fixed, without maximise.
-    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (frame == nullptr)
-        return;
-    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }

@@ -62,8 +62,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QTableView *makeCatchList();
@@ -71,7 +69,6 @@ private:
     void refillCatchList();
     bool dispatchKeyPress(const QObject *watched, int &keyAscii);
     void dispatchFocus(const QObject *watched, bool gained);
-    void fitFrameWhenHosted();
 
     CatchPanel *m_add = nullptr;
     CatchPanel *m_edit = nullptr;

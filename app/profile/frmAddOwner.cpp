@@ -7,6 +7,7 @@
 #include "modGlobal.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -41,6 +42,15 @@ frmAddOwner::frmAddOwner(QWidget *parent)
 void frmAddOwner::reject()
 {
     ShutDown();
+}
+
+void frmAddOwner::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmAddOwner::cmdSave_Click()

@@ -15,8 +15,12 @@ class frmAddOwner final : public QDialog
 public:
     explicit frmAddOwner(QWidget *parent = nullptr);
 
-    // eXit, Esc and closing all unload the window, and the program cannot go on without a profile.
+    // eXit and closing unload the window, and the program cannot go on without a profile.
     [[noreturn]] void reject() override;
+
+protected:
+    // Esc would unload the window and end the program, throwing away what was typed.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void cmdSave_Click();

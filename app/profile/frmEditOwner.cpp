@@ -3,6 +3,8 @@
 #include "ProfileForm.h"
 
 #include "AppInfo.h"
+#include "EntryLimit.h"
+#include "FixedBorder.h"
 #include "Fishbait.h"
 #include "Pictures.h"
 #include "Recordset.h"
@@ -10,9 +12,7 @@
 #include "Twips.h"
 #include "modGlobal.h"
 
-#include <QEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace {
@@ -27,6 +27,7 @@ frmEditOwner::frmEditOwner(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEditOwner"));
     setFixedSize(twips(5550), twips(3735));
+    keepFixedBorder(this);
     m_profile = new ProfileForm(*this, QStringLiteral("Update User Profile"));
 
     const QIcon icon = loadIcon(QStringLiteral("earth"));
@@ -42,18 +43,6 @@ frmEditOwner::frmEditOwner(QWidget *parent)
     connect(m_profile->cmdExit(), &QPushButton::clicked, this, [this] { closeWindow(this); });
 }
 
-bool frmEditOwner::event(QEvent *event)
-{
-    // A fixed border, also in the frame the main window puts around it: no maximise button, and
-    // no resizing (minimising still works: the frame lifts its own limits while minimised).
-    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (frame != nullptr && event->type() == QEvent::ParentChange)
-        frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    if (frame != nullptr && event->type() == QEvent::Show && !frame->isMinimized())
-        frame->setFixedSize(frame->size());
-    return QWidget::event(event);
-}
-
 void frmEditOwner::LoadProfile()
 {
     setCursor(Qt::WaitCursor);
@@ -64,7 +53,7 @@ void frmEditOwner::LoadProfile()
             for (int i = 0; i < ProfileForm::boxCount; ++i) {
                 const QVariant value = rsData->Fields(QLatin1String(columns[i]));
                 if (!value.isNull())
-                    m_profile->txtBox(i)->setText(value.toString());
+                    showStoredText(m_profile->txtBox(i), value.toString());
             }
         }
     }

@@ -13,9 +13,6 @@ class frmEditOwner final : public QWidget
 public:
     explicit frmEditOwner(QWidget *parent = nullptr);
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void LoadProfile();
     void cmdSave_Click();

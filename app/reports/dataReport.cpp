@@ -53,6 +53,8 @@ dataReport::dataReport()
     : m_conReport(std::make_unique<DatabaseConnection>())
 {
     m_conReport->setConnectionString(connectionString);
+    // Relative to the current folder, which start-up made the program folder.
+    m_conReport->setDatabasePath(QStringLiteral("bait/fish.tfn"));
 }
 
 dataReport::~dataReport()

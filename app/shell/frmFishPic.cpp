@@ -1,5 +1,6 @@
 #include "frmFishPic.h"
 
+#include "FixedBorder.h"
 #include "Pictures.h"
 #include "ShellHooks.h"
 #include "Twips.h"
@@ -18,6 +19,7 @@ frmFishPic::frmFishPic(const char *name, const QString &picture, QWidget *parent
     // The windows hold nothing worth keeping: eXit ends them and the menu makes a new one.
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(11655), twips(7545));
+    keepFixedBorder(this);
     setFont(layoutFont(QStringLiteral("Verdana"), 8.25));
     setCursor(Qt::ArrowCursor);
 

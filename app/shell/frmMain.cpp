@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "ChildAccessKeys.h"
 #include "HelpWindow.h"
 #include "MdiWorkArea.h"
 #include "Pictures.h"
@@ -22,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QShortcut>
 #include <QTimer>
 
 #include <new>
@@ -58,6 +60,10 @@ frmMain::frmMain(QWidget *parent)
     setCentralWidget(m_workArea);
     resize(12180 / 15, 8415 / 15);
     buildMenus();
+    new ChildAccessKeys(m_workArea);
+    // The menu bar by keyboard, also when the active child window's access keys win over its own.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().first()); });
 }
 
 frmMain::~frmMain() = default;

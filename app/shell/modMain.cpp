@@ -92,10 +92,19 @@ bool claimSingleInstance()
     auto candidate = std::make_unique<QLockFile>(singleInstanceLockPath());
     // A lock left by a killed run names a process that is gone; QLockFile takes it over.
     candidate->setStaleLockTime(0);
-    if (!candidate->tryLock(0))
-        return false;
-    lock = std::move(candidate);
-    return true;
+    if (candidate->tryLock(0)) {
+        lock = std::move(candidate);
+        return true;
+    }
+    // Only a live copy holding the lock is a reason to refuse; a lock that cannot be made or read
+    // (no writable runtime folder, a full disk, something else in its place) must not keep the
+    // user out of the log for good. A lock of a copy that is gone was taken over above.
+    if (candidate->error() != QLockFile::LockFailedError)
+        return true;
+    qint64 holder = 0;
+    QString host;
+    QString application;
+    return !candidate->getLockInfo(&holder, &host, &application);
 }
 
 bool Main()

@@ -119,10 +119,10 @@ void tst_CatchListModel::showsEveryFieldAsTextInItsColumn()
         QCOMPARE(model.cellText(0, c), expected.at(c));
     // A list row is one line; the text it came from keeps its line break.
     QCOMPARE(model.data(model.index(0, CatchListModel::Notes)).toString(), QStringLiteral("Line one line two"));
-    QCOMPARE(model.caughtDate(0), QDate(2011, 1, 5));
+    QCOMPARE(model.caughtDate(0).date(), QDate(2011, 1, 5));
     // A stored time of day shows after the date; the record's date is still the stored one.
     QCOMPARE(model.cellText(1, CatchListModel::Date), QStringLiteral("2/1/2003 2:30:00 PM"));
-    QCOMPARE(model.caughtDate(1), QDate(2003, 2, 1));
+    QCOMPARE(model.caughtDate(1).date(), QDate(2003, 2, 1));
 
     const QStringList headers = {
         QStringLiteral("ID"),   QStringLiteral("Water Type"), QStringLiteral("Location"), QStringLiteral("Date"),

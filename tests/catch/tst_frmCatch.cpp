@@ -64,6 +64,9 @@ private slots:
     void failedWriteKeepsThePanelAndTellsTheUser();
 
     void clickLoadsTheRecordWithItsStoredDate();
+    void updateWithoutAnEditStoresTheRecordUnchanged_data();
+    void updateWithoutAnEditStoresTheRecordUnchanged();
+    void catchDateIsACalendarDayInAnyTimeZone();
     void updateRewritesTheClickedRecordEvenAfterTheSelectionMoves();
     void deleteRemovesTheClickedRecordEvenAfterTheSelectionMoves();
     void decliningTheDeleteKeepsTheRecordAndEmptiesThePanel();
@@ -885,6 +888,8 @@ void tst_frmCatch::failedWriteKeepsThePanelAndTellsTheUser_data()
                                            << "Updatecatch - DLL Function";
     QTest::newRow("update, statement refused") << "Edit" << "refuse" << "" << "Catch Record was NOT Updated! "
                                                << "Updatecatch - DLL Function";
+    // Deleted elsewhere after it was loaded: nothing to rewrite is no success, and no database fault.
+    QTest::newRow("update, record gone") << "Edit" << "deleted" << "" << "Catch Record was NOT Updated! " << "";
 }
 
 void tst_frmCatch::failedWriteKeepsThePanelAndTellsTheUser()
@@ -906,6 +911,8 @@ void tst_frmCatch::failedWriteKeepsThePanelAndTellsTheUser()
     rtBox(window, panel)->setPlainText(QStringLiteral("typed notes"));
     if (damage == QLatin1String("gone")) {
         QVERIFY(QFile::remove(folder.databasePath()));
+    } else if (damage == QLatin1String("deleted")) {
+        folder.exec(QStringLiteral("DELETE FROM tblMain WHERE CatchID = 'C-1';"));
     } else {
         folder.exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON tblMain BEGIN "
                                    "SELECT RAISE(ABORT, 'refused'); END;"
@@ -939,6 +946,8 @@ void tst_frmCatch::failedWriteKeepsThePanelAndTellsTheUser()
         QCOMPARE(storedCount(folder), 1);
         QCOMPARE(stored(folder, QStringLiteral("C-1"), QStringLiteral("Location")), QStringLiteral("Mill Pond"));
     }
+    if (damage == QLatin1String("deleted"))
+        QCOMPARE(storedCount(folder), 0);
     if (logLabel.isEmpty())
         QVERIFY(folder.errorLog().isEmpty());
     else
@@ -1007,6 +1016,102 @@ void tst_frmCatch::clickLoadsTheRecordWithItsStoredDate()
     QCOMPARE(datBox(window, edit)->date(), QDate(2008, 8, 8));
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(!ScreenPointer::isBusy());
+}
+
+namespace {
+
+// Every column of a stored catch, as its storage class and exact bytes.
+QString storedImage(const TestProgramFolder &folder, const QString &catchId)
+{
+    static const QStringList columns = {
+        QStringLiteral("ID"),       QStringLiteral("CatchID"),   QStringLiteral("WaterType"), QStringLiteral("Location"),
+        QStringLiteral("CatchType"), QStringLiteral("Species"),  QStringLiteral("Pounds"),    QStringLiteral("Ounces"),
+        QStringLiteral("CaughtDate"), QStringLiteral("TimeOfDay"), QStringLiteral("Rod"),     QStringLiteral("Reel"),
+        QStringLiteral("Bait"),     QStringLiteral("Boat"),      QStringLiteral("Weather"),   QStringLiteral("Wind"),
+        QStringLiteral("OSTemp"),   QStringLiteral("WaterTemp"), QStringLiteral("Depth"),     QStringLiteral("Qty"),
+        QStringLiteral("Notes"),
+    };
+    QStringList parts;
+    for (const QString &column : columns)
+        parts << QStringLiteral("'%1=' || typeof(%1) || ':' || hex(%1)").arg(column);
+    return folder.scalar(QStringLiteral("SELECT %1 FROM tblMain WHERE CatchID = %2")
+                             .arg(parts.join(QStringLiteral(" || ' ' || ")), quoted(catchId)));
+}
+
+} // namespace
+
+void tst_frmCatch::updateWithoutAnEditStoresTheRecordUnchanged_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("literal"); // as written by another program, straight into the file
+
+    QTest::newRow("location of 60 characters") << "Location" << quoted(QStringLiteral("Lake ").repeated(11) + "Shore");
+    QTest::newRow("time of day of 40 characters") << "TimeOfDay" << quoted(QStringLiteral("early ").repeated(6) + "dawn");
+    QTest::newRow("pounds wider than its box") << "Pounds" << "12345";
+    QTest::newRow("a date before the picker's first") << "CaughtDate" << "'1999-06-15'";
+    QTest::newRow("a date with a time") << "CaughtDate" << "'2003-02-01 14:30:00'";
+    QTest::newRow("no date") << "CaughtDate" << "''";
+    QTest::newRow("notes with every kind of line break")
+        << "Notes" << quoted(QStringLiteral("a\u00A0b\u2028c\u2029d\r\ne\rf\ng\r\n\r\nh"));
+}
+
+void tst_frmCatch::updateWithoutAnEditStoresTheRecordUnchanged()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, literal);
+
+    // GIVEN a record written by another program, and one before it with a date of its own
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    insertCatch(folder, 1, {{QStringLiteral("CaughtDate"), QStringLiteral("'2011-01-05'")}});
+    insertCatch(folder, 2, {{column, literal}});
+    const QString before = storedImage(folder, QStringLiteral("C-2"));
+    frmCatch window;
+    showActive(window);
+
+    // WHEN it is loaded after the other one and updated without an edit
+    clickRow(window, rowOf(window, QStringLiteral("C-1")));
+    clickRow(window, rowOf(window, QStringLiteral("C-2")));
+    boxes.answer(MessageAnswer::Yes);
+    saveButton(window, QStringLiteral("Edit"))->click();
+
+    // THEN it is stored exactly as it was
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(boxes.shown.first().title, QStringLiteral("Record Updated Successfully"));
+    QCOMPARE(storedImage(folder, QStringLiteral("C-2")), before);
+}
+
+void tst_frmCatch::catchDateIsACalendarDayInAnyTimeZone()
+{
+    // Clocks in this zone went from 23:59:59 on 7 September 2024 straight to 01:00 on the 8th.
+    const QDate day(2024, 9, 8);
+    if (qEnvironmentVariable("TZ") != QLatin1String("America/Santiago"))
+        QSKIP("run by the test tst_frmCatch_midnightGap, in a zone without a midnight on that day");
+    QVERIFY2(!QDateTime(day, QTime(0, 0)).isValid(), "the time zone is not in effect: is tzdata installed?");
+
+    // GIVEN a catch saved on that day, and another record
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    insertCatch(folder, 1);
+    frmCatch window;
+    showActive(window);
+    fillValid(window, QStringLiteral("Add"));
+    datBox(window, QStringLiteral("Add"))->setDate(day);
+    boxes.answer(MessageAnswer::Yes);
+    saveButton(window, QStringLiteral("Add"))->click();
+    QCOMPARE(stored(folder, QStringLiteral("C-2"), QStringLiteral("CaughtDate")), QStringLiteral("2024-09-08"));
+
+    // THEN the list shows the day, and loading the record shows it in the update panel
+    const int row = rowOf(window, QStringLiteral("C-2"));
+    QCOMPARE(window.catchList()->cellText(row, CatchListModel::Date), UserFormats::shortDate(day));
+    clickRow(window, rowOf(window, QStringLiteral("C-1")));
+    clickRow(window, rowOf(window, QStringLiteral("C-2")));
+    QCOMPARE(datBox(window, QStringLiteral("Edit"))->date(), day);
+
+    // AND an update keeps it
+    boxes.answer(MessageAnswer::Yes);
+    saveButton(window, QStringLiteral("Edit"))->click();
+    QCOMPARE(stored(folder, QStringLiteral("C-2"), QStringLiteral("CaughtDate")), QStringLiteral("2024-09-08"));
 }
 
 void tst_frmCatch::updateRewritesTheClickedRecordEvenAfterTheSelectionMoves()

@@ -119,12 +119,13 @@ void tst_CatchOperations::updateRewritesOnlyTheNamedCatch()
              QStringLiteral("first"));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT ID FROM tblMain WHERE CatchID = 'C-2'")), QStringLiteral("2"));
 
-    // A catch ID that matches no row is not a failure, and changes nothing.
-    QVERIFY(fishbait.UpdateCatch(catchText(QStringLiteral("ghost"), QStringLiteral("C-99")), QDateTime(), {0, 0},
+    // A catch ID that matches no row rewrote nothing: no success, no box, and nothing stored.
+    QVERIFY(!fishbait.UpdateCatch(catchText(QStringLiteral("ghost"), QStringLiteral("C-99")), QDateTime(), {0, 0},
                                  {0, 0}, 0, 0));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE Location = 'ghost'")),
              QStringLiteral("0"));
     QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(folder.errorLog().isEmpty());
 }
 
 void tst_CatchOperations::newCatchIdIsNeverReused()
@@ -200,7 +201,7 @@ void tst_CatchOperations::quotedValuesCannotChangeAStatement()
     QVERIFY(fishbait.DeleteCatch(hostileId));
     QCOMPARE(rowCount(folder), 1);
 
-    QVERIFY(fishbait.UpdateCatch(catchText(QStringLiteral("changed"), hostileId), QDateTime(), {0, 0}, {0, 0}, 0, 0));
+    QVERIFY(!fishbait.UpdateCatch(catchText(QStringLiteral("changed"), hostileId), QDateTime(), {0, 0}, {0, 0}, 0, 0));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT Location FROM tblMain")), QStringLiteral("a"));
 }
 

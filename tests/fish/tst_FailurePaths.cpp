@@ -24,6 +24,7 @@ private slots:
     void secondFailureAppendsWithoutBanner();
     void unwritableLogStillAnswers_data();
     void unwritableLogStillAnswers();
+    void connectStringNamesTheRealFile_data();
     void connectStringNamesTheRealFile();
     void constructionWithoutAFolderShowsItsBox();
 };
@@ -239,10 +240,18 @@ void tst_FailurePaths::unwritableLogStillAnswers()
     QCOMPARE(boxes.shown.size(), 1);
 }
 
+void tst_FailurePaths::connectStringNamesTheRealFile_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::newRow("blanks") << "Log Book  Folder";
+    QTest::newRow("a semicolon, the connection string's own separator") << "a;b";
+}
+
 void tst_FailurePaths::connectStringNamesTheRealFile()
 {
+    QFETCH(QString, folderName);
     QTemporaryDir parent;
-    const QString withBlanks = parent.path() + QLatin1String("/Log Book  Folder");
+    const QString withBlanks = parent.path() + QLatin1Char('/') + folderName;
     QVERIFY(QDir().mkpath(withBlanks + QLatin1String("/bait")));
     {
         TestProgramFolder source;
@@ -257,6 +266,8 @@ void tst_FailurePaths::connectStringNamesTheRealFile()
     QCOMPARE(fishbait.conDataBase()->cursorLocation(), 3);
     QVERIFY(!fishbait.conDataBase()->isOpen());
     QVERIFY(fishbait.LoadCatch());
+    QVERIFY(fishbait.AddCatch(catchText(), QDateTime(QDate(2020, 5, 1), QTime(0, 0), Qt::UTC), {0, 0}, {0, 0}, 1, 0));
+    QVERIFY(boxes.shown.isEmpty());
     clearProgramFolderOverride();
 }
 

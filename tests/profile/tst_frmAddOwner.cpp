@@ -24,11 +24,12 @@ private slots:
     void savingStoresTheProfileAndReturnsToStartUp();
     void leavingWithoutAProfileEndsTheProgram_data();
     void leavingWithoutAProfileEndsTheProgram();
+    void escapeKeepsTheWindowAndWhatWasTyped();
 };
 
 namespace {
 
-enum class Leave { ExitClicked, AltX, Escape, Closed };
+enum class Leave { ExitClicked, AltX, Closed };
 
 // Runs what happens in a child process and gives its exit status, or -1 when it did not end.
 int exitStatusOf(const std::function<void()> &inChild)
@@ -111,7 +112,6 @@ void tst_frmAddOwner::leavingWithoutAProfileEndsTheProgram_data()
     QTest::addColumn<Leave>("leave");
     QTest::newRow("eXit clicked") << Leave::ExitClicked;
     QTest::newRow("Alt+X") << Leave::AltX;
-    QTest::newRow("Esc") << Leave::Escape;
     QTest::newRow("window closed") << Leave::Closed;
 }
 
@@ -135,9 +135,6 @@ void tst_frmAddOwner::leavingWithoutAProfileEndsTheProgram()
         case Leave::AltX:
             QTest::keyClick(&form, Qt::Key_X, Qt::AltModifier);
             break;
-        case Leave::Escape:
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            break;
         case Leave::Closed:
             form.close();
             break;
@@ -147,6 +144,27 @@ void tst_frmAddOwner::leavingWithoutAProfileEndsTheProgram()
 
     // THEN the program ends at once and normally, and no profile is stored
     QCOMPARE(status, 0);
+    QCOMPARE(ownerTable(folder), QStringLiteral("0: "));
+}
+
+void tst_frmAddOwner::escapeKeepsTheWindowAndWhatWasTyped()
+{
+    // GIVEN the window with a profile typed in
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    const int status = exitStatusOf([] {
+        frmAddOwner form;
+        fill(form, annLee());
+        showActive(form);
+
+        // WHEN Esc is pressed
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::qWait(200);
+
+        // THEN the window stays open with what was typed, and the program goes on
+        std::_Exit(form.isVisible() && boxTexts(form) == annLee() ? 4 : 5);
+    });
+    QCOMPARE(status, 4);
     QCOMPARE(ownerTable(folder), QStringLiteral("0: "));
 }
 

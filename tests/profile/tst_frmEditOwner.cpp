@@ -22,6 +22,7 @@ private slots:
     void isAFixedChildWindowWithTitleIconAndHeading();
     void keepsItsBuiltInIconWithoutThePicture();
     void savingRewritesTheProfileAndClosesTheWindow();
+    void savingWithoutAnEditKeepsValuesLongerThanTheirBoxes();
     void exitDiscardsTheEdits();
 };
 
@@ -147,6 +148,30 @@ void tst_frmEditOwner::savingRewritesTheProfileAndClosesTheWindow()
     QCOMPARE(strFullName, QStringLiteral("Anne Lee"));
     QTRY_VERIFY(hosted.form.isNull());
     QVERIFY(hosted.area.subWindowList().isEmpty());
+}
+
+void tst_frmEditOwner::savingWithoutAnEditKeepsValuesLongerThanTheirBoxes()
+{
+    // GIVEN a profile written by another program, with values longer than the boxes take when typed
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    const QString address = QStringLiteral("Apartment 12B, 1400 North Lakeshore Drive East");
+    folder.exec(QStringLiteral("INSERT INTO tblOwner (OwnerID, LName, FName, Address, City, State, Zip, Email, "
+                               "FullName) VALUES ('Lee - 431', 'Lee', 'Ann', '%1', 'Dover', 'Delaware', "
+                               "'19901-2345 US', 'ann@lee.example', 'Ann Lee')")
+                    .arg(address));
+    Hosted hosted;
+    QCOMPARE(txtBox(*hosted.form, 2)->text(), address);
+    QCOMPARE(txtBox(*hosted.form, 4)->text(), QStringLiteral("Delaware"));
+
+    // WHEN it is saved as it is
+    boxes.answer(MessageAnswer::Ok);
+    QTest::mouseClick(button(*hosted.form, "cmdSave"), Qt::LeftButton);
+
+    // THEN every value is stored whole
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT Address || '|' || State || '|' || Zip FROM tblOwner")),
+             address + QStringLiteral("|Delaware|19901-2345 US"));
 }
 
 void tst_frmEditOwner::exitDiscardsTheEdits()

@@ -52,41 +52,55 @@ fault() { echo "FAULT: $*"; status=1; }
 
 # The database holds every acknowledged catch whole, and nothing else.
 check_intact() {
-    [ "$(sqlite3 "$database" 'PRAGMA integrity_check')" = ok ] || fault "integrity check failed ($1)"
-    [ ! -e "$database-journal" ] || fault "a journal was left beside the database ($1)"
+    local integrity
+    integrity=$(sqlite3 "$database" 'PRAGMA integrity_check' 2>&1)
+    [ "$integrity" = ok ] || fault "expected integrity_check 'ok' ($1), saw: $integrity"
+    [ ! -e "$database-journal" ] || fault "expected no journal beside the database ($1), saw one left behind"
     cat "$work"/out-* | sed -n 's/^saved //p' | sort > "$work/acked"
-    sqlite3 "$database" "SELECT Location || ' ' || lower(hex(sha3(Notes, 256))) FROM tblMain" | sort > "$work/present"
+    sqlite3 "$database" "SELECT Location || ' ' || lower(hex(sha3(Notes, 256))) FROM tblMain" 2>&1 | sort > "$work/present"
     if ! cmp -s "$work/acked" "$work/present"; then
-        fault "stored catches differ from the acknowledged ones ($1):"
-        diff "$work/acked" "$work/present" | head -5
+        fault "expected the stored catches to be exactly the $(wc -l < "$work/acked") acknowledged ones ($1)," \
+            "saw $(wc -l < "$work/present") stored; first differences (< acknowledged only, > stored only):"
+        diff "$work/acked" "$work/present" | grep '^[<>]' | head -5
     fi
 }
 
+# The last lines a run wrote to stderr, if any, to end a message with.
+stderr_of() {
+    [ -s "$work/err-$1" ] && echo "; its stderr ends: $(tail -n 3 "$work/err-$1" | tr '\n' ';')"
+}
+
+# From here on every check runs and says what it expected and saw, whatever an earlier one found.
 set +e
 "$program" "$folder" full 500 6000 > "$work/out-full" 2> "$work/err-full"
 rc=$?
-set -e
-saved=$(grep -c '^saved ' "$work/out-full" || true)
+saved=$(grep -c '^saved ' "$work/out-full")
 echo "until full: $saved saves, exit $rc, then:"
-grep -v '^saved ' "$work/out-full" | sed 's/^/    /'
-[ "$rc" = 1 ] || fault "the saves did not end in a failed one (exit $rc)"
-[ "$saved" -gt 0 ] || fault "no save went through before the disk filled: this run proves nothing"
-grep -q '^box Fish|ERROR # ' "$work/out-full" || fault "the library's error box was not shown"
-grep -qxF 'box  ERROR|Catch Record was NOT Saved! ' "$work/out-full" || fault "the window's message was not shown"
-grep -q '^failed ' "$work/out-full" || fault "no failed save was reported"
+sed '/^saved /d; s/^/    /' "$work/out-full"
+# Everything but the saves, on one line, for the messages below.
+seen=$(sed '/^saved /d' "$work/out-full" | tr '\n' ';')
+seen=${seen:-"nothing after $saved saves"}
+[ "$rc" = 1 ] ||
+    fault "expected the saves to end in a refused one (exit 1), saw exit $rc after $saved saves$(stderr_of full)"
+[ "$saved" -gt 0 ] || fault "expected saves to go through before the disk filled, saw none: this run proves nothing"
+grep -q '^box Fish|ERROR # ' "$work/out-full" ||
+    fault "expected the library's error box (box Fish|ERROR # ...), saw: $seen"
+grep -qxF 'box  ERROR|Catch Record was NOT Saved! ' "$work/out-full" ||
+    fault "expected the window's message (box  ERROR|Catch Record was NOT Saved! ), saw: $seen"
+grep -q '^failed ' "$work/out-full" || fault "expected a save reported as failed (failed <location>), saw: $seen"
 check_intact "after the failed save"
 
 rm "$disk/filler"
-set +e
 "$program" "$folder" freed 1 6000 > "$work/out-freed" 2> "$work/err-freed"
 rc=$?
-set -e
 echo "after freeing space: $(tr '\n' ' ' < "$work/out-freed")exit $rc"
 if [ "$rc" != 0 ] || ! grep -q '^saved freed-0 ' "$work/out-freed"; then
-    fault "the save after freeing space did not go through"
+    fault "expected the save after freeing space to go through (exit 0, saved freed-0 ...)," \
+        "saw exit $rc: $(tr '\n' ';' < "$work/out-freed")$(stderr_of freed)"
 fi
 check_intact "after freeing space"
 
-rows=$(sqlite3 "$database" 'SELECT COUNT(*) FROM tblMain')
-echo "disk-full: saves $saved then a reported failure, rows $rows, $([ $status = 0 ] && echo intact || echo FAULTY)"
+rows=$(sqlite3 "$database" 'SELECT COUNT(*) FROM tblMain' 2>&1)
+echo "disk-full: saves $saved then $(grep -c '^failed ' "$work/out-full") refused, rows $rows," \
+    "$([ $status = 0 ] && echo intact || echo FAULTY)"
 exit $status

@@ -4,6 +4,7 @@
 #include "frmCatch.h"
 
 #include "CatchListModel.h"
+#include "NotesBox.h"
 #include "WindowDriver.h"
 
 #include "../catch/CatchFixtures.h"
@@ -54,8 +55,8 @@ QString held(const QWidget *box)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(box))
         return line->text();
-    if (const auto *text = qobject_cast<const QTextEdit *>(box))
-        return text->toPlainText();
+    if (const auto *notes = dynamic_cast<const NotesBox *>(box))
+        return notes->notes();
     if (const auto *date = qobject_cast<const QDateEdit *>(box))
         return date->date().toString(Qt::ISODate);
     return QStringLiteral("<unknown control>");
@@ -172,6 +173,12 @@ void tst_HostileInput::entryIsStoredByTheRulesOrRefused_data()
     row("NUL characters pasted in the notes", notes, nulNotes, Way::Paste, nulNotes, "Notes",
         QStringLiteral("line one\nline two"));
 
+    same("no-break spaces pasted in the notes", notes, QStringLiteral("Mill\u00A0Pond at 6\u00A0AM"), Way::Paste,
+         "Notes");
+    same("line and paragraph separators pasted in the notes", notes,
+         QStringLiteral("one\u2028two\u2029three"), Way::Paste, "Notes");
+    same("CR LF, a lone CR and a line feed pasted in the notes", notes,
+         QStringLiteral("one\r\ntwo\rthree\nfour\r\n\r\nfive"), Way::Paste, "Notes");
     same("note of 32767 characters, apostrophes throughout", notes, longNote(32767, false), Way::Paste, "Notes");
     same("note of 32768 characters, apostrophes throughout", notes, longNote(32768, false), Way::Paste, "Notes");
     same("note of 1000000 characters in words and lines", notes, longNote(1000000, true), Way::Paste, "Notes");

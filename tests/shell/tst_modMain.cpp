@@ -31,6 +31,7 @@ private slots:
     void cleanup();
     void secondCopyIsRefusedAndTouchesNothing();
     void lockOfAKilledCopyDoesNotBlock();
+    void lockThatCannotBeMadeDoesNotBlock();
     void missingDatabaseSaysSoAndEnds();
     void foreignFileIsRefusedAndLeftAlone();
     void startUpTrapLogsAndShowsOtherErrors();
@@ -138,6 +139,16 @@ void tst_modMain::lockOfAKilledCopyDoesNotBlock()
     QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     QVERIFY(QFile::exists(singleInstanceLockPath()));
     QCOMPARE(runInChild([] { _exit(claimSingleInstance() ? 0 : 1); }), 0);
+}
+
+void tst_modMain::lockThatCannotBeMadeDoesNotBlock()
+{
+    // A folder where the lock file belongs: it can never be made, yet no copy is running.
+    TestProgramFolder folder;
+    QVERIFY(QDir().mkpath(singleInstanceLockPath()));
+    const int status = runInChild([] { _exit(claimSingleInstance() ? 0 : 1); });
+    QDir(singleInstanceLockPath()).removeRecursively();
+    QCOMPARE(status, 0);
 }
 
 void tst_modMain::missingDatabaseSaysSoAndEnds()

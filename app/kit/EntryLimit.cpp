@@ -1,8 +1,11 @@
 #include "EntryLimit.h"
 
 #include <QLineEdit>
+#include <QVariant>
 
 namespace {
+
+const char *const entryLimitProperty = "entryLimit";
 
 QString withoutLoneSurrogates(const QString &text)
 {
@@ -18,12 +21,22 @@ QString withoutLoneSurrogates(const QString &text)
     return whole;
 }
 
+int entryLimit(const QLineEdit *box)
+{
+    const QVariant limit = box->property(entryLimitProperty);
+    return limit.isValid() ? limit.toInt() : box->maxLength();
+}
+
 } // namespace
 
 void setEntryLimit(QLineEdit *box, int limit)
 {
+    box->setProperty(entryLimitProperty, limit);
     box->setMaxLength(limit);
-    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString &text) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, limit](const QString &text) {
+        // A longer stored value lowers the box's limit as it is shortened, back down to the entry limit.
+        if (box->maxLength() > limit)
+            box->setMaxLength(std::max(limit, int(text.size())));
         const QString whole = withoutLoneSurrogates(text);
         if (whole.size() == text.size())
             return;
@@ -31,4 +44,10 @@ void setEntryLimit(QLineEdit *box, int limit)
         box->setText(whole);
         box->setCursorPosition(qMin(cursor, int(whole.size())));
     });
+}
+
+void showStoredText(QLineEdit *box, const QString &text)
+{
+    box->setMaxLength(std::max(entryLimit(box), int(text.size())));
+    box->setText(text);
 }

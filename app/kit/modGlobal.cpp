@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QThread>
 
@@ -48,6 +50,30 @@ QMap<RegistryKey, QMap<QString, QString>> &registry()
 
 const int registryBufferSize = 255;
 
+// Trims in place, so whatever the document keeps beside its characters (which line break each
+// paragraph follows) stays as it was.
+void trimDocumentBlanks(QTextDocument &document)
+{
+    const QString text = document.toRawText();
+    qsizetype leading = 0;
+    while (leading < text.size() && text.at(leading) == QLatin1Char(' '))
+        ++leading;
+    qsizetype kept = text.size();
+    while (kept > leading && text.at(kept - 1) == QLatin1Char(' '))
+        --kept;
+    if (leading == 0 && kept == text.size())
+        return;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    cursor.setPosition(int(kept));
+    cursor.setPosition(int(text.size()), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.setPosition(0);
+    cursor.setPosition(int(leading), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+}
+
 } // namespace
 
 void ReleaseRecordset()
@@ -68,18 +94,10 @@ void TrimTextBoxes(QWidget &form)
         if (trimmed != box->text())
             box->setText(trimmed);
     }
-    for (QTextEdit *box : form.findChildren<QTextEdit *>()) {
-        const QString text = box->toPlainText();
-        const QString trimmed = trimBlanks(text);
-        if (trimmed != text)
-            box->setPlainText(trimmed);
-    }
-    for (QPlainTextEdit *box : form.findChildren<QPlainTextEdit *>()) {
-        const QString text = box->toPlainText();
-        const QString trimmed = trimBlanks(text);
-        if (trimmed != text)
-            box->setPlainText(trimmed);
-    }
+    for (QTextEdit *box : form.findChildren<QTextEdit *>())
+        trimDocumentBlanks(*box->document());
+    for (QPlainTextEdit *box : form.findChildren<QPlainTextEdit *>())
+        trimDocumentBlanks(*box->document());
 }
 
 bool PauseSeconds(const qint16 &seconds)
