@@ -87,7 +87,7 @@ ReportPreview *createReport(ReportKind kind, const ReportData &data)
     const QIcon icon = loadIcon(QStringLiteral("earth"));
     if (icon.isNull())
         return nullptr;
-    return new ReportPreview(layOutReport(definition, data, context), windowTitle, icon);
+    return new ReportPreview(definition, data, context, windowTitle, icon);
 }
 
 ReportPreview *openReport(ReportKind kind)

@@ -103,5 +103,6 @@ bool printReport(const ReportDocument &document, QPrinter &printer)
     if (!painter.begin(&printer))
         return false;
     const bool painted = paintPages(document, printer, painter, first, last);
-    return painter.end() && painted;
+    // A spooler that refuses the job says so only through the printer's state.
+    return painter.end() && painted && printer.printerState() != QPrinter::Error;
 }

@@ -21,5 +21,6 @@ bool writeReportPdf(const ReportDocument &document, QIODevice &device, const QSt
 // Writes the file in one step, so a failed save leaves no half-written file; the reason when it fails.
 bool saveReportPdf(const ReportDocument &document, const QString &fileName, const QString &title, QString *error);
 
-// Prints the pages in the printer's range (all pages when it names none).
+// Prints the pages in the printer's range (all pages when it names none) on a document laid out for
+// the printer's paper; false when the printer could not start or reported an error.
 bool printReport(const ReportDocument &document, QPrinter &printer);

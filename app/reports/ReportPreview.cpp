@@ -40,6 +40,12 @@ QString askPdfFile(QWidget *parent, const QString &suggestedName)
         parent, QStringLiteral("Save as PDF"), suggestedName, QStringLiteral("PDF files (*.pdf)"));
 }
 
+// What could not be done, then where, in the one critical box of the preview.
+void sayNotDone(const QString &headline, const QString &details)
+{
+    showCritical(headline + QStringLiteral("\n\n") + details, AppInfo::title);
+}
+
 QToolButton *pageButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon, const QString &tip)
 {
     auto *button = new QToolButton(parent);
@@ -53,9 +59,13 @@ QToolButton *pageButton(QWidget *parent, const QString &name, QStyle::StandardPi
 
 } // namespace
 
-ReportPreview::ReportPreview(ReportDocument document, const QString &windowTitle, const QIcon &icon, QWidget *parent)
+ReportPreview::ReportPreview(ReportDefinition definition, ReportData data, ReportContext context,
+    const QString &windowTitle, const QIcon &icon, QWidget *parent)
     : QWidget(parent)
-    , m_document(std::move(document))
+    , m_definition(std::move(definition))
+    , m_data(std::move(data))
+    , m_context(std::move(context))
+    , m_document(layOutReport(m_definition, m_data, m_context))
     , m_choosePrinter(runPrintDialog)
     , m_chooseFile(askPdfFile)
 {
@@ -181,9 +191,22 @@ bool ReportPreview::saveAsPdf(const QString &fileName)
     QString reason;
     if (saveReportPdf(m_document, fileName, windowTitle(), &reason))
         return true;
-    showCritical(QStringLiteral("The report was NOT saved as a PDF file! ") + QStringLiteral("\n\n")
-            + QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + reason,
-        AppInfo::title);
+    sayNotDone(QStringLiteral("The report was NOT saved as a PDF file! "),
+        QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + reason);
+    return false;
+}
+
+bool ReportPreview::print(QPrinter &printer)
+{
+    // The form is taller than any sheet is wide, whatever the dialog offered.
+    printer.setPageOrientation(QPageLayout::Portrait);
+    ReportContext onPrinterPaper = m_context;
+    onPrinterPaper.pageSize = printer.pageLayout().pageSize();
+    if (printReport(layOutReport(m_definition, m_data, onPrinterPaper), printer))
+        return true;
+    const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
+                                                             : QDir::toNativeSeparators(printer.outputFileName());
+    sayNotDone(QStringLiteral("The report was NOT printed! "), where);
     return false;
 }
 
@@ -199,7 +222,7 @@ void ReportPreview::cmdPrint_Click()
         return;
     if (printer.printRange() == QPrinter::AllPages)
         printer.setFromTo(0, 0);
-    printReport(m_document, printer);
+    print(printer);
 }
 
 void ReportPreview::cmdSavePdf_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportData.h"
 #include "ReportLayout.h"
 
 #include <QWidget>
@@ -21,7 +22,10 @@ class ReportPreview : public QWidget
     Q_DISABLE_COPY_MOVE(ReportPreview)
 
 public:
-    ReportPreview(ReportDocument document, const QString &windowTitle, const QIcon &icon, QWidget *parent = nullptr);
+    // Shows the report laid out on the context's paper. It keeps what it was made from, so that a
+    // print on the other paper chosen in the print dialog is laid out for that paper.
+    ReportPreview(ReportDefinition definition, ReportData data, ReportContext context, const QString &windowTitle,
+        const QIcon &icon, QWidget *parent = nullptr);
 
     const ReportDocument &document() const { return m_document; }
     int currentPage() const; // from 0
@@ -31,6 +35,10 @@ public:
 
     // Writes the report to the file; says so in a message box when it cannot.
     bool saveAsPdf(const QString &fileName);
+
+    // Prints portrait on the printer's paper, laid out anew for it; says so in a message box when it
+    // cannot.
+    bool print(QPrinter &printer);
 
     // The modal choices behind "Print..." and "Save as PDF..."; tests replace them so that nothing
     // blocks. The print chooser returns false when the user cancels; the file chooser an empty name.
@@ -46,6 +54,9 @@ private:
     void cmdSavePdf_Click();
     void updatePageControls();
 
+    ReportDefinition m_definition;
+    ReportData m_data;
+    ReportContext m_context;
     ReportDocument m_document;
     ReportPageView *m_view = nullptr;
     QScrollArea *m_scroll = nullptr;

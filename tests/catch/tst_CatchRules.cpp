@@ -1,7 +1,10 @@
 #include "CatchRules.h"
 
+#include <QMap>
 #include <QVariant>
 #include <QtTest>
+
+#include <functional>
 
 class tst_CatchRules : public QObject
 {
@@ -14,6 +17,8 @@ private slots:
     void nextCatchIdFollowsTheLargestRecordNumber();
     void catchIdNumberReadsOnlyIdsTheProgramMakes_data();
     void catchIdNumberReadsOnlyIdsTheProgramMakes();
+    void firstFailingCheckInTheirOrderDecides_data();
+    void firstFailingCheckInTheirOrderDecides();
 };
 
 void tst_CatchRules::numericBoxTextBecomesA16BitWholeNumber_data()
@@ -105,6 +110,130 @@ void tst_CatchRules::catchIdNumberReadsOnlyIdsTheProgramMakes()
     QFETCH(QString, catchId);
     QFETCH(qint64, number);
     QCOMPARE(catchIdNumber(catchId), number);
+}
+
+namespace {
+
+const QDate today(2007, 6, 2);
+
+// A single fish that passes every check.
+CatchEntry validEntry()
+{
+    CatchEntry entry;
+    entry.waterTypeChosen = true;
+    entry.singleFish = true;
+    entry.location = QStringLiteral("Mill Pond");
+    entry.catchDate = today;
+    entry.speciesPicked = true;
+    entry.pounds = QStringLiteral("3");
+    entry.timeOfDay = QStringLiteral("Morning");
+    entry.weatherPicked = true;
+    return entry;
+}
+
+// Each breakage fails exactly one check on its own.
+CatchEntry broken(const QStringList &breakages)
+{
+    const QMap<QString, std::function<void(CatchEntry &)>> breaking = {
+        { QStringLiteral("no water type"), [](CatchEntry &e) { e.waterTypeChosen = false; } },
+        { QStringLiteral("no location"), [](CatchEntry &e) { e.location.clear(); } },
+        { QStringLiteral("no catch type"), [](CatchEntry &e) { e.singleFish = false; } },
+        { QStringLiteral("tomorrow"), [](CatchEntry &e) { e.catchDate = today.addDays(1); } },
+        { QStringLiteral("no species"), [](CatchEntry &e) { e.speciesPicked = false; } },
+        { QStringLiteral("no pounds"), [](CatchEntry &e) { e.pounds.clear(); } },
+        { QStringLiteral("no time of day"), [](CatchEntry &e) { e.timeOfDay.clear(); } },
+        { QStringLiteral("no weather"), [](CatchEntry &e) { e.weatherPicked = false; } },
+        { QStringLiteral("multiple, no quantity"),
+            [](CatchEntry &e) {
+                e.singleFish = false;
+                e.multipleFish = true;
+            } },
+    };
+    CatchEntry entry = validEntry();
+    for (const QString &breakage : breakages) {
+        if (!breaking.contains(breakage))
+            qFatal("unknown breakage %s", qPrintable(breakage));
+        breaking.value(breakage)(entry);
+    }
+    return entry;
+}
+
+} // namespace
+
+void tst_CatchRules::firstFailingCheckInTheirOrderDecides_data()
+{
+    QTest::addColumn<QStringList>("breakages");
+    QTest::addColumn<CatchPanelKind>("panel");
+    QTest::addColumn<int>("check"); // 0: every check passes
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<CatchField>("focus");
+
+    const auto add = CatchPanelKind::Add;
+    const QString water = QStringLiteral("Select Freshwater or Saltwater! ");
+    const QString location = QStringLiteral("Enter the location (lake, waterway, etc.) of this catch! ");
+    const QString catchType = QStringLiteral("Select Single Fish or Multiple Fish Catch! ");
+    const QString date = QStringLiteral("Catch Date is later than current date! ");
+    const QString species = QStringLiteral("Select a Fish Species! ");
+    const QString weight = QStringLiteral("Enter Weight of this fish! ");
+    const QString time = QStringLiteral("Enter Time of Day this fish was caught! ");
+    const QString weather = QStringLiteral("Select Weather condition! ");
+    const QString quantity = QStringLiteral("Enter number of fish caught! ");
+
+    QTest::newRow("all pass") << QStringList() << add << 0 << QString() << CatchField::Unchanged;
+    QTest::newRow("multiple fish need no weight or time of day") << QStringList { "multiple, no quantity", "no pounds",
+        "no time of day" } << add << 9 << quantity << CatchField::Quantity;
+
+    // Each check alone.
+    QTest::newRow("1 alone") << QStringList { "no water type" } << add << 1 << water << CatchField::Unchanged;
+    QTest::newRow("2 alone") << QStringList { "no location" } << add << 2 << location << CatchField::Location;
+    QTest::newRow("2 alone, update panel")
+        << QStringList { "no location" } << CatchPanelKind::Update << 2
+        << QStringLiteral("Enter location (lake, waterway, etc.) of this catch! ") << CatchField::Location;
+    QTest::newRow("3 alone") << QStringList { "no catch type" } << add << 3 << catchType << CatchField::Unchanged;
+    QTest::newRow("4 alone") << QStringList { "tomorrow" } << add << 4 << date << CatchField::CatchDate;
+    QTest::newRow("5 alone") << QStringList { "no species" } << add << 5 << species << CatchField::Species;
+    QTest::newRow("6 alone") << QStringList { "no pounds" } << add << 6 << weight << CatchField::Pounds;
+    QTest::newRow("7 alone") << QStringList { "no time of day" } << add << 7 << time << CatchField::TimeOfDay;
+    QTest::newRow("8 alone") << QStringList { "no weather" } << add << 8 << weather << CatchField::Weather;
+    QTest::newRow("9 alone") << QStringList { "multiple, no quantity" } << add << 9 << quantity << CatchField::Quantity;
+
+    // Two broken at once: the earlier check speaks. Neighbours pin the whole order.
+    QTest::newRow("1 before 2") << QStringList { "no water type", "no location" } << add << 1 << water
+                                << CatchField::Unchanged;
+    QTest::newRow("2 before 3") << QStringList { "no location", "no catch type" } << add << 2 << location
+                                << CatchField::Location;
+    QTest::newRow("3 before 4") << QStringList { "no catch type", "tomorrow" } << add << 3 << catchType
+                                << CatchField::Unchanged;
+    QTest::newRow("4 before 5") << QStringList { "tomorrow", "no species" } << add << 4 << date
+                                << CatchField::CatchDate;
+    QTest::newRow("5 before 6") << QStringList { "no species", "no pounds" } << add << 5 << species
+                                << CatchField::Species;
+    QTest::newRow("6 before 7") << QStringList { "no pounds", "no time of day" } << add << 6 << weight
+                                << CatchField::Pounds;
+    QTest::newRow("7 before 8") << QStringList { "no time of day", "no weather" } << add << 7 << time
+                                << CatchField::TimeOfDay;
+    QTest::newRow("8 before 9") << QStringList { "no weather", "multiple, no quantity" } << add << 8 << weather
+                                << CatchField::Weather;
+    QTest::newRow("5 before 8") << QStringList { "no species", "no weather" } << add << 5 << species
+                                << CatchField::Species;
+}
+
+void tst_CatchRules::firstFailingCheckInTheirOrderDecides()
+{
+    QFETCH(QStringList, breakages);
+    QFETCH(CatchPanelKind, panel);
+    QFETCH(int, check);
+    QFETCH(QString, message);
+    QFETCH(CatchField, focus);
+
+    const std::optional<FailedCheck> failed = firstFailedCheck(broken(breakages), today, panel);
+
+    QCOMPARE(failed.has_value(), check != 0);
+    if (!failed)
+        return;
+    QCOMPARE(failed->number, check);
+    QCOMPARE(failed->message, message);
+    QCOMPARE(failed->focus, focus);
 }
 
 QTEST_GUILESS_MAIN(tst_CatchRules)

@@ -13,7 +13,10 @@
 
 struct ReportData;
 
-// One catch as a fixture writes it straight into tblMain; a null text is stored as NULL.
+// One catch as a fixture writes it straight into tblMain; a null text is stored as NULL. Every other
+// printed column gets a value of its own (time Morning, rod Ultralight, reel Spinning, bait Cricket,
+// weather Clear - Warm, wind North, ounces 4, outside 78, water 71, depth 6, quantity 1), so a field
+// bound to the wrong column shows.
 struct CatchRow {
     QString catchId;
     QString waterType = QStringLiteral("Freshwater");
@@ -22,7 +25,7 @@ struct CatchRow {
     QString caughtDate = QStringLiteral("2007-06-02");
     QString boat = QStringLiteral("Sea Witch");
     QString notes = QStringLiteral("Near the dam");
-    QString pounds = QStringLiteral("1");
+    QString pounds = QStringLiteral("2");
 };
 
 // A program folder made current, as the start-up makes it, with the program's icon in images/ and a

@@ -25,6 +25,8 @@ private slots:
     void notesLongerThanTheBoxAreCutAtItsBottomEdge();
     void fieldsPrintInTheirFormats_data();
     void fieldsPrintInTheirFormats();
+    void everyCaptionIsFollowedByItsOwnColumnsValue_data();
+    void everyCaptionIsFollowedByItsOwnColumnsValue();
     void waterTypeReportsPrintTheBoatNameTopRightAndNoWaterType();
 };
 
@@ -64,6 +66,21 @@ QStringList textsOf(const ReportPage &page, const QString &item)
             texts << text.text;
     }
     return texts;
+}
+
+// What a reader sees right of a caption on its line: the nearest text there, as "caption=value".
+QString captionAndValue(const ReportPage &page, const QString &caption)
+{
+    const PlacedText *label = findText(page, caption);
+    if (label == nullptr)
+        return caption + QLatin1String(" is missing");
+    const PlacedText *nearest = nullptr;
+    for (const PlacedText &text : page.texts) {
+        if (text.box.top() == label->box.top() && text.box.left() > label->box.left()
+            && (nearest == nullptr || text.box.left() < nearest->box.left()))
+            nearest = &text;
+    }
+    return caption + QLatin1Char('=') + (nearest != nullptr ? nearest->text : QString());
 }
 
 QStringList lineNames(const ReportPage &page)
@@ -362,6 +379,48 @@ void tst_ReportLayout::fieldsPrintInTheirFormats()
     QCOMPARE(textsOf(page, QStringLiteral("txtPounds")).join(QString()), printedPounds);
     QCOMPARE(textsOf(page, QStringLiteral("txtOunces")), QStringList { QStringLiteral("4") });
     QCOMPARE(textsOf(page, QStringLiteral("lblDate")), QStringList { QStringLiteral("6/2/2007") });
+}
+
+void tst_ReportLayout::everyCaptionIsFollowedByItsOwnColumnsValue_data()
+{
+    QTest::addColumn<ReportKind>("kind");
+    QTest::addColumn<QString>("water");
+    QTest::addColumn<QStringList>("captionsAndValues");
+
+    // The fixture's catch: every printed column holds a value no other column holds.
+    const QStringList common
+        = { "lblCatchDate=Saturday, June 02, 2007", "lblLocation=Mill Pond", "lblWaterTemp=71", "lblSpecies=Bluegill",
+              "lblDepth=6", "lblPounds=2", "lblOunces=4", "lblQuantity=1", "lblTimeOfDay=Morning", "lblRod=Ultralight",
+              "lblOSTemp=78", "lblReel=Spinning", "lblWeather=Clear - Warm", "lblBait=Cricket", "lblWind=North" };
+    QTest::newRow("catch records") << ReportKind::CatchRecords << "Freshwater"
+                                   << common + QStringList { "lblWater=Freshwater", "lblBoat=Sea Witch" };
+    QTest::newRow("species") << ReportKind::Species << "Freshwater"
+                             << common
+            + QStringList { "lblWater=Freshwater", "lblBoat=Sea Witch", "lblGroupSpecies=Bluegill" };
+    QTest::newRow("saltwater") << ReportKind::Saltwater << "Saltwater"
+                               << common + QStringList { "lblBoatName=Sea Witch" };
+    QTest::newRow("freshwater") << ReportKind::Freshwater << "Freshwater"
+                                << common + QStringList { "lblBoatName=Sea Witch" };
+}
+
+void tst_ReportLayout::everyCaptionIsFollowedByItsOwnColumnsValue()
+{
+    QFETCH(ReportKind, kind);
+    QFETCH(QString, water);
+    QFETCH(QStringList, captionsAndValues);
+    ReportFolder env;
+    CatchRow row;
+    row.catchId = QStringLiteral("C-1");
+    row.waterType = water;
+    env.insert(row);
+
+    const ReportPage page = layOut(kind).pages.at(0);
+
+    QStringList printed;
+    for (const QString &expected : captionsAndValues)
+        printed << captionAndValue(page, expected.section(QLatin1Char('='), 0, 0));
+    QCOMPARE(printed, captionsAndValues);
+    QCOMPARE(textsOf(page, QStringLiteral("txtNotes")), QStringList { QStringLiteral("Near the dam") });
 }
 
 void tst_ReportLayout::waterTypeReportsPrintTheBoatNameTopRightAndNoWaterType()

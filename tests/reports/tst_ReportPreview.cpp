@@ -10,13 +10,16 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 class tst_ReportPreview : public QObject
@@ -31,6 +34,9 @@ private slots:
     void aFileThatCannotBeWrittenSaysSo_data();
     void aFileThatCannotBeWrittenSaysSo();
     void printsTheChosenPagesThroughThePrinter();
+    void printsOnThePaperChosenInTheDialog_data();
+    void printsOnThePaperChosenInTheDialog();
+    void aPrintThatCannotStartSaysSo();
 };
 
 namespace {
@@ -41,6 +47,32 @@ std::unique_ptr<ReportPreview> threePageReport(const ReportFolder &env)
     dataReport::instance().cmdCatch();
     return std::unique_ptr<ReportPreview>(
         createReport(ReportKind::CatchRecords, *dataReport::instance().rscmdCatch().data()));
+}
+
+// Three catches laid out on the given paper, as a locale with that default would lay them out.
+std::unique_ptr<ReportPreview> threePageReportOn(const ReportFolder &env, const QPageSize &paper)
+{
+    env.insertCatches({ "Mill Pond", "Salt Bay", "Odd Marsh" });
+    ReportContext context;
+    context.title = QStringLiteral("Ann Lee");
+    context.dateText = QStringLiteral("6/2/2007");
+    context.pageSize = paper;
+    return std::make_unique<ReportPreview>(reportDefinition(ReportKind::CatchRecords),
+        reportCommandData(ReportKind::CatchRecords), context, QStringLiteral("Creelix"), QIcon());
+}
+
+// Stands in for the print dialog: prints to a PDF file on the paper the user picked.
+ReportPreview::PrintChooser printToPdf(
+    const QString &output, const QPageSize &paper = {}, QPageLayout::Orientation orientation = QPageLayout::Portrait)
+{
+    return [output, paper, orientation](QPrinter &printer, QWidget *) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+        if (paper.isValid())
+            printer.setPageSize(paper);
+        printer.setPageOrientation(orientation);
+        return true;
+    };
 }
 
 QString pageLabel(const ReportPreview &preview)
@@ -187,6 +219,78 @@ void tst_ReportPreview::printsTheChosenPagesThroughThePrinter()
     QVERIFY(pdfPageText(output, 1).contains(QStringLiteral("Salt Bay")));
     QVERIFY(pdfPageText(output, 1).contains(QStringLiteral("Page 2 of 3")));
     QVERIFY(pdfPageText(output, 2).contains(QStringLiteral("Page 3 of 3")));
+}
+
+void tst_ReportPreview::printsOnThePaperChosenInTheDialog_data()
+{
+    QTest::addColumn<QPageSize>("laidOutOn");
+    QTest::addColumn<QPageSize>("printedOn");
+    QTest::addColumn<QPageLayout::Orientation>("chosenOrientation");
+    QTest::addColumn<QString>("pdfPaper");
+
+    const QPageSize a4(QPageSize::A4);
+    const QPageSize letter(QPageSize::Letter);
+    const QString letterPortrait = QStringLiteral("612 x 792 pts (letter)");
+    QTest::newRow("A4 report, Letter paper") << a4 << letter << QPageLayout::Portrait << letterPortrait;
+    QTest::newRow("Letter report, A4 paper") << letter << a4 << QPageLayout::Portrait << "595 x 842 pts (A4)";
+    // The form does not fit a sheet on its side.
+    QTest::newRow("A4 report, Letter turned landscape") << a4 << letter << QPageLayout::Landscape << letterPortrait;
+}
+
+void tst_ReportPreview::printsOnThePaperChosenInTheDialog()
+{
+    QFETCH(QPageSize, laidOutOn);
+    QFETCH(QPageSize, printedOn);
+    QFETCH(QPageLayout::Orientation, chosenOrientation);
+    QFETCH(QString, pdfPaper);
+    ReportFolder env;
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("printed.pdf"));
+    const auto preview = threePageReportOn(env, laidOutOn);
+    ScriptedMessageBoxes boxes;
+    preview->setPrintChooser(printToPdf(output, printedOn, chosenOrientation));
+
+    control<QPushButton>(*preview, "cmdPrint")->click();
+
+    const QString info = runTool(QStringLiteral("pdfinfo"), { output });
+    QVERIFY2(info.contains(pdfPaper), qPrintable(info));
+    QCOMPARE(pdfPageCount(output), 3);
+    // The footer's "Page" sits on the bottom margin (400 twips, 20 points) of the paper printed on.
+    const qreal paperBottom = printedOn.size(QPageSize::Point).height();
+    for (int page = 1; page <= 3; ++page) {
+        QVERIFY2(pdfPageText(output, page).contains(QStringLiteral("Page %1 of 3").arg(page)),
+            qPrintable(pdfPageText(output, page)));
+        const std::vector<PdfWord> words = pdfWords(output, page);
+        const auto footer = std::find_if(
+            words.begin(), words.end(), [](const PdfWord &word) { return word.text == QLatin1String("Page"); });
+        QVERIFY(footer != words.end());
+        QVERIFY2(footer->box.top() > paperBottom - 40 && footer->box.bottom() < paperBottom - 20,
+            qPrintable(QStringLiteral("page %1: footer from %2 to %3 of %4 points")
+                           .arg(page)
+                           .arg(footer->box.top())
+                           .arg(footer->box.bottom())
+                           .arg(paperBottom)));
+    }
+    // The preview keeps showing the paper it was laid out on.
+    QCOMPARE(preview->document().pageSize, laidOutOn);
+}
+
+void tst_ReportPreview::aPrintThatCannotStartSaysSo()
+{
+    ReportFolder env;
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("no such folder/printed.pdf"));
+    const auto preview = threePageReport(env);
+    ScriptedMessageBoxes boxes;
+    boxes.answer(MessageAnswer::Ok);
+    preview->setPrintChooser(printToPdf(output));
+
+    control<QPushButton>(*preview, "cmdPrint")->click();
+
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(describe(boxes.shown.first()),
+        QStringLiteral("[Creelix|critical|ok|default ok] The report was NOT printed! \n\n") + output);
+    QVERIFY(!QFile::exists(output));
 }
 
 QTEST_MAIN(tst_ReportPreview)

@@ -23,6 +23,8 @@ private slots:
     void missingPictureLeavesTheBoxEmpty();
     void exitClosesTheWindow_data();
     void exitClosesTheWindow();
+    void frameInTheWorkAreaCannotBeResized_data();
+    void frameInTheWorkAreaCannotBeResized();
 };
 
 namespace {
@@ -113,6 +115,30 @@ void tst_frmFishPic::exitClosesTheWindow()
     QVERIFY(form.isNull());
     QVERIFY(frame.isNull());
     QVERIFY(workArea.subWindowList().isEmpty());
+}
+
+void tst_frmFishPic::frameInTheWorkAreaCannotBeResized_data()
+{
+    addWindowRows();
+}
+
+void tst_frmFishPic::frameInTheWorkAreaCannotBeResized()
+{
+    QFETCH(QString, window);
+    TestProgramFolder folder;
+    QMdiArea workArea;
+    workArea.resize(1000, 800);
+    QWidget *form = makeWindow(window);
+    QMdiSubWindow *frame = workArea.addSubWindow(form);
+    workArea.show();
+    frame->show();
+    const QSize shown = frame->size();
+
+    frame->resize(shown + QSize(120, 90));
+
+    QCOMPARE(frame->size(), shown);
+    QCOMPARE(frame->minimumSize(), frame->maximumSize());
+    QVERIFY(!frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 QTEST_MAIN(tst_frmFishPic)

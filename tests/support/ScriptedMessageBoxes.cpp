@@ -1,5 +1,7 @@
 #include "ScriptedMessageBoxes.h"
 
+#include <QTest>
+
 ScriptedMessageBoxes::ScriptedMessageBoxes()
 {
     installMessageBoxService(this);
@@ -19,8 +21,12 @@ MessageAnswer ScriptedMessageBoxes::show(const MessageBoxRequest &request)
 {
     shown.append(request);
     if (m_queue.isEmpty()) {
+        // Fails the running test function even when it never looks at the boxes; the answer lets the
+        // code under test go on to its end, as the default button of a real box would.
         unexpected.append(request);
-        return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        const QByteArray failure = "a box the test did not expect: " + describe(request).toUtf8();
+        QTest::qFail(failure.constData(), __FILE__, __LINE__);
+        return request.defaultButton;
     }
     const Scripted next = m_queue.takeFirst();
     if (next.whileShown)

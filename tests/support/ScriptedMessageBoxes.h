@@ -7,7 +7,8 @@
 #include <functional>
 
 // Stands in for the real boxes: records every box, answers from a queue, and can run a check
-// while a box is "shown". A box with no answer queued is recorded as unexpected.
+// while a box is "shown". A box with no answer queued fails the running test and is recorded as
+// unexpected.
 class ScriptedMessageBoxes final : public MessageBoxService
 {
 public:
