@@ -3,6 +3,8 @@
 #include "frmAddOwner.h"
 #include "frmCatch.h"
 #include "frmEditOwner.h"
+#include "frmFind.h"
+#include "frmMain.h"
 #include "modMain.h"
 
 #include <QApplication>
@@ -20,6 +22,17 @@ int main(int argc, char *argv[])
         window.exec();
     };
     hooks.runReport = [](ReportKind kind, ChildWindowHost &host) { runReportCommand(kind, host); };
+    hooks.makeFindWindow = [] { return new frmFind; };
+    hooks.openCatchRecord = [](const QString &catchId) {
+        if (frmMain *main = mainWindow()) {
+            if (auto *window = qobject_cast<frmCatch *>(main->openCatchWindow()))
+                window->showCatchRecord(catchId);
+        }
+    };
+    hooks.previewCatches = [](const QStringList &catchIds) {
+        if (frmMain *main = mainWindow())
+            previewCatchRecords(catchIds, *main);
+    };
 
     if (!Main())
         return 1;

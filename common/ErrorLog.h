@@ -5,7 +5,7 @@
 
 class QDateTime;
 
-// error.log in the program folder, shared by the library and the program. Writers only append.
+// error.log in the data folder, shared by the library and the program. Writers only append.
 
 enum class ErrorLogEntry {
     Method,       // a library operation's failure ("AddCatch - DLL Function", ...)
@@ -25,6 +25,6 @@ inline const QString startUpLogLabel = QStringLiteral("SubMain Load Procedure");
 // The lines one entry adds: the banner first when the entry creates the file.
 QStringList errorLogLines(const ErrorLogEvent &event, bool fileIsNew, const QDateTime &now);
 
-// Appends the entry to error.log in the program folder. A log that cannot be written loses the
+// Appends the entry to error.log in the data folder. A log that cannot be written loses the
 // entry silently; the caller's failure path goes on regardless.
 void AppendErrorLog(const ErrorLogEvent &event);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QVariant>
 
 #include <dlfcn.h>
@@ -39,6 +40,36 @@ QString programFolder()
 QString programFile(const QString &relativeName)
 {
     return programFolder() + QLatin1Char('/') + relativeName;
+}
+
+bool isPortable()
+{
+    // Decided by what the folder holds, not by who may write to it: root running the installed
+    // program still keeps its log apart, and a portable folder on read-only media keeps its own.
+    const QString program = programFolder();
+    return !program.isEmpty() && QFileInfo(program + QLatin1String("/bait")).isDir();
+}
+
+QString dataFolder()
+{
+    if (programFolder().isEmpty())
+        return {};
+    if (isPortable())
+        return programFolder();
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return userData.isEmpty() ? QString() : userData + QLatin1String("/creelix");
+}
+
+QString dataFile(const QString &relativeName)
+{
+    const QString folder = dataFolder();
+    // Never a path from the root of the file system.
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + relativeName;
+}
+
+QString databasePath()
+{
+    return dataFile(QStringLiteral("bait/fish.tfn"));
 }
 
 void setProgramFolderOverride(const QString &folder)

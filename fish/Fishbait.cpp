@@ -89,12 +89,12 @@ bool catchValues(const QStringList &strText, const QDateTime &datDate, const QLi
 
 Fishbait::Fishbait()
 {
-    const QString folder = programFolder();
+    const QString database = databasePath();
     m_strConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=;");
-    m_strConnect += QLatin1String("Data Source=") + folder + QLatin1String("/bait/fish.tfn;");
+    m_strConnect += QLatin1String("Data Source=") + database + QLatin1Char(';');
     m_strConnect += QLatin1String("Persist Security Info=False;");
 
-    if (folder.isEmpty()) {
+    if (database.isEmpty()) {
         // Without its own folder the library cannot name the database at all.
         showMessageBox({QStringLiteral("The database cannot be found!  If the database has been \r\n"
                                        "moved it must be relocated back to the original folder! "),
@@ -106,7 +106,7 @@ Fishbait::Fishbait()
 
     m_conDataBase = std::make_shared<DatabaseConnection>();
     m_conDataBase->setConnectionString(m_strConnect);
-    m_conDataBase->setDatabasePath(folder + QLatin1String("/bait/fish.tfn"));
+    m_conDataBase->setDatabasePath(database);
     m_conDataBase->clearErrors();
     m_conDataBase->setCursorLocation(DatabaseConnection::clientSideCursor);
 }

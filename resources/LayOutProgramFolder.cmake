@@ -2,6 +2,10 @@
 foreach(sub help images text)
     file(COPY ${SOURCE}/${sub}/ DESTINATION ${FOLDER}/${sub})
 endforeach()
+# The schema travels with the program, which makes each user's database from it when installed.
+# Not under bait/: a program folder holding bait/ is a portable one.
+file(MAKE_DIRECTORY ${FOLDER}/schema)
+file(COPY_FILE ${SOURCE}/bait/schema.sql ${FOLDER}/schema/fish.sql ONLY_IF_DIFFERENT)
 
 set(database ${FOLDER}/bait/fish.tfn)
 if(NOT EXISTS ${database})

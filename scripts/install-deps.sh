@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ make cmake pkg-config
-    qt6-base-dev qt6-svg-dev libsqlite3-dev
+    qt6-base-dev qt6-svg-dev libsqlite3-dev libcsv-dev
     sqlite3 xvfb xauth poppler-utils util-linux tzdata
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 )

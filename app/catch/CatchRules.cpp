@@ -68,19 +68,6 @@ QString catchIdAfter(const QVariant &largestRecordNumber, qint64 &number)
     return QLatin1String("C-") + QString::number(number);
 }
 
-qint64 catchIdNumber(QStringView catchId)
-{
-    if (catchId.size() < 3 || catchId.size() > 20 || !catchId.startsWith(u"C-"))
-        return -1;
-    qint64 number = 0;
-    for (const QChar c : catchId.mid(2)) {
-        if (!isDigit(c))
-            return -1;
-        number = number * 10 + c.digitValue();
-    }
-    return number;
-}
-
 std::optional<FailedCheck> firstFailedCheck(const CatchEntry &entry, const QDate &today, CatchPanelKind panel)
 {
     if (!entry.waterTypeChosen)

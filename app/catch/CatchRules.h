@@ -17,9 +17,6 @@ qint16 textToInteger(const QString &text);
 // when there is none (null or 0). The number itself comes back through `number`.
 QString catchIdAfter(const QVariant &largestRecordNumber, qint64 &number);
 
-// The number of a catch ID ("C-42" -> 42), or -1 when the text is not one.
-qint64 catchIdNumber(QStringView catchId);
-
 enum class CatchPanelKind { Add, Update };
 
 // Where a failed check puts the focus.

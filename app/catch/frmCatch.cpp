@@ -1,5 +1,6 @@
 #include "frmCatch.h"
 
+#include "CatchListColumns.h"
 #include "CatchListModel.h"
 #include "CatchPanel.h"
 
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,11 +39,6 @@ QString indexed(const char *name, int index)
 {
     return QLatin1String(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
-
-// Typical widths of the list's columns, in characters (IDs up to C-9999999).
-const std::array<int, CatchListModel::columns> columnCharacters = {
-    9, 11, 22, 11, 12, 7, 7, 22, 14, 16, 16, 16, 16, 15, 10, 8, 10, 6, 5, 60,
-};
 
 } // namespace
 
@@ -174,14 +171,7 @@ QTableView *frmCatch::makeCatchList()
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
-    const int character = metrics.horizontalAdvance(QLatin1Char('n'));
-    for (int column = 0; column < CatchListModel::columns; ++column) {
-        const QString caption = m_catchList->headerData(column, Qt::Horizontal).toString();
-        // Room for the caption and the sort arrow, or for the column's usual text.
-        const int width = std::max(metrics.horizontalAdvance(caption) + 30,
-                                   character * columnCharacters.at(std::size_t(column)));
-        header->resizeSection(column, width);
-    }
+    fitCatchListColumns(*header, metrics);
     // Wide enough for the panel, not for its columns: the list scrolls sideways.
     list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     list->setFixedHeight(header->sizeHint().height() + rows->defaultSectionSize() * 6 + 2 * list->frameWidth()
@@ -241,6 +231,26 @@ void frmCatch::refillCatchList()
     LoadCatchList();
 }
 
+void frmCatch::refillAfterAChange()
+{
+    refillCatchList();
+    CatchChanges::instance().announce();
+}
+
+void frmCatch::showCatchRecord(const QString &catchId)
+{
+    for (int row = 0; row < m_catchList->rowCount(); ++row) {
+        if (m_catchList->cellText(row, CatchListModel::ID) != catchId)
+            continue;
+        const QModelIndex index = m_catchList->index(row, 0);
+        m_lvCatch->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_lvCatch->scrollTo(index);
+        lvCatch_Click();
+        return;
+    }
+}
+
 // --- Adding ---------------------------------------------------------------------------------
 
 bool frmCatch::ValidateAdd()
@@ -281,7 +291,7 @@ void frmCatch::cmdSaveAdd_Click()
         return;
     }
     cmdClearAdd_Click();
-    refillCatchList();
+    refillAfterAChange();
     ScreenPointer::normal();
     if (askYesNo(QStringLiteral("New Catch Record Saved! \r\n\r\nDo you want to add another Catch record? "),
                  QStringLiteral("Record Saved Successfully"))
@@ -348,7 +358,7 @@ void frmCatch::cmdUpdate_Click()
         return;
     }
     cmdClearEdit_Click();
-    refillCatchList();
+    refillAfterAChange();
     ScreenPointer::normal();
     if (askYesNo(QStringLiteral("Catch Record Updated! \r\n\r\nDo you want to edit another Catch record? "),
                  QStringLiteral("Record Updated Successfully"))
@@ -374,7 +384,7 @@ void frmCatch::cmdDeleteEdit_Click()
         return;
     }
     cmdClearEdit_Click();
-    refillCatchList();
+    refillAfterAChange();
     if (askYesNo(QStringLiteral("Catch Record Deleted! \r\n\r\nDo you want to delete another Catch record? "),
                  QStringLiteral("Record Removed Successfully"))
         != MessageAnswer::Yes)

@@ -56,6 +56,10 @@ public:
     void optCatchEdit_GotFocus(int index);
     void optCatchEdit_LostFocus(int index);
 
+    // Loads a stored catch into the update panel as a click on its row would; nothing when the list
+    // has no such catch.
+    void showCatchRecord(const QString &catchId);
+
     CatchListModel *catchList() const { return m_catchList; }
     // The direction of the last header click; ascending before any.
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
@@ -67,6 +71,8 @@ private:
     QTableView *makeCatchList();
     QPushButton *makeButton(const QString &name, const QString &caption, const QColor &back);
     void refillCatchList();
+    // After a stored change: the list again, and every other open window told.
+    void refillAfterAChange();
     bool dispatchKeyPress(const QObject *watched, int &keyAscii);
     void dispatchFocus(const QObject *watched, bool gained);
 

@@ -9,6 +9,12 @@ ShellHooks &shellHooks()
     return hooks;
 }
 
+CatchChanges &CatchChanges::instance()
+{
+    static CatchChanges changes;
+    return changes;
+}
+
 void closeWindow(QWidget *form)
 {
     if (auto *frame = qobject_cast<QMdiSubWindow *>(form->parentWidget()))

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,9 +28,27 @@ struct ShellHooks {
     // Shows the first-use profile window modally; returns once a profile is saved (or never).
     std::function<void()> showFirstUseProfile;
     std::function<void(ReportKind, ChildWindowHost &)> runReport;
+    std::function<QWidget *()> makeFindWindow;
+    // What one window asks of another: a catch loaded into the catch window's update panel, and the
+    // catch records report of the given catches, in their order.
+    std::function<void(const QString &catchId)> openCatchRecord;
+    std::function<void(const QStringList &catchIds)> previewCatches;
 };
 
 ShellHooks &shellHooks();
+
+// Tells every open window that stored catches were added, changed or deleted.
+class CatchChanges final : public QObject
+{
+    Q_OBJECT
+
+public:
+    static CatchChanges &instance();
+    void announce() { emit changed(); }
+
+signals:
+    void changed();
+};
 
 // Closes a window whether it stands alone or inside the main window's work area.
 void closeWindow(QWidget *form);

@@ -14,6 +14,7 @@
 #include "Recordset.h"
 #include "UserFormats.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <array>
@@ -126,4 +127,31 @@ void runReportCommand(ReportKind kind, ChildWindowHost &host)
         }
     }
     host.cascade();
+}
+
+void previewCatchRecords(const QStringList &catchIds, ChildWindowHost &host)
+{
+    ScreenPointer::busy();
+    dataReport &source = dataReport::instance();
+    if (!source.run(ReportCommand::cmdCatch)) {
+        ScreenPointer::normal();
+        return;
+    }
+    const std::shared_ptr<const ReportData> all = source.resultSet(ReportCommand::cmdCatch).data();
+    ReportData chosen{all->records, {}, {}, {}};
+    const int idColumn = all->records->columnIndex(QStringLiteral("CatchID"));
+    QHash<QString, int> rowOf;
+    for (int row = 0; row < all->records->rowCount(); ++row)
+        rowOf.insert(all->records->text(row, idColumn), row);
+    for (const QString &catchId : catchIds) {
+        if (const auto row = rowOf.constFind(catchId); row != rowOf.constEnd())
+            chosen.order.push_back(*row);
+    }
+    ScreenPointer::normal();
+    if (chosen.order.empty()) {
+        showExclamation(noRecordsMessage(ReportKind::CatchRecords), AppInfo::title);
+        return;
+    }
+    if (ReportPreview *preview = createReport(ReportKind::CatchRecords, chosen))
+        host.showChildWindow(preview);
 }

@@ -3,6 +3,7 @@
 #include "ShellHooks.h"
 
 #include <QString>
+#include <QStringList>
 
 class ReportPreview;
 struct ReportData;
@@ -13,6 +14,10 @@ enum class ReportCommand;
 // says so when there is not; otherwise runs the report's command in dataReport and shows a fresh
 // preview of current data in the host, closing the earlier preview of the same kind, then cascades.
 void runReportCommand(ReportKind kind, ChildWindowHost &host);
+
+// The catch records report of just these catches, in this order, in a preview of its own; catches
+// no longer stored are left out.
+void previewCatchRecords(const QStringList &catchIds, ChildWindowHost &host);
 
 // "No Catch records were found! " and its siblings.
 QString noRecordsMessage(ReportKind kind);

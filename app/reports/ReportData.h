@@ -20,4 +20,6 @@ struct ReportData {
     std::shared_ptr<const Recordset> records;
     QString groupColumn; // empty unless the command groups
     std::vector<ReportGroup> groups;
+    // The rows an ungrouped report shows, in this order; empty: every row as the database gave them.
+    std::vector<int> order;
 };

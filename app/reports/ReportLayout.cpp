@@ -56,6 +56,9 @@ public:
                         place(detail, row, group);
                     place(groupFooter, -1, group);
                 }
+            } else if (!m_data.order.empty()) {
+                for (int row : m_data.order)
+                    place(detail, row, -1);
             } else {
                 for (int row = 0; row < m_data.records->rowCount(); ++row)
                     place(detail, row, -1);

@@ -5,6 +5,8 @@
 #include "DatabaseConnection.h"
 #include "Recordset.h"
 
+#include "ProgramFolder.h"
+
 #include <QHash>
 
 namespace {
@@ -30,8 +32,6 @@ std::unique_ptr<dataReport> &theInstance()
 
 } // namespace
 
-const QString dataReport::connectionString = QStringLiteral("Data Source=bait/fish.tfn;Persist Security Info=False;");
-
 dataReport &dataReport::instance()
 {
     static const bool releasedAtShutDown = [] {
@@ -52,9 +52,12 @@ void dataReport::release()
 dataReport::dataReport()
     : m_conReport(std::make_unique<DatabaseConnection>())
 {
-    m_conReport->setConnectionString(connectionString);
-    // Relative to the current folder, which start-up made the program folder.
-    m_conReport->setDatabasePath(QStringLiteral("bait/fish.tfn"));
+    // The data folder's file, whatever the current folder: an installed copy keeps it away from
+    // the program folder.
+    const QString database = databasePath();
+    m_conReport->setConnectionString(QLatin1String("Data Source=") + database
+                                     + QLatin1String(";Persist Security Info=False;"));
+    m_conReport->setDatabasePath(database);
 }
 
 dataReport::~dataReport()

@@ -25,9 +25,8 @@ private:
     std::shared_ptr<const ReportData> m_data;
 };
 
-// The reports' own data source: one connection to the catch database, by the path bait/fish.tfn
-// relative to the current folder (the program folder once the program has started), and one
-// command per report. Created on first use; ShutDown releases it.
+// The reports' own data source: one connection to the same catch database that Fishbait opens, in
+// the data folder, and one command per report. Created on first use; ShutDown releases it.
 class dataReport
 {
 public:
@@ -55,8 +54,6 @@ public:
 
     // The connection; it opens when a command first runs and stays open until release.
     DatabaseConnection &conReport() { return *m_conReport; }
-
-    static const QString connectionString;
 
 private:
     dataReport();

@@ -127,6 +127,9 @@ void frmMain::buildMenus()
     QMenu *file = addMenu("mnuFile", QStringLiteral("&File"));
     addItem(file, "mnuFileAddTrip", QStringLiteral("Add New Catch"), &frmMain::mnuFileAddTrip_Click);
     file->addSeparator();
+    addItem(file, "mnuFileFind", QStringLiteral("Find Catches..."), &frmMain::mnuFileFind_Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    file->addSeparator();
     addItem(file, "mnuFileExit", QStringLiteral("Exit"), &frmMain::mnuFileExit_Click);
 
     QMenu *utils = addMenu("mnuUtils", QStringLiteral("&Utilities"));
@@ -247,8 +250,20 @@ void frmMain::openSingle(const QString &name, const std::function<QWidget *()> &
 
 void frmMain::mnuFileAddTrip_Click()
 {
+    openCatchWindow();
+}
+
+QWidget *frmMain::openCatchWindow()
+{
     openSingle(QStringLiteral("frmCatch"), shellHooks().makeCatchWindow);
     cascade();
+    const QPointer<QMdiSubWindow> &frame = m_singles[QStringLiteral("frmCatch")];
+    return frame != nullptr ? frame->widget() : nullptr;
+}
+
+void frmMain::mnuFileFind_Click()
+{
+    openSingle(QStringLiteral("frmFind"), shellHooks().makeFindWindow);
 }
 
 void frmMain::mnuFileExit_Click()

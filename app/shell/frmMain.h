@@ -39,6 +39,9 @@ public:
     static void setFishbaitFactory(FishbaitFactory factory);
 
     void mnuFileAddTrip_Click();
+    void mnuFileFind_Click();
+    // Opens the catch window, or brings it to the front; null when none could be made.
+    QWidget *openCatchWindow();
     void mnuFileExit_Click();
     void mnuUtilsEditUserProfile_Click();
     void mnuUtilsFishAnatomy_Click();

@@ -12,6 +12,7 @@
 #include "DatabaseCheck.h"
 #include "Fishbait.h"
 #include "MessageBoxes.h"
+#include "NewDatabase.h"
 #include "ProgramFolder.h"
 #include "Recordset.h"
 
@@ -38,10 +39,28 @@ std::unique_ptr<frmMain> &mainWindowInstance()
 
 } // namespace
 
+namespace {
+
+// The canonical form of a folder that may not exist yet (an installed copy's first start): its
+// nearest existing folder made canonical, the rest as named.
+QString canonicalFolder(const QString &path)
+{
+    QFileInfo folder(path);
+    QString rest;
+    while (!folder.exists() && !folder.isRoot()) {
+        rest.prepend(QLatin1Char('/') + folder.fileName());
+        folder.setFile(folder.absolutePath());
+    }
+    return folder.canonicalFilePath() + rest;
+}
+
+} // namespace
+
 QString singleInstanceLockPath()
 {
-    // Keyed on the program's own folder: two installations may run side by side.
-    const QByteArray key = QFileInfo(programFolder()).canonicalFilePath().toUtf8();
+    // Keyed on the user's log: two portable copies may run side by side, and users of one installed
+    // copy never block each other, even when they share a temporary folder for the lock.
+    const QByteArray key = canonicalFolder(dataFolder()).toUtf8();
     const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
@@ -122,6 +141,15 @@ bool Main()
 
     return runTrapped({
         [] {
+            const QString notMade = makeDataFolderOnFirstStart();
+            if (!notMade.isEmpty()) {
+                ScreenPointer::normal();
+                showCritical(QLatin1String("Your catch log could not be made in\r\n") + dataFolder()
+                                 + QLatin1String("\r\n") + notMade
+                                 + QLatin1String(".\r\n\r\nCreelix will now close."),
+                             AppInfo::title);
+                ShutDown();
+            }
             if (!DatabaseExists()) {
                 ScreenPointer::normal();
                 showCritical(QStringLiteral("Database Not Found.\r\n\r\n"
@@ -131,7 +159,7 @@ bool Main()
             }
             // A file that is there but is not a sound catch database is refused before anything
             // can write to it.
-            const QString database = programFile(QStringLiteral("bait/fish.tfn"));
+            const QString database = databasePath();
             const QString problem = databaseFileProblem(database);
             if (!problem.isEmpty()) {
                 ScreenPointer::normal();
@@ -171,7 +199,7 @@ bool DatabaseExists()
     const QString folder = programFolder();
     if (QDir::currentPath() != folder)
         QDir::setCurrent(folder);
-    const bool present = QFileInfo(folder + QLatin1String("/bait/fish.tfn")).isFile();
+    const bool present = QFileInfo(databasePath()).isFile();
     ScreenPointer::normal();
     return present;
 }

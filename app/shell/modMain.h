@@ -9,7 +9,7 @@ class frmMain;
 // first-use window left without a profile end the process inside.
 bool Main();
 
-// True when bait/fish.tfn is in the program folder; makes the program folder current.
+// True when bait/fish.tfn is in the data folder; makes the program folder current.
 bool DatabaseExists();
 
 // Sets strFullName from the profile, or opens the first-use profile window.
@@ -19,5 +19,6 @@ void LoadOwnerName();
 frmMain *mainWindow();
 
 // Holds the single-instance lock for the life of the process; false when another copy holds it.
+// One lock per data folder.
 bool claimSingleInstance();
 QString singleInstanceLockPath();

@@ -15,8 +15,6 @@ private slots:
     void numericBoxTextBecomesA16BitWholeNumber();
     void nextCatchIdFollowsTheLargestRecordNumber_data();
     void nextCatchIdFollowsTheLargestRecordNumber();
-    void catchIdNumberReadsOnlyIdsTheProgramMakes_data();
-    void catchIdNumberReadsOnlyIdsTheProgramMakes();
     void firstFailingCheckInTheirOrderDecides_data();
     void firstFailingCheckInTheirOrderDecides();
 };
@@ -88,28 +86,6 @@ void tst_CatchRules::nextCatchIdFollowsTheLargestRecordNumber()
     qint64 handedBack = -7;
     QCOMPARE(catchIdAfter(largest, handedBack), catchId);
     QCOMPARE(handedBack, number);
-}
-
-void tst_CatchRules::catchIdNumberReadsOnlyIdsTheProgramMakes_data()
-{
-    QTest::addColumn<QString>("catchId");
-    QTest::addColumn<qint64>("number");
-
-    QTest::newRow("C-9") << QStringLiteral("C-9") << qint64(9);
-    QTest::newRow("C-10") << QStringLiteral("C-10") << qint64(10);
-    QTest::newRow("C-0") << QStringLiteral("C-0") << qint64(0);
-    QTest::newRow("no number") << QStringLiteral("C-") << qint64(-1);
-    QTest::newRow("lower case") << QStringLiteral("c-5") << qint64(-1);
-    QTest::newRow("trailing letter") << QStringLiteral("C-5a") << qint64(-1);
-    QTest::newRow("other prefix") << QStringLiteral("X-1") << qint64(-1);
-    QTest::newRow("empty") << QString() << qint64(-1);
-}
-
-void tst_CatchRules::catchIdNumberReadsOnlyIdsTheProgramMakes()
-{
-    QFETCH(QString, catchId);
-    QFETCH(qint64, number);
-    QCOMPARE(catchIdNumber(catchId), number);
 }
 
 namespace {

@@ -6,7 +6,9 @@
 #include "MdiWorkArea.h"
 #include "ReportCommands.h"
 #include "ShellHooks.h"
+#include "FoundCatchesModel.h"
 #include "frmCatch.h"
+#include "frmFind.h"
 #include "modGlobal.h"
 
 #include "Fishbait.h"
@@ -17,6 +19,8 @@
 #include "WindowDriver.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +41,7 @@ private slots:
     void accessKeyOfTheActiveChildWinsOverTheMenuBar();
     void menuBarStaysReachableWithF10();
     void menusAndStackingBehaveAfterAQuestionBox();
+    void foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesTheFind();
 };
 
 namespace {
@@ -181,6 +186,47 @@ void tst_ChildWindows::menusAndStackingBehaveAfterAQuestionBox()
     QTest::qWait(100);
     QVERIFY(topmostChild(window)->widget() != catchWindow);
     QVERIFY(window.workArea()->activeSubWindow() == topmostChild(window));
+}
+
+void tst_ChildWindows::foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesTheFind()
+{
+    // GIVEN two catches and the Find window, wired to the catch window as the program wires it
+    TestProgramFolder folder;
+    CatchFixtures::insertCatch(folder, 1);
+    CatchFixtures::insertCatch(folder, 2, {{QStringLiteral("Location"), QStringLiteral("'Bass Lake'")}});
+    ScriptedMessageBoxes boxes;
+    frmMain window;
+    shellHooks().makeFindWindow = [] { return new frmFind; };
+    shellHooks().openCatchRecord = [&window](const QString &catchId) {
+        if (auto *catchWindow = qobject_cast<frmCatch *>(window.openCatchWindow()))
+            catchWindow->showCatchRecord(catchId);
+    };
+    window.resize(1280, 900);
+    window.show();
+    window.mnuFileFind_Click();
+    auto *find = window.findChild<frmFind *>();
+    QVERIFY(find != nullptr);
+    control<QLineEdit>(*find, QStringLiteral("txtSearch"))->setText(QStringLiteral("bass"));
+    QTRY_COMPARE(find->found()->catchIds(), QStringList{QStringLiteral("C-2")});
+
+    // WHEN the found catch is double-clicked
+    auto *list = control<QTableView>(*find, QStringLiteral("lvFound"));
+    const QPoint cell = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
+
+    // THEN it is loaded in the catch window's update panel
+    auto *catchWindow = window.findChild<frmCatch *>();
+    QVERIFY(catchWindow != nullptr);
+    QCOMPARE(control<QLabel>(*catchWindow, QStringLiteral("lblID"))->text(), QStringLiteral("C-2"));
+    QCOMPARE(txtEdit(*catchWindow, 0)->text(), QStringLiteral("Bass Lake"));
+
+    // AND an update there shows in the found catches at once
+    txtEdit(*catchWindow, 0)->setText(QStringLiteral("Pike Lake"));
+    boxes.answer(MessageAnswer::Yes);
+    control<QPushButton>(*catchWindow, QStringLiteral("cmdUpdate"))->click();
+    QCOMPARE(find->found()->catchIds(), QStringList());
+    QVERIFY(find->summary().startsWith(QStringLiteral("0 of 2 catches")));
 }
 
 QTEST_MAIN(tst_ChildWindows)

@@ -74,6 +74,8 @@ void tst_frmMain::menuTreeIsAsDesigned()
         QStringLiteral("mnuFile &File"),
         QStringLiteral("  mnuFileAddTrip Add New Catch"),
         QStringLiteral("  -"),
+        QStringLiteral("  mnuFileFind Find Catches..."),
+        QStringLiteral("  -"),
         QStringLiteral("  mnuFileExit Exit"),
         QStringLiteral("mnuUtils &Utilities"),
         QStringLiteral("  mnuUtilsEditUserProfile Update Your Profile"),

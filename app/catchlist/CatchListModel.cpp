@@ -1,6 +1,6 @@
 #include "CatchListModel.h"
 
-#include "CatchRules.h"
+#include "CatchId.h"
 
 #include "Recordset.h"
 #include "UserFormats.h"

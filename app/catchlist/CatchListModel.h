@@ -33,6 +33,9 @@ public:
 
     // A cell's text as stored (line breaks kept), the date in the user's short date form.
     QString cellText(int row, int column) const;
+    // The record a shown row holds: records are counted in the order they were appended, which a
+    // sort does not change.
+    int recordAt(int row) const { return m_order.at(std::size_t(row)); }
     // The stored catch date of a row, with its time when one is stored; invalid when it has none.
     QDateTime caughtDate(int row) const;
 

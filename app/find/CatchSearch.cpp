@@ -1,0 +1,119 @@
+#include "CatchSearch.h"
+
+#include "CatchListModel.h"
+
+#include <QRegularExpression>
+
+#include <array>
+
+namespace {
+
+const std::array<int, 11> searchedColumns = {
+    CatchListModel::Location, CatchListModel::Species, CatchListModel::TimeOfDay, CatchListModel::Rod,
+    CatchListModel::Reel,     CatchListModel::Bait,    CatchListModel::Boat,      CatchListModel::Weather,
+    CatchListModel::Wind,     CatchListModel::Notes,   CatchListModel::ID,
+};
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+QString weightText(qint64 ounces)
+{
+    return QStringLiteral("%1 lb %2 oz").arg(ounces / 16).arg(ounces % 16);
+}
+
+} // namespace
+
+QString foldForSearch(const QString &text)
+{
+    // Most logs are plain ASCII; they need no decomposition.
+    if (isAscii(text))
+        return text.toLower();
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (!c.isMark())
+            folded += c;
+    }
+    return folded.toCaseFolded();
+}
+
+bool FindFilter::isEmpty() const
+{
+    return words.trimmed().isEmpty() && waterType.isEmpty() && catchType.isEmpty() && species.isEmpty() && !from
+        && !to && !minimumOunces && location.isEmpty() && weather.isEmpty() && wind.isEmpty();
+}
+
+QStringList searchWords(const QString &words)
+{
+    return foldForSearch(words).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+bool matches(const SearchableCatch &found, const FindFilter &filter, const QStringList &words)
+{
+    if (!filter.waterType.isEmpty() && found.waterType != filter.waterType)
+        return false;
+    if (!filter.catchType.isEmpty() && found.catchType != filter.catchType)
+        return false;
+    if (!filter.species.isEmpty() && !filter.species.contains(found.species))
+        return false;
+    if (filter.from && !(found.caughtDate.isValid() && found.caughtDate >= *filter.from))
+        return false;
+    if (filter.to && !(found.caughtDate.isValid() && found.caughtDate <= *filter.to))
+        return false;
+    if (filter.minimumOunces && found.weightOunces < *filter.minimumOunces)
+        return false;
+    if (!filter.location.isEmpty() && found.location != filter.location)
+        return false;
+    if (!filter.weather.isEmpty() && found.weather != filter.weather)
+        return false;
+    if (!filter.wind.isEmpty() && found.wind != filter.wind)
+        return false;
+    for (const QString &word : words) {
+        if (!found.text.contains(word))
+            return false;
+    }
+    return true;
+}
+
+std::vector<SearchableCatch> searchableCatches(const CatchListModel &list)
+{
+    std::vector<SearchableCatch> catches(std::size_t(list.rowCount()));
+    for (int row = 0; row < list.rowCount(); ++row) {
+        SearchableCatch &found = catches[std::size_t(list.recordAt(row))];
+        QString text;
+        for (const int column : searchedColumns) {
+            text += list.cellText(row, column);
+            // A word never runs from one column into the next.
+            text += QLatin1Char('\n');
+        }
+        found.text = foldForSearch(text);
+        found.waterType = list.cellText(row, CatchListModel::WaterType);
+        found.catchType = list.cellText(row, CatchListModel::CatchType);
+        found.species = list.cellText(row, CatchListModel::Species);
+        found.caughtDate = list.caughtDate(row).date();
+        found.weightOunces = list.cellText(row, CatchListModel::Pounds).toInt() * 16
+            + list.cellText(row, CatchListModel::Ounces).toInt();
+        found.quantity = list.cellText(row, CatchListModel::Qty).toInt();
+        found.location = list.cellText(row, CatchListModel::Location);
+        found.weather = list.cellText(row, CatchListModel::Weather);
+        found.wind = list.cellText(row, CatchListModel::Wind);
+    }
+    return catches;
+}
+
+QString summaryText(const FoundSummary &summary)
+{
+    return QStringLiteral("%1 of %2 catches, %3 fish, total weight %4, heaviest %5")
+        .arg(summary.catches)
+        .arg(summary.total)
+        .arg(summary.fish)
+        .arg(weightText(summary.totalOunces), weightText(summary.heaviestOunces));
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class CatchListModel;
+
+// Text as the search compares it: case folded and without accents, so "Müller" finds "muller".
+QString foldForSearch(const QString &text);
+
+// One stored catch as the filters see it.
+struct SearchableCatch {
+    QString text; // every searchable column, folded, one per line
+    QString waterType;
+    QString catchType;
+    QString species;
+    QDate caughtDate;
+    int weightOunces = 0;
+    int quantity = 0;
+    QString location;
+    QString weather;
+    QString wind;
+};
+
+// What the user asks for; an empty or unset part asks for nothing.
+struct FindFilter {
+    QString words;
+    QString waterType;
+    QString catchType;
+    QSet<QString> species;
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    std::optional<int> minimumOunces;
+    QString location;
+    QString weather;
+    QString wind;
+
+    bool isEmpty() const;
+};
+
+// The search words folded, each of which must be found somewhere in a catch.
+QStringList searchWords(const QString &words);
+
+// Whether a catch is one the filter asks for; `words` are searchWords(filter.words).
+bool matches(const SearchableCatch &found, const FindFilter &filter, const QStringList &words);
+
+// Every record of a list in the order they were appended (its record numbers).
+std::vector<SearchableCatch> searchableCatches(const CatchListModel &list);
+
+// Figures of a set of catches.
+struct FoundSummary {
+    int catches = 0;
+    int total = 0;
+    qint64 fish = 0;
+    qint64 totalOunces = 0;
+    int heaviestOunces = 0;
+};
+
+// "N of M catches, F fish, total weight P lb O oz, heaviest P lb O oz".
+QString summaryText(const FoundSummary &summary);

@@ -1,0 +1,436 @@
+#include "frmFind.h"
+
+#include "FoundCatchesModel.h"
+
+#include "CatchListColumns.h"
+#include "CatchListModel.h"
+#include "CatchVocabularies.h"
+
+#include "Pictures.h"
+#include "Pointer.h"
+#include "ShellHooks.h"
+#include "Twips.h"
+#include "modGlobal.h"
+
+#include "AppInfo.h"
+#include "MessageBoxes.h"
+#include "UserFormats.h"
+
+#include "CatchCsv.h"
+#include "Fishbait.h"
+#include "Recordset.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString anyEntry = QStringLiteral("(any)");
+
+QComboBox *pickList(QWidget *parent, const QString &name, const QStringList &entries)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItem(anyEntry);
+    box->addItems(entries);
+    return box;
+}
+
+// The chosen entry, or empty text for "(any)".
+QString chosen(const QComboBox *box)
+{
+    return box->currentIndex() <= 0 ? QString() : box->currentText();
+}
+
+// Enter on the list opens the catch, as a double click does.
+class EnterOpens final : public QObject
+{
+public:
+    EnterOpens(QObject *parent, std::function<void()> open)
+        : QObject(parent)
+        , m_open(std::move(open))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_open();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_open;
+};
+
+} // namespace
+
+frmFind::frmFind(QWidget *parent)
+    : QWidget(parent)
+    , m_found(new FoundCatchesModel(this))
+    , m_typing(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmFind"));
+    setWindowTitle(QStringLiteral("Find Catches"));
+    setFont(layoutFont(QStringLiteral("Verdana"), 8.25));
+    const QIcon icon = loadIcon(QStringLiteral("earth"));
+    if (!icon.isNull())
+        setWindowIcon(icon);
+
+    m_list = new QTableView(this);
+    m_list->setObjectName(QStringLiteral("lvFound"));
+    m_list->setModel(m_found);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setWordWrap(false);
+    m_list->setAlternatingRowColors(true);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    m_list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_list->setSortingEnabled(true);
+    fitCatchListColumns(*m_list->horizontalHeader(), QFontMetrics(font()));
+    m_list->setToolTip(QStringLiteral(" Double-click a catch to open it in the catch window "));
+    m_list->installEventFilter(new EnterOpens(this, [this] { openCurrentCatch(); }));
+    connect(m_list, &QTableView::doubleClicked, this, &frmFind::openCurrentCatch);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("lblSummary"));
+
+    auto *preview = new QPushButton(QStringLiteral("&Preview..."), this);
+    preview->setObjectName(QStringLiteral("cmdPreview"));
+    auto *exportButton = new QPushButton(QStringLiteral("&Export..."), this);
+    exportButton->setObjectName(QStringLiteral("cmdExport"));
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton *button : {preview, exportButton, close})
+        button->setAutoDefault(false);
+    connect(preview, &QPushButton::clicked, this, &frmFind::previewFound);
+    connect(exportButton, &QPushButton::clicked, this, &frmFind::cmdExport_Click);
+    connect(close, &QPushButton::clicked, this, [this] { closeWindow(this); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_summary, 1);
+    buttons->addWidget(preview);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(close);
+
+    auto *results = new QVBoxLayout;
+    results->addWidget(m_list, 1);
+    results->addLayout(buttons);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(makeFilters());
+    layout->addLayout(results, 1);
+    resize(1040, 640);
+
+    // Typing is taken in once it pauses, so a fast typist never waits on a search per key.
+    m_typing->setSingleShot(true);
+    m_typing->setInterval(120);
+    connect(m_typing, &QTimer::timeout, this, &frmFind::applyFilter);
+    connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmFind::reload);
+
+    applyDatePreset(DatePreset::All);
+    reload();
+}
+
+QToolButton *frmFind::clearButton(const QString &name)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText(QStringLiteral("x"));
+    button->setToolTip(QStringLiteral(" Clear this filter "));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QWidget *frmFind::makeFilters()
+{
+    auto *panel = new QWidget(this);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int row = 0;
+    const auto addRow = [&](const QString &caption, QWidget *control, const char *clearName,
+                            const std::function<void()> &clear) {
+        auto *label = new QLabel(caption, panel);
+        QToolButton *button = clearButton(QLatin1String(clearName));
+        connect(button, &QToolButton::clicked, this, clear);
+        grid->addWidget(label, row, 0, Qt::AlignTop);
+        grid->addWidget(control, row, 1);
+        grid->addWidget(button, row, 2, Qt::AlignTop);
+        m_filterRows.push_back({label, button, clear});
+        ++row;
+    };
+
+    m_words = new QLineEdit(panel);
+    m_words->setObjectName(QStringLiteral("txtSearch"));
+    m_words->setPlaceholderText(QStringLiteral("Words to find"));
+    connect(m_words, &QLineEdit::textChanged, this, [this] { m_typing->start(); });
+    addRow(QStringLiteral("Search"), m_words, "cmdClearSearch", [this] { m_words->clear(); });
+
+    m_waterType = pickList(panel, QStringLiteral("cboWaterType"),
+                           {QStringLiteral("Freshwater"), QStringLiteral("Saltwater")});
+    addRow(QStringLiteral("Water Type"), m_waterType, "cmdClearWaterType", [this] { m_waterType->setCurrentIndex(0); });
+
+    m_catchType = pickList(panel, QStringLiteral("cboCatchType"),
+                           {QStringLiteral("Single Fish"), QStringLiteral("Multiple Fish")});
+    addRow(QStringLiteral("Catch Type"), m_catchType, "cmdClearCatchType", [this] { m_catchType->setCurrentIndex(0); });
+
+    m_species = new QListWidget(panel);
+    m_species->setObjectName(QStringLiteral("lstSpecies"));
+    for (const QString &name : CatchVocabularies::species()) {
+        auto *item = new QListWidgetItem(name, m_species);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    m_species->setFixedHeight(m_species->sizeHintForRow(0) * 6 + 2 * m_species->frameWidth());
+    addRow(QStringLiteral("Species"), m_species, "cmdClearSpecies", [this] {
+        for (int i = 0; i < m_species->count(); ++i)
+            m_species->item(i)->setCheckState(Qt::Unchecked);
+    });
+
+    auto *dates = new QWidget(panel);
+    auto *dateRows = new QGridLayout(dates);
+    dateRows->setContentsMargins(0, 0, 0, 0);
+    m_datePreset = new QComboBox(dates);
+    m_datePreset->setObjectName(QStringLiteral("cboDates"));
+    m_datePreset->addItems({QStringLiteral("All"), QStringLiteral("This year"), QStringLiteral("Last year"),
+                            QStringLiteral("Last 12 months"), QStringLiteral("From - To")});
+    m_from = new QDateEdit(dates);
+    m_from->setObjectName(QStringLiteral("datFrom"));
+    m_to = new QDateEdit(dates);
+    m_to->setObjectName(QStringLiteral("datTo"));
+    for (QDateEdit *edit : {m_from, m_to}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(UserFormats::shortDateFormat());
+        edit->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+        edit->setDate(QDate::currentDate());
+    }
+    dateRows->addWidget(m_datePreset, 0, 0, 1, 2);
+    dateRows->addWidget(m_from, 1, 0);
+    dateRows->addWidget(m_to, 1, 1);
+    addRow(QStringLiteral("Dates"), dates, "cmdClearDates", [this] { applyDatePreset(DatePreset::All); });
+    connect(m_datePreset, &QComboBox::activated, this, [this](int index) { applyDatePreset(DatePreset(index)); });
+
+    auto *weight = new QWidget(panel);
+    auto *weightRow = new QHBoxLayout(weight);
+    weightRow->setContentsMargins(0, 0, 0, 0);
+    m_pounds = new QLineEdit(weight);
+    m_pounds->setObjectName(QStringLiteral("txtPounds"));
+    m_ounces = new QLineEdit(weight);
+    m_ounces->setObjectName(QStringLiteral("txtOunces"));
+    m_pounds->setValidator(new QIntValidator(0, 9999, m_pounds));
+    m_ounces->setValidator(new QIntValidator(0, 15, m_ounces));
+    weightRow->addWidget(m_pounds);
+    weightRow->addWidget(new QLabel(QStringLiteral("lb"), weight));
+    weightRow->addWidget(m_ounces);
+    weightRow->addWidget(new QLabel(QStringLiteral("oz"), weight));
+    addRow(QStringLiteral("Weight at least"), weight, "cmdClearWeight", [this] {
+        m_pounds->clear();
+        m_ounces->clear();
+    });
+
+    m_location = pickList(panel, QStringLiteral("cboLocation"), {});
+    addRow(QStringLiteral("Location"), m_location, "cmdClearLocation", [this] { m_location->setCurrentIndex(0); });
+    m_weather = pickList(panel, QStringLiteral("cboWeather"), CatchVocabularies::weather());
+    addRow(QStringLiteral("Weather"), m_weather, "cmdClearWeather", [this] { m_weather->setCurrentIndex(0); });
+    m_wind = pickList(panel, QStringLiteral("cboWind"), CatchVocabularies::windDirections());
+    addRow(QStringLiteral("Wind"), m_wind, "cmdClearWind", [this] { m_wind->setCurrentIndex(0); });
+
+    auto *clearAll = new QPushButton(QStringLiteral("Clear All"), panel);
+    clearAll->setObjectName(QStringLiteral("cmdClearAll"));
+    clearAll->setAutoDefault(false);
+    connect(clearAll, &QPushButton::clicked, this, &frmFind::clearAll);
+    grid->addWidget(clearAll, row++, 1);
+    grid->setRowStretch(row, 1);
+
+    for (QComboBox *box : {m_waterType, m_catchType, m_location, m_weather, m_wind})
+        connect(box, &QComboBox::currentIndexChanged, this, &frmFind::filterChanged);
+    connect(m_species, &QListWidget::itemChanged, this, &frmFind::filterChanged);
+    for (QDateEdit *edit : {m_from, m_to}) {
+        connect(edit, &QDateEdit::userDateChanged, this, [this] {
+            m_datePreset->setCurrentIndex(int(DatePreset::Custom));
+            filterChanged();
+        });
+    }
+    for (QLineEdit *box : {m_pounds, m_ounces})
+        connect(box, &QLineEdit::textChanged, this, &frmFind::filterChanged);
+    panel->setFixedWidth(320);
+    return panel;
+}
+
+FindFilter frmFind::filter() const
+{
+    FindFilter filter;
+    filter.words = m_words->text();
+    filter.waterType = chosen(m_waterType);
+    filter.catchType = chosen(m_catchType);
+    for (int i = 0; i < m_species->count(); ++i) {
+        if (m_species->item(i)->checkState() == Qt::Checked)
+            filter.species.insert(m_species->item(i)->text());
+    }
+    if (m_datePreset->currentIndex() != int(DatePreset::All)) {
+        filter.from = m_from->date();
+        filter.to = m_to->date();
+    }
+    if (!m_pounds->text().isEmpty() || !m_ounces->text().isEmpty())
+        filter.minimumOunces = m_pounds->text().toInt() * 16 + m_ounces->text().toInt();
+    filter.location = chosen(m_location);
+    filter.weather = chosen(m_weather);
+    filter.wind = chosen(m_wind);
+    return filter;
+}
+
+void frmFind::applyDatePreset(DatePreset preset)
+{
+    const QDate today = QDate::currentDate();
+    const QSignalBlocker fromQuiet(m_from);
+    const QSignalBlocker toQuiet(m_to);
+    switch (preset) {
+    case DatePreset::All:
+    case DatePreset::Custom:
+        break;
+    case DatePreset::ThisYear:
+        m_from->setDate(QDate(today.year(), 1, 1));
+        m_to->setDate(QDate(today.year(), 12, 31));
+        break;
+    case DatePreset::LastYear:
+        m_from->setDate(QDate(today.year() - 1, 1, 1));
+        m_to->setDate(QDate(today.year() - 1, 12, 31));
+        break;
+    case DatePreset::Last12Months:
+        m_from->setDate(today.addYears(-1).addDays(1));
+        m_to->setDate(today);
+        break;
+    }
+    m_datePreset->setCurrentIndex(int(preset));
+    // The days of "All" mean nothing; picking one turns the dates to "From - To".
+    m_from->setEnabled(preset != DatePreset::All);
+    m_to->setEnabled(preset != DatePreset::All);
+    filterChanged();
+}
+
+void frmFind::filterChanged()
+{
+    m_typing->stop();
+    applyFilter();
+}
+
+void frmFind::applyFilter()
+{
+    m_found->setFilter(filter());
+    m_summary->setText(summary());
+    showActiveFilters();
+}
+
+void frmFind::showActiveFilters()
+{
+    const FindFilter current = filter();
+    const std::array<bool, 9> active = {
+        !current.words.trimmed().isEmpty(),
+        !current.waterType.isEmpty(),
+        !current.catchType.isEmpty(),
+        !current.species.isEmpty(),
+        current.from.has_value(),
+        current.minimumOunces.has_value(),
+        !current.location.isEmpty(),
+        !current.weather.isEmpty(),
+        !current.wind.isEmpty(),
+    };
+    for (std::size_t i = 0; i < m_filterRows.size() && i < active.size(); ++i) {
+        QFont font = m_filterRows[i].caption->font();
+        font.setBold(active[i]);
+        m_filterRows[i].caption->setFont(font);
+        m_filterRows[i].clear->setEnabled(active[i]);
+    }
+}
+
+QString frmFind::summary() const
+{
+    return summaryText(m_found->summary());
+}
+
+void frmFind::reload()
+{
+    ScreenPointer::busy();
+    Fishbait fishbait;
+    m_found->load(fishbait.LoadCatch());
+    const QString location = chosen(m_location);
+    {
+        const QSignalBlocker quiet(m_location);
+        m_location->clear();
+        m_location->addItem(anyEntry);
+        m_location->addItems(m_found->locations());
+        m_location->setCurrentIndex(std::max(0, m_location->findText(location)));
+    }
+    ScreenPointer::normal();
+    applyFilter();
+}
+
+void frmFind::clearAll()
+{
+    for (const FilterRow &row : m_filterRows)
+        row.clearFilter();
+    filterChanged();
+}
+
+void frmFind::openCurrentCatch()
+{
+    const QModelIndex current = m_list->currentIndex();
+    if (!current.isValid() || !shellHooks().openCatchRecord)
+        return;
+    shellHooks().openCatchRecord(m_found->catchIdAt(current.row()));
+}
+
+void frmFind::previewFound()
+{
+    if (m_found->rowCount() == 0) {
+        showExclamation(QStringLiteral("No Catch records were found! "), AppInfo::title);
+        return;
+    }
+    if (shellHooks().previewCatches)
+        shellHooks().previewCatches(m_found->catchIds());
+}
+
+bool frmFind::exportFound(const QString &fileName)
+{
+    ScreenPointer::busy();
+    Fishbait fishbait;
+    const std::unique_ptr<Recordset> all = fishbait.LoadCatch();
+    QString reason;
+    const bool written = all != nullptr && writeCatchesCsv(fileName, *all, m_found->catchIds(), &reason);
+    ScreenPointer::normal();
+    if (!written)
+        showCritical(QStringLiteral("The catches were NOT exported! \n\n") + fileName + QLatin1Char('\n') + reason,
+                     AppInfo::title);
+    return written;
+}
+
+void frmFind::cmdExport_Click()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export Catches"),
+                                                          QStringLiteral("catches.csv"),
+                                                          QStringLiteral("CSV files (*.csv)"));
+    if (!fileName.isEmpty())
+        exportFound(fileName);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CatchSearch.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class FoundCatchesModel;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTableView;
+class QTimer;
+class QToolButton;
+
+// Find Catches: every stored catch narrowed by a search and filters, summed up, and taken on to the
+// catch window, the report preview or a CSV file.
+class frmFind final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmFind)
+
+public:
+    enum class DatePreset { All, ThisYear, LastYear, Last12Months, Custom };
+
+    explicit frmFind(QWidget *parent = nullptr);
+
+    FoundCatchesModel *found() const { return m_found; }
+    FindFilter filter() const;
+    QString summary() const;
+
+    // The whole log again, as it is stored now; the filters stay.
+    void reload();
+    void clearAll();
+    void applyDatePreset(DatePreset preset);
+    void openCurrentCatch();
+    void previewFound();
+    // False, with a message, when the file could not be written.
+    bool exportFound(const QString &fileName);
+
+private:
+    QWidget *makeFilters();
+    QToolButton *clearButton(const QString &name);
+    void filterChanged();
+    void applyFilter();
+    void showActiveFilters();
+    void cmdExport_Click();
+
+    FoundCatchesModel *m_found = nullptr;
+    QTableView *m_list = nullptr;
+    QLabel *m_summary = nullptr;
+    QTimer *m_typing = nullptr;
+    QLineEdit *m_words = nullptr;
+    QComboBox *m_waterType = nullptr;
+    QComboBox *m_catchType = nullptr;
+    QListWidget *m_species = nullptr;
+    QComboBox *m_datePreset = nullptr;
+    QDateEdit *m_from = nullptr;
+    QDateEdit *m_to = nullptr;
+    QLineEdit *m_pounds = nullptr;
+    QLineEdit *m_ounces = nullptr;
+    QComboBox *m_location = nullptr;
+    QComboBox *m_weather = nullptr;
+    QComboBox *m_wind = nullptr;
+    // Each filter's caption (bold while the filter is on) and its clear button.
+    struct FilterRow {
+        QLabel *caption;
+        QToolButton *clear;
+        std::function<void()> clearFilter;
+    };
+    std::vector<FilterRow> m_filterRows;
+};
