@@ -301,17 +301,26 @@ std::vector<qint64> CatchListModel::textRanks(int column) const
         valueOf[std::size_t(record)] = *found;
     }
 
+    // A collation key per distinct value, made once: comparing keys is far cheaper than collating
+    // the texts at every comparison of the sort.
     QCollator collator(QLocale::system());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> collationKeys;
+    collationKeys.reserve(std::size_t(distinct.size()));
+    // Folded first: the keys of the C locale's collator keep case even where comparing would not.
+    for (const QString &value : std::as_const(distinct))
+        collationKeys.push_back(collator.sortKey(value.toCaseFolded()));
     std::vector<int> byCollation(std::size_t(distinct.size()));
     std::iota(byCollation.begin(), byCollation.end(), 0);
-    std::sort(byCollation.begin(), byCollation.end(),
-              [&](int a, int b) { return collator.compare(distinct.at(a), distinct.at(b)) < 0; });
+    std::sort(byCollation.begin(), byCollation.end(), [&](int a, int b) {
+        return collationKeys[std::size_t(a)].compare(collationKeys[std::size_t(b)]) < 0;
+    });
     // Values the collator holds equal ("Bass", "bass") share a rank, so their rows keep their order.
     std::vector<qint64> rankOf(byCollation.size());
     qint64 rank = 0;
     for (std::size_t i = 0; i < byCollation.size(); ++i) {
-        if (i > 0 && collator.compare(distinct.at(byCollation[i - 1]), distinct.at(byCollation[i])) != 0)
+        if (i > 0
+            && collationKeys[std::size_t(byCollation[i - 1])].compare(collationKeys[std::size_t(byCollation[i])]) != 0)
             ++rank;
         rankOf[std::size_t(byCollation[i])] = rank;
     }
