@@ -231,10 +231,20 @@ void frmCatch::refillCatchList()
     LoadCatchList();
 }
 
-void frmCatch::refillAfterAChange()
+void frmCatch::refillAfterAChange(const QString &catchId)
 {
-    refillCatchList();
-    CatchChanges::instance().announce();
+    // Only the changed catch is read again, so a save costs the same in a log of any size; the list
+    // shows what a full refill would.
+    ScreenPointer::busy();
+    std::unique_ptr<Recordset> stored = objFishbait ? objFishbait->LoadCatchReport(catchId) : nullptr;
+    if (stored != nullptr) {
+        m_catchList->takeIn(catchId, std::move(stored));
+        m_lvCatch->horizontalHeader()->setSortIndicator(-1, m_sortOrder);
+    } else {
+        refillCatchList();
+    }
+    ScreenPointer::normal();
+    CatchChanges::instance().announce(catchId);
 }
 
 void frmCatch::showCatchRecord(const QString &catchId)
@@ -291,7 +301,7 @@ void frmCatch::cmdSaveAdd_Click()
         return;
     }
     cmdClearAdd_Click();
-    refillAfterAChange();
+    refillAfterAChange(catchId);
     ScreenPointer::normal();
     if (askYesNo(QStringLiteral("New Catch Record Saved! \r\n\r\nDo you want to add another Catch record? "),
                  QStringLiteral("Record Saved Successfully"))
@@ -357,8 +367,9 @@ void frmCatch::cmdUpdate_Click()
         showCritical(QStringLiteral("Catch Record was NOT Updated! "), errorTitle);
         return;
     }
+    const QString catchId = m_lblID->text();
     cmdClearEdit_Click();
-    refillAfterAChange();
+    refillAfterAChange(catchId);
     ScreenPointer::normal();
     if (askYesNo(QStringLiteral("Catch Record Updated! \r\n\r\nDo you want to edit another Catch record? "),
                  QStringLiteral("Record Updated Successfully"))
@@ -383,8 +394,9 @@ void frmCatch::cmdDeleteEdit_Click()
         cmdClearEdit_Click();
         return;
     }
+    const QString catchId = m_lblID->text();
     cmdClearEdit_Click();
-    refillAfterAChange();
+    refillAfterAChange(catchId);
     if (askYesNo(QStringLiteral("Catch Record Deleted! \r\n\r\nDo you want to delete another Catch record? "),
                  QStringLiteral("Record Removed Successfully"))
         != MessageAnswer::Yes)

@@ -71,8 +71,8 @@ private:
     QTableView *makeCatchList();
     QPushButton *makeButton(const QString &name, const QString &caption, const QColor &back);
     void refillCatchList();
-    // After a stored change: the list again, and every other open window told.
-    void refillAfterAChange();
+    // After a stored change of one catch: the list again, and every other open window told.
+    void refillAfterAChange(const QString &catchId);
     bool dispatchKeyPress(const QObject *watched, int &keyAscii);
     void dispatchFocus(const QObject *watched, bool gained);
 

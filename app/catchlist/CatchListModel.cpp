@@ -16,6 +16,7 @@
 struct CatchListModel::Source {
     std::unique_ptr<Recordset> rows;
     std::array<int, columns> column{}; // the row set's column for each list column, -1 if absent
+    int rowIdColumn = -1;               // the record number in the file, the order rows come in
     int first = 0;                      // the first record number it holds
 };
 
@@ -119,20 +120,66 @@ void CatchListModel::appendRows(std::unique_ptr<Recordset> rows)
 {
     if (!rows || rows->rowCount() == 0)
         return;
+    const int count = rows->rowCount();
+    const int firstRow = rowCount();
+    beginInsertRows(QModelIndex(), firstRow, firstRow + count - 1);
+    const int firstRecord = addSource(std::move(rows));
+    m_order.resize(m_order.size() + std::size_t(count));
+    std::iota(m_order.end() - count, m_order.end(), firstRecord);
+    endInsertRows();
+}
+
+int CatchListModel::addSource(std::unique_ptr<Recordset> rows)
+{
     Source source;
-    source.first = int(m_order.size());
+    source.first = recordCount();
     for (int column = 0; column < columns; ++column)
         source.column.at(std::size_t(column)) = rows->columnIndex(QLatin1String(fieldNames.at(std::size_t(column))));
-    const int count = rows->rowCount();
+    source.rowIdColumn = rows->columnIndex(QStringLiteral("ID"));
     source.rows = std::move(rows);
-
-    beginInsertRows(QModelIndex(), source.first, source.first + count - 1);
     m_sources.push_back(std::move(source));
-    m_order.resize(m_order.size() + std::size_t(count));
-    std::iota(m_order.end() - count, m_order.end(), m_sources.back().first);
     for (auto &keys : m_keys)
         keys.clear();
-    endInsertRows();
+    return m_sources.back().first;
+}
+
+int CatchListModel::recordCount() const
+{
+    return m_sources.empty() ? 0 : m_sources.back().first + m_sources.back().rows->rowCount();
+}
+
+qint64 CatchListModel::rowId(int record) const
+{
+    auto source = std::upper_bound(m_sources.begin(), m_sources.end(), record,
+                                   [](int value, const Source &s) { return value < s.first; });
+    if (source == m_sources.begin())
+        return 0;
+    --source;
+    return source->rowIdColumn < 0 ? 0 : source->rows->integer(record - source->first, source->rowIdColumn);
+}
+
+void CatchListModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> stored)
+{
+    beginResetModel();
+    // As a refill would list them: in the order the file holds the catches, however sorted before.
+    std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) { return rowId(a) < rowId(b); });
+    const auto listed = std::find_if(m_order.begin(), m_order.end(),
+                                     [&](int record) { return recordText(record, ID) == catchId; });
+    if (listed != m_order.end())
+        m_order.erase(listed);
+    if (stored != nullptr && stored->rowCount() > 0) {
+        const int count = stored->rowCount();
+        const int first = addSource(std::move(stored));
+        for (int record = first; record < first + count; ++record) {
+            const qint64 id = rowId(record);
+            const auto at = std::lower_bound(m_order.begin(), m_order.end(), id,
+                                             [this](int listedRecord, qint64 value) { return rowId(listedRecord) < value; });
+            m_order.insert(at, record);
+        }
+    }
+    for (auto &keys : m_keys)
+        keys.clear();
+    endResetModel();
 }
 
 CatchListModel::Cell CatchListModel::cell(int record, int column) const
@@ -238,7 +285,7 @@ QVariant CatchListModel::headerData(int section, Qt::Orientation orientation, in
 
 std::vector<qint64> CatchListModel::numberKeys(int column) const
 {
-    std::vector<qint64> keys(m_order.size(), lowest);
+    std::vector<qint64> keys(static_cast<std::size_t>(recordCount()), lowest);
     for (int record = 0; record < int(keys.size()); ++record) {
         const Cell c = cell(record, column);
         if (c.rows != nullptr && !c.rows->isNull(c.row, c.column))
@@ -249,7 +296,7 @@ std::vector<qint64> CatchListModel::numberKeys(int column) const
 
 std::vector<qint64> CatchListModel::dateKeys() const
 {
-    std::vector<qint64> keys(m_order.size(), lowest);
+    std::vector<qint64> keys(static_cast<std::size_t>(recordCount()), lowest);
     for (int record = 0; record < int(keys.size()); ++record) {
         const Cell c = cell(record, Date);
         if (c.rows != nullptr && !c.rows->isNull(c.row, c.column))
@@ -262,7 +309,7 @@ std::vector<qint64> CatchListModel::catchIdKeys() const
 {
     // IDs the program made order by their number (C-9 before C-10); any other text follows them,
     // in text order.
-    std::vector<qint64> keys(m_order.size(), lowest);
+    std::vector<qint64> keys(static_cast<std::size_t>(recordCount()), lowest);
     std::vector<std::pair<QString, int>> others;
     for (int record = 0; record < int(keys.size()); ++record) {
         const QString id = recordText(record, ID);
@@ -290,7 +337,7 @@ std::vector<qint64> CatchListModel::textRanks(int column) const
     // weather): rank each distinct value once, then give every row its value's rank.
     QHash<QString, int> distinctIndex;
     QList<QString> distinct;
-    std::vector<int> valueOf(m_order.size());
+    std::vector<int> valueOf(static_cast<std::size_t>(recordCount()));
     for (int record = 0; record < int(valueOf.size()); ++record) {
         QString text = recordText(record, column);
         auto found = distinctIndex.constFind(text);
@@ -334,7 +381,7 @@ std::vector<qint64> CatchListModel::textRanks(int column) const
 const std::vector<qint64> &CatchListModel::sortKeys(int column)
 {
     std::vector<qint64> &keys = m_keys.at(std::size_t(column));
-    if (keys.size() == m_order.size() && !keys.empty())
+    if (keys.size() == std::size_t(recordCount()) && !keys.empty())
         return keys;
     if (column == ID)
         keys = catchIdKeys();
@@ -365,7 +412,7 @@ void CatchListModel::sort(int column, Qt::SortOrder order)
     // Selections and the current row follow their records.
     const QModelIndexList persistent = persistentIndexList();
     if (!persistent.isEmpty()) {
-        std::vector<int> rowOf(m_order.size());
+        std::vector<int> rowOf(static_cast<std::size_t>(recordCount()));
         for (std::size_t row = 0; row < m_order.size(); ++row)
             rowOf[std::size_t(m_order[row])] = int(row);
         QModelIndexList moved;

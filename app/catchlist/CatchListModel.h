@@ -30,6 +30,11 @@ public:
     void clear();
     // Lists the rows after those already listed; the model keeps the row set.
     void appendRows(std::unique_ptr<Recordset> rows);
+    // Takes in one stored catch, as it is now stored (`stored` holds its row), or gone (null or no
+    // row), and lists every catch as a full refill would: in the order the file delivers them.
+    void takeIn(const QString &catchId, std::unique_ptr<Recordset> stored);
+    // Records ever appended, listed or not; a record number is below this.
+    int recordCount() const;
 
     // A cell's text as stored (line breaks kept), the date in the user's short date form.
     QString cellText(int row, int column) const;
@@ -56,6 +61,8 @@ private:
         int column = -1;
     };
     Cell cell(int record, int column) const;
+    int addSource(std::unique_ptr<Recordset> rows);
+    qint64 rowId(int record) const;
     QString recordText(int record, int column) const;
     const std::vector<qint64> &sortKeys(int column);
     std::vector<qint64> textRanks(int column) const;

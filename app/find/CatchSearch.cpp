@@ -83,30 +83,27 @@ bool matches(const SearchableCatch &found, const FindFilter &filter, const QStri
     return true;
 }
 
-std::vector<SearchableCatch> searchableCatches(const CatchListModel &list)
+SearchableCatch searchableCatch(const CatchListModel &list, int row)
 {
-    std::vector<SearchableCatch> catches(std::size_t(list.rowCount()));
-    for (int row = 0; row < list.rowCount(); ++row) {
-        SearchableCatch &found = catches[std::size_t(list.recordAt(row))];
-        QString text;
-        for (const int column : searchedColumns) {
-            text += list.cellText(row, column);
-            // A word never runs from one column into the next.
-            text += QLatin1Char('\n');
-        }
-        found.text = foldForSearch(text);
-        found.waterType = list.cellText(row, CatchListModel::WaterType);
-        found.catchType = list.cellText(row, CatchListModel::CatchType);
-        found.species = list.cellText(row, CatchListModel::Species);
-        found.caughtDate = list.caughtDate(row).date();
-        found.weightOunces = list.cellText(row, CatchListModel::Pounds).toInt() * 16
-            + list.cellText(row, CatchListModel::Ounces).toInt();
-        found.quantity = list.cellText(row, CatchListModel::Qty).toInt();
-        found.location = list.cellText(row, CatchListModel::Location);
-        found.weather = list.cellText(row, CatchListModel::Weather);
-        found.wind = list.cellText(row, CatchListModel::Wind);
+    SearchableCatch found;
+    QString text;
+    for (const int column : searchedColumns) {
+        text += list.cellText(row, column);
+        // A word never runs from one column into the next.
+        text += QLatin1Char('\n');
     }
-    return catches;
+    found.text = foldForSearch(text);
+    found.waterType = list.cellText(row, CatchListModel::WaterType);
+    found.catchType = list.cellText(row, CatchListModel::CatchType);
+    found.species = list.cellText(row, CatchListModel::Species);
+    found.caughtDate = list.caughtDate(row).date();
+    found.weightOunces = list.cellText(row, CatchListModel::Pounds).toInt() * 16
+        + list.cellText(row, CatchListModel::Ounces).toInt();
+    found.quantity = list.cellText(row, CatchListModel::Qty).toInt();
+    found.location = list.cellText(row, CatchListModel::Location);
+    found.weather = list.cellText(row, CatchListModel::Weather);
+    found.wind = list.cellText(row, CatchListModel::Wind);
+    return found;
 }
 
 QString summaryText(const FoundSummary &summary)

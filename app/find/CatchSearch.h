@@ -49,8 +49,8 @@ QStringList searchWords(const QString &words);
 // Whether a catch is one the filter asks for; `words` are searchWords(filter.words).
 bool matches(const SearchableCatch &found, const FindFilter &filter, const QStringList &words);
 
-// Every record of a list in the order they were appended (its record numbers).
-std::vector<SearchableCatch> searchableCatches(const CatchListModel &list);
+// One shown row of a list as the filters see it.
+SearchableCatch searchableCatch(const CatchListModel &list, int row);
 
 // Figures of a set of catches.
 struct FoundSummary {

@@ -22,9 +22,29 @@ void FoundCatchesModel::load(std::unique_ptr<Recordset> rows)
     // Detached while the list fills, so no row is filtered before it has been folded.
     setSourceModel(nullptr);
     m_list->clear();
+    m_catches.clear();
     m_list->appendRows(std::move(rows));
-    m_catches = searchableCatches(*m_list);
+    foldNewRecords();
     setSourceModel(m_list);
+}
+
+void FoundCatchesModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> stored)
+{
+    setSourceModel(nullptr);
+    m_list->takeIn(catchId, std::move(stored));
+    foldNewRecords();
+    setSourceModel(m_list);
+}
+
+void FoundCatchesModel::foldNewRecords()
+{
+    const std::size_t folded = m_catches.size();
+    m_catches.resize(std::size_t(m_list->recordCount()));
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        const int record = m_list->recordAt(row);
+        if (std::size_t(record) >= folded)
+            m_catches[std::size_t(record)] = searchableCatch(*m_list, row);
+    }
 }
 
 void FoundCatchesModel::setFilter(const FindFilter &filter)
@@ -76,9 +96,10 @@ FoundSummary FoundCatchesModel::summary() const
 QStringList FoundCatchesModel::locations() const
 {
     QSet<QString> distinct;
-    for (const SearchableCatch &found : m_catches) {
-        if (!found.location.isEmpty())
-            distinct.insert(found.location);
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        const QString &location = m_catches[std::size_t(m_list->recordAt(row))].location;
+        if (!location.isEmpty())
+            distinct.insert(location);
     }
     QStringList sorted(distinct.begin(), distinct.end());
     QCollator collator;

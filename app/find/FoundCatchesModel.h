@@ -22,6 +22,8 @@ public:
 
     // Lists these rows in place of any listed before; the filter stays.
     void load(std::unique_ptr<Recordset> rows);
+    // Takes in one catch as it is now stored, or gone (null or no row), as a full load would show it.
+    void takeIn(const QString &catchId, std::unique_ptr<Recordset> stored);
     void setFilter(const FindFilter &filter);
     const FindFilter &filter() const { return m_filter; }
 
@@ -39,6 +41,9 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    // Folds the records the list holds that are not folded yet.
+    void foldNewRecords();
+
     CatchListModel *m_list;
     std::vector<SearchableCatch> m_catches; // by record
     FindFilter m_filter;

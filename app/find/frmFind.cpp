@@ -148,7 +148,7 @@ frmFind::frmFind(QWidget *parent)
     m_typing->setSingleShot(true);
     m_typing->setInterval(120);
     connect(m_typing, &QTimer::timeout, this, &frmFind::applyFilter);
-    connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmFind::reload);
+    connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmFind::takeIn);
 
     applyDatePreset(DatePreset::All);
     reload();
@@ -375,16 +375,33 @@ void frmFind::reload()
     ScreenPointer::busy();
     Fishbait fishbait;
     m_found->load(fishbait.LoadCatch());
-    const QString location = chosen(m_location);
-    {
-        const QSignalBlocker quiet(m_location);
-        m_location->clear();
-        m_location->addItem(anyEntry);
-        m_location->addItems(m_found->locations());
-        m_location->setCurrentIndex(std::max(0, m_location->findText(location)));
-    }
+    refreshLocations();
     ScreenPointer::normal();
     applyFilter();
+}
+
+void frmFind::takeIn(const QString &catchId)
+{
+    ScreenPointer::busy();
+    std::unique_ptr<Recordset> stored = Fishbait().LoadCatchReport(catchId);
+    ScreenPointer::normal();
+    if (stored == nullptr) {
+        reload();
+        return;
+    }
+    m_found->takeIn(catchId, std::move(stored));
+    refreshLocations();
+    applyFilter();
+}
+
+void frmFind::refreshLocations()
+{
+    const QString location = chosen(m_location);
+    const QSignalBlocker quiet(m_location);
+    m_location->clear();
+    m_location->addItem(anyEntry);
+    m_location->addItems(m_found->locations());
+    m_location->setCurrentIndex(std::max(0, m_location->findText(location)));
 }
 
 void frmFind::clearAll()

@@ -36,6 +36,8 @@ public:
 
     // The whole log again, as it is stored now; the filters stay.
     void reload();
+    // One catch as it is stored now, after a change in another window.
+    void takeIn(const QString &catchId);
     void clearAll();
     void applyDatePreset(DatePreset preset);
     void openCurrentCatch();
@@ -49,6 +51,7 @@ private:
     void filterChanged();
     void applyFilter();
     void showActiveFilters();
+    void refreshLocations();
     void cmdExport_Click();
 
     FoundCatchesModel *m_found = nullptr;

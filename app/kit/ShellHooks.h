@@ -37,17 +37,17 @@ struct ShellHooks {
 
 ShellHooks &shellHooks();
 
-// Tells every open window that stored catches were added, changed or deleted.
+// Tells every open window that a stored catch was added, changed or deleted.
 class CatchChanges final : public QObject
 {
     Q_OBJECT
 
 public:
     static CatchChanges &instance();
-    void announce() { emit changed(); }
+    void announce(const QString &catchId) { emit changed(catchId); }
 
 signals:
-    void changed();
+    void changed(const QString &catchId);
 };
 
 // Closes a window whether it stands alone or inside the main window's work area.

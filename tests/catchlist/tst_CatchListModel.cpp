@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
+#include <QRandomGenerator>
 #include <QtTest>
 
 using CatchFixtures::insertCatch;
@@ -27,6 +28,7 @@ private slots:
     void sortsEachKindOfColumnByItsMeaning();
     void selectionFollowsItsRecordThroughASort();
     void appendedRowsFollowThoseListedBefore();
+    void takingInOneChangeShowsWhatAFullReloadShows();
 };
 
 namespace {
@@ -256,6 +258,51 @@ void tst_CatchListModel::appendedRowsFollowThoseListedBefore()
     QCOMPARE(cellsOf(model, CatchListModel::ID),
              (QStringList{QStringLiteral("C-2"), QStringLiteral("C-1"), QStringLiteral("C-1")}));
     QCOMPARE(model.cellText(0, CatchListModel::Pounds), QStringLiteral("5"));
+}
+
+void tst_CatchListModel::takingInOneChangeShowsWhatAFullReloadShows()
+{
+    // GIVEN a listed log, sorted by the user
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    for (int id = 1; id <= 20; ++id)
+        insertCatch(folder, id, {{QStringLiteral("Location"), quoted(QStringLiteral("Lake %1").arg(id))}});
+    CatchListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.appendRows(loadCatch());
+    QRandomGenerator random(20261216);
+    int nextId = 21;
+
+    // WHEN catches are added, rewritten and deleted, each taken in on its own
+    for (int step = 0; step < 60; ++step) {
+        model.sort(int(random.bounded(CatchListModel::columns)), Qt::DescendingOrder);
+        const QStringList listed = cellsOf(model, CatchListModel::ID);
+        QString catchId;
+        switch (random.bounded(3)) {
+        case 0:
+            catchId = QStringLiteral("C-%1").arg(nextId);
+            insertCatch(folder, nextId++, {{QStringLiteral("Pounds"), QString::number(random.bounded(20))}});
+            break;
+        case 1:
+            catchId = listed.isEmpty() ? QStringLiteral("C-1") : listed.at(int(random.bounded(listed.size())));
+            folder.exec(QStringLiteral("UPDATE tblMain SET Location = 'Moved %1', Notes = 'step %1' WHERE CatchID = %2")
+                            .arg(step)
+                            .arg(quoted(catchId)));
+            break;
+        default:
+            catchId = listed.isEmpty() ? QStringLiteral("C-1") : listed.at(int(random.bounded(listed.size())));
+            folder.exec(QStringLiteral("DELETE FROM tblMain WHERE CatchID = %1").arg(quoted(catchId)));
+            break;
+        }
+        model.takeIn(catchId, Fishbait().LoadCatchReport(catchId));
+
+        // THEN the list is, cell for cell, what a full reload lists
+        CatchListModel reloaded;
+        reloaded.appendRows(loadCatch());
+        QCOMPARE(model.rowCount(), reloaded.rowCount());
+        for (int column = 0; column < CatchListModel::columns; ++column)
+            QCOMPARE(cellsOf(model, column), cellsOf(reloaded, column));
+    }
 }
 
 QTEST_MAIN(tst_CatchListModel)

@@ -165,9 +165,9 @@ void tst_ChildWindows::menusAndStackingBehaveAfterAQuestionBox()
     QTRY_VERIFY(catchWindow->isVisible());
 
     // THEN the menu bar's access keys open their menus rather than typing into the notes
-    QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus != nullptr);
-    QTest::keyClick(focus, Qt::Key_R, Qt::AltModifier);
+    // Activation comes back through the window system, a moment after the box has gone.
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(menu(window, "mnuReports")->isVisible());
     QCOMPARE(notes->toPlainText(), QString());
     QTest::keyClick(menu(window, "mnuReports"), Qt::Key_Escape);
