@@ -280,6 +280,11 @@ std::unique_ptr<Recordset> Fishbait::GetNewCatchID()
     return rows;
 }
 
+std::unique_ptr<Recordset> Fishbait::CountCatches()
+{
+    return read(QStringLiteral("SELECT COUNT(*) AS Catches, MAX(ID) AS LastID FROM tblMain;"));
+}
+
 std::unique_ptr<Recordset> Fishbait::LoadOwner()
 {
     return read(QStringLiteral("SELECT * FROM tblOwner;"));

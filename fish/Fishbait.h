@@ -45,6 +45,9 @@ public:
     bool UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
                      const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth);
     std::unique_ptr<Recordset> GetNewCatchID();
+    // How many catches are stored, and the largest record number (Catches, LastID): a list that
+    // took in its own changes one by one compares these to see whether another program wrote too.
+    std::unique_ptr<Recordset> CountCatches();
 
     // The owner profile. strText positions 0-8: LName, FName, Address, City, State, Zip, Email,
     // FullName, OwnerID (the last read by AddOwner only).

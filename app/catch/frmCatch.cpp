@@ -237,12 +237,16 @@ void frmCatch::refillAfterAChange(const QString &catchId)
     // shows what a full refill would.
     ScreenPointer::busy();
     std::unique_ptr<Recordset> stored = objFishbait ? objFishbait->LoadCatchReport(catchId) : nullptr;
-    if (stored != nullptr) {
+    const bool tookIn = stored != nullptr;
+    if (tookIn)
         m_catchList->takeIn(catchId, std::move(stored));
-        m_lvCatch->horizontalHeader()->setSortIndicator(-1, m_sortOrder);
-    } else {
+    // Another program may have written to the file meanwhile: then only a refill shows its rows.
+    const std::unique_ptr<Recordset> counted = objFishbait ? objFishbait->CountCatches() : nullptr;
+    if (!tookIn || counted == nullptr || counted->Eof()
+        || counted->Fields(QStringLiteral("Catches")).toLongLong() != m_catchList->rowCount()
+        || counted->Fields(QStringLiteral("LastID")).toLongLong() != m_catchList->lastRowId())
         refillCatchList();
-    }
+    m_lvCatch->horizontalHeader()->setSortIndicator(-1, m_sortOrder);
     ScreenPointer::normal();
     CatchChanges::instance().announce(catchId);
 }

@@ -158,6 +158,14 @@ qint64 CatchListModel::rowId(int record) const
     return source->rowIdColumn < 0 ? 0 : source->rows->integer(record - source->first, source->rowIdColumn);
 }
 
+qint64 CatchListModel::lastRowId() const
+{
+    qint64 last = 0;
+    for (const int record : m_order)
+        last = std::max(last, rowId(record));
+    return last;
+}
+
 void CatchListModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> stored)
 {
     beginResetModel();

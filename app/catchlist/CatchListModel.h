@@ -35,6 +35,8 @@ public:
     void takeIn(const QString &catchId, std::unique_ptr<Recordset> stored);
     // Records ever appended, listed or not; a record number is below this.
     int recordCount() const;
+    // The largest record number in the file among the listed catches; 0 when none is listed.
+    qint64 lastRowId() const;
 
     // A cell's text as stored (line breaks kept), the date in the user's short date form.
     QString cellText(int row, int column) const;

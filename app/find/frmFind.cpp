@@ -383,13 +383,20 @@ void frmFind::reload()
 void frmFind::takeIn(const QString &catchId)
 {
     ScreenPointer::busy();
-    std::unique_ptr<Recordset> stored = Fishbait().LoadCatchReport(catchId);
+    Fishbait fishbait;
+    std::unique_ptr<Recordset> stored = fishbait.LoadCatchReport(catchId);
+    const bool tookIn = stored != nullptr;
+    if (tookIn)
+        m_found->takeIn(catchId, std::move(stored));
+    const std::unique_ptr<Recordset> counted = tookIn ? fishbait.CountCatches() : nullptr;
     ScreenPointer::normal();
-    if (stored == nullptr) {
+    // Read again whole when the one catch could not be read, or another program wrote too.
+    if (counted == nullptr || counted->Eof()
+        || counted->Fields(QStringLiteral("Catches")).toLongLong() != m_found->list()->rowCount()
+        || counted->Fields(QStringLiteral("LastID")).toLongLong() != m_found->list()->lastRowId()) {
         reload();
         return;
     }
-    m_found->takeIn(catchId, std::move(stored));
     refreshLocations();
     applyFilter();
 }
