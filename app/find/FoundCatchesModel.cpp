@@ -19,21 +19,16 @@ FoundCatchesModel::~FoundCatchesModel() = default;
 
 void FoundCatchesModel::load(std::unique_ptr<Recordset> rows)
 {
-    // Detached while the list fills, so no row is filtered before it has been folded.
-    setSourceModel(nullptr);
     m_list->clear();
     m_catches.clear();
     m_list->appendRows(std::move(rows));
     foldNewRecords();
-    setSourceModel(m_list);
 }
 
 void FoundCatchesModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> stored)
 {
-    setSourceModel(nullptr);
     m_list->takeIn(catchId, std::move(stored));
     foldNewRecords();
-    setSourceModel(m_list);
 }
 
 void FoundCatchesModel::foldNewRecords()
@@ -45,6 +40,8 @@ void FoundCatchesModel::foldNewRecords()
         if (std::size_t(record) >= folded)
             m_catches[std::size_t(record)] = searchableCatch(*m_list, row);
     }
+    // Rows not folded yet were turned away as they came in.
+    invalidateRowsFilter();
 }
 
 void FoundCatchesModel::setFilter(const FindFilter &filter)
