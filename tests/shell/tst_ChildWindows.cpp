@@ -41,6 +41,7 @@ private slots:
     void accessKeyOfTheActiveChildWinsOverTheMenuBar();
     void menuBarStaysReachableWithF10();
     void menusAndStackingBehaveAfterAQuestionBox();
+    void foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesTheFind_data();
     void foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesTheFind();
 };
 
@@ -188,8 +189,16 @@ void tst_ChildWindows::menusAndStackingBehaveAfterAQuestionBox()
     QVERIFY(window.workArea()->activeSubWindow() == topmostChild(window));
 }
 
+void tst_ChildWindows::foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesTheFind_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("double-click") << false;
+    QTest::newRow("Enter") << true;
+}
+
 void tst_ChildWindows::foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesTheFind()
 {
+    QFETCH(bool, byEnter);
     // GIVEN two catches and the Find window, wired to the catch window as the program wires it
     TestProgramFolder folder;
     CatchFixtures::insertCatch(folder, 1);
@@ -209,11 +218,14 @@ void tst_ChildWindows::foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesT
     control<QLineEdit>(*find, QStringLiteral("txtSearch"))->setText(QStringLiteral("bass"));
     QTRY_COMPARE(find->found()->catchIds(), QStringList{QStringLiteral("C-2")});
 
-    // WHEN the found catch is double-clicked
+    // WHEN the found catch is double-clicked, or chosen and Enter pressed
     auto *list = control<QTableView>(*find, QStringLiteral("lvFound"));
     const QPoint cell = list->visualRect(list->model()->index(0, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
+    if (byEnter)
+        QTest::keyClick(list, Qt::Key_Return);
+    else
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
 
     // THEN it is loaded in the catch window's update panel
     auto *catchWindow = window.findChild<frmCatch *>();
