@@ -13,6 +13,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Creelix"));
+    // The desktop entry the package installs, so a desktop shows its name and icon for the windows.
+    QApplication::setDesktopFileName(QStringLiteral("creelix"));
 
     ShellHooks &hooks = shellHooks();
     hooks.makeCatchWindow = [] { return new frmCatch; };

@@ -23,6 +23,9 @@ const char *const locations[] = {
     "Lake Tahoe", "Columbia River", "Kenai River", "Snake River", "Yellowstone Lake", "Monterey Bay",
     "Key West Channel", "Islamorada Flats", "Tampa Bay", "Mobile Bay", "Galveston Jetty", "Lake Texoma",
     "Sam Rayburn Reservoir",
+    // Accented names, so the search's folding has places to fold ("riviere" finds "Rivière").
+    "Rivière-du-Loup", "Lac Saint-Jean - Péribonka", "Réservoir Gouin", "Île d'Orléans Shore",
+    "Lago Peñuelas", "Río Grande - Big Bend", "Laguna de Términos", "Bodensee - Überlingen",
 };
 const char *const timesOfDay[] = {"Morning", "Noon", "Afternoon", "Evening", "6:30 AM", "7:15 AM", "11:40 AM",
                                   "2:05 PM", "5:45 PM", "8:20 PM", "Dawn", "Dusk"};

@@ -4,6 +4,7 @@
 
 // Makes a program folder as the program ships it (bait/fish.tfn from the schema, the pictures) and
 // fills tblMain with `catches` realistic catches: every species, dates over twenty years, real-looking
-// places and tackle, notes of 50 to 250 characters that hold line breaks, apostrophes, accented
-// letters and Greek and Cyrillic words. The same seed gives the same catches every run.
+// places (some with accented letters) and tackle, notes of 50 to 250 characters that hold line
+// breaks, apostrophes, accented letters and Greek and Cyrillic words. The same seed gives the same
+// catches every run.
 bool makeProgramFolder(const QString &folder, int catches);

@@ -1,6 +1,7 @@
 #include "CatchBench.h"
 
 #include "CatchSession.h"
+#include "FindSession.h"
 #include "SelfProcess.h"
 #include "SqliteFloors.h"
 
@@ -33,15 +34,17 @@ void addSessionLines(const QByteArray &output, Figures &figures)
     }
 }
 
-bool runSession(const QString &folder, int expectedRows, const QString &screenshot, Figures &figures)
+// Runs one session part on the folder; its figures join those of the sessions before it.
+bool runSession(const char *part, const QString &folder, int expectedRows, const QString &screenshot,
+                Figures &figures)
 {
-    QStringList arguments{QStringLiteral("--part"), QStringLiteral("catch-session"), QStringLiteral("--folder"),
-                          folder, QStringLiteral("--rows"), QString::number(expectedRows)};
+    QStringList arguments{QStringLiteral("--part"), QLatin1String(part), QStringLiteral("--folder"), folder,
+                          QStringLiteral("--rows"), QString::number(expectedRows)};
     if (!screenshot.isEmpty())
         arguments << QStringLiteral("--screenshot") << screenshot;
     QByteArray output;
     if (!runSelf(arguments, &output)) {
-        std::fprintf(stderr, "a catch window session did not run to its end\n");
+        std::fprintf(stderr, "a %s did not run to its end\n", part);
         return false;
     }
     addSessionLines(output, figures);
@@ -69,15 +72,15 @@ double loadCatchMs(int expectedRows)
 bool runCatchBench(const QString &folder, int catches, int runs, const QString &screenshot, Figures &figures)
 {
     setProgramFolderOverride(folder);
-    const QString database = programFile(QStringLiteral("bait/fish.tfn"));
+    const QString database = databasePath();
     sqliteShellReadMs(database); // the file into the page cache, as for every figure after it
 
     std::vector<double> shell, cells, load;
     Figures sessions;
     bool done = true;
-    // Each session's save adds one catch for good.
+    // Each session saves one catch for good, two a run.
     for (int run = 0; done && run < runs; ++run) {
-        const int expectedRows = catches + run;
+        const int expectedRows = catches + 2 * run;
         shell.push_back(sqliteShellReadMs(database));
         const CellWalk walk = stepEveryCell(database);
         if (walk.rows != expectedRows) {
@@ -88,7 +91,8 @@ bool runCatchBench(const QString &folder, int catches, int runs, const QString &
         cells.push_back(walk.ms);
         load.push_back(loadCatchMs(expectedRows));
         done = done && load.back() >= 0
-            && runSession(folder, expectedRows, run == 0 ? screenshot : QString(), sessions);
+            && runSession(catchSessionPart, folder, expectedRows, run == 0 ? screenshot : QString(), sessions)
+            && runSession(findSessionPart, folder, expectedRows + 1, QString(), sessions);
     }
     clearProgramFolderOverride();
     if (!done)
@@ -96,6 +100,7 @@ bool runCatchBench(const QString &folder, int catches, int runs, const QString &
 
     const std::vector<double> &open = samplesOf(sessions, openWindowFirstName);
     const std::vector<double> &save = samplesOf(sessions, saveRefreshName);
+    const std::vector<double> &find = samplesOf(sessions, findOpenName);
     figures.insert(figures.end(), {
                                       {"sqlite3_shell_read_ms", shell, "ms"},
                                       {"c_api_step_read_ms", cells, "ms"},
@@ -107,6 +112,7 @@ bool runCatchBench(const QString &folder, int catches, int runs, const QString &
                                       {"open_first_vs_c_api", ratios(open, cells), "x", 2},
                                       {"save_refresh_vs_shell", ratios(save, shell), "x", 2},
                                       {"save_refresh_vs_c_api", ratios(save, cells), "x", 2},
+                                      {"find_open_ratio", ratios(find, shell), "x", 2},
                                   });
     return true;
 }

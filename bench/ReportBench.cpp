@@ -111,7 +111,7 @@ double barePdfMs(const QString &pdf, int pages)
 
 bool runReportBench(const QString &folder, int runs, Figures &figures)
 {
-    // The reports open bait/fish.tfn relative to the current folder, as in the program.
+    // The program folder current, as start-up makes it.
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder);
     setProgramFolderOverride(folder);

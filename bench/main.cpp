@@ -1,10 +1,11 @@
-// creelix-bench: times the catch window and the catch records report, each against floors taken
-// in the same run. See README.md.
+// creelix-bench: times the catch window, the Find window and the catch records report, each against
+// floors taken in the same run. See README.md.
 
 #include "AnswerYes.h"
 #include "BenchData.h"
 #include "CatchBench.h"
 #include "CatchSession.h"
+#include "FindSession.h"
 #include "ReportBench.h"
 #include "SelfProcess.h"
 
@@ -19,7 +20,6 @@
 namespace {
 
 const QString catchPart = QStringLiteral("catch");
-const QString catchSessionPart = QStringLiteral("catch-session");
 const QString reportPart = QStringLiteral("report");
 
 struct Options {
@@ -45,8 +45,10 @@ bool makeFolder(const QTemporaryDir &folder, int catches)
 
 bool runMeasured(const QString &part, const Options &options)
 {
-    if (part == catchSessionPart)
+    if (part == QLatin1String(catchSessionPart))
         return runCatchSession(options.folder, options.rows, options.screenshot);
+    if (part == QLatin1String(findSessionPart))
+        return runFindSession(options.folder, options.rows);
     const bool report = part == reportPart;
     const QTemporaryDir folder;
     if (!makeFolder(folder, report ? options.reportCatches : options.catches))
@@ -88,11 +90,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Times the catch window against reading its table with SQLite, and the catch records "
-                       "report against a bare PDF."));
+        QStringLiteral("Times the catch and Find windows against reading their table with SQLite, and the "
+                       "catch records report against a bare PDF."));
     parser.addHelpOption();
     const QCommandLineOption catchesOption(QStringLiteral("catches"),
-                                           QStringLiteral("Catches for the catch window figures."),
+                                           QStringLiteral("Catches for the catch and Find window figures."),
                                            QStringLiteral("N"), QStringLiteral("100000"));
     const QCommandLineOption reportCatchesOption(QStringLiteral("report-catches"),
                                                  QStringLiteral("Catches for the report figures."),
@@ -124,14 +126,15 @@ int main(int argc, char *argv[])
     options.folder = parser.value(folderOption);
     options.rows = parser.value(rowsOption).toInt();
     const QString part = parser.value(partOption);
-    if (part == catchPart || part == catchSessionPart || part == reportPart)
+    if (part == catchPart || part == QLatin1String(catchSessionPart) || part == QLatin1String(findSessionPart)
+        || part == reportPart)
         return runPart(part, options);
     if (!part.isEmpty()) {
-        std::fprintf(stderr, "--part is catch, catch-session or report\n");
+        std::fprintf(stderr, "--part is catch, catch-session, find-session or report\n");
         return 2;
     }
 
-    std::printf("# catch window: %d catches; report: %d catches; min, median and max of %d runs\n",
+    std::printf("# catch and Find windows: %d catches; report: %d catches; min, median and max of %d runs\n",
                 options.catches, options.reportCatches, options.runs);
     printFigureHeader();
     const bool catchDone = runPartProcess(catchPart);

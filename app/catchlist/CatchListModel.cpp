@@ -16,7 +16,7 @@
 struct CatchListModel::Source {
     std::unique_ptr<Recordset> rows;
     std::array<int, columns> column{}; // the row set's column for each list column, -1 if absent
-    int rowIdColumn = -1;               // the record number in the file, the order rows come in
+    std::vector<qint64> rowIds;         // each row's record number in the file, the order rows come in
     int first = 0;                      // the first record number it holds
 };
 
@@ -111,6 +111,7 @@ void CatchListModel::clear()
     beginResetModel();
     m_sources.clear();
     m_order.clear();
+    m_inFileOrder = true;
     for (auto &keys : m_keys)
         keys.clear();
     endResetModel();
@@ -135,7 +136,10 @@ int CatchListModel::addSource(std::unique_ptr<Recordset> rows)
     source.first = recordCount();
     for (int column = 0; column < columns; ++column)
         source.column.at(std::size_t(column)) = rows->columnIndex(QLatin1String(fieldNames.at(std::size_t(column))));
-    source.rowIdColumn = rows->columnIndex(QStringLiteral("ID"));
+    const int rowIdColumn = rows->columnIndex(QStringLiteral("ID"));
+    source.rowIds.resize(std::size_t(rows->rowCount()));
+    for (int row = 0; rowIdColumn >= 0 && row < rows->rowCount(); ++row)
+        source.rowIds[std::size_t(row)] = rows->integer(row, rowIdColumn);
     source.rows = std::move(rows);
     m_sources.push_back(std::move(source));
     for (auto &keys : m_keys)
@@ -155,7 +159,7 @@ qint64 CatchListModel::rowId(int record) const
     if (source == m_sources.begin())
         return 0;
     --source;
-    return source->rowIdColumn < 0 ? 0 : source->rows->integer(record - source->first, source->rowIdColumn);
+    return source->rowIds[std::size_t(record - source->first)];
 }
 
 qint64 CatchListModel::lastRowId() const
@@ -170,7 +174,9 @@ void CatchListModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> s
 {
     beginResetModel();
     // As a refill would list them: in the order the file holds the catches, however sorted before.
-    std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) { return rowId(a) < rowId(b); });
+    if (!m_inFileOrder)
+        std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) { return rowId(a) < rowId(b); });
+    m_inFileOrder = true;
     const auto listed = std::find_if(m_order.begin(), m_order.end(),
                                      [&](int record) { return recordText(record, ID) == catchId; });
     if (listed != m_order.end())
@@ -221,6 +227,20 @@ QString CatchListModel::cellText(int row, int column) const
     if (row < 0 || row >= rowCount() || column < 0 || column >= columns)
         return {};
     return recordText(m_order.at(std::size_t(row)), column);
+}
+
+QDate CatchListModel::caughtDay(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const Cell c = cell(m_order.at(std::size_t(row)), Date);
+    if (c.rows == nullptr || c.rows->isNull(c.row, c.column))
+        return {};
+    const qint64 moment = isoMoment(c.rows->text(c.row, c.column));
+    if (moment == lowest)
+        return {};
+    const qint64 day = moment / 1000000;
+    return QDate(int(day / 10000), int(day / 100 % 100), int(day % 100));
 }
 
 QDateTime CatchListModel::caughtDate(int row) const
@@ -344,6 +364,7 @@ std::vector<qint64> CatchListModel::textRanks(int column) const
     // Collation is costly, and most text columns repeat a few values (96 species, 13 kinds of
     // weather): rank each distinct value once, then give every row its value's rank.
     QHash<QString, int> distinctIndex;
+    distinctIndex.reserve(recordCount());
     QList<QString> distinct;
     std::vector<int> valueOf(static_cast<std::size_t>(recordCount()));
     for (int record = 0; record < int(valueOf.size()); ++record) {
@@ -410,6 +431,7 @@ void CatchListModel::sort(int column, Qt::SortOrder order)
 
     const std::vector<qint64> &keys = sortKeys(column);
     const std::vector<int> before = m_order;
+    m_inFileOrder = false;
     if (order == Qt::AscendingOrder)
         std::stable_sort(m_order.begin(), m_order.end(),
                          [&keys](int a, int b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; });

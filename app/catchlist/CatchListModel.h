@@ -43,6 +43,10 @@ public:
     // The record a shown row holds: records are counted in the order they were appended, which a
     // sort does not change.
     int recordAt(int row) const { return m_order.at(std::size_t(row)); }
+    // A record's cell as cellText gives a row's.
+    QString recordText(int record, int column) const;
+    // The stored catch day of a row, read straight from its ISO text; null when it has none.
+    QDate caughtDay(int row) const;
     // The stored catch date of a row, with its time when one is stored; invalid when it has none.
     QDateTime caughtDate(int row) const;
 
@@ -65,7 +69,6 @@ private:
     Cell cell(int record, int column) const;
     int addSource(std::unique_ptr<Recordset> rows);
     qint64 rowId(int record) const;
-    QString recordText(int record, int column) const;
     const std::vector<qint64> &sortKeys(int column);
     std::vector<qint64> textRanks(int column) const;
     std::vector<qint64> catchIdKeys() const;
@@ -74,5 +77,6 @@ private:
 
     std::vector<Source> m_sources;
     std::vector<int> m_order; // shown row -> record, records counted across the row sets
+    bool m_inFileOrder = true; // listed as the file delivers them, as after a refill
     std::array<std::vector<qint64>, columns> m_keys; // per column, made on its first sort
 };

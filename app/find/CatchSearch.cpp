@@ -86,17 +86,10 @@ bool matches(const SearchableCatch &found, const FindFilter &filter, const QStri
 SearchableCatch searchableCatch(const CatchListModel &list, int row)
 {
     SearchableCatch found;
-    QString text;
-    for (const int column : searchedColumns) {
-        text += list.cellText(row, column);
-        // A word never runs from one column into the next.
-        text += QLatin1Char('\n');
-    }
-    found.text = foldForSearch(text);
     found.waterType = list.cellText(row, CatchListModel::WaterType);
     found.catchType = list.cellText(row, CatchListModel::CatchType);
     found.species = list.cellText(row, CatchListModel::Species);
-    found.caughtDate = list.caughtDate(row).date();
+    found.caughtDate = list.caughtDay(row);
     found.weightOunces = list.cellText(row, CatchListModel::Pounds).toInt() * 16
         + list.cellText(row, CatchListModel::Ounces).toInt();
     found.quantity = list.cellText(row, CatchListModel::Qty).toInt();
@@ -104,6 +97,18 @@ SearchableCatch searchableCatch(const CatchListModel &list, int row)
     found.weather = list.cellText(row, CatchListModel::Weather);
     found.wind = list.cellText(row, CatchListModel::Wind);
     return found;
+}
+
+QString searchText(const CatchListModel &list, int record)
+{
+    QString text;
+    for (const int column : searchedColumns) {
+        // Folded a field at a time: one accented name must not send the whole catch the slow way.
+        text += foldForSearch(list.recordText(record, column));
+        // A word never runs from one column into the next.
+        text += QLatin1Char('\n');
+    }
+    return text;
 }
 
 QString summaryText(const FoundSummary &summary)

@@ -15,7 +15,8 @@ QString foldForSearch(const QString &text);
 
 // One stored catch as the filters see it.
 struct SearchableCatch {
-    QString text; // every searchable column, folded, one per line
+    QString text; // every searchable column, folded, one per line; made when a search needs it
+    bool textFolded = false;
     QString waterType;
     QString catchType;
     QString species;
@@ -41,6 +42,7 @@ struct FindFilter {
     QString wind;
 
     bool isEmpty() const;
+    bool operator==(const FindFilter &) const = default;
 };
 
 // The search words folded, each of which must be found somewhere in a catch.
@@ -49,8 +51,11 @@ QStringList searchWords(const QString &words);
 // Whether a catch is one the filter asks for; `words` are searchWords(filter.words).
 bool matches(const SearchableCatch &found, const FindFilter &filter, const QStringList &words);
 
-// One shown row of a list as the filters see it.
+// One shown row of a list as the filters see it, its text not folded yet.
 SearchableCatch searchableCatch(const CatchListModel &list, int row);
+
+// Every searchable column of a record, folded, one per line.
+QString searchText(const CatchListModel &list, int record);
 
 // Figures of a set of catches.
 struct FoundSummary {

@@ -6,13 +6,30 @@
 
 #include <QCollator>
 
+namespace {
+
+// True when every catch the new filter finds was found by the old one: the same filters, and
+// every old word still inside one of the new words ("wal" typed on to "wall").
+bool narrows(const FindFilter &before, const QStringList &wordsBefore, const FindFilter &after,
+             const QStringList &wordsAfter)
+{
+    FindFilter withoutWords = after;
+    withoutWords.words = before.words;
+    if (!(withoutWords == before))
+        return false;
+    for (const QString &old : wordsBefore) {
+        if (std::none_of(wordsAfter.begin(), wordsAfter.end(), [&](const QString &word) { return word.contains(old); }))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 FoundCatchesModel::FoundCatchesModel(QObject *parent)
-    : QSortFilterProxyModel(parent)
+    : QAbstractTableModel(parent)
     , m_list(new CatchListModel(this))
 {
-    setSourceModel(m_list);
-    // The list sorts itself from keys made once per column; the proxy only filters.
-    setDynamicSortFilter(false);
 }
 
 FoundCatchesModel::~FoundCatchesModel() = default;
@@ -23,12 +40,14 @@ void FoundCatchesModel::load(std::unique_ptr<Recordset> rows)
     m_catches.clear();
     m_list->appendRows(std::move(rows));
     foldNewRecords();
+    refilter(false);
 }
 
 void FoundCatchesModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> stored)
 {
     m_list->takeIn(catchId, std::move(stored));
     foldNewRecords();
+    refilter(false);
 }
 
 void FoundCatchesModel::foldNewRecords()
@@ -40,31 +59,83 @@ void FoundCatchesModel::foldNewRecords()
         if (std::size_t(record) >= folded)
             m_catches[std::size_t(record)] = searchableCatch(*m_list, row);
     }
-    // Rows not folded yet were turned away as they came in.
-    invalidateRowsFilter();
+}
+
+const SearchableCatch &FoundCatchesModel::searchable(int record)
+{
+    SearchableCatch &found = m_catches[std::size_t(record)];
+    // The words of a catch are folded when a search first needs them; many never search at all.
+    if (!found.textFolded) {
+        found.text = searchText(*m_list, record);
+        found.textFolded = true;
+    }
+    return found;
 }
 
 void FoundCatchesModel::setFilter(const FindFilter &filter)
 {
+    const QStringList words = searchWords(filter.words);
+    const bool narrowing = narrows(m_filter, m_words, filter, words);
     m_filter = filter;
-    m_words = searchWords(filter.words);
-    invalidateRowsFilter();
+    m_words = words;
+    refilter(narrowing);
 }
 
-bool FoundCatchesModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
+void FoundCatchesModel::refilter(bool narrowing)
 {
-    const int record = m_list->recordAt(sourceRow);
-    return record < int(m_catches.size()) && matches(m_catches[std::size_t(record)], m_filter, m_words);
+    std::vector<int> found;
+    const auto consider = [&](int row) {
+        const int record = m_list->recordAt(row);
+        const SearchableCatch &candidate = m_words.isEmpty() ? m_catches[std::size_t(record)] : searchable(record);
+        if (matches(candidate, m_filter, m_words))
+            found.push_back(row);
+    };
+    if (narrowing) {
+        for (const int row : m_found)
+            consider(row);
+    } else {
+        found.reserve(std::size_t(m_list->rowCount()));
+        for (int row = 0; row < m_list->rowCount(); ++row)
+            consider(row);
+    }
+    beginResetModel();
+    m_found = std::move(found);
+    endResetModel();
 }
 
 void FoundCatchesModel::sort(int column, Qt::SortOrder order)
 {
     m_list->sort(column, order);
+    refilter(false);
+}
+
+int FoundCatchesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_found.size());
+}
+
+int FoundCatchesModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_list->columnCount();
+}
+
+QVariant FoundCatchesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    return m_list->data(m_list->index(m_found[std::size_t(index.row())], index.column()), role);
+}
+
+QVariant FoundCatchesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return m_list->headerData(section, orientation, role);
 }
 
 QString FoundCatchesModel::catchIdAt(int row) const
 {
-    return m_list->cellText(mapToSource(index(row, 0)).row(), CatchListModel::ID);
+    if (row < 0 || row >= rowCount())
+        return {};
+    return m_list->cellText(m_found[std::size_t(row)], CatchListModel::ID);
 }
 
 QStringList FoundCatchesModel::catchIds() const
@@ -81,8 +152,8 @@ FoundSummary FoundCatchesModel::summary() const
     FoundSummary summary;
     summary.catches = rowCount();
     summary.total = m_list->rowCount();
-    for (int row = 0; row < rowCount(); ++row) {
-        const SearchableCatch &found = m_catches[std::size_t(m_list->recordAt(mapToSource(index(row, 0)).row()))];
+    for (const int row : m_found) {
+        const SearchableCatch &found = m_catches[std::size_t(m_list->recordAt(row))];
         summary.fish += found.quantity;
         summary.totalOunces += found.weightOunces;
         summary.heaviestOunces = std::max(summary.heaviestOunces, found.weightOunces);

@@ -2,16 +2,19 @@
 
 #include "CatchSearch.h"
 
-#include <QSortFilterProxyModel>
+#include <QAbstractTableModel>
 
 #include <memory>
+#include <vector>
 
 class CatchListModel;
 class Recordset;
 
 // The found catches: every stored catch, listed and sorted as the catch window lists them, narrowed
-// by a filter. Each catch is folded for the search once, when it is loaded, not at each keystroke.
-class FoundCatchesModel final : public QSortFilterProxyModel
+// by a filter. A new filter lists its catches afresh in one step: handing a view thousands of
+// removals, one run of rows at a time, froze the window for seconds. Typing on narrows: only the
+// catches found before are searched again.
+class FoundCatchesModel final : public QAbstractTableModel
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FoundCatchesModel)
@@ -34,18 +37,22 @@ public:
     // The distinct stored locations, sorted, for the location filter.
     QStringList locations() const;
 
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // Sorts the underlying list with its own rules (numbers by value, dates by date, IDs by number).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-
 private:
-    // Folds the records the list holds that are not folded yet.
+    const SearchableCatch &searchable(int record);
     void foldNewRecords();
+    // The list's rows that pass the filter; `narrowing` searches only those found before.
+    void refilter(bool narrowing);
 
     CatchListModel *m_list;
     std::vector<SearchableCatch> m_catches; // by record
+    std::vector<int> m_found;               // the list's rows shown, in its order
     FindFilter m_filter;
     QStringList m_words;
 };

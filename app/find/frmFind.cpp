@@ -386,6 +386,9 @@ void frmFind::takeIn(const QString &catchId)
     Fishbait fishbait;
     std::unique_ptr<Recordset> stored = fishbait.LoadCatchReport(catchId);
     const bool tookIn = stored != nullptr;
+    const QString location = tookIn && stored->rowCount() > 0
+        ? stored->text(0, stored->columnIndex(QStringLiteral("Location")))
+        : QString();
     if (tookIn)
         m_found->takeIn(catchId, std::move(stored));
     const std::unique_ptr<Recordset> counted = tookIn ? fishbait.CountCatches() : nullptr;
@@ -397,7 +400,9 @@ void frmFind::takeIn(const QString &catchId)
         reload();
         return;
     }
-    refreshLocations();
+    // A location no longer stored may stay offered a while: choosing it finds nothing.
+    if (!location.isEmpty() && m_location->findText(location) < 0)
+        refreshLocations();
     applyFilter();
 }
 

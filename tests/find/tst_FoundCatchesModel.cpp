@@ -28,6 +28,7 @@ private slots:
     void findsWhatTheFilterAsksFor();
     void hostileSearchTextFindsWhatItSays_data();
     void hostileSearchTextFindsWhatItSays();
+    void typingOnAndBackFindsWhatAFreshSearchFinds();
     void summarySumsTheFoundCatches();
     void sortsByTheListsOwnRulesWhileFiltered();
 
@@ -173,6 +174,23 @@ void tst_FoundCatchesModel::hostileSearchTextFindsWhatItSays()
     model.setFilter(words(search));
     QCOMPARE(model.catchIds(), found);
     QCOMPARE(m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")), QStringLiteral("5"));
+}
+
+void tst_FoundCatchesModel::typingOnAndBackFindsWhatAFreshSearchFinds()
+{
+    FoundCatchesModel typed;
+    typed.load(Fishbait().LoadCatch());
+    const QStringList steps = {QStringLiteral("m"), QStringLiteral("mi"), QStringLiteral("mil"),
+                               QStringLiteral("mill"), QStringLiteral("mill d"), QStringLiteral("mill da"),
+                               QStringLiteral("mill d"), QStringLiteral("mil"), QStringLiteral("m"), QString()};
+    for (const QString &text : steps) {
+        typed.setFilter(words(text));
+        FoundCatchesModel fresh;
+        fresh.load(Fishbait().LoadCatch());
+        fresh.setFilter(words(text));
+        QCOMPARE(typed.catchIds(), fresh.catchIds());
+    }
+    QCOMPARE(typed.catchIds(), ids({1, 2, 3, 4, 5}));
 }
 
 void tst_FoundCatchesModel::summarySumsTheFoundCatches()

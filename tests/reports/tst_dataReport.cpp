@@ -5,6 +5,8 @@
 #include "DatabaseConnection.h"
 #include "Recordset.h"
 
+#include "InstalledProgramFolder.h"
+
 #include <QDir>
 #include <QtTest>
 
@@ -17,7 +19,7 @@ private slots:
     void commandsReadTheirRowsInTheOrderStored();
     void speciesGroupsComeInTheOrderTheyFirstAppear();
     void resultSetStaysOpenUntilClosedAndRunsAnew();
-    void readsTheFileRelativeToTheCurrentFolder();
+    void readsTheDataFoldersFileWhateverTheCurrentFolder();
 };
 
 namespace {
@@ -116,24 +118,27 @@ void tst_dataReport::resultSetStaysOpenUntilClosedAndRunsAnew()
     QCOMPARE(first->records->rowCount(), 1);
 }
 
-void tst_dataReport::readsTheFileRelativeToTheCurrentFolder()
+void tst_dataReport::readsTheDataFoldersFileWhateverTheCurrentFolder()
 {
-    // GIVEN the current folder's database holds two catches, the program folder's one
+    // GIVEN an installed program whose user's log holds one catch, and a current folder whose
+    // database holds two
     ReportFolder current;
-    current.insertCatches({ "Current 1", "Current 2" });
-    TestProgramFolder programFolderElsewhere;
-    programFolderElsewhere.exec(QStringLiteral("INSERT INTO tblMain (CatchID) VALUES ('C-9')"));
+    current.insertCatches({ "Data folder" });
+    InstalledProgramFolder installed;
+    QVERIFY(QDir().mkpath(installed.dataFolder() + QStringLiteral("/bait")));
+    current.folder.exec(QStringLiteral("VACUUM INTO '%1'").arg(installed.databasePath()));
+    current.insertCatches({ "Current folder" });
 
-    // THEN the reports read the current folder's file, and keep their connection open
+    // THEN the reports read the user's log, and keep their connection open
     dataReport &source = dataReport::instance();
-    QCOMPARE(source.conReport().databasePath(), QStringLiteral("bait/fish.tfn"));
+    QCOMPARE(source.conReport().databasePath(), installed.databasePath());
     QVERIFY(source.cmdCatch());
-    QCOMPARE(source.rscmdCatch().data()->records->rowCount(), 2);
+    QCOMPARE(column(*source.rscmdCatch().data(), QStringLiteral("Location")), QStringList { "Data folder" });
     QVERIFY(source.conReport().isOpen());
 
-    // AND with no database under the current folder a command does not run
+    // AND with the user's database gone a command does not run
     dataReport::release();
-    QDir::setCurrent(programFolderElsewhere.path() + QStringLiteral("/bait"));
+    QVERIFY(QFile::remove(installed.databasePath()));
     QVERIFY(!dataReport::instance().cmdCatch());
     QCOMPARE(dataReport::instance().rscmdCatch().State(), 0);
 }

@@ -6,9 +6,11 @@
 #include "frmSplash.h"
 #include "modGlobal.h"
 
+#include "DatabaseCheck.h"
 #include "Fishbait.h"
 #include "ProgramFolder.h"
 
+#include "InstalledProgramFolder.h"
 #include "ScriptedMessageBoxes.h"
 #include "TestProgramFolder.h"
 
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -32,7 +35,10 @@ private slots:
     void secondCopyIsRefusedAndTouchesNothing();
     void lockOfAKilledCopyDoesNotBlock();
     void lockThatCannotBeMadeDoesNotBlock();
+    void missingDatabaseSaysSoAndEnds_data();
     void missingDatabaseSaysSoAndEnds();
+    void installedFirstStartMakesTheUsersLogBeforeTheProfile();
+    void installedLogThatCannotBeMadeSaysSoAndEnds();
     void foreignFileIsRefusedAndLeftAlone();
     void startUpTrapLogsAndShowsOtherErrors();
     void startUpTrapResumesSilentlyOn53And75_data();
@@ -151,11 +157,34 @@ void tst_modMain::lockThatCannotBeMadeDoesNotBlock()
     QCOMPARE(status, 0);
 }
 
+void tst_modMain::missingDatabaseSaysSoAndEnds_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("portable") << false;
+    // The user's data folder is there, so this is not a first start: no new database covers the loss.
+    QTest::newRow("installed") << true;
+}
+
 void tst_modMain::missingDatabaseSaysSoAndEnds()
 {
-    TestProgramFolder folder;
-    QFile::remove(folder.databasePath());
-    const QString boxes = folder.path() + QLatin1String("/boxes");
+    QFETCH(bool, installed);
+    std::unique_ptr<TestProgramFolder> portable;
+    std::unique_ptr<InstalledProgramFolder> installedFolder;
+    QString database;
+    QString log;
+    if (installed) {
+        installedFolder = std::make_unique<InstalledProgramFolder>();
+        QVERIFY(QDir().mkpath(installedFolder->dataFolder() + QLatin1String("/bait")));
+        database = installedFolder->databasePath();
+        log = installedFolder->errorLogPath();
+    } else {
+        portable = std::make_unique<TestProgramFolder>();
+        QFile::remove(portable->databasePath());
+        database = portable->databasePath();
+        log = portable->errorLogPath();
+    }
+    QTemporaryDir scratch;
+    const QString boxes = scratch.filePath(QStringLiteral("boxes"));
     const int status = runInChild([&] {
         BoxesToFile record(boxes);
         Main();
@@ -164,8 +193,65 @@ void tst_modMain::missingDatabaseSaysSoAndEnds()
     QCOMPARE(readAll(boxes), QStringLiteral("[ ERROR - DATABASE NOT FOUND|critical|ok|default ok] Database Not Found."
                                             "\r\n\r\nThe database must reside in the folder where it was originally "
                                             "installed.\n"));
+    QVERIFY(!QFile::exists(log));
+    QVERIFY(!QFile::exists(database));
+}
+
+void tst_modMain::installedFirstStartMakesTheUsersLogBeforeTheProfile()
+{
+    // GIVEN an installed program this user has never started
+    InstalledProgramFolder folder;
+    const QStringList programBefore = InstalledProgramFolder::listing(folder.path());
+    QTemporaryDir scratch;
+    const QString seen = scratch.filePath(QStringLiteral("seen"));
+
+    // WHEN it starts and the user leaves the first-use window, which ends the program
+    const int status = runInChild([&] {
+        BoxesToFile record(seen);
+        shellHooks().showFirstUseProfile = [&] {
+            {
+                QFile file(seen);
+                file.open(QIODevice::Append);
+                file.write("first-use window, database "
+                           + QByteArray(QFile::exists(folder.databasePath()) ? "made" : "missing") + '\n');
+            }
+            ShutDown();
+        };
+        Main();
+    });
+
+    // THEN the user's data folder and database were made before the first-use window, with no box
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(seen), QStringLiteral("first-use window, database made\n"));
+    QCOMPARE(databaseFileProblem(folder.databasePath()), QString());
+    // AND nothing was written under the installed program folder, nor an error log anywhere
+    QCOMPARE(InstalledProgramFolder::listing(folder.path()), programBefore);
     QVERIFY(!QFile::exists(folder.errorLogPath()));
-    QVERIFY(!QFile::exists(folder.databasePath()));
+}
+
+void tst_modMain::installedLogThatCannotBeMadeSaysSoAndEnds()
+{
+    InstalledProgramFolder folder;
+    {
+        QFile inTheWay(folder.userDataHome() + QLatin1String("/share"));
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    }
+    const QString dataHome = folder.userDataHome() + QLatin1String("/share/data");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    QTemporaryDir scratch;
+    const QString boxes = scratch.filePath(QStringLiteral("boxes"));
+
+    // Ended at the box: a start that went on would come back from Main, which the child reports.
+    const int status = runInChild([&] {
+        BoxesToFile record(boxes);
+        Main();
+    });
+
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(boxes), QStringLiteral("[Creelix|critical|ok|default ok] Your catch log could not be made in\r\n"
+                                            "%1/creelix\r\nthe folder %1 cannot be made.\r\n\r\nCreelix will now "
+                                            "close.\n")
+                                 .arg(dataHome));
 }
 
 void tst_modMain::foreignFileIsRefusedAndLeftAlone()
