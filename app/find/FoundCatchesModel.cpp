@@ -38,6 +38,7 @@ void FoundCatchesModel::load(std::unique_ptr<Recordset> rows)
 {
     m_list->clear();
     m_catches.clear();
+    m_foldedAhead = 0;
     m_list->appendRows(std::move(rows));
     foldNewRecords();
     refilter(false);
@@ -70,6 +71,14 @@ const SearchableCatch &FoundCatchesModel::searchable(int record)
         found.textFolded = true;
     }
     return found;
+}
+
+bool FoundCatchesModel::foldAhead(int count)
+{
+    const std::size_t end = std::min(m_catches.size(), m_foldedAhead + std::size_t(count));
+    for (; m_foldedAhead < end; ++m_foldedAhead)
+        searchable(int(m_foldedAhead));
+    return m_foldedAhead < m_catches.size();
 }
 
 void FoundCatchesModel::setFilter(const FindFilter &filter)

@@ -28,6 +28,8 @@ public:
     // Takes in one catch as it is now stored, or gone (null or no row), as a full load would show it.
     void takeIn(const QString &catchId, std::unique_ptr<Recordset> stored);
     void setFilter(const FindFilter &filter);
+    // Folds the words of up to `count` more catches ahead of a search; false once all are folded.
+    bool foldAhead(int count);
     const FindFilter &filter() const { return m_filter; }
 
     CatchListModel *list() const { return m_list; }
@@ -52,6 +54,7 @@ private:
 
     CatchListModel *m_list;
     std::vector<SearchableCatch> m_catches; // by record
+    std::size_t m_foldedAhead = 0;          // records before this have their words folded
     std::vector<int> m_found;               // the list's rows shown, in its order
     FindFilter m_filter;
     QStringList m_words;

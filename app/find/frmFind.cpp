@@ -89,6 +89,7 @@ frmFind::frmFind(QWidget *parent)
     : QWidget(parent)
     , m_found(new FoundCatchesModel(this))
     , m_typing(new QTimer(this))
+    , m_foldingAhead(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find Catches"));
@@ -149,6 +150,13 @@ frmFind::frmFind(QWidget *parent)
     m_typing->setInterval(120);
     connect(m_typing, &QTimer::timeout, this, &frmFind::applyFilter);
     connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmFind::takeIn);
+    // While the user looks, the catches' words are folded a slice at a time, so the first search
+    // does not have to fold a whole log at once.
+    m_foldingAhead->setInterval(0);
+    connect(m_foldingAhead, &QTimer::timeout, this, [this] {
+        if (!m_found->foldAhead(2000))
+            m_foldingAhead->stop();
+    });
 
     applyDatePreset(DatePreset::All);
     reload();
@@ -377,6 +385,7 @@ void frmFind::reload()
     m_found->load(fishbait.LoadCatch());
     refreshLocations();
     ScreenPointer::normal();
+    m_foldingAhead->start();
     applyFilter();
 }
 

@@ -58,6 +58,7 @@ private:
     QTableView *m_list = nullptr;
     QLabel *m_summary = nullptr;
     QTimer *m_typing = nullptr;
+    QTimer *m_foldingAhead = nullptr;
     QLineEdit *m_words = nullptr;
     QComboBox *m_waterType = nullptr;
     QComboBox *m_catchType = nullptr;
