@@ -5,6 +5,7 @@
 #include "frmEditOwner.h"
 #include "frmFind.h"
 #include "frmMain.h"
+#include "frmStats.h"
 #include "modMain.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     };
     hooks.runReport = [](ReportKind kind, ChildWindowHost &host) { runReportCommand(kind, host); };
     hooks.makeFindWindow = [] { return new frmFind; };
+    hooks.makeStatsWindow = [] { return new frmStats; };
     hooks.openCatchRecord = [](const QString &catchId) {
         if (frmMain *main = mainWindow()) {
             if (auto *window = qobject_cast<frmCatch *>(main->openCatchWindow()))

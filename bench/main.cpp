@@ -8,6 +8,7 @@
 #include "FindSession.h"
 #include "ReportBench.h"
 #include "SelfProcess.h"
+#include "StatsBench.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,6 +22,7 @@ namespace {
 
 const QString catchPart = QStringLiteral("catch");
 const QString reportPart = QStringLiteral("report");
+const QString statsPart = QStringLiteral("stats");
 
 struct Options {
     int catches = 0;
@@ -55,6 +57,7 @@ bool runMeasured(const QString &part, const Options &options)
         return false;
     Figures figures;
     const bool done = report ? runReportBench(folder.path(), options.runs, figures)
+        : part == statsPart  ? runStatsBench(folder.path(), options.catches, options.runs, figures)
                              : runCatchBench(folder.path(), options.catches, options.runs, options.screenshot,
                                              figures);
     if (done)
@@ -127,10 +130,10 @@ int main(int argc, char *argv[])
     options.rows = parser.value(rowsOption).toInt();
     const QString part = parser.value(partOption);
     if (part == catchPart || part == QLatin1String(catchSessionPart) || part == QLatin1String(findSessionPart)
-        || part == reportPart)
+        || part == reportPart || part == statsPart)
         return runPart(part, options);
     if (!part.isEmpty()) {
-        std::fprintf(stderr, "--part is catch, catch-session, find-session or report\n");
+        std::fprintf(stderr, "--part is catch, catch-session, find-session, report or stats\n");
         return 2;
     }
 
@@ -139,5 +142,6 @@ int main(int argc, char *argv[])
     printFigureHeader();
     const bool catchDone = runPartProcess(catchPart);
     const bool reportDone = runPartProcess(reportPart);
-    return catchDone && reportDone ? 0 : 1;
+    const bool statsDone = runPartProcess(statsPart);
+    return catchDone && reportDone && statsDone ? 0 : 1;
 }

@@ -38,8 +38,8 @@ int pragmaNumber(sqlite3 *db, const char *sql)
 QString createCatchDatabase(const QString &path, const QByteArray &schema)
 {
     Handle handle;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr)
+    if (sqlite3_open_v2(
+            QFile::encodeName(path).constData(), &handle.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK)
         return sqliteProblem(handle.db, "cannot be made");
     if (sqlite3_exec(handle.db, "PRAGMA synchronous=EXTRA; BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)

@@ -1,7 +1,8 @@
 # Run by `cmake --install` (and so by CPack): makes the files Debian wants in forms the sources do
-# not keep. CREELIX_ICON, CREELIX_MAN_PAGE, CREELIX_CHANGELOG and CREELIX_SCRATCH come from the
-# install code before it.
-set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+# not keep. CREELIX_ICON, CREELIX_MAN_PAGE, CREELIX_CHANGELOG, CREELIX_DEBIAN_CHANGELOG and
+# CREELIX_SCRATCH come from the install code before it.
+# file(INSTALL) adds DESTDIR itself.
+set(root ${CMAKE_INSTALL_PREFIX})
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(GZIP gzip REQUIRED)
 file(MAKE_DIRECTORY ${CREELIX_SCRATCH})
@@ -22,3 +23,4 @@ function(install_gzipped source name destination)
 endfunction()
 install_gzipped(${CREELIX_MAN_PAGE} creelix.1 share/man/man1)
 install_gzipped(${CREELIX_CHANGELOG} changelog share/doc/creelix)
+install_gzipped(${CREELIX_DEBIAN_CHANGELOG} changelog.Debian share/doc/creelix)

@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the build, the program and the tests need.
+# Installs the Debian 12 packages Creelix needs: `program` to build and start it, `package` to make
+# its Debian package too, `all` (the default) for every test as well.
 set -euo pipefail
 
-packages=(
+program=(
     g++ make cmake pkg-config
-    qt6-base-dev qt6-svg-dev libsqlite3-dev libcsv-dev
-    sqlite3 xvfb xauth poppler-utils util-linux tzdata
+    qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev libcsv-dev
+    sqlite3 xvfb xauth
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 )
+# dpkg-shlibdeps, the file types CPack looks at, and the PNG icons made from the SVG one.
+package=(dpkg-dev file librsvg2-bin)
+# PDF text, privileges and namespaces, time zones, the package's checks and its installed start.
+tests=(
+    poppler-utils util-linux tzdata
+    lintian desktop-file-utils appstream x11-utils
+)
+
+case "${1:-all}" in
+    program) packages=("${program[@]}") ;;
+    package) packages=("${program[@]}" "${package[@]}") ;;
+    all) packages=("${program[@]}" "${package[@]}" "${tests[@]}") ;;
+    *) echo "usage: install-deps.sh [program|package|all]" >&2; exit 2 ;;
+esac
 
 sudo_if_needed=()
 if [ "$(id -u)" != 0 ]; then

@@ -29,6 +29,7 @@ struct ShellHooks {
     std::function<void()> showFirstUseProfile;
     std::function<void(ReportKind, ChildWindowHost &)> runReport;
     std::function<QWidget *()> makeFindWindow;
+    std::function<QWidget *()> makeStatsWindow;
     // What one window asks of another: a catch loaded into the catch window's update panel, and the
     // catch records report of the given catches, in their order.
     std::function<void(const QString &catchId)> openCatchRecord;

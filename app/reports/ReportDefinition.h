@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Paper.h"
+
 #include <QString>
 #include <Qt>
 
@@ -64,15 +66,6 @@ struct ReportSection {
 
     // An empty section of no height prints nothing and causes no page break.
     bool printsNothing() const { return height == 0 && items.empty(); }
-};
-
-struct PageMargins {
-    int top = 1000;
-    int bottom = 400;
-    int left = 500;
-    int right = 500;
-
-    friend bool operator==(const PageMargins &, const PageMargins &) = default;
 };
 
 struct ReportDefinition {

@@ -284,20 +284,9 @@ private:
 
 } // namespace
 
-QPageSize localePageSize(const QLocale &locale)
-{
-    const bool letter = locale.language() == QLocale::C || locale.territory() == QLocale::UnitedStates;
-    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
-}
-
 QFont reportFont(const ReportFontStyle &style)
 {
-    QFont font(style.family);
-    font.setPixelSize(qRound(style.points * 20));
-    font.setBold(style.bold);
-    // Unhinted, so the widths measured here are the widths printed at any resolution.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    return paperFont(style.family, style.points, style.bold);
 }
 
 QString formatField(const Recordset &records, int row, int column, FieldFormat format, const QLocale &locale)

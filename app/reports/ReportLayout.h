@@ -18,10 +18,6 @@
 struct ReportData;
 class Recordset;
 
-// The paper a report is laid out on: the locale's default, Letter where the locale is the United
-// States or plain C, A4 elsewhere.
-QPageSize localePageSize(const QLocale &locale = QLocale::system());
-
 // What a report takes at the moment it is created.
 struct ReportContext {
     QString title; // "%i": the user's full name

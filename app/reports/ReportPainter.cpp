@@ -2,12 +2,9 @@
 
 #include "ReportLayout.h"
 
-#include "AppInfo.h"
+#include "PagedOutput.h"
 
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -16,23 +13,13 @@ namespace {
 // One screen pixel at 15 twips to the pixel; a fine rule on paper.
 const qreal lineWidth = 15;
 
-bool paintPages(const ReportDocument &document, QPagedPaintDevice &device, QPainter &painter, int first, int last)
+PrintedPages printedPages(const ReportDocument &document)
 {
-    scaleToTwips(painter, device.logicalDpiX(), device.logicalDpiY());
-    for (int page = first; page <= last; ++page) {
-        if (page != first && !device.newPage())
-            return false;
-        paintReportPage(painter, document, page);
-    }
-    return true;
+    return { document.pageSize, document.pageCount(),
+        [&document](QPainter &painter, int page) { paintReportPage(painter, document, page); } };
 }
 
 } // namespace
-
-void scaleToTwips(QPainter &painter, qreal dotsPerInchX, qreal dotsPerInchY)
-{
-    painter.scale(dotsPerInchX / 1440.0, dotsPerInchY / 1440.0);
-}
 
 void paintReportPage(QPainter &painter, const ReportDocument &document, int page)
 {
@@ -58,51 +45,15 @@ void paintReportPage(QPainter &painter, const ReportDocument &document, int page
 
 bool writeReportPdf(const ReportDocument &document, QIODevice &device, const QString &title)
 {
-    QPdfWriter writer(&device);
-    writer.setPageLayout(QPageLayout(document.pageSize, QPageLayout::Portrait, QMarginsF()));
-    writer.setTitle(title);
-    writer.setCreator(AppInfo::title + QLatin1Char(' ') + AppInfo::version());
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    const bool painted = paintPages(document, writer, painter, 0, document.pageCount() - 1);
-    return painter.end() && painted;
+    return writePagesPdf(printedPages(document), device, title);
 }
 
 bool saveReportPdf(const ReportDocument &document, const QString &fileName, const QString &title, QString *error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (!writeReportPdf(document, file, title)) {
-        *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                      : QStringLiteral("The PDF could not be written.");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return savePagesPdf(printedPages(document), fileName, title, error);
 }
 
 bool printReport(const ReportDocument &document, QPrinter &printer)
 {
-    // The layout measures from the paper's corner, margins included.
-    printer.setFullPage(true);
-    int first = 0;
-    int last = document.pageCount() - 1;
-    if (printer.fromPage() > 0) {
-        first = qBound(0, printer.fromPage() - 1, last);
-        last = qBound(first, printer.toPage() > 0 ? printer.toPage() - 1 : last, last);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const bool painted = paintPages(document, printer, painter, first, last);
-    // A spooler that refuses the job says so only through the printer's state.
-    return painter.end() && painted && printer.printerState() != QPrinter::Error;
+    return printPages(printedPages(document), printer);
 }

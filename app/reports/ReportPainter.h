@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QtGlobal>
-
 class QIODevice;
 class QPainter;
 class QPrinter;
 class QString;
 struct ReportDocument;
-
-// Scales a painter so that one unit is one twip on a device of the given resolution.
-void scaleToTwips(QPainter &painter, qreal dotsPerInchX, qreal dotsPerInchY);
 
 // Draws one page on a painter already scaled to twips, its origin at the paper's corner: the one
 // painting path of the preview, the printer and PDF.

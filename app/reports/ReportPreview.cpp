@@ -8,10 +8,8 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -24,21 +22,6 @@ namespace {
 
 const int zoomSteps[] = { 50, 75, 100, 125, 150, 200 };
 const int initialZoom = 100;
-
-bool runPrintDialog(QPrinter &printer, QWidget *parent)
-{
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    // The caller offers every page of the report as the range to choose from.
-    dialog.setMinMax(1, qMax(1, printer.toPage()));
-    return dialog.exec() == QDialog::Accepted;
-}
-
-QString askPdfFile(QWidget *parent, const QString &suggestedName)
-{
-    return QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Save as PDF"), suggestedName, QStringLiteral("PDF files (*.pdf)"));
-}
 
 // What could not be done, then where, in the one critical box of the preview.
 void sayNotDone(const QString &headline, const QString &details)
@@ -213,25 +196,14 @@ bool ReportPreview::print(QPrinter &printer)
 void ReportPreview::cmdPrint_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(m_document.pageSize);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(windowTitle());
-    printer.setFromTo(1, m_document.pageCount());
-    printer.setPrintRange(QPrinter::AllPages);
-    if (!m_choosePrinter(printer, this))
-        return;
-    if (printer.printRange() == QPrinter::AllPages)
-        printer.setFromTo(0, 0);
-    print(printer);
+    if (choosePrinter(printer, m_document.pageSize, windowTitle(), m_document.pageCount(), m_choosePrinter, this))
+        print(printer);
 }
 
 void ReportPreview::cmdSavePdf_Click()
 {
     const QString suggested = QDir::home().filePath(m_document.name + QStringLiteral(".pdf"));
-    QString fileName = m_chooseFile(this, suggested);
-    if (fileName.isEmpty())
-        return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".pdf");
-    saveAsPdf(fileName);
+    const QString fileName = choosePdfFile(m_chooseFile, this, suggested);
+    if (!fileName.isEmpty())
+        saveAsPdf(fileName);
 }

@@ -3,6 +3,8 @@
 #include "ReportData.h"
 #include "ReportLayout.h"
 
+#include "PagedOutput.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -42,8 +44,8 @@ public:
 
     // The modal choices behind "Print..." and "Save as PDF..."; tests replace them so that nothing
     // blocks. The print chooser returns false when the user cancels; the file chooser an empty name.
-    using PrintChooser = std::function<bool(QPrinter &printer, QWidget *parent)>;
-    using FileChooser = std::function<QString(QWidget *parent, const QString &suggestedName)>;
+    using PrintChooser = PrinterChoice;
+    using FileChooser = PdfFileChoice;
     void setPrintChooser(PrintChooser chooser) { m_choosePrinter = std::move(chooser); }
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 

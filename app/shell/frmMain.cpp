@@ -159,6 +159,9 @@ void frmMain::buildMenus()
     QAction *species = addReport("mnuReportsSpecies", QStringLiteral("Species Catch Records"), ReportKind::Species);
     species->setVisible(false);
     species->setEnabled(false);
+    reports->addSeparator();
+    addItem(reports, "mnuReportsStats", QStringLiteral("Statistics and Personal Bests..."),
+            &frmMain::mnuReportsStats_Click);
 
     m_windowMenu = addMenu("mnuWindow", QStringLiteral("&Window"));
     QAction *cascadeItem = addItem(m_windowMenu, "mnuWindowCascade", QStringLiteral("Cascade"), nullptr);
@@ -264,6 +267,11 @@ QWidget *frmMain::openCatchWindow()
 void frmMain::mnuFileFind_Click()
 {
     openSingle(QStringLiteral("frmFind"), shellHooks().makeFindWindow);
+}
+
+void frmMain::mnuReportsStats_Click()
+{
+    openSingle(QStringLiteral("frmStats"), shellHooks().makeStatsWindow);
 }
 
 void frmMain::mnuFileExit_Click()

@@ -40,6 +40,7 @@ public:
 
     void mnuFileAddTrip_Click();
     void mnuFileFind_Click();
+    void mnuReportsStats_Click();
     // Opens the catch window, or brings it to the front; null when none could be made.
     QWidget *openCatchWindow();
     void mnuFileExit_Click();

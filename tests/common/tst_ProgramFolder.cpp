@@ -59,7 +59,7 @@ void tst_ProgramFolder::theLogGoesToTheDataFolderOfEachMode()
     QCOMPARE(databasePath(), expected + QLatin1String("/bait/fish.tfn"));
 
     // AND an error is written there
-    AppendErrorLog({ErrorLogEntry::Method, QStringLiteral("AddCatch - DLL Function"), 14, QStringLiteral("x")});
+    AppendErrorLog({ ErrorLogEntry::Method, QStringLiteral("AddCatch - DLL Function"), 14, QStringLiteral("x") });
     QFile log(expected + QLatin1String("/error.log"));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("AddCatch - DLL Function"));

@@ -68,24 +68,24 @@ void tst_NewDatabase::firstStartMakesTheUsersOwnLogAndEveryOperationUsesIt()
     QCOMPARE(makeDataFolderOnFirstStart(), QString());
 
     // THEN it holds a sound, empty catch database made from the schema, private to the user
-    QCOMPARE(entriesOf(folder.userDataHome()), QStringList{QStringLiteral("creelix")});
+    QCOMPARE(entriesOf(folder.userDataHome()), QStringList { QStringLiteral("creelix") });
     QCOMPARE(databaseFileProblem(folder.databasePath()), QString());
     QCOMPARE(pragma(folder.databasePath(), "PRAGMA application_id"), creelixApplicationId);
     QCOMPARE(pragma(folder.databasePath(), "PRAGMA user_version"), creelixSchemaVersion);
     QCOMPARE(pragma(folder.databasePath(), "SELECT COUNT(*) FROM tblMain"), 0);
     QCOMPARE(pragma(folder.databasePath(), "SELECT COUNT(*) FROM tblOwner"), 0);
     QCOMPARE(QFileInfo(folder.dataFolder()).permissions() & (QFile::ReadOther | QFile::ReadGroup),
-             QFileDevice::Permissions());
+        QFileDevice::Permissions());
 
     // AND the library reads and writes that file, and logs its failures beside it
     ScriptedMessageBoxes boxes;
     Fishbait fishbait;
-    QVERIFY(fishbait.AddOwner({QStringLiteral("Lee"), QStringLiteral("Ann"), {}, {}, {}, {}, {},
-                               QStringLiteral("Ann Lee"), QStringLiteral("Lee - 431"), {}}));
+    QVERIFY(fishbait.AddOwner({ QStringLiteral("Lee"), QStringLiteral("Ann"), {}, {}, {}, {}, {},
+        QStringLiteral("Ann Lee"), QStringLiteral("Lee - 431"), {} }));
     QCOMPARE(pragma(folder.databasePath(), "SELECT COUNT(*) FROM tblOwner"), 1);
     QVERIFY(QFile::remove(folder.databasePath()));
     boxes.answer(MessageAnswer::Ok);
-    QVERIFY(!fishbait.UpdateOwner({QStringLiteral("Lee"), {}, {}, {}, {}, {}, {}, {}, {}, {}}));
+    QVERIFY(!fishbait.UpdateOwner({ QStringLiteral("Lee"), {}, {}, {}, {}, {}, {}, {}, {}, {} }));
     QFile log(folder.errorLogPath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("UpdateOwner - DLL Function"));
@@ -127,7 +127,7 @@ void tst_NewDatabase::failedFirstStartLeavesNoDataFolder_data()
     QTest::newRow("schema that does not run") << "broken schema"
                                               << "the database schema does not run";
     QTest::newRow("schema of another program") << "foreign schema"
-                                                << "the schema is not the one this version of Creelix understands";
+                                               << "the schema is not the one this version of Creelix understands";
     QTest::newRow("data home cannot be made") << "file in the way"
                                               << "cannot be made";
 }

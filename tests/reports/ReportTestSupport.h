@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PdfText.h"
 #include "ShellHooks.h"
 #include "TestProgramFolder.h"
 
@@ -72,15 +73,9 @@ ReportData commandData(int command);
 // The rows of the command a report is made from.
 ReportData reportCommandData(ReportKind kind);
 
-// pdftotext of one page (from 1) in its physical layout, blanks and line ends folded to single blanks.
-QString pdfPageText(const QString &pdf, int page);
-int pdfPageCount(const QString &pdf);
-
 struct PdfWord {
     QString text;
     QRectF box; // points
 };
 std::vector<PdfWord> pdfWords(const QString &pdf, int page);
 
-// Runs a tool with an argument list (never a shell); its standard output.
-QString runTool(const QString &program, const QStringList &arguments);

@@ -22,8 +22,8 @@ void tst_UserLocale::datesAreDayFirstAndPaperIsA4()
 
     QCOMPARE(UserFormats::shortDate(moment.date()), QStringLiteral("28/08/2007"));
     QCOMPARE(UserFormats::longTime(moment), QStringLiteral("20:24:09"));
-    const QStringList entry = errorLogLines({ErrorLogEntry::StartUp, startUpLogLabel, 91, QStringLiteral("x")}, false,
-                                            moment);
+    const QStringList entry
+        = errorLogLines({ ErrorLogEntry::StartUp, startUpLogLabel, 91, QStringLiteral("x") }, false, moment);
     QCOMPARE(entry.at(1), QStringLiteral("28/08/2007 20:24:09 Error: 91"));
     QCOMPARE(ReportContext().pageSize.id(), QPageSize::A4);
 }

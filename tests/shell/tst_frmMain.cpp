@@ -91,6 +91,8 @@ void tst_frmMain::menuTreeIsAsDesigned()
         QStringLiteral("  mnuReportsSaltwater Saltwater Catch Records"),
         QStringLiteral("  - (hidden)"),
         QStringLiteral("  mnuReportsSpecies Species Catch Records (hidden) (disabled)"),
+        QStringLiteral("  -"),
+        QStringLiteral("  mnuReportsStats Statistics and Personal Bests..."),
         QStringLiteral("mnuWindow &Window"),
         QStringLiteral("  mnuWindowCascade Cascade"),
         QStringLiteral("  -"),

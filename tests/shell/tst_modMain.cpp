@@ -35,6 +35,7 @@ private slots:
     void secondCopyIsRefusedAndTouchesNothing();
     void lockOfAKilledCopyDoesNotBlock();
     void lockThatCannotBeMadeDoesNotBlock();
+    void lockIsOnePerUsersLog();
     void missingDatabaseSaysSoAndEnds_data();
     void missingDatabaseSaysSoAndEnds();
     void installedFirstStartMakesTheUsersLogBeforeTheProfile();
@@ -155,6 +156,27 @@ void tst_modMain::lockThatCannotBeMadeDoesNotBlock()
     const int status = runInChild([] { _exit(claimSingleInstance() ? 0 : 1); });
     QDir(singleInstanceLockPath()).removeRecursively();
     QCOMPARE(status, 0);
+}
+
+void tst_modMain::lockIsOnePerUsersLog()
+{
+    // GIVEN one installed program, and a user whose data home is reached through a symbolic link
+    InstalledProgramFolder folder;
+    QTemporaryDir otherHome;
+    const QString linkedHome = otherHome.filePath(QStringLiteral("linked"));
+    QVERIFY(QFile::link(folder.userDataHome(), linkedHome));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(linkedHome));
+
+    // THEN the lock of a first start is the lock once the log is made, however the folder is named
+    const QString beforeFirstStart = singleInstanceLockPath();
+    QVERIFY(QDir().mkpath(folder.dataFolder()));
+    QCOMPARE(singleInstanceLockPath(), beforeFirstStart);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.userDataHome()));
+    QCOMPARE(singleInstanceLockPath(), beforeFirstStart);
+
+    // AND another user of the same program has a lock of their own
+    qputenv("XDG_DATA_HOME", QFile::encodeName(otherHome.path()));
+    QVERIFY(singleInstanceLockPath() != beforeFirstStart);
 }
 
 void tst_modMain::missingDatabaseSaysSoAndEnds_data()

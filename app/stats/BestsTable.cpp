@@ -1,0 +1,60 @@
+#include "BestsTable.h"
+
+#include "StatsFigures.h"
+
+#include "UserFormats.h"
+
+#include <QLocale>
+
+namespace {
+
+QString catchesText(int catches)
+{
+    return catches == 1 ? QStringLiteral("1 catch") : QStringLiteral("%1 catches").arg(catches);
+}
+
+BestsLine catchLine(const QString &best, const BestCatch &caught, const QString &fish)
+{
+    return { { best, caught.species, weightText(caught.ounces), fish, UserFormats::shortDate(caught.date),
+                 caught.location, caught.bait },
+        caught.catchId };
+}
+
+} // namespace
+
+QStringList bestsColumns()
+{
+    return { QStringLiteral("Best"), QStringLiteral("Species"), QStringLiteral("Weight"), QStringLiteral("Fish"),
+        QStringLiteral("Date"), QStringLiteral("Location"), QStringLiteral("Bait") };
+}
+
+std::vector<BestsLine> bestsLines(const PersonalBests &bests)
+{
+    std::vector<BestsLine> lines;
+    if (const std::optional<BestDay> &day = bests.mostFishInADay) {
+        lines.push_back({ { QStringLiteral("Most fish in one day"), QString(), QString(),
+                              QStringLiteral("%1 (%2)").arg(day->tally.fish).arg(catchesText(day->tally.catches)),
+                              UserFormats::shortDate(day->date), QString(), QString() },
+            day->biggest.catchId });
+    }
+    if (const std::optional<BestMonth> &month = bests.bestMonth) {
+        const QString name
+            = QLocale::system().standaloneMonthName(month->month) + QLatin1Char(' ') + QString::number(month->year);
+        lines.push_back({ { QStringLiteral("Best month"), QString(), QString(),
+                              QStringLiteral("%1 (%2)").arg(month->tally.fish).arg(catchesText(month->tally.catches)),
+                              name, QString(), QString() },
+            month->biggest.catchId });
+    }
+    if (const std::optional<BestCatch> &multi = bests.biggestMultiFishCatch)
+        lines.push_back(catchLine(QStringLiteral("Biggest multi-fish catch"), *multi, QString::number(multi->fish)));
+    for (const BestCatch &heaviest : bests.heaviest)
+        lines.push_back(catchLine(QStringLiteral("Heaviest"), heaviest, QString::number(heaviest.fish)));
+    return lines;
+}
+
+QString weightText(int ounces)
+{
+    if (ounces <= 0)
+        return {};
+    return QStringLiteral("%1 lb %2 oz").arg(ounces / 16).arg(ounces % 16);
+}

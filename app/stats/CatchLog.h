@@ -1,0 +1,65 @@
+#pragma once
+
+#include "MoonPhase.h"
+#include "TimeOfDay.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+enum class WaterKind : quint8 { Fresh, Salt, Other };
+
+// One stored catch as the statistics count it, worked out once when the log is read.
+struct CatchFact {
+    qint64 id = 0; // the record number
+    int day = 0; // Julian day number of the catch date; 0 when it has none
+    int month = 0; // year * 12 + month - 1, when it has a date
+    int ounces = 0; // pounds and ounces together
+    int fish = 1; // the quantity; a catch stored with none or less than one is one fish
+    int waterTemp = 0;
+    bool hasWaterTemp = false; // an empty box is stored as 0, which counts as not given
+    int species = 0; // index into CatchLog::speciesNames()
+    int weather = -1; // index into the weather list, -1 when not given
+    int wind = -1; // compass point from north clockwise (0 to 7), -1 when not given
+    TimeOfDay timeOfDay;
+    MoonPhase moon = MoonPhase::New; // when it has a date
+    WaterKind water = WaterKind::Other;
+};
+
+// What a table of bests shows of one catch besides its figures.
+struct CatchDetails {
+    QString catchId;
+    QString location;
+    QString bait;
+};
+
+// The whole log as the statistics read it: one read of the columns they count, in record order.
+class CatchLog
+{
+public:
+    // Reads the catch database; a read that fails gives an empty log, as every read here does.
+    static CatchLog read();
+
+    const std::vector<CatchFact> &facts() const { return m_facts; }
+    // The species as stored, each once; an empty name stays empty.
+    const QStringList &speciesNames() const { return m_speciesNames; }
+    // The details of these catches (indices into facts()), in their order, read from the database
+    // when asked: a table of bests names a few catches of many. Empty details for a catch gone since.
+    std::vector<CatchDetails> details(const std::vector<int> &indices) const;
+
+    // The years that have catches, latest first.
+    QList<int> years() const;
+    QDate firstDate() const;
+    QDate lastDate() const;
+
+private:
+    std::vector<CatchFact> m_facts;
+    QStringList m_speciesNames;
+    int m_firstDay = 0;
+    int m_lastDay = 0;
+};
+
+// The compass points from north clockwise, the order of a compass rose.
+const QStringList &compassPoints();

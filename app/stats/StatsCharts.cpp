@@ -1,0 +1,501 @@
+#include "StatsCharts.h"
+
+#include "CatchLog.h"
+#include "StatsFigures.h"
+
+#include "CatchVocabularies.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QCursor>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPolarChart>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+const QColor freshColour(0x4a, 0x90, 0xc2);
+const QColor saltColour(0x1f, 0x4e, 0x79);
+const QColor otherColour(0x9a, 0xa9, 0xb8);
+
+// A month's bars are named one by one up to this many; beyond, each year is named under its months.
+constexpr int namedMonths = 15;
+
+int sumOfCatches(const auto &tallies)
+{
+    return std::accumulate(
+        tallies.cbegin(), tallies.cend(), 0, [](int sum, const Tally &tally) { return sum + tally.catches; });
+}
+
+QString catchesText(int catches)
+{
+    return catches == 1 ? QStringLiteral("1 catch") : QStringLiteral("%1 catches").arg(catches);
+}
+
+QString tip(const QString &label, const Tally &tally)
+{
+    return QStringLiteral("%1: %2, %3 fish").arg(label, catchesText(tally.catches)).arg(tally.fish);
+}
+
+// "Hour (3 catches give none)": what a chart leaves out, said under it.
+QString withLeftOut(const QString &title, int catches, const QString &missing)
+{
+    if (catches == 0)
+        return title;
+    return QStringLiteral("%1 (%2 without %3)").arg(title, catchesText(catches), missing);
+}
+
+struct BarSet {
+    QString name;
+    QList<qreal> values;
+    QColor colour;
+};
+
+enum class BarShape { Columns, StackedColumns, Rows };
+
+struct Bars {
+    QStringList categories;
+    bool upright = false; // category labels read from the bottom up, for long ones side by side
+    std::vector<BarSet> sets;
+    QStringList tips; // one for each category
+    QString categoryTitle;
+    QString valueTitle;
+    // When set, years named under their months: each year's label and the index of its last month.
+    std::vector<std::pair<QString, int>> yearSpans;
+};
+
+QChart *titledChart(QChart *chart, StatsChart which, const ChartFonts &fonts)
+{
+    chart->setTitle(chartTitle(which));
+    chart->setTitleFont(fonts.title);
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setFont(fonts.labels);
+    return chart;
+}
+
+void labelAxis(QAbstractAxis *axis, const QString &title, const ChartFonts &fonts)
+{
+    axis->setTitleText(title);
+    axis->setTitleFont(fonts.labels);
+    axis->setLabelsFont(fonts.labels);
+}
+
+// Whole numbers only, in steps of 1, 2 or 5 times a power of ten.
+QValueAxis *countAxis(qreal largest, const QString &title, const ChartFonts &fonts)
+{
+    qreal step = 1;
+    while (largest / step > 8) {
+        const qreal power = std::pow(10.0, std::floor(std::log10(step)));
+        const qreal digit = step / power;
+        step = (digit < 2 ? 2 : digit < 5 ? 5 : 10) * power;
+    }
+    auto *axis = new QValueAxis;
+    axis->setRange(0, std::max(step, std::ceil(largest / step) * step));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    labelAxis(axis, title, fonts);
+    return axis;
+}
+
+void showTips(QAbstractBarSeries *series, const QStringList &tips)
+{
+    QObject::connect(series, &QAbstractBarSeries::hovered, series, [tips](bool status, int index, QBarSet *) {
+        if (status && index >= 0 && index < tips.size())
+            QToolTip::showText(QCursor::pos(), tips.at(index));
+        else
+            QToolTip::hideText();
+    });
+}
+
+QAbstractAxis *categoryAxis(const Bars &bars, const ChartFonts &fonts)
+{
+    if (bars.yearSpans.empty()) {
+        auto *axis = new QBarCategoryAxis;
+        axis->append(bars.categories);
+        labelAxis(axis, bars.categoryTitle, fonts);
+        if (bars.upright)
+            axis->setLabelsAngle(-90);
+        return axis;
+    }
+    auto *axis = new QCategoryAxis;
+    axis->setStartValue(-0.5);
+    axis->setRange(-0.5, bars.categories.size() - 0.5);
+    for (const auto &[label, lastIndex] : bars.yearSpans)
+        axis->append(label, lastIndex + 0.5);
+    labelAxis(axis, bars.categoryTitle, fonts);
+    return axis;
+}
+
+QChart *barChart(StatsChart which, Bars bars, BarShape shape, const ChartFonts &fonts)
+{
+    QChart *chart = titledChart(new QChart, which, fonts);
+    QAbstractBarSeries *series = nullptr;
+    switch (shape) {
+    case BarShape::Columns:
+        series = new QBarSeries;
+        break;
+    case BarShape::StackedColumns:
+        series = new QStackedBarSeries;
+        break;
+    case BarShape::Rows:
+        series = new QHorizontalBarSeries;
+        break;
+    }
+    if (shape == BarShape::Rows) {
+        // Rows are drawn from the bottom up; the first stands at the top.
+        std::reverse(bars.categories.begin(), bars.categories.end());
+        std::reverse(bars.tips.begin(), bars.tips.end());
+        for (BarSet &set : bars.sets)
+            std::reverse(set.values.begin(), set.values.end());
+    }
+    qreal largest = 0;
+    for (qsizetype i = 0; i < bars.categories.size(); ++i) {
+        qreal stack = 0;
+        for (const BarSet &set : bars.sets) {
+            stack = shape == BarShape::StackedColumns ? stack + set.values.at(i) : std::max(stack, set.values.at(i));
+        }
+        largest = std::max(largest, stack);
+    }
+    for (const BarSet &values : bars.sets) {
+        auto *set = new QBarSet(values.name);
+        set->append(values.values);
+        set->setColor(values.colour);
+        set->setBorderColor(values.colour);
+        series->append(set);
+    }
+    chart->addSeries(series);
+    QAbstractAxis *categories = categoryAxis(bars, fonts);
+    QValueAxis *counts = countAxis(largest, bars.valueTitle, fonts);
+    chart->addAxis(categories, shape == BarShape::Rows ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(counts, shape == BarShape::Rows ? Qt::AlignBottom : Qt::AlignLeft);
+    series->attachAxis(categories);
+    series->attachAxis(counts);
+    chart->legend()->setVisible(bars.sets.size() > 1);
+    showTips(series, bars.tips);
+    return chart;
+}
+
+QString monthName(const MonthFigure &month, const QLocale &locale)
+{
+    return locale.standaloneMonthName(month.month) + QLatin1Char(' ') + QString::number(month.year);
+}
+
+QChart *monthsChart(const StatsFigures &figures, const ChartFonts &fonts)
+{
+    const QLocale locale = QLocale::system();
+    Bars bars;
+    const bool oneYear = figures.months.front().year == figures.months.back().year;
+    BarSet fresh { QStringLiteral("Freshwater"), {}, freshColour };
+    BarSet salt { QStringLiteral("Saltwater"), {}, saltColour };
+    BarSet other { QStringLiteral("Water type not given"), {}, otherColour };
+    for (int i = 0; i < int(figures.months.size()); ++i) {
+        const MonthFigure &month = figures.months[std::size_t(i)];
+        const QString shortName = locale.standaloneMonthName(month.month, QLocale::ShortFormat);
+        bars.categories << (oneYear ? shortName : shortName + QLatin1Char(' ') + QString::number(month.year));
+        fresh.values << month.fresh.catches;
+        salt.values << month.salt.catches;
+        other.values << month.other.catches;
+        const Tally all { month.fresh.catches + month.salt.catches + month.other.catches,
+            month.fresh.fish + month.salt.fish + month.other.fish };
+        QString text = tip(monthName(month, locale), all);
+        if (month.fresh.catches > 0 && month.salt.catches > 0) {
+            text += QStringLiteral(" (%1 freshwater, %2 saltwater)").arg(month.fresh.catches).arg(month.salt.catches);
+        }
+        bars.tips << text;
+        if (int(figures.months.size()) > namedMonths && (month.month == 12 || i + 1 == int(figures.months.size())))
+            bars.yearSpans.emplace_back(QString::number(month.year), i);
+    }
+    for (BarSet *set : { &fresh, &salt, &other }) {
+        if (std::any_of(set->values.cbegin(), set->values.cend(), [](qreal value) { return value > 0; }))
+            bars.sets.push_back(*set);
+    }
+    bars.upright = !oneYear;
+    bars.categoryTitle = withLeftOut(
+        oneYear ? QStringLiteral("Month of %1").arg(figures.months.front().year) : QStringLiteral("Month"),
+        figures.undated.catches, QStringLiteral("a date"));
+    bars.valueTitle = QStringLiteral("Catches (records)");
+    return barChart(StatsChart::Months, bars, BarShape::StackedColumns, fonts);
+}
+
+QChart *speciesChart(const StatsFigures &figures, const ChartFonts &fonts)
+{
+    Bars bars;
+    BarSet fish { QStringLiteral("Fish (quantity summed)"), {}, saltColour };
+    BarSet catches { QStringLiteral("Catches (records)"), {}, freshColour };
+    for (const SpeciesFigure &species : figures.topSpecies) {
+        const QString name = species.name.isEmpty() ? QStringLiteral("Not given") : species.name;
+        bars.categories << name;
+        fish.values << species.tally.fish;
+        catches.values << species.tally.catches;
+        bars.tips << QStringLiteral("%1: %2 fish in %3")
+                         .arg(name)
+                         .arg(species.tally.fish)
+                         .arg(catchesText(species.tally.catches));
+    }
+    bars.sets = { fish, catches };
+    bars.categoryTitle = QStringLiteral("Species");
+    bars.valueTitle = QStringLiteral("Number");
+    return barChart(StatsChart::Species, bars, BarShape::Rows, fonts);
+}
+
+// Catches counted by category, a tally each, and the catches no category holds.
+template <typename Tallies>
+QChart *catchesChart(StatsChart which, const QStringList &categories, const Tallies &tallies, BarShape shape,
+    const QString &categoryTitle, const ChartFonts &fonts)
+{
+    Bars bars;
+    BarSet catches { QStringLiteral("Catches (records)"), {}, freshColour };
+    qsizetype i = 0;
+    for (const Tally &tally : tallies) {
+        bars.categories << categories.at(i);
+        catches.values << tally.catches;
+        bars.tips << tip(categories.at(i), tally);
+        ++i;
+    }
+    bars.sets = { catches };
+    bars.categoryTitle = categoryTitle;
+    bars.valueTitle = QStringLiteral("Catches (records)");
+    return barChart(which, bars, shape, fonts);
+}
+
+QChart *hoursChart(const StatsFigures &figures, const ChartFonts &fonts)
+{
+    QStringList hours;
+    for (int hour = 0; hour < 24; ++hour)
+        hours << QString::number(hour);
+    const int withoutClock = figures.total.catches - sumOfCatches(figures.hours);
+    return catchesChart(StatsChart::Hours, hours, figures.hours, BarShape::Columns,
+        withLeftOut(QStringLiteral("Hour of the day"), withoutClock, QStringLiteral("a clock time")), fonts);
+}
+
+QChart *dayPartsChart(const StatsFigures &figures, const ChartFonts &fonts)
+{
+    QStringList parts;
+    std::vector<Tally> tallies(figures.dayParts.cbegin(), figures.dayParts.cend());
+    for (int part = 0; part < int(figures.dayParts.size()); ++part)
+        parts << dayPartName(TimeOfDay::DayPart(part));
+    parts << QStringLiteral("Not given");
+    tallies.push_back(figures.timeNotGiven);
+    const int withClock = sumOfCatches(figures.hours);
+    const QString title = withClock == 0
+        ? QStringLiteral("Part of the day")
+        : QStringLiteral("Part of the day (%1 with a clock time are by the hour)").arg(catchesText(withClock));
+    return catchesChart(StatsChart::DayParts, parts, tallies, BarShape::Columns, title, fonts);
+}
+
+QChart *weatherChart(const StatsFigures &figures, const ChartFonts &fonts)
+{
+    QStringList names = CatchVocabularies::weather();
+    std::vector<Tally> tallies = figures.weather;
+    if (figures.weatherNotGiven.catches > 0) {
+        names << QStringLiteral("Not given");
+        tallies.push_back(figures.weatherNotGiven);
+    }
+    return catchesChart(StatsChart::Weather, names, tallies, BarShape::Rows, QStringLiteral("Weather"), fonts);
+}
+
+QChart *windRose(const StatsFigures &figures, const ChartFonts &fonts)
+{
+    static const QStringList points = { QStringLiteral("N"), QStringLiteral("NE"), QStringLiteral("E"),
+        QStringLiteral("SE"), QStringLiteral("S"), QStringLiteral("SW"), QStringLiteral("W"), QStringLiteral("NW") };
+    auto *chart = static_cast<QPolarChart *>(titledChart(new QPolarChart, StatsChart::Wind, fonts));
+    auto *outline = new QLineSeries(chart);
+    int largest = 0;
+    for (int point = 0; point <= 8; ++point) {
+        outline->append(point * 45.0, figures.wind[std::size_t(point % 8)].catches);
+        largest = std::max(largest, figures.wind[std::size_t(point % 8)].catches);
+    }
+    auto *rose = new QAreaSeries(outline);
+    rose->setName(QStringLiteral("Catches (records)"));
+    QColor fill = freshColour;
+    fill.setAlpha(150);
+    rose->setColor(fill);
+    rose->setBorderColor(saltColour);
+    rose->setPointsVisible(true);
+    chart->addSeries(rose);
+
+    // The angular axis starts at the top; north closes the circle at 360, where 0 is.
+    auto *directions = new QCategoryAxis;
+    directions->setRange(0, 360);
+    directions->setStartValue(0);
+    directions->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int point = 1; point <= 8; ++point)
+        directions->append(points.at(point % 8), point * 45.0);
+    labelAxis(directions,
+        withLeftOut(QStringLiteral("Wind direction"), figures.windNotGiven.catches, QStringLiteral("a direction")),
+        fonts);
+    chart->addAxis(directions, QPolarChart::PolarOrientationAngular);
+    // The legend names the measure: a title along the radius would cross the rose.
+    QValueAxis *counts = countAxis(largest, QString(), fonts);
+    chart->addAxis(counts, QPolarChart::PolarOrientationRadial);
+    rose->attachAxis(directions);
+    rose->attachAxis(counts);
+
+    QStringList tips;
+    for (int point = 0; point < 8; ++point)
+        tips << tip(compassPoints().at(point), figures.wind[std::size_t(point)]);
+    QObject::connect(rose, &QAreaSeries::hovered, rose, [tips](const QPointF &where, bool state) {
+        if (state)
+            QToolTip::showText(QCursor::pos(), tips.at(qRound(where.x() / 45.0) % 8));
+        else
+            QToolTip::hideText();
+    });
+    return chart;
+}
+
+QChart *waterTempChart(const StatsFigures &figures, const ChartFonts &fonts)
+{
+    Bars bars;
+    BarSet fish { QStringLiteral("Fish (quantity summed)"), {}, saltColour };
+    for (const TemperatureBand &band : figures.waterTemps) {
+        const QString name = QStringLiteral("%1-%2").arg(band.from).arg(band.from + temperatureBandWidth - 1);
+        bars.categories << name;
+        fish.values << band.tally.fish;
+        bars.tips << QStringLiteral("%1 degrees: %2 fish in %3")
+                         .arg(name)
+                         .arg(band.tally.fish)
+                         .arg(catchesText(band.tally.catches));
+    }
+    bars.sets = { fish };
+    bars.categoryTitle = withLeftOut(
+        QStringLiteral("Water temperature, degrees"), figures.waterTempNotGiven.catches, QStringLiteral("one"));
+    bars.valueTitle = QStringLiteral("Fish (quantity summed)");
+    return barChart(StatsChart::WaterTemp, bars, BarShape::Columns, fonts);
+}
+
+QChart *moonChart(const StatsFigures &figures, const ChartFonts &fonts)
+{
+    QStringList phases;
+    for (int phase = 0; phase < moonPhaseCount; ++phase)
+        phases << moonPhaseName(MoonPhase(phase));
+    return catchesChart(StatsChart::Moon, phases, figures.moon, BarShape::Rows,
+        withLeftOut(QStringLiteral("Moon phase"), figures.undated.catches, QStringLiteral("a date")), fonts);
+}
+
+} // namespace
+
+QString chartTabName(StatsChart chart)
+{
+    switch (chart) {
+    case StatsChart::Months:
+        return QStringLiteral("Months");
+    case StatsChart::Species:
+        return QStringLiteral("Species");
+    case StatsChart::Hours:
+        return QStringLiteral("Hours");
+    case StatsChart::DayParts:
+        return QStringLiteral("Part of Day");
+    case StatsChart::Weather:
+        return QStringLiteral("Weather");
+    case StatsChart::Wind:
+        return QStringLiteral("Wind");
+    case StatsChart::WaterTemp:
+        return QStringLiteral("Water Temp");
+    case StatsChart::Moon:
+        return QStringLiteral("Moon");
+    }
+    return {};
+}
+
+QString chartTitle(StatsChart chart)
+{
+    switch (chart) {
+    case StatsChart::Months:
+        return QStringLiteral("Catches per month");
+    case StatsChart::Species:
+        return QStringLiteral("Top %1 species by number of fish").arg(topSpeciesCount);
+    case StatsChart::Hours:
+        return QStringLiteral("Catches by the hour");
+    case StatsChart::DayParts:
+        return QStringLiteral("Catches by part of the day");
+    case StatsChart::Weather:
+        return QStringLiteral("Catches by weather");
+    case StatsChart::Wind:
+        return QStringLiteral("Catches by wind direction");
+    case StatsChart::WaterTemp:
+        return QStringLiteral("Fish by water temperature");
+    case StatsChart::Moon:
+        return QStringLiteral("Catches by moon phase");
+    }
+    return {};
+}
+
+QString chartEmptyText(StatsChart chart)
+{
+    switch (chart) {
+    case StatsChart::Months:
+    case StatsChart::Moon:
+        return QStringLiteral("None of these catches has a date.");
+    case StatsChart::Hours:
+        return QStringLiteral("None of these catches gives a clock time.");
+    case StatsChart::Wind:
+        return QStringLiteral("None of these catches gives a wind direction.");
+    case StatsChart::WaterTemp:
+        return QStringLiteral("None of these catches gives a water temperature.");
+    case StatsChart::Species:
+    case StatsChart::DayParts:
+    case StatsChart::Weather:
+        break;
+    }
+    return QStringLiteral("There are no catches to show.");
+}
+
+bool chartHasFigures(StatsChart chart, const StatsFigures &figures)
+{
+    switch (chart) {
+    case StatsChart::Months:
+        return !figures.months.empty() && figures.total.catches > figures.undated.catches;
+    case StatsChart::Moon:
+        return figures.total.catches > figures.undated.catches;
+    case StatsChart::Hours:
+        return sumOfCatches(figures.hours) > 0;
+    case StatsChart::Wind:
+        return sumOfCatches(figures.wind) > 0;
+    case StatsChart::WaterTemp:
+        return !figures.waterTemps.empty();
+    case StatsChart::Species:
+    case StatsChart::DayParts:
+    case StatsChart::Weather:
+        break;
+    }
+    return figures.total.catches > 0;
+}
+
+QChart *makeChart(StatsChart chart, const StatsFigures &figures, const ChartFonts &fonts)
+{
+    if (!chartHasFigures(chart, figures))
+        return nullptr;
+    switch (chart) {
+    case StatsChart::Months:
+        return monthsChart(figures, fonts);
+    case StatsChart::Species:
+        return speciesChart(figures, fonts);
+    case StatsChart::Hours:
+        return hoursChart(figures, fonts);
+    case StatsChart::DayParts:
+        return dayPartsChart(figures, fonts);
+    case StatsChart::Weather:
+        return weatherChart(figures, fonts);
+    case StatsChart::Wind:
+        return windRose(figures, fonts);
+    case StatsChart::WaterTemp:
+        return waterTempChart(figures, fonts);
+    case StatsChart::Moon:
+        return moonChart(figures, fonts);
+    }
+    return nullptr;
+}

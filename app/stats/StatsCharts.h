@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <array>
+
+class QChart;
+struct StatsFigures;
+
+enum class StatsChart { Months, Species, Hours, DayParts, Weather, Wind, WaterTemp, Moon };
+
+inline constexpr std::array<StatsChart, 8> statsCharts = {
+    StatsChart::Months,
+    StatsChart::Species,
+    StatsChart::Hours,
+    StatsChart::DayParts,
+    StatsChart::Weather,
+    StatsChart::Wind,
+    StatsChart::WaterTemp,
+    StatsChart::Moon,
+};
+
+// The fonts a chart is drawn with: the window's on screen; on paper, pixel sizes in the units the
+// chart is laid out in before it is drawn onto a painter scaled to twips.
+struct ChartFonts {
+    QFont title;
+    QFont labels;
+};
+
+QString chartTabName(StatsChart chart);
+QString chartTitle(StatsChart chart);
+
+// Said in place of a chart whose catches give nothing to draw.
+QString chartEmptyText(StatsChart chart);
+bool chartHasFigures(StatsChart chart, const StatsFigures &figures);
+
+// A new chart of the figures, titled, its axes labelled, with the exact figure in a tool tip under
+// the pointer; null when it has nothing to draw.
+QChart *makeChart(StatsChart chart, const StatsFigures &figures, const ChartFonts &fonts);

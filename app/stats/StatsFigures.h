@@ -1,0 +1,101 @@
+#pragma once
+
+#include "MoonPhase.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class CatchLog;
+struct StatsChoice;
+
+// Catches are records; fish are their quantities summed.
+struct Tally {
+    int catches = 0;
+    int fish = 0;
+
+    void add(int fishCaught)
+    {
+        ++catches;
+        fish += fishCaught;
+    }
+    friend bool operator==(const Tally &, const Tally &) = default;
+};
+
+struct MonthFigure {
+    int year = 0;
+    int month = 0; // 1 to 12
+    Tally fresh;
+    Tally salt;
+    Tally other; // neither water type stored
+};
+
+struct SpeciesFigure {
+    QString name;
+    Tally tally;
+};
+
+constexpr int temperatureBandWidth = 5;
+constexpr int topSpeciesCount = 15;
+
+struct TemperatureBand {
+    int from = 0; // up to from + 4 degrees
+    Tally tally;
+};
+
+// One catch a table of bests names.
+struct BestCatch {
+    QString catchId;
+    QString species;
+    int ounces = 0;
+    int fish = 0;
+    QDate date;
+    QString location;
+    QString bait;
+};
+
+struct BestDay {
+    QDate date;
+    Tally tally;
+    BestCatch biggest; // the catch of the most fish that day
+};
+
+struct BestMonth {
+    int year = 0;
+    int month = 0;
+    Tally tally;
+    BestCatch biggest;
+};
+
+// Ties go to the earlier day or month, and between catches to the one recorded first.
+struct PersonalBests {
+    std::vector<BestCatch> heaviest; // one per species with a weight, by species name
+    std::optional<BestDay> mostFishInADay;
+    std::optional<BestMonth> bestMonth;
+    std::optional<BestCatch> biggestMultiFishCatch; // the most fish in a catch of two or more
+};
+
+// Everything the statistics window shows, worked out in one pass over the log.
+struct StatsFigures {
+    Tally total;
+    // Every month from the first catch of the period to its last; the twelve months of a chosen year.
+    std::vector<MonthFigure> months;
+    std::vector<SpeciesFigure> topSpecies; // most fish first, then most catches, then by name
+    std::array<Tally, 24> hours {};
+    std::array<Tally, 5> dayParts {}; // Morning to Night
+    Tally timeNotGiven;
+    std::vector<Tally> weather; // in the order of the weather list
+    Tally weatherNotGiven;
+    std::array<Tally, 8> wind {}; // compass points from north clockwise
+    Tally windNotGiven;
+    std::vector<TemperatureBand> waterTemps; // every band from the coldest to the warmest
+    Tally waterTempNotGiven;
+    std::array<Tally, moonPhaseCount> moon {};
+    Tally undated; // counted in all time, but in no month and no phase
+    PersonalBests bests;
+};
+
+StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice);

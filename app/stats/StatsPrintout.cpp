@@ -1,0 +1,194 @@
+#include "StatsPrintout.h"
+
+#include "Paper.h"
+
+#include "AppInfo.h"
+
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QPainter>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// The reports' page: their width, header and footer heights, all in twips.
+constexpr int reportWidth = 10620;
+constexpr int headerHeight = 1011;
+constexpr int footerHeight = 444;
+constexpr int ruleLeft = 144;
+constexpr int ruleLength = 10080;
+constexpr int gap = 144;
+// Two charts to a page on Letter and A4 alike.
+constexpr int chartHeight = 6120;
+constexpr int emptyChartHeight = 1000;
+constexpr int tableHeadingHeight = 435;
+constexpr int lineHeight = 270;
+constexpr std::array<int, 7> columnWidths = { 2100, 1900, 1000, 1300, 1100, 1680, 1000 }; // ruleLength in all
+// A chart is laid out in half points, its fonts sized in them, and drawn 10 twips to the half point.
+// Laid out in points, the charts' text margins of a few units took more room than a letter and cut
+// the labels short.
+constexpr qreal twipsPerUnit = 10;
+
+const QString family = QStringLiteral("Arial");
+
+QRectF inChartUnits(const QRect &twips)
+{
+    return { 0, 0, twips.width() / twipsPerUnit, twips.height() / twipsPerUnit };
+}
+
+ChartFonts printFonts()
+{
+    QFont title(family);
+    title.setPixelSize(22); // 11 points
+    title.setBold(true);
+    QFont labels(family);
+    labels.setPixelSize(16);
+    return { title, labels };
+}
+
+void drawText(QPainter &painter, const QRect &box, const QString &text, const QFont &font, int flags = Qt::AlignLeft)
+{
+    painter.setFont(font);
+    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
+    painter.drawText(box, flags | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+} // namespace
+
+StatsPrintout::StatsPrintout(StatsFigures figures, StatsPrintContext context)
+    : m_figures(std::move(figures))
+    , m_lines(bestsLines(m_figures.bests))
+    , m_context(std::move(context))
+    , m_paper(m_context.pageSize.size(QPageSize::Inch) * 1440.0)
+{
+    if (m_figures.total.catches > 0)
+        layOut();
+}
+
+void StatsPrintout::layOut()
+{
+    const PageMargins margins;
+    const int left = margins.left + ruleLeft;
+    const int bodyTop = margins.top + headerHeight + gap;
+    const int bodyBottom = int(m_paper.height()) - margins.bottom - footerHeight - gap;
+    int y = bodyTop;
+    const auto startPage = [&] {
+        m_pages.emplace_back();
+        y = bodyTop;
+    };
+    const auto place = [&](int height) {
+        if (m_pages.empty() || y + height > bodyBottom)
+            startPage();
+        const QRect box(left, y, ruleLength, height);
+        y += height + gap;
+        return box;
+    };
+
+    for (StatsChart chart : statsCharts) {
+        const QRect box = place(chartHasFigures(chart, m_figures) ? chartHeight : emptyChartHeight);
+        m_pages.back().blocks.push_back({ StatsBlock::Kind::Chart, chart, 0, 0, box });
+    }
+
+    // The table runs on from page to page, under its headings on each; they never stand alone at
+    // the foot of a page.
+    const int headings = tableHeadingHeight + lineHeight;
+    const int lines = int(m_lines.size());
+    for (int line = 0; line < lines;) {
+        if (y + headings + lineHeight > bodyBottom)
+            startPage();
+        const int count = std::min((bodyBottom - y - headings) / lineHeight, lines - line);
+        const QRect box = place(headings + count * lineHeight);
+        m_pages.back().blocks.push_back({ StatsBlock::Kind::Bests, StatsChart::Months, line, count, box });
+        line += count;
+    }
+}
+
+PrintedPages StatsPrintout::printedPages() const
+{
+    return { m_context.pageSize, pageCount(), [this](QPainter &painter, int page) { paintPage(painter, page); } };
+}
+
+void StatsPrintout::paintPage(QPainter &painter, int page) const
+{
+    if (page < 0 || page >= pageCount())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintHeaderAndFooter(painter, page);
+    for (const StatsBlock &block : m_pages[std::size_t(page)].blocks) {
+        if (block.kind == StatsBlock::Kind::Chart)
+            paintChart(painter, block);
+        else
+            paintBests(painter, block);
+    }
+}
+
+void StatsPrintout::paintHeaderAndFooter(QPainter &painter, int page) const
+{
+    const PageMargins margins;
+    const int left = margins.left;
+    const int top = margins.top;
+    painter.setPen(QPen(Qt::black, 15));
+    drawText(painter, QRect(left, top, reportWidth, 435), QStringLiteral("Statistics and Personal Bests"),
+        paperFont(family, 14.25, true), Qt::AlignHCenter);
+    drawText(painter, QRect(left + ruleLeft, top + 576, 5000, 435), m_context.name, paperFont(family, 12, true));
+    const QFont small = paperFont(family, 8.25);
+    drawText(painter, QRect(left + 5200, top + 530, 5024, 240), m_context.choice, small, Qt::AlignRight);
+    drawText(painter, QRect(left + 5200, top + 760, 5024, 240), m_context.dateText, small, Qt::AlignRight);
+    painter.drawLine(left + ruleLeft, top + 1008, left + ruleLeft + ruleLength, top + 1008);
+
+    const int footerTop = int(m_paper.height()) - margins.bottom - footerHeight;
+    drawText(painter, QRect(left + ruleLeft, footerTop + 144, 2000, 240),
+        QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount()), small);
+    drawText(painter, QRect(left + 4230, footerTop + 144, 2160, 240),
+        AppInfo::title + QStringLiteral(" v") + AppInfo::version(), small, Qt::AlignHCenter);
+    drawText(
+        painter, QRect(left + 8208, footerTop + 144, 1872, 240), AppInfo::makerWebAddress(), small, Qt::AlignRight);
+    painter.drawLine(left + ruleLeft, footerTop + 432, left + ruleLeft + 9930, footerTop + 432);
+}
+
+void StatsPrintout::paintChart(QPainter &painter, const StatsBlock &block) const
+{
+    std::unique_ptr<QChart> made(makeChart(block.chart, m_figures, printFonts()));
+    if (made == nullptr) {
+        drawText(painter, QRect(block.box.topLeft(), QSize(block.box.width(), 435)), chartTitle(block.chart),
+            paperFont(family, 11, true), Qt::AlignHCenter);
+        drawText(painter, QRect(block.box.left(), block.box.top() + 480, block.box.width(), 300),
+            chartEmptyText(block.chart), paperFont(family, 9), Qt::AlignHCenter);
+        return;
+    }
+    QGraphicsScene scene;
+    QChart *chart = made.release();
+    scene.addItem(chart);
+    const QRectF units = inChartUnits(block.box);
+    chart->setGeometry(units);
+    scene.render(&painter, QRectF(block.box), units);
+}
+
+void StatsPrintout::paintBests(QPainter &painter, const StatsBlock &block) const
+{
+    const bool continued = block.firstLine > 0;
+    drawText(painter, QRect(block.box.topLeft(), QSize(block.box.width(), tableHeadingHeight)),
+        continued ? QStringLiteral("Personal bests (continued)") : QStringLiteral("Personal bests"),
+        paperFont(family, 11, true));
+    const QFont heading = paperFont(family, 8.25, true);
+    const QFont body = paperFont(family, 8.25);
+    const QStringList columns = bestsColumns();
+    int y = block.box.top() + tableHeadingHeight;
+    const auto paintLine = [&](const QStringList &cells, const QFont &font) {
+        int x = block.box.left();
+        for (std::size_t column = 0; column < columnWidths.size(); ++column) {
+            // A little air between the columns.
+            drawText(painter, QRect(x, y, columnWidths[column] - 60, lineHeight), cells.value(qsizetype(column)), font);
+            x += columnWidths[column];
+        }
+        y += lineHeight;
+    };
+    paintLine(columns, heading);
+    painter.setPen(QPen(Qt::black, 15));
+    painter.drawLine(block.box.left(), y, block.box.right(), y);
+    for (int line = block.firstLine; line < block.firstLine + block.lineCount; ++line)
+        paintLine(m_lines[std::size_t(line)].cells, body);
+}

@@ -1,0 +1,425 @@
+#include "frmStats.h"
+
+#include "BestsTable.h"
+#include "StatsPrintout.h"
+
+#include "Pictures.h"
+#include "Pointer.h"
+#include "ShellHooks.h"
+#include "Twips.h"
+#include "modGlobal.h"
+
+#include "AppInfo.h"
+#include "MessageBoxes.h"
+#include "UserFormats.h"
+
+#include "Paper.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The period list holds the years that have catches between these two.
+constexpr int allTimeItem = -1;
+constexpr int rangeItem = -2;
+
+const QString emptyLogText = QStringLiteral("There are no catches in your log yet.");
+const QString emptyChoiceText = QStringLiteral("No catches were made in this period and water type.");
+
+QString askPngFile(QWidget *parent, const QString &suggestedName)
+{
+    return QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Save Chart as PNG"), suggestedName, QStringLiteral("PNG pictures (*.png)"));
+}
+
+// What could not be done, then where, in one critical box.
+void sayNotDone(const QString &headline, const QString &where, const QString &reason)
+{
+    showCritical(headline + QStringLiteral("\n\n") + where + QLatin1Char('\n') + reason, AppInfo::title);
+}
+
+QLabel *sentence(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+frmStats::frmStats(QWidget *parent)
+    : QWidget(parent)
+    , m_choosePrinter(runPrintDialog)
+    , m_choosePdfFile(askPdfFile)
+    , m_choosePngFile(askPngFile)
+{
+    setObjectName(QStringLiteral("frmStats"));
+    setWindowTitle(QStringLiteral("Statistics and Personal Bests"));
+    setFont(layoutFont(QStringLiteral("Verdana"), 8.25));
+    const QIcon icon = loadIcon(QStringLiteral("earth"));
+    if (!icon.isNull())
+        setWindowIcon(icon);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabStats"));
+    for (StatsChart chart : statsCharts) {
+        const std::size_t at = std::size_t(chart);
+        m_pages[at] = new QStackedWidget(m_tabs);
+        m_views[at] = new QChartView(m_pages[at]);
+        m_views[at]->setObjectName(QStringLiteral("cht") + chartTabName(chart).remove(QLatin1Char(' ')));
+        m_views[at]->setRenderHint(QPainter::Antialiasing);
+        m_sentences[at] = sentence(chartEmptyText(chart), m_pages[at]);
+        m_pages[at]->addWidget(m_views[at]);
+        m_pages[at]->addWidget(m_sentences[at]);
+        m_tabs->addTab(m_pages[at], chartTabName(chart));
+    }
+    m_tabs->addTab(makeBestsTable(), QStringLiteral("Personal Bests"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, &frmStats::updateButtons);
+
+    m_empty = sentence(QString(), this);
+    m_empty->setObjectName(QStringLiteral("lblEmpty"));
+    m_body = new QStackedWidget(this);
+    m_body->addWidget(m_tabs);
+    m_body->addWidget(m_empty);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("lblSummary"));
+    m_print = new QPushButton(QStringLiteral("&Print..."), this);
+    m_print->setObjectName(QStringLiteral("cmdPrint"));
+    m_savePdf = new QPushButton(QStringLiteral("Save as P&DF..."), this);
+    m_savePdf->setObjectName(QStringLiteral("cmdSavePdf"));
+    m_savePng = new QPushButton(QStringLiteral("Save Chart as P&NG..."), this);
+    m_savePng->setObjectName(QStringLiteral("cmdSavePng"));
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton *button : { m_print, m_savePdf, m_savePng, close })
+        button->setAutoDefault(false);
+    connect(m_print, &QPushButton::clicked, this, &frmStats::cmdPrint_Click);
+    connect(m_savePdf, &QPushButton::clicked, this, &frmStats::cmdSavePdf_Click);
+    connect(m_savePng, &QPushButton::clicked, this, &frmStats::cmdSavePng_Click);
+    connect(close, &QPushButton::clicked, this, [this] { closeWindow(this); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_summary, 1);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_savePdf);
+    buttons->addWidget(m_savePng);
+    buttons->addWidget(close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(makeChoices());
+    layout->addWidget(m_body, 1);
+    layout->addLayout(buttons);
+    resize(980, 640);
+
+    connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmStats::reload);
+    reload();
+}
+
+QWidget *frmStats::makeChoices()
+{
+    auto *row = new QWidget(this);
+    auto *choices = new QHBoxLayout(row);
+    choices->setContentsMargins(0, 0, 0, 0);
+    m_period = new QComboBox(row);
+    m_period->setObjectName(QStringLiteral("cboPeriod"));
+    m_from = new QDateEdit(row);
+    m_from->setObjectName(QStringLiteral("datFrom"));
+    m_to = new QDateEdit(row);
+    m_to->setObjectName(QStringLiteral("datTo"));
+    for (QDateEdit *edit : { m_from, m_to }) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(UserFormats::shortDateFormat());
+        edit->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+        edit->setDate(QDate::currentDate());
+        connect(edit, &QDateEdit::dateChanged, this, &frmStats::refresh);
+    }
+    m_water = new QComboBox(row);
+    m_water->setObjectName(QStringLiteral("cboWater"));
+    m_water->addItems({ QStringLiteral("Both"), QStringLiteral("Freshwater"), QStringLiteral("Saltwater") });
+    connect(m_period, &QComboBox::currentIndexChanged, this, &frmStats::periodChosen);
+    connect(m_water, &QComboBox::currentIndexChanged, this, &frmStats::refresh);
+
+    const auto caption = [row](const QString &text, QWidget *buddy) {
+        auto *label = new QLabel(text, row);
+        label->setBuddy(buddy);
+        return label;
+    };
+    // Access keys clear of the main window's menus (File, Utilities, Reports, Window, Help).
+    choices->addWidget(caption(QStringLiteral("P&eriod"), m_period));
+    choices->addWidget(m_period);
+    choices->addWidget(caption(QStringLiteral("Fro&m"), m_from));
+    choices->addWidget(m_from);
+    choices->addWidget(caption(QStringLiteral("&To"), m_to));
+    choices->addWidget(m_to);
+    choices->addSpacing(24);
+    choices->addWidget(caption(QStringLiteral("Water T&ype"), m_water));
+    choices->addWidget(m_water);
+    choices->addStretch();
+    return row;
+}
+
+QWidget *frmStats::makeBestsTable()
+{
+    m_bests = new QTableWidget(0, int(bestsColumns().size()), this);
+    m_bests->setObjectName(QStringLiteral("lvBests"));
+    m_bests->setHorizontalHeaderLabels(bestsColumns());
+    m_bests->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_bests->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_bests->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_bests->setWordWrap(false);
+    m_bests->setAlternatingRowColors(true);
+    m_bests->verticalHeader()->hide();
+    m_bests->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    m_bests->horizontalHeader()->setStretchLastSection(true);
+    m_bests->setToolTip(QStringLiteral(" Double-click a best to open its catch in the catch window "));
+    connect(m_bests, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openBest(row); });
+    return m_bests;
+}
+
+StatsChoice frmStats::choice() const
+{
+    StatsChoice chosen;
+    const int item = m_period->currentData().toInt();
+    if (item == rangeItem)
+        chosen = StatsChoice::range(m_from->date(), m_to->date());
+    else if (item != allTimeItem)
+        chosen = StatsChoice::ofYear(item);
+    chosen.water = StatsChoice::Water(m_water->currentIndex());
+    return chosen;
+}
+
+void frmStats::setChoice(const StatsChoice &choice)
+{
+    {
+        const QSignalBlocker quietPeriod(m_period);
+        const QSignalBlocker quietWater(m_water);
+        const QSignalBlocker quietFrom(m_from);
+        const QSignalBlocker quietTo(m_to);
+        int item = allTimeItem;
+        if (choice.period == StatsChoice::Period::Range) {
+            item = rangeItem;
+            m_from->setDate(choice.from);
+            m_to->setDate(choice.to);
+        } else if (choice.period == StatsChoice::Period::Year) {
+            item = choice.year;
+        }
+        m_period->setCurrentIndex(std::max(0, m_period->findData(item)));
+        m_water->setCurrentIndex(int(choice.water));
+    }
+    periodChosen();
+}
+
+void frmStats::reload()
+{
+    ScreenPointer::busy();
+    m_log = CatchLog::read();
+    ScreenPointer::normal();
+    fillPeriods();
+    periodChosen();
+}
+
+void frmStats::fillPeriods()
+{
+    const QSignalBlocker quiet(m_period);
+    const int chosen = m_period->count() > 0 ? m_period->currentData().toInt() : allTimeItem;
+    m_period->clear();
+    m_period->addItem(QStringLiteral("All time"), allTimeItem);
+    for (int year : m_log.years())
+        m_period->addItem(QString::number(year), year);
+    m_period->addItem(QStringLiteral("From - To"), rangeItem);
+    m_period->setCurrentIndex(std::max(0, m_period->findData(chosen)));
+    // Until days of one's own are chosen, From - To offers the whole log.
+    if (chosen != rangeItem && !m_log.facts().empty()) {
+        const QSignalBlocker quietFrom(m_from);
+        const QSignalBlocker quietTo(m_to);
+        m_from->setDate(m_log.firstDate().isValid() ? m_log.firstDate() : QDate::currentDate());
+        m_to->setDate(m_log.lastDate().isValid() ? m_log.lastDate() : QDate::currentDate());
+    }
+}
+
+void frmStats::periodChosen()
+{
+    const bool range = m_period->currentData().toInt() == rangeItem;
+    m_from->setEnabled(range);
+    m_to->setEnabled(range);
+    refresh();
+}
+
+void frmStats::refresh()
+{
+    m_figures = workOutFigures(m_log, choice());
+    if (m_figures.total.catches == 0) {
+        m_empty->setText(m_log.facts().empty() ? emptyLogText : emptyChoiceText);
+        m_body->setCurrentWidget(m_empty);
+        m_summary->clear();
+        updateButtons();
+        return;
+    }
+    m_body->setCurrentWidget(m_tabs);
+    ChartFonts fonts { font(), font() };
+    fonts.title.setPointSizeF(font().pointSizeF() + 2);
+    fonts.title.setBold(true);
+    for (StatsChart chart : statsCharts) {
+        const std::size_t at = std::size_t(chart);
+        QChart *made = makeChart(chart, m_figures, fonts);
+        QChart *old = m_views[at]->chart();
+        m_views[at]->setChart(made != nullptr ? made : new QChart);
+        delete old;
+        m_pages[at]->setCurrentWidget(made != nullptr ? static_cast<QWidget *>(m_views[at]) : m_sentences[at]);
+    }
+    showBests();
+    m_summary->setText(QStringLiteral("%1 catches (records), %2 fish (quantity summed)")
+                           .arg(QLocale::system().toString(m_figures.total.catches),
+                               QLocale::system().toString(m_figures.total.fish)));
+    updateButtons();
+}
+
+void frmStats::showBests()
+{
+    const std::vector<BestsLine> lines = bestsLines(m_figures.bests);
+    m_bests->setRowCount(0);
+    m_bests->setRowCount(int(lines.size()));
+    for (int row = 0; row < int(lines.size()); ++row) {
+        const BestsLine &line = lines[std::size_t(row)];
+        for (int column = 0; column < int(line.cells.size()); ++column)
+            m_bests->setItem(row, column, new QTableWidgetItem(line.cells.at(column)));
+        m_bests->item(row, 0)->setData(Qt::UserRole, line.catchId);
+    }
+    m_bests->resizeColumnsToContents();
+}
+
+QChartView *frmStats::chartInView() const
+{
+    for (StatsChart chart : statsCharts) {
+        const std::size_t at = std::size_t(chart);
+        if (m_tabs->currentWidget() == m_pages[at] && m_pages[at]->currentWidget() == m_views[at])
+            return m_views[at];
+    }
+    return nullptr;
+}
+
+void frmStats::showChart(StatsChart chart)
+{
+    m_tabs->setCurrentWidget(m_pages[std::size_t(chart)]);
+}
+
+void frmStats::updateButtons()
+{
+    const bool anything = m_figures.total.catches > 0;
+    m_print->setEnabled(anything);
+    m_savePdf->setEnabled(anything);
+    m_savePng->setEnabled(anything && chartInView() != nullptr);
+}
+
+void frmStats::openBest(int row)
+{
+    const QTableWidgetItem *first = m_bests->item(row, 0);
+    if (first != nullptr && shellHooks().openCatchRecord)
+        shellHooks().openCatchRecord(first->data(Qt::UserRole).toString());
+}
+
+bool frmStats::nothingToPrint() const
+{
+    if (m_figures.total.catches > 0)
+        return false;
+    showExclamation(QStringLiteral("No Catch records were found! "), AppInfo::title);
+    return true;
+}
+
+StatsPrintContext frmStats::printContext(const QPageSize &pageSize) const
+{
+    return { strFullName, describeChoice(choice()), UserFormats::shortDate(QDate::currentDate()), pageSize };
+}
+
+bool frmStats::print(QPrinter &printer)
+{
+    if (nothingToPrint())
+        return false;
+    // The charts stand on the page as they were laid out, whatever the dialog offered.
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const StatsPrintout printout(m_figures, printContext(printer.pageLayout().pageSize()));
+    if (printPages(printout.printedPages(), printer))
+        return true;
+    const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
+                                                             : QDir::toNativeSeparators(printer.outputFileName());
+    sayNotDone(QStringLiteral("The statistics were NOT printed! "), where, QString());
+    return false;
+}
+
+bool frmStats::saveAsPdf(const QString &fileName)
+{
+    if (nothingToPrint())
+        return false;
+    const StatsPrintout printout(m_figures, printContext(localePageSize()));
+    QString reason;
+    if (savePagesPdf(printout.printedPages(), fileName, windowTitle(), &reason))
+        return true;
+    sayNotDone(
+        QStringLiteral("The statistics were NOT saved as a PDF file! "), QDir::toNativeSeparators(fileName), reason);
+    return false;
+}
+
+bool frmStats::saveChartPng(const QString &fileName)
+{
+    QChartView *view = chartInView();
+    if (view == nullptr)
+        return false;
+    QImageWriter writer(fileName, "png");
+    if (writer.write(view->grab().toImage()))
+        return true;
+    sayNotDone(QStringLiteral("The chart was NOT saved! "), QDir::toNativeSeparators(fileName), writer.errorString());
+    return false;
+}
+
+void frmStats::cmdPrint_Click()
+{
+    if (nothingToPrint())
+        return;
+    const QPageSize paper = localePageSize();
+    const int pages = StatsPrintout(m_figures, printContext(paper)).pageCount();
+    QPrinter printer(QPrinter::HighResolution);
+    if (choosePrinter(printer, paper, windowTitle(), pages, m_choosePrinter, this))
+        print(printer);
+}
+
+void frmStats::cmdSavePdf_Click()
+{
+    if (nothingToPrint())
+        return;
+    const QString fileName
+        = choosePdfFile(m_choosePdfFile, this, QDir::home().filePath(QStringLiteral("statistics.pdf")));
+    if (!fileName.isEmpty())
+        saveAsPdf(fileName);
+}
+
+void frmStats::cmdSavePng_Click()
+{
+    QChartView *view = chartInView();
+    if (view == nullptr)
+        return;
+    const QString suggested = QDir::home().filePath(view->objectName().mid(3).toLower() + QStringLiteral(".png"));
+    QString fileName = m_choosePngFile(this, suggested);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".png");
+    saveChartPng(fileName);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "CatchLog.h"
+#include "StatsCharts.h"
+#include "StatsChoice.h"
+#include "StatsFigures.h"
+
+#include "PagedOutput.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QChartView;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPageSize;
+class QPrinter;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+struct StatsPrintContext;
+
+// Statistics and Personal Bests: when, where and in what weather the log's catches were made, and
+// its best fish, for a period and a water type; every view prints and saves as PDF.
+class frmStats final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmStats)
+
+public:
+    explicit frmStats(QWidget *parent = nullptr);
+
+    StatsChoice choice() const;
+    void setChoice(const StatsChoice &choice);
+    const StatsFigures &figures() const { return m_figures; }
+
+    // Reads the log again, as it is stored now; the choices stay.
+    void reload();
+
+    QChartView *chartView(StatsChart chart) const { return m_views.at(std::size_t(chart)); }
+    // The chart on the tab in view; null on the table of bests or where a chart has nothing to draw.
+    QChartView *chartInView() const;
+    void showChart(StatsChart chart);
+
+    // Each says what went wrong in a box when it cannot do it; with no catches chosen, a box says so
+    // and nothing is printed or written.
+    bool print(QPrinter &printer);
+    bool saveAsPdf(const QString &fileName);
+    bool saveChartPng(const QString &fileName);
+
+    // The modal choices behind the buttons; tests put their own in place so that nothing blocks.
+    void setPrintChooser(PrinterChoice choose) { m_choosePrinter = std::move(choose); }
+    void setPdfFileChooser(PdfFileChoice choose) { m_choosePdfFile = std::move(choose); }
+    void setPngFileChooser(PdfFileChoice choose) { m_choosePngFile = std::move(choose); }
+
+private:
+    QWidget *makeChoices();
+    QWidget *makeBestsTable();
+    void fillPeriods();
+    void periodChosen();
+    void refresh();
+    void showBests();
+    void updateButtons();
+    void openBest(int row);
+    bool nothingToPrint() const;
+    StatsPrintContext printContext(const QPageSize &pageSize) const;
+    void cmdPrint_Click();
+    void cmdSavePdf_Click();
+    void cmdSavePng_Click();
+
+    CatchLog m_log;
+    StatsFigures m_figures;
+    QComboBox *m_period = nullptr;
+    QDateEdit *m_from = nullptr;
+    QDateEdit *m_to = nullptr;
+    QComboBox *m_water = nullptr;
+    QStackedWidget *m_body = nullptr;
+    QLabel *m_empty = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    std::array<QStackedWidget *, statsCharts.size()> m_pages {};
+    std::array<QChartView *, statsCharts.size()> m_views {};
+    std::array<QLabel *, statsCharts.size()> m_sentences {};
+    QTableWidget *m_bests = nullptr;
+    QLabel *m_summary = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_savePdf = nullptr;
+    QPushButton *m_savePng = nullptr;
+    PrinterChoice m_choosePrinter;
+    PdfFileChoice m_choosePdfFile;
+    PdfFileChoice m_choosePngFile;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Runs a tool with an argument list (never a shell); its standard output.
+QString runTool(const QString &program, const QStringList &arguments);
+
+// pdftotext of one page (from 1) in its physical layout, blanks and line ends folded to single blanks.
+QString pdfPageText(const QString &pdf, int page);
+int pdfPageCount(const QString &pdf);
