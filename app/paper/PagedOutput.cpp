@@ -110,10 +110,10 @@ bool choosePrinter(QPrinter &printer, const QPageSize &pageSize, const QString &
     return true;
 }
 
-QString choosePdfFile(const PdfFileChoice &choose, QWidget *parent, const QString &suggestedName)
+QString chooseFileName(const FileChoice &choose, QWidget *parent, const QString &suggestedName, const QString &suffix)
 {
     QString fileName = choose(parent, suggestedName);
     if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".pdf");
+        fileName += QLatin1Char('.') + suffix;
     return fileName;
 }

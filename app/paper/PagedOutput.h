@@ -31,7 +31,7 @@ bool printPages(const PrintedPages &pages, QPrinter &printer);
 // The modal choices behind "Print..." and "Save as PDF..."; tests put their own in their place so
 // that nothing blocks. The printer choice is false when the user cancels; the file choice is empty.
 using PrinterChoice = std::function<bool(QPrinter &printer, QWidget *parent)>;
-using PdfFileChoice = std::function<QString(QWidget *parent, const QString &suggestedName)>;
+using FileChoice = std::function<QString(QWidget *parent, const QString &suggestedName)>;
 bool runPrintDialog(QPrinter &printer, QWidget *parent);
 QString askPdfFile(QWidget *parent, const QString &suggestedName);
 
@@ -40,5 +40,5 @@ QString askPdfFile(QWidget *parent, const QString &suggestedName);
 bool choosePrinter(QPrinter &printer, const QPageSize &pageSize, const QString &documentName, int pageCount,
     const PrinterChoice &choose, QWidget *parent);
 
-// The file asked for, ".pdf" added when it has no suffix; empty when the user cancels.
-QString choosePdfFile(const PdfFileChoice &choose, QWidget *parent, const QString &suggestedName);
+// The file asked for, with the suffix ("pdf") added when it has none; empty when the user cancels.
+QString chooseFileName(const FileChoice &choose, QWidget *parent, const QString &suggestedName, const QString &suffix);

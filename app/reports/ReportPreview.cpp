@@ -203,7 +203,7 @@ void ReportPreview::cmdPrint_Click()
 void ReportPreview::cmdSavePdf_Click()
 {
     const QString suggested = QDir::home().filePath(m_document.name + QStringLiteral(".pdf"));
-    const QString fileName = choosePdfFile(m_chooseFile, this, suggested);
+    const QString fileName = chooseFileName(m_chooseFile, this, suggested, QStringLiteral("pdf"));
     if (!fileName.isEmpty())
         saveAsPdf(fileName);
 }

@@ -45,7 +45,7 @@ public:
     // The modal choices behind "Print..." and "Save as PDF..."; tests replace them so that nothing
     // blocks. The print chooser returns false when the user cancels; the file chooser an empty name.
     using PrintChooser = PrinterChoice;
-    using FileChooser = PdfFileChoice;
+    using FileChooser = FileChoice;
     void setPrintChooser(PrintChooser chooser) { m_choosePrinter = std::move(chooser); }
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 

@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -404,8 +403,8 @@ void frmStats::cmdSavePdf_Click()
 {
     if (nothingToPrint())
         return;
-    const QString fileName
-        = choosePdfFile(m_choosePdfFile, this, QDir::home().filePath(QStringLiteral("statistics.pdf")));
+    const QString suggested = QDir::home().filePath(QStringLiteral("statistics.pdf"));
+    const QString fileName = chooseFileName(m_choosePdfFile, this, suggested, QStringLiteral("pdf"));
     if (!fileName.isEmpty())
         saveAsPdf(fileName);
 }
@@ -416,10 +415,7 @@ void frmStats::cmdSavePng_Click()
     if (view == nullptr)
         return;
     const QString suggested = QDir::home().filePath(view->objectName().mid(3).toLower() + QStringLiteral(".png"));
-    QString fileName = m_choosePngFile(this, suggested);
-    if (fileName.isEmpty())
-        return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".png");
-    saveChartPng(fileName);
+    const QString fileName = chooseFileName(m_choosePngFile, this, suggested, QStringLiteral("png"));
+    if (!fileName.isEmpty())
+        saveChartPng(fileName);
 }

@@ -53,8 +53,8 @@ public:
 
     // The modal choices behind the buttons; tests put their own in place so that nothing blocks.
     void setPrintChooser(PrinterChoice choose) { m_choosePrinter = std::move(choose); }
-    void setPdfFileChooser(PdfFileChoice choose) { m_choosePdfFile = std::move(choose); }
-    void setPngFileChooser(PdfFileChoice choose) { m_choosePngFile = std::move(choose); }
+    void setPdfFileChooser(FileChoice choose) { m_choosePdfFile = std::move(choose); }
+    void setPngFileChooser(FileChoice choose) { m_choosePngFile = std::move(choose); }
 
 private:
     QWidget *makeChoices();
@@ -89,6 +89,6 @@ private:
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_savePng = nullptr;
     PrinterChoice m_choosePrinter;
-    PdfFileChoice m_choosePdfFile;
-    PdfFileChoice m_choosePngFile;
+    FileChoice m_choosePdfFile;
+    FileChoice m_choosePngFile;
 };
