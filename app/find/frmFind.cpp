@@ -143,7 +143,6 @@ frmFind::frmFind(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(makeFilters());
     layout->addLayout(results, 1);
-    resize(1040, 640);
 
     // Typing is taken in once it pauses, so a fast typist never waits on a search per key.
     m_typing->setSingleShot(true);
@@ -471,4 +470,10 @@ void frmFind::cmdExport_Click()
                                                           QStringLiteral("CSV files (*.csv)"));
     if (!fileName.isEmpty())
         exportFound(fileName);
+}
+
+QSize frmFind::sizeHint() const
+{
+    // The work area opens a child window at its size hint; the list and charts need the room.
+    return {1040, 640};
 }

@@ -29,6 +29,7 @@ public:
     enum class DatePreset { All, ThisYear, LastYear, Last12Months, Custom };
 
     explicit frmFind(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
 
     FoundCatchesModel *found() const { return m_found; }
     FindFilter filter() const;

@@ -126,7 +126,6 @@ frmStats::frmStats(QWidget *parent)
     layout->addWidget(makeChoices());
     layout->addWidget(m_body, 1);
     layout->addLayout(buttons);
-    resize(980, 640);
 
     connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmStats::reload);
     reload();
@@ -418,4 +417,10 @@ void frmStats::cmdSavePng_Click()
     const QString fileName = chooseFileName(m_choosePngFile, this, suggested, QStringLiteral("png"));
     if (!fileName.isEmpty())
         saveChartPng(fileName);
+}
+
+QSize frmStats::sizeHint() const
+{
+    // The work area opens a child window at its size hint; the list and charts need the room.
+    return {980, 640};
 }

@@ -32,6 +32,7 @@ class frmStats final : public QWidget
 
 public:
     explicit frmStats(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
 
     StatsChoice choice() const;
     void setChoice(const StatsChoice &choice);
