@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed and makes the Debian package in build-package/, building the program
-# alone (no tests) with the compiler and linker flags Debian builds its own packages with,
+# without the tests, with the compiler and linker flags Debian builds its own packages with,
 # hardening included. Install it with
 #   sudo apt install ./build-package/creelix_*.deb
 set -euo pipefail
