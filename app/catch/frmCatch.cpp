@@ -242,9 +242,7 @@ void frmCatch::refillAfterAChange(const QString &catchId)
         m_catchList->takeIn(catchId, std::move(stored));
     // Another program may have written to the file meanwhile: then only a refill shows its rows.
     const std::unique_ptr<Recordset> counted = objFishbait ? objFishbait->CountCatches() : nullptr;
-    if (!tookIn || counted == nullptr || counted->Eof()
-        || counted->Fields(QStringLiteral("Catches")).toLongLong() != m_catchList->rowCount()
-        || counted->Fields(QStringLiteral("LastID")).toLongLong() != m_catchList->lastRowId())
+    if (!tookIn || counted == nullptr || !m_catchList->listsWhatIsCounted(*counted))
         refillCatchList();
     m_lvCatch->horizontalHeader()->setSortIndicator(-1, m_sortOrder);
     ScreenPointer::normal();

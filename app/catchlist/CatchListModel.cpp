@@ -162,12 +162,18 @@ qint64 CatchListModel::rowId(int record) const
     return source->rowIds[std::size_t(record - source->first)];
 }
 
-qint64 CatchListModel::lastRowId() const
+bool CatchListModel::listsWhatIsCounted(const Recordset &counted) const
 {
+    if (counted.Eof())
+        return false;
     qint64 last = 0;
-    for (const int record : m_order)
-        last = std::max(last, rowId(record));
-    return last;
+    if (m_inFileOrder && !m_order.empty())
+        last = rowId(m_order.back());
+    else
+        for (const int record : m_order)
+            last = std::max(last, rowId(record));
+    return counted.Fields(QStringLiteral("Catches")).toLongLong() == rowCount()
+        && counted.Fields(QStringLiteral("LastID")).toLongLong() == last;
 }
 
 void CatchListModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> stored)

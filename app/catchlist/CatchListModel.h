@@ -35,8 +35,10 @@ public:
     void takeIn(const QString &catchId, std::unique_ptr<Recordset> stored);
     // Records ever appended, listed or not; a record number is below this.
     int recordCount() const;
-    // The largest record number in the file among the listed catches; 0 when none is listed.
-    qint64 lastRowId() const;
+    // Whether the list holds what CountCatches counted in the file (as many catches, the same
+    // largest record number): after taking in its own changes, a list that does not has missed
+    // another program's writes.
+    bool listsWhatIsCounted(const Recordset &counted) const;
 
     // A cell's text as stored (line breaks kept), the date in the user's short date form.
     QString cellText(int row, int column) const;

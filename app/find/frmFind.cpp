@@ -402,9 +402,7 @@ void frmFind::takeIn(const QString &catchId)
     const std::unique_ptr<Recordset> counted = tookIn ? fishbait.CountCatches() : nullptr;
     ScreenPointer::normal();
     // Read again whole when the one catch could not be read, or another program wrote too.
-    if (counted == nullptr || counted->Eof()
-        || counted->Fields(QStringLiteral("Catches")).toLongLong() != m_found->list()->rowCount()
-        || counted->Fields(QStringLiteral("LastID")).toLongLong() != m_found->list()->lastRowId()) {
+    if (counted == nullptr || !m_found->list()->listsWhatIsCounted(*counted)) {
         reload();
         return;
     }
