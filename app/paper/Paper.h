@@ -21,6 +21,16 @@ struct PageMargins {
     friend bool operator==(const PageMargins &, const PageMargins &) = default;
 };
 
+// The bands every printout shares inside the margins, in twips: the page header with its rule
+// under the title, and the page footer with the page number.
+namespace PageBands {
+constexpr int headerHeight = 1011;
+constexpr int footerHeight = 444;
+constexpr int ruleLeft = 144;
+constexpr int ruleTop = 1008;
+constexpr int ruleLength = 10080;
+} // namespace PageBands
+
 // Scales a painter so that one unit is one twip on a device of the given resolution.
 void scaleToTwips(QPainter &painter, qreal dotsPerInchX, qreal dotsPerInchY);
 

@@ -1,5 +1,7 @@
 #include "ReportDefinitions.h"
 
+#include "Paper.h"
+
 #include "AppInfo.h"
 
 namespace {
@@ -86,12 +88,12 @@ ReportSection section(const QString &name, SectionRole role, int height)
 
 ReportSection pageHeader(const QString &heading)
 {
-    ReportSection header = section(QStringLiteral("Section2"), SectionRole::PageHeader, 1011);
+    ReportSection header = section(QStringLiteral("Section2"), SectionRole::PageHeader, PageBands::headerHeight);
     header.items = {
         label(QStringLiteral("lblHeading"), 3150, 0, 4320, heading, headingFont, Qt::AlignHCenter, 435),
         label(QStringLiteral("lblTitle"), 144, 576, 6060, FieldCode::title, titleFont, Qt::AlignLeft, 435),
         label(QStringLiteral("lblDate"), 8784, 720, 1440, FieldCode::date, reportFont, Qt::AlignRight, 285),
-        horizontalLine(QStringLiteral("linHeader"), 144, 1008, 10080),
+        horizontalLine(QStringLiteral("linHeader"), PageBands::ruleLeft, PageBands::ruleTop, PageBands::ruleLength),
     };
     return header;
 }
@@ -207,7 +209,7 @@ ReportDefinition oneCatchPerPage(ReportDefinition definition, DetailColumns colu
         section(QStringLiteral("Section4"), SectionRole::ReportHeader, 0),
         pageHeader(definition.heading),
         std::move(body),
-        pageFooter(444),
+        pageFooter(PageBands::footerHeight),
         section(QStringLiteral("Section5"), SectionRole::ReportFooter, 0),
     };
     return definition;

@@ -14,12 +14,12 @@
 
 namespace {
 
-// The reports' page: their width, header and footer heights, all in twips.
+// The reports' page width, in twips; the header and footer bands are the reports' own (PageBands).
 constexpr int reportWidth = 10620;
-constexpr int headerHeight = 1011;
-constexpr int footerHeight = 444;
-constexpr int ruleLeft = 144;
-constexpr int ruleLength = 10080;
+using PageBands::footerHeight;
+using PageBands::headerHeight;
+using PageBands::ruleLeft;
+using PageBands::ruleLength;
 constexpr int gap = 144;
 // Two charts to a page on Letter and A4 alike.
 constexpr int chartHeight = 6120;
@@ -137,7 +137,7 @@ void StatsPrintout::paintHeaderAndFooter(QPainter &painter, int page) const
     const QFont small = paperFont(family, 8.25);
     drawText(painter, QRect(left + 5200, top + 530, 5024, 240), m_context.choice, small, Qt::AlignRight);
     drawText(painter, QRect(left + 5200, top + 760, 5024, 240), m_context.dateText, small, Qt::AlignRight);
-    painter.drawLine(left + ruleLeft, top + 1008, left + ruleLeft + ruleLength, top + 1008);
+    painter.drawLine(left + ruleLeft, top + PageBands::ruleTop, left + ruleLeft + ruleLength, top + PageBands::ruleTop);
 
     const int footerTop = int(m_paper.height()) - margins.bottom - footerHeight;
     drawText(painter, QRect(left + ruleLeft, footerTop + 144, 2000, 240),
