@@ -3,10 +3,25 @@
 #include <QString>
 #include <QStringList>
 
+class Fishbait;
+class QLocale;
 class Recordset;
 
-// Writes catches as CSV (RFC 4180, UTF-8): a header of the column names, then one line per catch
-// named in `catchIds`, in that order, every value as stored. False, with the reason, when the file
-// could not be written; a file that could not be finished is not left behind.
+// How a CSV file is written: RFC 4180's comma, or what a spreadsheet of the user's locale opens
+// by a double click (a byte-order mark, and ";" where the decimal mark is a comma).
+struct CsvDialect {
+    char delimiter = ',';
+    bool byteOrderMark = false;
+};
+CsvDialect spreadsheetDialect(const QLocale &locale);
+
+// Writes catches as CSV (UTF-8): a header of the column names, then one line per catch named in
+// `catchIds`, in that order, every value as stored. Text is always quoted and an empty unquoted
+// field is a missing value, so the file reads back to the same stored values. False, with the
+// reason, when the file could not be written; a file that could not be finished is not left behind.
 bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QStringList &catchIds,
-                     QString *reason);
+                     QString *reason, const CsvDialect &dialect = {});
+
+// Every stored catch, in record number order. `exported` is how many.
+bool exportCatchLog(Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect, int *exported,
+                    QString *reason);

@@ -183,6 +183,11 @@ std::unique_ptr<Recordset> Fishbait::LoadCatch()
     return read(QStringLiteral("SELECT * FROM tblMain;"));
 }
 
+std::unique_ptr<Recordset> Fishbait::LoadCatchesInOrder()
+{
+    return read(QStringLiteral("SELECT * FROM tblMain ORDER BY ID;"));
+}
+
 std::unique_ptr<Recordset> Fishbait::LoadCatchReport(const QString &strID)
 {
     return read(QStringLiteral("SELECT * FROM tblMain WHERE CatchID = ?;"), {text(strID)});

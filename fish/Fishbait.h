@@ -35,6 +35,8 @@ public:
     // Rod, Reel, Bait, Boat, Weather, Notes, CatchID, Wind; intTemp: OSTemp, WaterTemp;
     // intWeight: Pounds, Ounces.
     std::unique_ptr<Recordset> LoadCatch();
+    // Every catch in record number order, as exports write them.
+    std::unique_ptr<Recordset> LoadCatchesInOrder();
     std::unique_ptr<Recordset> LoadCatchReport(const QString &strID);
     std::unique_ptr<Recordset> RefreshCatch();
     std::unique_ptr<Recordset> RefreshSaltwater();

@@ -34,6 +34,12 @@ struct ShellHooks {
     // catch records report of the given catches, in their order.
     std::function<void(const QString &catchId)> openCatchRecord;
     std::function<void(const QStringList &catchIds)> previewCatches;
+    // The whole log in and out of files (CSV), and its dated backups; each asks its own questions
+    // in front of the given window.
+    std::function<void(QWidget &owner)> exportCatches;
+    std::function<void(QWidget &owner)> importCatches;
+    std::function<void(QWidget &owner)> backUpNow;
+    std::function<void(QWidget &owner)> restoreFromBackup;
 };
 
 ShellHooks &shellHooks();

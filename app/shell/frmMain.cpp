@@ -130,6 +130,12 @@ void frmMain::buildMenus()
     addItem(file, "mnuFileFind", QStringLiteral("Find Catches..."), &frmMain::mnuFileFind_Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     file->addSeparator();
+    addItem(file, "mnuFileExport", QStringLiteral("Export Catches..."), &frmMain::mnuFileExport_Click);
+    addItem(file, "mnuFileImport", QStringLiteral("Import Catches..."), &frmMain::mnuFileImport_Click);
+    file->addSeparator();
+    addItem(file, "mnuFileBackUp", QStringLiteral("Back Up Now"), &frmMain::mnuFileBackUp_Click);
+    addItem(file, "mnuFileRestore", QStringLiteral("Restore From Backup..."), &frmMain::mnuFileRestore_Click);
+    file->addSeparator();
     addItem(file, "mnuFileExit", QStringLiteral("Exit"), &frmMain::mnuFileExit_Click);
 
     QMenu *utils = addMenu("mnuUtils", QStringLiteral("&Utilities"));
@@ -272,6 +278,32 @@ void frmMain::mnuFileFind_Click()
 void frmMain::mnuReportsStats_Click()
 {
     openSingle(QStringLiteral("frmStats"), shellHooks().makeStatsWindow);
+}
+
+void frmMain::mnuFileExport_Click()
+{
+    runFileHook(shellHooks().exportCatches);
+}
+
+void frmMain::mnuFileImport_Click()
+{
+    runFileHook(shellHooks().importCatches);
+}
+
+void frmMain::mnuFileBackUp_Click()
+{
+    runFileHook(shellHooks().backUpNow);
+}
+
+void frmMain::mnuFileRestore_Click()
+{
+    runFileHook(shellHooks().restoreFromBackup);
+}
+
+void frmMain::runFileHook(const std::function<void(QWidget &)> &hook)
+{
+    if (hook)
+        hook(*this);
 }
 
 void frmMain::mnuFileExit_Click()

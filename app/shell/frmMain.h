@@ -43,6 +43,10 @@ public:
     void mnuReportsStats_Click();
     // Opens the catch window, or brings it to the front; null when none could be made.
     QWidget *openCatchWindow();
+    void mnuFileExport_Click();
+    void mnuFileImport_Click();
+    void mnuFileBackUp_Click();
+    void mnuFileRestore_Click();
     void mnuFileExit_Click();
     void mnuUtilsEditUserProfile_Click();
     void mnuUtilsFishAnatomy_Click();
@@ -58,6 +62,7 @@ private:
     void buildMenus();
     void rebuildWindowList();
     void openSingle(const QString &name, const std::function<QWidget *()> &make);
+    void runFileHook(const std::function<void(QWidget &)> &hook);
     void createFishbait();
 
     MdiWorkArea *m_workArea = nullptr;

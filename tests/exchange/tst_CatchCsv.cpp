@@ -37,7 +37,7 @@ void tst_CatchCsv::writesTheChosenCatchesInTheirOrderQuoted()
     QString reason;
     QVERIFY(writeCatchesCsv(file, *catches, {QStringLiteral("C-2"), QStringLiteral("C-1")}, &reason));
 
-    // THEN the header names the columns, and every value is quoted as stored
+    // THEN the header names the columns, and every value is quoted as stored; a missing one is left empty
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray header = "\"ID\",\"CatchID\",\"WaterType\",\"Location\",\"CatchType\",\"Species\",\"Pounds\","
@@ -45,7 +45,7 @@ void tst_CatchCsv::writesTheChosenCatchesInTheirOrderQuoted()
                               "\"Wind\",\"OSTemp\",\"WaterTemp\",\"Depth\",\"Qty\",\"Notes\"\r\n";
     const QByteArray common = "\"Freshwater\",\"Mill Pond\",\"Single Fish\",\"Bluegill\",\"1\",\"4\",\"2007-05-12\","
                               "\"Morning\",\"Ultralight\",\"Spinning\",\"Cricket\",";
-    const QByteArray expected = header + "\"2\",\"C-2\"," + common + "\"\",\"Clear - Warm\",\"North\",\"78\",\"71\",\"6\","
+    const QByteArray expected = header + "\"2\",\"C-2\"," + common + ",\"Clear - Warm\",\"North\",\"78\",\"71\",\"6\","
                                 "\"1\",\"\"\r\n" + "\"1\",\"C-1\"," + common
                                 + "\"\",\"Clear - Warm\",\"North\",\"78\",\"71\",\"6\",\"1\",\"a, \"\"big\"\" one\r\nM"
                                 + QStringLiteral("\u00FC").toUtf8() + "ller\"\r\n";

@@ -1,0 +1,30 @@
+#include "ExportCommand.h"
+
+#include "CatchCsv.h"
+#include "CommandLine.h"
+#include "DatabaseConnection.h"
+#include "Fishbait.h"
+
+#include <QLocale>
+
+int runExportCommand(const QStringList &arguments)
+{
+    CommandLine command(QStringLiteral("export"), QLatin1String(exportSynopsis));
+    const QString forSpreadsheets = QStringLiteral("for-spreadsheets");
+    command.parser().addOption({forSpreadsheets, QStringLiteral("A byte-order mark, and the locale's list separator.")});
+    if (!command.parse(arguments, 1) || !command.checkDatabase())
+        return exitFailed;
+
+    Fishbait fishbait;
+    fishbait.conDataBase()->setDatabasePath(command.database());
+    const CsvDialect dialect = command.parser().isSet(forSpreadsheets) ? spreadsheetDialect(QLocale()) : CsvDialect{};
+    const QString file = command.positional(0);
+    int exported = 0;
+    QString reason;
+    if (!exportCatchLog(fishbait, file, dialect, &exported, &reason)) {
+        sayError(QStringLiteral("The catches were NOT exported: ") + file + QStringLiteral(": ") + reason);
+        return exitFailed;
+    }
+    sayOut(QStringLiteral("%1 catches exported to %2").arg(exported).arg(file));
+    return exitDone;
+}

@@ -1,0 +1,63 @@
+#include "CommandLine.h"
+#include "ExportCommand.h"
+
+#include "MessageBoxes.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+
+namespace {
+
+// The library speaks in boxes; here nobody can click them, so they become lines on standard error
+// and every question is answered No.
+class StandardErrorBoxes final : public MessageBoxService
+{
+public:
+    MessageAnswer show(const MessageBoxRequest &request) override
+    {
+        sayError(request.title + QStringLiteral(": ") + QString(request.text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+        return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+};
+
+struct Command {
+    QString name;
+    QString synopsis;
+    std::function<int(const QStringList &)> run;
+};
+
+const QList<Command> &commands()
+{
+    static const QList<Command> all = {
+        {QStringLiteral("export"), QLatin1String(exportSynopsis), runExportCommand},
+    };
+    return all;
+}
+
+void sayUsage()
+{
+    sayError(QStringLiteral("Usage:"));
+    for (const Command &command : commands())
+        sayError(QStringLiteral("  creelix-cli ") + command.synopsis);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("creelix-cli"));
+    StandardErrorBoxes boxes;
+    installMessageBoxService(&boxes);
+
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const QString name = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    for (const Command &command : commands()) {
+        if (command.name == name)
+            return command.run(arguments);
+    }
+    sayUsage();
+    return exitFailed;
+}
