@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "ExportCommand.h"
+#include "ImportCommand.h"
 
 #include "MessageBoxes.h"
 
@@ -31,6 +32,7 @@ const QList<Command> &commands()
 {
     static const QList<Command> all = {
         {QStringLiteral("export"), QLatin1String(exportSynopsis), runExportCommand},
+        {QStringLiteral("import"), QLatin1String(importSynopsis), runImportCommand},
     };
     return all;
 }

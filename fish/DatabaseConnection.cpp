@@ -146,6 +146,25 @@ bool DatabaseConnection::execute(const QString &sql, const QVariantList &values)
     return true;
 }
 
+bool DatabaseConnection::executeEach(const QString &sql, const QList<QVariantList> &rows)
+{
+    if (m_db == nullptr)
+        return failWith(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    StatementGuard guard;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &guard.statement, nullptr);
+    for (const QVariantList &values : rows) {
+        if (rc == SQLITE_OK)
+            rc = bindValues(guard.statement, values);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(guard.statement);
+        if (rc != SQLITE_DONE)
+            return fail(rc == SQLITE_OK || rc == SQLITE_ROW ? SQLITE_MISUSE : rc);
+        rc = sqlite3_reset(guard.statement);
+    }
+    return rc == SQLITE_OK || fail(rc);
+}
+
 qint64 DatabaseConnection::changes() const
 {
     return m_db == nullptr ? 0 : sqlite3_changes64(m_db);

@@ -52,6 +52,8 @@ public:
     std::unique_ptr<Recordset> query(const QString &sql, const QVariantList &values = {});
     // Runs one statement that returns no rows.
     bool execute(const QString &sql, const QVariantList &values = {});
+    // Runs one statement once for each list of values, prepared once; stops at the first failure.
+    bool executeEach(const QString &sql, const QList<QVariantList> &rows);
     // Rows the last statement inserted, changed or deleted.
     qint64 changes() const;
 

@@ -31,6 +31,18 @@ const QString ownerUpdate = QStringLiteral(
 
 const int subscriptOutOfRange = 9;
 
+std::function<void()> &afterCommittedWrite()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+
+void announceCommittedWrite()
+{
+    if (afterCommittedWrite())
+        afterCommittedWrite()();
+}
+
 // Undoes what a failed operation left open and names the failure: the connection's own error when
 // it has one.
 DatabaseError abandon(DatabaseConnection &connection, const DatabaseError &fallback)
@@ -153,6 +165,7 @@ bool Fishbait::write(const QString &logLabel, const QString &functionName, Failu
         }
         if (done) {
             connection.close();
+            announceCommittedWrite();
             return true;
         }
         error = abandon(connection, error);
@@ -254,12 +267,43 @@ bool Fishbait::DeleteCatch(const QString &strID)
             }
             if (connection.commitTransaction()) {
                 connection.close();
+                announceCommittedWrite();
                 return true;
             }
         }
         error = abandon(connection, error);
     }
     logMethodFailure(label, error.number, error.description);
+    return false;
+}
+
+bool Fishbait::AddCatches(const QList<QVariantList> &rows, qint64 lastId, QString *reason)
+{
+    static const QString insert = QStringLiteral(
+        "INSERT INTO tblMain (ID,CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,CaughtDate,TimeOfDay,"
+        "Rod,Reel,Bait,Boat,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
+    DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
+    if (m_conDataBase) {
+        DatabaseConnection &connection = *m_conDataBase;
+        if (connection.open() && connection.beginWriteTransaction()) {
+            const std::unique_ptr<Recordset> last =
+                connection.query(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM tblMain;"));
+            if (last != nullptr && last->integer(0, 0) != lastId) {
+                abandon(connection, error);
+                *reason = QStringLiteral("Catches were saved while the import was being prepared.");
+                return false;
+            }
+            if (last != nullptr && connection.executeEach(insert, rows) && connection.commitTransaction()) {
+                connection.close();
+                announceCommittedWrite();
+                return true;
+            }
+        }
+        error = abandon(connection, error);
+    }
+    logMethodFailure(QStringLiteral("AddCatches - DLL Function"), error.number, error.description);
+    *reason = error.description;
     return false;
 }
 
@@ -326,4 +370,9 @@ bool Fishbait::UpdateOwner(const QStringList &strText)
 QString Fishbait::Clean(const QString &strText) const
 {
     return ::Clean(strText);
+}
+
+void setAfterCommittedWrite(std::function<void()> listener)
+{
+    afterCommittedWrite() = std::move(listener);
 }

@@ -47,6 +47,11 @@ public:
     bool UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
                      const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth);
     std::unique_ptr<Recordset> GetNewCatchID();
+    // Imported catches, every one or none. Each row holds the values of tblMain's columns in their
+    // order, ID first (a null ID lets the database number the row). Nothing is stored, and the
+    // reason said, when a row cannot be, or when the largest record number is no longer `lastId`:
+    // the rows were numbered for the log as it was.
+    bool AddCatches(const QList<QVariantList> &rows, qint64 lastId, QString *reason);
     // How many catches are stored, and the largest record number (Catches, LastID): a list that
     // took in its own changes one by one compares these to see whether another program wrote too.
     std::unique_ptr<Recordset> CountCatches();
@@ -74,3 +79,8 @@ private:
     QString m_strFunction;
     QString m_strConnect;
 };
+
+// Runs after every committed write of a catch or of the profile, on the writing thread, before the
+// write returns: it must only start work, never do it. The program hangs its automatic backup here,
+// so every save counts without the windows knowing.
+FISH_EXPORT void setAfterCommittedWrite(std::function<void()> listener);

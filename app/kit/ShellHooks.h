@@ -52,9 +52,12 @@ class CatchChanges final : public QObject
 public:
     static CatchChanges &instance();
     void announce(const QString &catchId) { emit changed(catchId); }
+    // Many catches at once, or a different log (an import, a restore): lists read the log again.
+    void announceWholeLog() { emit wholeLogChanged(); }
 
 signals:
     void changed(const QString &catchId);
+    void wholeLogChanged();
 };
 
 // Closes a window whether it stands alone or inside the main window's work area.

@@ -1,0 +1,101 @@
+#include "ImportCommand.h"
+
+#include "CatchImport.h"
+#include "CommandLine.h"
+#include "DatabaseConnection.h"
+#include "Fishbait.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+
+// "Fish=Species" or "3=Species": a column by its header name or its number from 1.
+bool applyMap(const QString &map, const QStringList &header, QList<ColumnChoice> *columns)
+{
+    const qsizetype equals = map.lastIndexOf(QLatin1Char('='));
+    const QString column = map.left(equals);
+    const std::optional<CatchField> field = equals > 0 ? fieldFromKey(map.mid(equals + 1)) : std::nullopt;
+    if (!field) {
+        QStringList keys;
+        for (const CatchField each : catchFields())
+            keys << fieldKey(each);
+        sayError(QStringLiteral("--map %1: the field must be one of %2").arg(map, keys.join(QStringLiteral(", "))));
+        return false;
+    }
+    bool isNumber = false;
+    int index = column.toInt(&isNumber) - 1;
+    if (!isNumber)
+        index = int(header.indexOf(column));
+    if (index < 0 || index >= columns->size()) {
+        sayError(QStringLiteral("--map %1: the file has no column %2").arg(map, column));
+        return false;
+    }
+    (*columns)[index] = {*field, unitsFromName(header.value(index))};
+    return true;
+}
+
+} // namespace
+
+int runImportCommand(const QStringList &arguments)
+{
+    CommandLine command(QStringLiteral("import"), QLatin1String(importSynopsis));
+    QCommandLineParser &parser = command.parser();
+    const QString dryRun = QStringLiteral("dry-run");
+    const QString strict = QStringLiteral("strict");
+    const QString map = QStringLiteral("map");
+    const QString dayFirst = QStringLiteral("day-first");
+    const QString monthFirst = QStringLiteral("month-first");
+    parser.addOption({dryRun, QStringLiteral("Say what would be imported; store nothing.")});
+    parser.addOption({strict, QStringLiteral("Store nothing when any row is rejected.")});
+    parser.addOption({map, QStringLiteral("Read a column (name or number) as a catch field."), QStringLiteral("COLUMN=FIELD")});
+    parser.addOption({dayFirst, QStringLiteral("Dates such as 03/04/2024 are the 3rd of April.")});
+    parser.addOption({monthFirst, QStringLiteral("Dates such as 03/04/2024 are the 4th of March.")});
+    if (!command.parse(arguments, 1) || !command.checkDatabase())
+        return exitFailed;
+    if (parser.isSet(dayFirst) && parser.isSet(monthFirst)) {
+        sayError(QStringLiteral("--day-first and --month-first cannot both be given."));
+        return exitFailed;
+    }
+
+    const QString file = command.positional(0);
+    QByteArray bytes;
+    CsvTable table;
+    QString problem;
+    if (!readFileBytes(file, &bytes, &problem) || !readCsv(bytes, detectCsvFormat(bytes), &table, &problem)) {
+        sayError(QStringLiteral("%1 could not be read: %2").arg(file, problem));
+        return exitFailed;
+    }
+    bytes.clear();
+
+    ImportSettings settings;
+    settings.columns = guessColumns(table.header, table.columnCount);
+    for (const QString &each : parser.values(map)) {
+        if (!applyMap(each, table.header, &settings.columns))
+            return exitFailed;
+    }
+    bool needsAnswer = false;
+    settings.dateOrder = parser.isSet(dayFirst)     ? DateOrder::DayFirst
+                       : parser.isSet(monthFirst)   ? DateOrder::MonthFirst
+                                                    : dateOrderOfFile(table, settings.columns, &needsAnswer);
+    if (needsAnswer)
+        sayError(QStringLiteral("Some dates read either day first or month first: say which with --day-first or --month-first."));
+    settings.today = QDate::currentDate();
+
+    Fishbait fishbait;
+    fishbait.conDataBase()->setDatabasePath(command.database());
+    StoredLog log;
+    if (!readStoredLog(fishbait, &log)) {
+        sayError(QStringLiteral("The catches in %1 could not be read.").arg(command.database()));
+        return exitFailed;
+    }
+    const ImportPlan plan = planImport(table, settings, log);
+    const bool store = !parser.isSet(dryRun) && !(parser.isSet(strict) && plan.rejected > 0);
+    if (store && !storeImport(fishbait, plan, &problem)) {
+        sayOut(importReport(plan, file, false).trimmed());
+        sayError(QStringLiteral("Nothing was imported: ") + problem);
+        return exitFailed;
+    }
+    sayOut(importReport(plan, file, store).trimmed());
+    return plan.rejected > 0 ? exitPartly : exitDone;
+}

@@ -1,0 +1,393 @@
+#include "CatchImport.h"
+
+#include "Clean.h"
+#include "Fishbait.h"
+#include "Recordset.h"
+
+#include <QHash>
+
+namespace {
+
+// tblMain's columns, as positions in a row's values.
+enum Column {
+    ID, CatchID, WaterType, Location, CatchType, Species, Pounds, Ounces, CaughtDate, TimeOfDay, Rod, Reel, Bait,
+    Boat, Weather, Wind, OSTemp, WaterTemp, Depth, Qty, Notes, columnTotal
+};
+
+// The catch window's text boxes hold 35 characters.
+constexpr int textBoxWidth = 35;
+
+QString likeness(const QStringList &values)
+{
+    return values.join(QChar(0x1F));
+}
+
+QString likenessOf(const QVariantList &values)
+{
+    QStringList parts;
+    for (const int column : {CaughtDate, Species, Location, Pounds, Ounces, Notes})
+        parts << values.at(column).toString();
+    return likeness(parts);
+}
+
+bool isBlank(const QString &cell)
+{
+    return cell.trimmed().isEmpty();
+}
+
+// Cut to the box without splitting a character made of two UTF-16 units.
+QString cutToBox(const QString &text)
+{
+    QString cut = text.left(textBoxWidth);
+    if (!cut.isEmpty() && cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
+}
+
+// Turns one row of another program's file into a catch, by the value rules.
+class RowReader
+{
+public:
+    RowReader(const QStringList &header, const QStringList &row, const ImportSettings &settings)
+        : m_header(header), m_row(row), m_settings(settings)
+    {
+    }
+
+    std::optional<QVariantList> read(QStringList *problems);
+
+private:
+    QString cell(int column) const { return m_row.value(column).trimmed(); }
+    QString columnName(int column) const
+    {
+        return column < m_header.size() && !m_header.at(column).trimmed().isEmpty()
+                 ? m_header.at(column).trimmed()
+                 : QStringLiteral("Column %1").arg(column + 1);
+    }
+    void reject(const QString &what) { m_problems << what; m_rejected = true; }
+    void keepInNotes(const QString &name, const QString &value) { m_notePrefix << name + QStringLiteral(": ") + value; }
+    void readText(int column, Column target, const QString &caption);
+    void readColumn(int column, const ColumnChoice &choice);
+
+    const QStringList &m_header;
+    const QStringList &m_row;
+    const ImportSettings &m_settings;
+    QVariantList m_values;
+    QStringList m_problems;
+    QStringList m_notePrefix;
+    QString m_notes;
+    QString m_waterWords;
+    QString m_catchWords;
+    bool m_rejected = false;
+    bool m_hasDate = false;
+    bool m_hasSpecies = false;
+};
+
+void RowReader::readText(int column, Column target, const QString &caption)
+{
+    const QString value = cleanedStoredValue(m_row.value(column));
+    if (value.size() > textBoxWidth) {
+        m_problems << QStringLiteral("%1 longer than %2 characters: kept whole in the notes").arg(caption).arg(textBoxWidth);
+        keepInNotes(caption, value);
+    }
+    m_values[target] = cutToBox(value);
+}
+
+void RowReader::readColumn(int column, const ColumnChoice &choice)
+{
+    const QString text = cell(column);
+    const QString caption = fieldCaption(choice.field);
+    const auto whole = [&](Column target, const Reading<int> &reading) {
+        if (reading.value)
+            m_values[target] = qint64(*reading.value);
+        else
+            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + reading.problem);
+    };
+    switch (choice.field) {
+    case CatchField::Ignore:
+    case CatchField::RecordNumber:
+    case CatchField::CatchId:
+        return;
+    case CatchField::AddToNotes:
+        if (!text.isEmpty())
+            keepInNotes(columnName(column), text);
+        return;
+    case CatchField::Location: readText(column, Location, caption); return;
+    case CatchField::TimeOfDay: readText(column, TimeOfDay, caption); return;
+    case CatchField::Rod: readText(column, Rod, caption); return;
+    case CatchField::Reel: readText(column, Reel, caption); return;
+    case CatchField::Bait: readText(column, Bait, caption); return;
+    case CatchField::Boat: readText(column, Boat, caption); return;
+    case CatchField::Notes: m_notes = cleanedStoredValue(m_row.value(column)); return;
+    case CatchField::WaterType: m_waterWords = text; return;
+    case CatchField::CatchType: m_catchWords = text; return;
+    default: break;
+    }
+    if (text.isEmpty())
+        return;
+    switch (choice.field) {
+    case CatchField::Species:
+        m_hasSpecies = true;
+        if (const std::optional<QString> species = matchSpecies(text)) {
+            m_values[Species] = *species;
+        } else {
+            m_values[Species] = QStringLiteral("Other");
+            keepInNotes(QStringLiteral("Species"), text);
+        }
+        return;
+    case CatchField::Weight: {
+        const Reading<Weight> weight = readWeight(text, choice.units.weight);
+        if (weight.value) {
+            m_values[Pounds] = qint64(weight.value->pounds);
+            m_values[Ounces] = qint64(weight.value->ounces);
+        } else {
+            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + weight.problem);
+        }
+        return;
+    }
+    case CatchField::Pounds: whole(Pounds, readWholeNumber(text, 4)); return;
+    case CatchField::Ounces: whole(Ounces, readWholeNumber(text, 2)); return;
+    case CatchField::AirTemperature: whole(OSTemp, readTemperature(text, choice.units.temperature)); return;
+    case CatchField::WaterTemperature: whole(WaterTemp, readTemperature(text, choice.units.temperature)); return;
+    case CatchField::Depth: whole(Depth, readDepth(text, choice.units.depth)); return;
+    case CatchField::Quantity: whole(Qty, readWholeNumber(text, 3)); return;
+    case CatchField::Date: {
+        m_hasDate = true;
+        const Reading<CatchDate> date = readDate(text, m_settings.dateOrder, m_settings.locale);
+        if (!date.value)
+            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + date.problem);
+        else if (date.value->day > m_settings.today)
+            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": later than today"));
+        else
+            m_values[CaughtDate] = storedCatchDate(*date.value);
+        return;
+    }
+    case CatchField::Weather:
+        if (const std::optional<QString> weather = matchWeather(text)) {
+            m_values[Weather] = *weather;
+        } else {
+            m_values[Weather] = QStringLiteral("Other - See Notes");
+            keepInNotes(caption, text);
+        }
+        return;
+    case CatchField::Wind:
+        if (const std::optional<QString> wind = matchWind(text))
+            m_values[Wind] = *wind;
+        else
+            keepInNotes(caption, text);
+        return;
+    default: return;
+    }
+}
+
+std::optional<QVariantList> RowReader::read(QStringList *problems)
+{
+    const QString empty(QLatin1String(""));
+    m_values = QVariantList(columnTotal, empty);
+    for (const Column number : {Pounds, Ounces, OSTemp, WaterTemp, Depth, Qty})
+        m_values[number] = qint64(0);
+    m_values[ID] = QVariant();
+    for (int column = 0; column < m_settings.columns.size(); ++column)
+        readColumn(column, m_settings.columns.at(column));
+
+    if (!m_hasDate)
+        reject(QStringLiteral("no catch date"));
+    if (!m_hasSpecies)
+        reject(QStringLiteral("no species"));
+
+    if (const std::optional<QString> water = waterTypeFromWords(m_waterWords))
+        m_values[WaterType] = *water;
+    else if (!m_waterWords.isEmpty())
+        keepInNotes(fieldCaption(CatchField::WaterType), m_waterWords);
+    // The catch type from its own words, else from the number of fish; a single fish is one fish.
+    std::optional<QString> catchType = catchTypeFromWords(m_catchWords);
+    if (!catchType)
+        catchType = m_values[Qty].toLongLong() > 1 ? QStringLiteral("Multiple Fish") : QStringLiteral("Single Fish");
+    m_values[CatchType] = *catchType;
+    if (*catchType == QLatin1String("Single Fish"))
+        m_values[Qty] = qint64(1);
+
+    QStringList notes = m_notePrefix;
+    if (!m_notes.isEmpty())
+        notes << m_notes;
+    m_values[Notes] = notes.isEmpty() ? empty : notes.join(QLatin1Char('\n'));
+
+    *problems = m_problems;
+    if (m_rejected)
+        return std::nullopt;
+    return m_values;
+}
+
+// A row of this program's own export: every value as it was stored, checked only where the table
+// would refuse it, so that one bad row cannot fail the whole import.
+std::optional<QVariantList> readOwnRow(const QStringList &row, QStringList *problems)
+{
+    QVariantList values;
+    values.reserve(columnTotal);
+    for (int column = 0; column < columnTotal; ++column) {
+        const QString cell = row.value(column);
+        values << (cell.isNull() ? QVariant() : QVariant(cell));
+    }
+    for (const Column number : {ID, Pounds, Ounces, OSTemp, WaterTemp, Depth, Qty}) {
+        const QString cell = row.value(number);
+        if (cell.isNull())
+            continue;
+        bool whole = false;
+        const qlonglong value = cell.toLongLong(&whole);
+        bool real = false;
+        cell.toDouble(&real);
+        const bool fits = number == ID ? whole && value > 0 : (whole && value >= -32768 && value <= 32767) || (!whole && real);
+        if (!fits)
+            problems->append(storedColumnNames().at(number) + QStringLiteral(" \"") + cell + QStringLiteral("\": not a stored number"));
+    }
+    if (row.value(CatchID).isEmpty())
+        problems->append(QStringLiteral("no catch ID"));
+    if (!problems->isEmpty())
+        return std::nullopt;
+    return values;
+}
+
+bool mapsOwnColumns(const CsvTable &table, const QList<ColumnChoice> &columns)
+{
+    if (!isOwnExportHeader(table.header) || columns.size() < columnTotal)
+        return false;
+    for (int column = 0; column < columnTotal; ++column) {
+        if (columns.at(column).field != fieldFromKey(storedColumnNames().at(column)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool readStoredLog(Fishbait &fishbait, StoredLog *log)
+{
+    const std::unique_ptr<Recordset> catches = fishbait.LoadCatchesInOrder();
+    if (catches == nullptr)
+        return false;
+    *log = {};
+    const int id = catches->columnIndex(QStringLiteral("ID"));
+    QList<int> columns;
+    for (const char *name : {"CaughtDate", "Species", "Location", "Pounds", "Ounces", "Notes"})
+        columns << catches->columnIndex(QLatin1String(name));
+    QStringList parts;
+    for (int row = 0; row < catches->rowCount(); ++row) {
+        parts.clear();
+        for (const int column : std::as_const(columns))
+            parts << catches->text(row, column);
+        log->likenesses.insert(likeness(parts));
+        log->lastId = qMax(log->lastId, catches->integer(row, id));
+    }
+    log->catchCount = catches->rowCount();
+    return true;
+}
+
+DateOrder dateOrderOfFile(const CsvTable &table, const QList<ColumnChoice> &columns, bool *needsAnswer)
+{
+    *needsAnswer = false;
+    const qsizetype dateColumn = std::find_if(columns.cbegin(), columns.cend(), [](const ColumnChoice &choice) {
+                                     return choice.field == CatchField::Date;
+                                 }) - columns.cbegin();
+    if (dateColumn >= columns.size())
+        return DateOrder::Unknown;
+    bool dayFirst = false;
+    bool monthFirst = false;
+    for (const QStringList &row : table.rows) {
+        const QString text = row.value(dateColumn);
+        const DateOrder proved = dateOrderProvedBy(text);
+        dayFirst = dayFirst || proved == DateOrder::DayFirst;
+        monthFirst = monthFirst || proved == DateOrder::MonthFirst;
+        *needsAnswer = *needsAnswer || dateIsSwappable(text);
+    }
+    // A file that proves both orders has no one order; each date that can be read only one way
+    // is read so, and the user is asked about the rest.
+    if (dayFirst == monthFirst)
+        return DateOrder::Unknown;
+    *needsAnswer = false;
+    return dayFirst ? DateOrder::DayFirst : DateOrder::MonthFirst;
+}
+
+ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, const StoredLog &log)
+{
+    ImportPlan plan;
+    plan.lastId = log.lastId;
+    const bool own = mapsOwnColumns(table, settings.columns);
+    plan.keepsRecordNumbers = own && log.catchCount == 0 && log.lastId == 0;
+    const int width = table.header.isEmpty() ? table.columnCount : int(table.header.size());
+    const int firstRow = table.header.isEmpty() ? 1 : 2;
+    QSet<QString> keptIds;
+    qint64 nextId = log.lastId;
+    plan.rows.reserve(table.rows.size());
+    for (int index = 0; index < table.rows.size(); ++index) {
+        const QStringList &row = table.rows.at(index);
+        PlannedRow planned;
+        planned.fileRow = firstRow + index;
+        if (std::all_of(row.cbegin(), row.cend(), isBlank)) {
+            planned.fate = RowFate::Skip;
+            planned.problems << QStringLiteral("empty row");
+        } else if (std::any_of(row.cbegin() + qMin(qsizetype(width), row.size()), row.cend(),
+                               [](const QString &cell) { return !isBlank(cell); })) {
+            planned.fate = RowFate::Reject;
+            planned.problems << QStringLiteral("%1 cells where the header names %2").arg(row.size()).arg(width);
+        } else {
+            const std::optional<QVariantList> values =
+                own ? readOwnRow(row, &planned.problems) : RowReader(table.header, row, settings).read(&planned.problems);
+            if (!values) {
+                planned.fate = RowFate::Reject;
+            } else {
+                planned.values = *values;
+                if (log.likenesses.contains(likenessOf(planned.values))) {
+                    planned.fate = RowFate::Skip;
+                    planned.problems << QStringLiteral("already in the log");
+                } else if (plan.keepsRecordNumbers) {
+                    const QString catchId = planned.values.at(CatchID).toString();
+                    const QString recordNumber = planned.values.at(ID).toString();
+                    if (keptIds.contains(catchId) || keptIds.contains(recordNumber)) {
+                        planned.fate = RowFate::Reject;
+                        planned.problems << QStringLiteral("the catch ID or record number is in the file twice");
+                    }
+                    keptIds << catchId << recordNumber;
+                } else {
+                    planned.values[ID] = QVariant();
+                    planned.values[CatchID] = QStringLiteral("C-%1").arg(++nextId);
+                }
+            }
+        }
+        switch (planned.fate) {
+        case RowFate::Add: ++plan.toAdd; break;
+        case RowFate::Skip: ++plan.toSkip; break;
+        case RowFate::Reject: ++plan.rejected; break;
+        }
+        plan.rows << std::move(planned);
+    }
+    return plan;
+}
+
+bool storeImport(Fishbait &fishbait, const ImportPlan &plan, QString *reason)
+{
+    QList<QVariantList> rows;
+    rows.reserve(plan.toAdd);
+    for (const PlannedRow &row : plan.rows) {
+        if (row.fate == RowFate::Add)
+            rows << row.values;
+    }
+    if (rows.isEmpty())
+        return true;
+    return fishbait.AddCatches(rows, plan.lastId, reason);
+}
+
+QString importReport(const ImportPlan &plan, const QString &fileName, bool stored)
+{
+    QStringList lines;
+    lines << QStringLiteral("Import of %1").arg(fileName);
+    lines << (stored ? QStringLiteral("Added: %1").arg(plan.toAdd) : QStringLiteral("To add: %1 (nothing stored)").arg(plan.toAdd));
+    lines << QStringLiteral("Skipped: %1").arg(plan.toSkip) << QStringLiteral("Rejected: %1").arg(plan.rejected);
+    for (const PlannedRow &row : plan.rows) {
+        if (row.problems.isEmpty())
+            continue;
+        const QString fate = row.fate == RowFate::Add ? QStringLiteral("added")
+                           : row.fate == RowFate::Skip ? QStringLiteral("skipped")
+                                                       : QStringLiteral("rejected");
+        lines << QStringLiteral("Row %1 %2: %3").arg(row.fileRow).arg(fate, row.problems.join(QStringLiteral("; ")));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}

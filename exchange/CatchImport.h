@@ -1,0 +1,64 @@
+#pragma once
+
+#include "CsvReading.h"
+#include "ImportColumns.h"
+#include "ValueRules.h"
+
+#include <QDate>
+#include <QList>
+#include <QLocale>
+#include <QSet>
+#include <QString>
+#include <QVariantList>
+
+class Fishbait;
+
+// What the log holds that an import must know: its largest record number (new catch IDs follow
+// it) and its catches' likenesses, so exact duplicates are skipped.
+struct StoredLog {
+    qint64 lastId = 0;
+    qint64 catchCount = 0;
+    QSet<QString> likenesses;
+};
+// Reads them through the library; false when the log cannot be read.
+bool readStoredLog(Fishbait &fishbait, StoredLog *log);
+
+struct ImportSettings {
+    QList<ColumnChoice> columns;
+    DateOrder dateOrder = DateOrder::Unknown;
+    QLocale locale;
+    QDate today;
+};
+
+enum class RowFate { Add, Skip, Reject };
+
+// One row of the file as it will be stored (`values`: tblMain's columns in order, ID first), or
+// why it will not be. `notes` are things said about a row that is stored anyway.
+struct PlannedRow {
+    int fileRow = 0; // as a spreadsheet numbers it, the header being row 1
+    RowFate fate = RowFate::Add;
+    QStringList problems;
+    QVariantList values;
+};
+
+struct ImportPlan {
+    QList<PlannedRow> rows;
+    int toAdd = 0;
+    int toSkip = 0;
+    int rejected = 0;
+    qint64 lastId = 0;
+    // This program's own export, into an empty log: record numbers and catch IDs are kept.
+    bool keepsRecordNumbers = false;
+};
+
+// The order the dates of the file's date column prove, DayFirst or MonthFirst; Unknown when none
+// proves it. `needsAnswer` says whether any date could be read either way.
+DateOrder dateOrderOfFile(const CsvTable &table, const QList<ColumnChoice> &columns, bool *needsAnswer);
+
+ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, const StoredLog &log);
+
+// Stores every row the plan adds, in one transaction, or none; false with the reason.
+bool storeImport(Fishbait &fishbait, const ImportPlan &plan, QString *reason);
+
+// What was added, skipped and rejected, with the reasons, as lines a user can save.
+QString importReport(const ImportPlan &plan, const QString &fileName, bool stored);

@@ -1,0 +1,205 @@
+#include "CsvReading.h"
+
+#include "ValueRules.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QStringDecoder>
+
+#include <csv.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
+
+// Windows-1252 is Latin-1 except for 0x80 to 0x9F, where it keeps printable characters.
+QString fromWindows1252(const char *data, size_t size)
+{
+    static constexpr std::array<char16_t, 32> high = {
+        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    QString text(qsizetype(size), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        out[i] = byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
+bool isUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString text = decoder(bytes);
+    Q_UNUSED(text);
+    return !decoder.hasError();
+}
+
+// Collects libcsv's cells and rows into text.
+struct Collector {
+    TextEncoding encoding;
+    QList<QStringList> rows;
+    QStringList row;
+    qsizetype rowLimit = -1;
+    bool full() const { return rowLimit >= 0 && rows.size() >= rowLimit; }
+};
+
+void takeCell(void *cell, size_t size, void *data)
+{
+    auto *collector = static_cast<Collector *>(data);
+    if (cell == nullptr) {
+        collector->row << QString();
+        return;
+    }
+    const char *text = static_cast<const char *>(cell);
+    if (size == 0)
+        collector->row << QString(QLatin1String(""));
+    else if (collector->encoding == TextEncoding::Windows1252)
+        collector->row << fromWindows1252(text, size);
+    else
+        collector->row << QString::fromUtf8(text, qsizetype(size));
+}
+
+void takeRow(int, void *data)
+{
+    auto *collector = static_cast<Collector *>(data);
+    if (!collector->full())
+        collector->rows << collector->row;
+    collector->row.clear();
+}
+
+// Only the blank counts as space around an unquoted cell, so a tab can be the delimiter.
+int onlyBlank(unsigned char c)
+{
+    return c == ' ' ? 1 : 0;
+}
+
+bool parse(const QByteArray &bytes, char delimiter, Collector *collector, QString *problem)
+{
+    csv_parser parser;
+    if (csv_init(&parser, CSV_STRICT_FINI | CSV_EMPTY_IS_NULL) != 0) {
+        *problem = QStringLiteral("there is not enough memory to read it");
+        return false;
+    }
+    csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
+    csv_set_space_func(&parser, onlyBlank);
+    const QByteArray body = bytes.startsWith(byteOrderMark) ? bytes.mid(byteOrderMark.size()) : bytes;
+    // In blocks, so a look at the first rows stops early.
+    constexpr qsizetype block = 1 << 16;
+    bool ok = true;
+    for (qsizetype at = 0; at < body.size() && !collector->full(); at += block) {
+        const size_t size = size_t(qMin(block, body.size() - at));
+        if (csv_parse(&parser, body.constData() + at, size, takeCell, takeRow, collector) != size) {
+            *problem = QString::fromLatin1(csv_strerror(csv_error(&parser)));
+            ok = false;
+            break;
+        }
+    }
+    if (ok && !collector->full() && csv_fini(&parser, takeCell, takeRow, collector) != 0) {
+        *problem = QStringLiteral("a quoted cell is never closed");
+        ok = false;
+    }
+    csv_free(&parser);
+    return ok;
+}
+
+bool readsAsValue(const QString &cell)
+{
+    const QString text = cell.trimmed();
+    if (text.isEmpty())
+        return false;
+    return readWholeNumber(text, 20).value.has_value()
+        || readDate(text, DateOrder::DayFirst, QLocale::c()).value.has_value();
+}
+
+} // namespace
+
+CsvFormat detectCsvFormat(const QByteArray &bytes)
+{
+    CsvFormat format;
+    if (bytes.startsWith(byteOrderMark))
+        format.encoding = TextEncoding::Utf8WithByteOrderMark;
+    else if (!isUtf8(bytes))
+        format.encoding = TextEncoding::Windows1252;
+
+    // The delimiter that splits the first rows into the same number of cells, the most of them.
+    int bestScore = -1;
+    QList<QStringList> firstRows;
+    for (const char delimiter : {',', ';', '\t'}) {
+        Collector collector{format.encoding, {}, {}, 50};
+        QString ignored;
+        parse(bytes.left(1 << 16), delimiter, &collector, &ignored);
+        const qsizetype width = collector.rows.isEmpty() ? 0 : collector.rows.first().size();
+        int alike = 0;
+        for (const QStringList &row : std::as_const(collector.rows))
+            alike += row.size() == width ? 1 : 0;
+        const int score = width > 1 ? alike * 1000 + int(width) : 0;
+        if (score > bestScore) {
+            bestScore = score;
+            format.delimiter = delimiter;
+            firstRows = std::move(collector.rows);
+        }
+    }
+    // A header row names columns: none of its cells reads as a number or a date.
+    format.headerRow = !firstRows.isEmpty() && std::none_of(firstRows.first().cbegin(), firstRows.first().cend(), readsAsValue);
+    return format;
+}
+
+bool readCsv(const QByteArray &bytes, const CsvFormat &format, CsvTable *table, QString *problem)
+{
+    *table = {};
+    Collector collector{format.encoding, {}, {}, -1};
+    if (!parse(bytes, format.delimiter, &collector, problem))
+        return false;
+    if (format.headerRow && !collector.rows.isEmpty())
+        table->header = collector.rows.takeFirst();
+    table->rows = std::move(collector.rows);
+    qsizetype width = table->header.size();
+    for (const QStringList &row : std::as_const(table->rows))
+        width = qMax(width, row.size());
+    table->columnCount = int(width);
+    return true;
+}
+
+bool readFileBytes(const QString &fileName, QByteArray *bytes, QString *problem)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = file.errorString();
+        return false;
+    }
+    if (file.size() > largestCsvFile) {
+        *problem = QStringLiteral("the file is larger than %1 MB").arg(largestCsvFile >> 20);
+        return false;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *problem = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString encodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8: return QStringLiteral("UTF-8");
+    case TextEncoding::Utf8WithByteOrderMark: return QStringLiteral("UTF-8 with byte-order mark");
+    case TextEncoding::Windows1252: return QStringLiteral("Windows-1252");
+    }
+    return {};
+}
+
+QString delimiterName(char delimiter)
+{
+    switch (delimiter) {
+    case ',': return QStringLiteral("Comma");
+    case ';': return QStringLiteral("Semicolon");
+    case '\t': return QStringLiteral("Tab");
+    default: return QString(QLatin1Char(delimiter));
+    }
+}

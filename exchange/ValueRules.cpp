@@ -1,0 +1,380 @@
+#include "ValueRules.h"
+
+#include "CatchVocabularies.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+constexpr double ouncesPerPound = 16.0;
+constexpr double ouncesPerKilogram = 35.27396194958041;
+constexpr double feetPerMetre = 3.280839895013123;
+
+// The catch window's box widths: four characters of pounds, three of temperature and depth.
+constexpr int widestPounds = 9999;
+constexpr int widestThreeCharacters = 999;
+constexpr int lowestThreeCharacters = -99;
+
+const QString numberPattern = QStringLiteral("([+-]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+))");
+
+// A decimal comma reads as a point, except a comma before exactly three digits at the end, which
+// separates thousands ("1,500 g").
+std::optional<double> readNumber(QString text)
+{
+    static const QRegularExpression thousands(QStringLiteral("^[+-]?\\d{1,3},\\d{3}$"));
+    if (thousands.match(text).hasMatch())
+        text.remove(QLatin1Char(','));
+    else
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Half to even, as the catch window rounds what is typed into its number boxes.
+long long roundHalfEven(double value)
+{
+    return static_cast<long long>(std::nearbyint(value));
+}
+
+QString unitOf(const QRegularExpressionMatch &match, int group)
+{
+    return match.captured(group).toLower().remove(QLatin1Char('.'));
+}
+
+QString key(const QString &text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber())
+            folded += c.toCaseFolded();
+    }
+    return folded;
+}
+
+// The words in order of spelling, so "Largemouth Bass" finds "Bass - Largemouth".
+QStringList sortedWords(const QString &text)
+{
+    static const QRegularExpression between(QStringLiteral("[^\\w]+"));
+    QStringList words = text.toCaseFolded().split(between, Qt::SkipEmptyParts);
+    words.sort();
+    return words;
+}
+
+std::optional<QString> matchIn(const QStringList &names, const QString &text)
+{
+    const QString wanted = key(text);
+    for (const QString &name : names) {
+        if (key(name) == wanted)
+            return name;
+    }
+    const QStringList words = sortedWords(text);
+    for (const QString &name : names) {
+        if (sortedWords(name) == words)
+            return name;
+    }
+    return std::nullopt;
+}
+
+int monthFromName(const QString &name, const QLocale &locale)
+{
+    const QString folded = name.toCaseFolded().remove(QLatin1Char('.'));
+    if (folded.size() < 3)
+        return 0;
+    const QLocale english(QLocale::English);
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale &names : {english, locale}) {
+            const QString full = names.monthName(month).toCaseFolded();
+            if (full == folded || (full.startsWith(folded) && folded.size() >= 3)
+                || names.monthName(month, QLocale::ShortFormat).toCaseFolded().remove(QLatin1Char('.')) == folded)
+                return month;
+        }
+    }
+    return 0;
+}
+
+int fullYear(const QString &year)
+{
+    const int number = year.toInt();
+    if (year.size() != 2)
+        return number;
+    // Two digits name the century that makes the date no later than this year.
+    const int thisYear = QDate::currentDate().year();
+    const int candidate = (thisYear / 100) * 100 + number;
+    return candidate > thisYear ? candidate - 100 : candidate;
+}
+
+// A time after the date: "06:30", "6:30 PM", "18:30:15".
+std::optional<QTime> readTime(const QString &text)
+{
+    if (text.isEmpty())
+        return QTime();
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?\\s*([AaPp]\\.?[Mm]\\.?)?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    int hour = match.captured(1).toInt();
+    const QString half = match.captured(4).toLower().remove(QLatin1Char('.'));
+    if (!half.isEmpty()) {
+        if (hour < 1 || hour > 12)
+            return std::nullopt;
+        hour = hour % 12 + (half == QLatin1String("pm") ? 12 : 0);
+    }
+    const QTime time(hour, match.captured(2).toInt(), match.captured(3).toInt());
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+struct NumericDate {
+    int first = 0;
+    int second = 0;
+    int year = 0;
+    bool dayFirstOnly = false; // dots: written day first wherever they are used
+    QString rest;
+};
+
+std::optional<NumericDate> numericDate(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,2})([./-])(\\d{1,2})\\2(\\d{4}|\\d{2})(?:[ T,]+(.*))?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return NumericDate{match.captured(1).toInt(), match.captured(3).toInt(), fullYear(match.captured(4)),
+                       match.captured(2) == QLatin1String("."), match.captured(5).trimmed()};
+}
+
+Reading<CatchDate> dated(const QDate &day, const QString &timeText)
+{
+    if (!day.isValid())
+        return {std::nullopt, QStringLiteral("no such date")};
+    const std::optional<QTime> time = readTime(timeText);
+    if (!time)
+        return {std::nullopt, QStringLiteral("the time after the date cannot be read")};
+    return {CatchDate{day, *time}, {}};
+}
+
+} // namespace
+
+Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit)
+{
+    static const QRegularExpression part(QStringLiteral("^\\s*") + numberPattern
+                                         + QStringLiteral("\\s*(lbs?\\.?|pounds?|#|oz\\.?|ounces?|kgs?\\.?|kilos?|"
+                                                          "kilograms?|g\\.?|grams?)?\\s*"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    // One metric amount, or pounds and then ounces ("7 lb 4 oz", "7 lb 4"), or one of them.
+    QString rest = text.trimmed();
+    double ounces = 0;
+    QStringList units;
+    while (!rest.isEmpty()) {
+        const QRegularExpressionMatch match = part.match(rest);
+        const std::optional<double> number =
+            match.hasMatch() && match.capturedLength() > 0 ? readNumber(match.captured(1)) : std::nullopt;
+        if (!number || units.size() == 2)
+            return {std::nullopt, QStringLiteral("not a weight")};
+        QString unit = unitOf(match, 2).left(1);
+        if (unit.isEmpty() && units.isEmpty())
+            unit = bareUnit == WeightUnit::Kilograms ? QStringLiteral("k")
+                 : bareUnit == WeightUnit::Grams     ? QStringLiteral("g")
+                                                     : QStringLiteral("l");
+        else if (unit.isEmpty())
+            unit = QStringLiteral("o");
+        if (unit == QLatin1String("#") || unit == QLatin1String("p"))
+            unit = QStringLiteral("l");
+        if (!units.isEmpty() && (units.first() != QLatin1String("l") || unit != QLatin1String("o")))
+            return {std::nullopt, QStringLiteral("not a weight")};
+        units << unit;
+        const double perUnit = unit == QLatin1String("k") ? ouncesPerKilogram
+                             : unit == QLatin1String("g") ? ouncesPerKilogram / 1000.0
+                             : unit == QLatin1String("o") ? 1.0
+                                                          : ouncesPerPound;
+        ounces += *number * perUnit;
+        rest = rest.mid(match.capturedLength());
+    }
+    if (units.isEmpty())
+        return {std::nullopt, QStringLiteral("not a weight")};
+    if (ounces < 0)
+        return {std::nullopt, QStringLiteral("a weight cannot be below nothing")};
+    const long long whole = roundHalfEven(ounces);
+    if (whole / 16 > widestPounds)
+        return {std::nullopt, QStringLiteral("more than %1 pounds").arg(widestPounds)};
+    return {Weight{int(whole / 16), int(whole % 16)}, {}};
+}
+
+Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit)
+{
+    static const QRegularExpression pattern(QStringLiteral("^") + numberPattern
+                                                + QStringLiteral("\\s*(?:°|º|deg\\.?|degrees?)?\\s*(f|c|fahrenheit|celsius)?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    const std::optional<double> number = match.hasMatch() ? readNumber(match.captured(1)) : std::nullopt;
+    if (!number)
+        return {std::nullopt, QStringLiteral("not a temperature")};
+    const QString unit = unitOf(match, 2);
+    const bool celsius = unit.isEmpty() ? bareUnit == TemperatureUnit::Celsius : unit.startsWith(QLatin1Char('c'));
+    const long long fahrenheit = roundHalfEven(celsius ? *number * 9.0 / 5.0 + 32.0 : *number);
+    if (fahrenheit < lowestThreeCharacters || fahrenheit > widestThreeCharacters)
+        return {std::nullopt, QStringLiteral("a temperature out of reach (%1 °F)").arg(fahrenheit)};
+    return {int(fahrenheit), {}};
+}
+
+Reading<int> readDepth(const QString &text, DepthUnit bareUnit)
+{
+    static const QRegularExpression pattern(QStringLiteral("^") + numberPattern
+                                                + QStringLiteral("\\s*(ft\\.?|feet|foot|'|m\\.?|meters?|metres?)?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    const std::optional<double> number = match.hasMatch() ? readNumber(match.captured(1)) : std::nullopt;
+    if (!number)
+        return {std::nullopt, QStringLiteral("not a depth")};
+    const QString unit = unitOf(match, 2);
+    const bool metres = unit.isEmpty() ? bareUnit == DepthUnit::Metres : unit.startsWith(QLatin1Char('m'));
+    const long long feet = roundHalfEven(metres ? *number * feetPerMetre : *number);
+    if (feet < lowestThreeCharacters || feet > widestThreeCharacters)
+        return {std::nullopt, QStringLiteral("a depth out of reach (%1 feet)").arg(feet)};
+    return {int(feet), {}};
+}
+
+Reading<int> readWholeNumber(const QString &text, int widest)
+{
+    static const QRegularExpression pattern(QStringLiteral("^") + numberPattern + QStringLiteral("$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    const std::optional<double> number = match.hasMatch() ? readNumber(match.captured(1)) : std::nullopt;
+    if (!number)
+        return {std::nullopt, QStringLiteral("not a number")};
+    const long long whole = roundHalfEven(*number);
+    long long highest = 9;
+    while (QString::number(highest).size() < widest)
+        highest = highest * 10 + 9;
+    const long long lowest = -(highest / 10);
+    if (whole < lowest || whole > highest)
+        return {std::nullopt, QStringLiteral("%1 does not fit its box").arg(whole)};
+    return {int(whole), {}};
+}
+
+Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale &locale)
+{
+    const QString trimmed = text.simplified();
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](.*))?$"));
+    QRegularExpressionMatch match = iso.match(trimmed);
+    if (match.hasMatch()) {
+        // Excel-style "2024-06-15 00:00:00" and ISO's "T" both carry the time after the day.
+        return dated(QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()),
+                     match.captured(4).trimmed().remove(QRegularExpression(QStringLiteral("Z$"))));
+    }
+    if (const std::optional<NumericDate> numeric = numericDate(trimmed)) {
+        bool dayFirst = numeric->dayFirstOnly || numeric->first > 12 || numeric->first == numeric->second;
+        if (!dayFirst && numeric->second <= 12) {
+            if (order == DateOrder::Unknown)
+                return {std::nullopt, QStringLiteral("day and month could be swapped")};
+            dayFirst = order == DateOrder::DayFirst;
+        }
+        // A month above 12 either way is no date, which QDate says for us.
+        const int day = dayFirst ? numeric->first : numeric->second;
+        const int month = dayFirst ? numeric->second : numeric->first;
+        return dated(QDate(numeric->year, month, day), numeric->rest);
+    }
+    static const QRegularExpression monthFirst(
+        QStringLiteral("^([A-Za-z\\x{00C0}-\\x{024F}.]+)\\s*(\\d{1,2})(?:st|nd|rd|th)?,?\\s*(\\d{4})(?:[ ,T]+(.*))?$"));
+    static const QRegularExpression dayFirstNamed(
+        QStringLiteral("^(\\d{1,2})(?:st|nd|rd|th)?[ .-]*([A-Za-z\\x{00C0}-\\x{024F}.]+)[ ,.-]*(\\d{4})(?:[ ,T]+(.*))?$"));
+    match = monthFirst.match(trimmed);
+    if (match.hasMatch()) {
+        const int month = monthFromName(match.captured(1), locale);
+        if (month > 0)
+            return dated(QDate(match.captured(3).toInt(), month, match.captured(2).toInt()), match.captured(4).trimmed());
+    }
+    match = dayFirstNamed.match(trimmed);
+    if (match.hasMatch()) {
+        const int month = monthFromName(match.captured(2), locale);
+        if (month > 0)
+            return dated(QDate(match.captured(3).toInt(), month, match.captured(1).toInt()), match.captured(4).trimmed());
+    }
+    const QDate localeDay = locale.toDate(trimmed, QLocale::ShortFormat);
+    if (localeDay.isValid())
+        return {CatchDate{localeDay, QTime()}, {}};
+    return {std::nullopt, QStringLiteral("not a date")};
+}
+
+DateOrder dateOrderProvedBy(const QString &text)
+{
+    const std::optional<NumericDate> numeric = numericDate(text.simplified());
+    if (!numeric || numeric->dayFirstOnly)
+        return DateOrder::Unknown;
+    if (numeric->first > 12 && numeric->second <= 12)
+        return DateOrder::DayFirst;
+    if (numeric->second > 12 && numeric->first <= 12)
+        return DateOrder::MonthFirst;
+    return DateOrder::Unknown;
+}
+
+bool dateIsSwappable(const QString &text)
+{
+    const std::optional<NumericDate> numeric = numericDate(text.simplified());
+    return numeric && !numeric->dayFirstOnly && numeric->first <= 12 && numeric->second <= 12
+        && numeric->first != numeric->second;
+}
+
+QString storedCatchDate(const CatchDate &date)
+{
+    if (!date.time.isValid() || date.time == QTime(0, 0))
+        return date.day.toString(QStringLiteral("yyyy-MM-dd"));
+    return date.day.toString(QStringLiteral("yyyy-MM-dd ")) + date.time.toString(QStringLiteral("HH:mm:ss"));
+}
+
+std::optional<QString> matchSpecies(const QString &text)
+{
+    return matchIn(CatchVocabularies::species(), text);
+}
+
+std::optional<QString> matchWeather(const QString &text)
+{
+    return matchIn(CatchVocabularies::weather(), text);
+}
+
+std::optional<QString> matchWind(const QString &text)
+{
+    static const QHash<QString, QString> shortNames = {
+        {QStringLiteral("n"), QStringLiteral("North")},     {QStringLiteral("ne"), QStringLiteral("Northeast")},
+        {QStringLiteral("nw"), QStringLiteral("Northwest")}, {QStringLiteral("s"), QStringLiteral("South")},
+        {QStringLiteral("se"), QStringLiteral("Southeast")}, {QStringLiteral("sw"), QStringLiteral("Southwest")},
+        {QStringLiteral("e"), QStringLiteral("East")},       {QStringLiteral("w"), QStringLiteral("West")},
+    };
+    const auto found = shortNames.constFind(key(text));
+    if (found != shortNames.constEnd())
+        return *found;
+    return matchIn(CatchVocabularies::windDirections(), text);
+}
+
+std::optional<QString> waterTypeFromWords(const QString &text)
+{
+    const QString words = key(text);
+    for (const char *fresh : {"fresh", "lake", "river", "pond", "creek", "stream", "reservoir"}) {
+        if (words.contains(QLatin1String(fresh)))
+            return QStringLiteral("Freshwater");
+    }
+    for (const char *salt : {"salt", "sea", "ocean", "marine", "offshore", "inshore", "surf", "brackish"}) {
+        if (words.contains(QLatin1String(salt)))
+            return QStringLiteral("Saltwater");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> catchTypeFromWords(const QString &text)
+{
+    const QString words = key(text);
+    if (words.contains(QLatin1String("single")) || words == QLatin1String("one"))
+        return QStringLiteral("Single Fish");
+    if (words.contains(QLatin1String("multi")) || words.contains(QLatin1String("several"))
+        || words.contains(QLatin1String("many")))
+        return QStringLiteral("Multiple Fish");
+    return std::nullopt;
+}

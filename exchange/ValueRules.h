@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+// How values as people write them in spreadsheets become the values a catch stores. Each reader
+// gives the stored value, or says in a few words why the text cannot be one. Empty text is the
+// caller's business: these readers are handed something to read.
+
+template <typename T>
+struct Reading {
+    std::optional<T> value;
+    QString problem;
+};
+
+enum class WeightUnit { Pounds, Kilograms, Grams };
+enum class TemperatureUnit { Fahrenheit, Celsius };
+enum class DepthUnit { Feet, Metres };
+
+struct Weight {
+    int pounds = 0;
+    int ounces = 0;
+};
+
+// "7 lb 4 oz", "7.25 lb", "3,2 kg", "1500 g"; a bare number is in `bareUnit`. Rounded to the ounce.
+Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit);
+// "51", "51°F", "10.5 °C" to whole degrees Fahrenheit.
+Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit);
+// "12 ft", "3.5 m" to whole feet.
+Reading<int> readDepth(const QString &text, DepthUnit bareUnit);
+// A whole number as the catch window's number boxes take it (a fraction rounded half to even);
+// `widest` is how many characters its box holds.
+Reading<int> readWholeNumber(const QString &text, int widest);
+
+// Day and month, where a date is written with both as numbers.
+enum class DateOrder { Unknown, DayFirst, MonthFirst };
+
+struct CatchDate {
+    QDate day;
+    QTime time; // invalid when the text gives none
+};
+
+// ISO dates, "Jun 15, 2024", "15 June 2024", "15.06.2024", "6/15/2024" and the locale's short
+// form, each perhaps followed by a time. Where day and month could be swapped, `order` decides;
+// with Unknown the date is not read.
+Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale &locale);
+// The order the text proves (a number above 12 can only be a day); Unknown when it proves none.
+DateOrder dateOrderProvedBy(const QString &text);
+// True when the text reads as two different dates with day and month swapped.
+bool dateIsSwappable(const QString &text);
+// A catch date as the library stores it: the day, and the time when there is one.
+QString storedCatchDate(const CatchDate &date);
+
+// The pick lists' own spelling of a value, matched without regard to case, blanks and dashes.
+std::optional<QString> matchSpecies(const QString &text);
+std::optional<QString> matchWeather(const QString &text);
+std::optional<QString> matchWind(const QString &text);
+// "Freshwater" or "Saltwater" from words such as "fresh", "lake", "salt", "sea".
+std::optional<QString> waterTypeFromWords(const QString &text);
+// "Single Fish" or "Multiple Fish" from words such as "single", "multiple".
+std::optional<QString> catchTypeFromWords(const QString &text);

@@ -1,0 +1,224 @@
+#include "CatchCsv.h"
+#include "ImportSteps.h"
+
+#include "CatchFixtures.h"
+#include "ScriptedMessageBoxes.h"
+#include "TestProgramFolder.h"
+
+#include <QtTest>
+
+using CatchFixtures::insertCatch;
+using CatchFixtures::quoted;
+
+namespace {
+
+const QString storedColumns = QStringLiteral(
+    "ID,CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,CaughtDate,TimeOfDay,Rod,Reel,Bait,Boat,"
+    "Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes");
+
+// Every stored value with its type, byte for byte, in record number order.
+QString tableImage(const TestProgramFolder &folder)
+{
+    QStringList cells;
+    for (const QString &column : storedColumns.split(QLatin1Char(',')))
+        cells << QStringLiteral("typeof(%1) || ':' || hex(%1)").arg(column);
+    return folder.scalar(QStringLiteral("SELECT group_concat(%1, char(10)) FROM (SELECT * FROM tblMain ORDER BY ID)")
+                             .arg(cells.join(QStringLiteral(" || '|' || "))));
+}
+
+// Columns other than the record number and catch ID, as text, one line per catch.
+QStringList storedRows(const TestProgramFolder &folder, const QString &columns)
+{
+    QStringList cells;
+    for (const QString &column : columns.split(QLatin1Char(',')))
+        cells << QStringLiteral("ifnull(%1, 'NULL')").arg(column);
+    return folder.scalar(QStringLiteral("SELECT group_concat(%1, char(30)) FROM (SELECT * FROM tblMain ORDER BY ID)")
+                             .arg(cells.join(QStringLiteral(" || '|' || "))))
+        .split(QChar(30), Qt::SkipEmptyParts);
+}
+
+QString hexText(const char *hex)
+{
+    return QStringLiteral("CAST(X'%1' AS TEXT)").arg(QLatin1String(hex));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CsvDialect)
+
+class tst_CatchImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exportThenImportIntoAnEmptyLogKeepsEveryByte_data();
+    void exportThenImportIntoAnEmptyLogKeepsEveryByte();
+    void anotherLogBooksExportImportsByTheValueRules();
+    void rejectedRowsAndAFailedStoreStoreNothing();
+    void duplicatesAreSkippedAndNewCatchIdsFollowTheLargest();
+};
+
+void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte_data()
+{
+    QTest::addColumn<CsvDialect>("dialect");
+    QTest::newRow("comma") << CsvDialect{};
+    QTest::newRow("spreadsheet with decimal comma") << spreadsheetDialect(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte()
+{
+    QFETCH(CsvDialect, dialect);
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("log.csv"));
+    QString exported;
+    {
+        // GIVEN a log holding every hostile value, gaps in its record numbers and catch IDs out of step
+        TestProgramFolder folder;
+        ScriptedMessageBoxes boxes;
+        insertCatch(folder, 3, {{"CatchID", "'C-7'"},
+                                {"Location", quoted(QStringLiteral("Dan's \"Landing\", north"))},
+                                {"Notes", quoted(QStringLiteral("a, \"big\" one\r\nsecond\rthird\nfourth\u2029fifth"))}});
+        insertCatch(folder, 4, {{"Location", quoted(QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u0639\u0631\u0628\u064A"))},
+                                {"Notes", quoted(QStringLiteral("\U0001F3A3 M\u00FCller \u202Eright to left\u202C"))}});
+        insertCatch(folder, 10, {{"Notes", hexText("41004200")}, {"Bait", hexText("00")}});
+        insertCatch(folder, 11, {{"Notes", quoted(QString(32767, QLatin1Char('n')))}, {"Boat", "NULL"}, {"OSTemp", "NULL"}});
+        insertCatch(folder, 12, {{"Location", "'007'"}, {"Rod", "'  spaced  '"}, {"Reel", "'\t'"}, {"Pounds", "7.5"},
+                                 {"CaughtDate", "'2024-06-15 06:30:00'"}, {"Notes", "''"}, {"Wind", "'=1+1'"}});
+        exported = tableImage(folder);
+        Fishbait fishbait;
+        int count = 0;
+        QString reason;
+        QVERIFY2(exportCatchLog(fishbait, file, dialect, &count, &reason), qPrintable(reason));
+        QCOMPARE(count, 5);
+    }
+
+    // WHEN the file is imported into an empty log
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    const ImportRun run = importCsv(file);
+    QVERIFY2(run.stored, qPrintable(run.reason));
+
+    // THEN every row comes back as it was stored, record numbers and catch IDs included
+    QVERIFY(run.plan.keepsRecordNumbers);
+    QCOMPARE(run.plan.toAdd, 5);
+    QCOMPARE(tableImage(folder), exported);
+}
+
+void tst_CatchImport::anotherLogBooksExportImportsByTheValueRules()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("other.csv"));
+    // Date and time apart, units inside the values, columns this log has no place for.
+    writeFile(file, "Date,Time,Species,Weight,Length,Location,Lure,Water Temp (\xC2\xB0" "C),Air Temp,Depth,Qty,"
+                    "Notes,Angler,Moon,Sky,Wind Direction,Water Type\r\n"
+                    "06/15/2024,6:30 AM,Largemouth Bass,7 lb 4 oz,22 in,Mill Pond,Spinnerbait,21.5,78,6 ft,1,"
+                    "\"Near the dam, \"\"big\"\" one\",Dana,Full,Clear - Warm,NE,fresh\r\n"
+                    "06/16/2024,18:00,Zander,1.2 kg,,Lake Erie,Jig,12,60,3 m,3,,Dana,,Sunny,calm,\r\n");
+
+    const ImportRun run = importCsv(file);
+
+    QVERIFY2(run.stored, qPrintable(run.reason));
+    QCOMPARE(run.plan.toAdd, 2);
+    const QString columns = QStringLiteral("CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,CaughtDate,"
+                                           "TimeOfDay,Bait,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes");
+    QCOMPARE(storedRows(folder, columns),
+             QStringList({QStringLiteral("C-1|Freshwater|Mill Pond|Single Fish|Bass - Largemouth|7|4|2024-06-15|6:30 AM|"
+                                         "Spinnerbait|Clear - Warm|Northeast|78|71|6|1|Length: 22 in\nMoon: Full\n"
+                                         "Near the dam, \"big\" one"),
+                          QStringLiteral("C-2||Lake Erie|Multiple Fish|Other|2|10|2024-06-16|18:00|Jig|Other - See Notes||"
+                                         "60|54|10|3|Species: Zander\nWeather: Sunny\nWind Direction: calm")}));
+}
+
+void tst_CatchImport::rejectedRowsAndAFailedStoreStoreNothing()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("mixed.csv"));
+    writeFile(file, "Date,Species,Location,Weight\n"
+                    "2024-06-15,Walleye,Good Lake,3 lb\n"
+                    "2024-06-15,Walleye,Bad Weight,heavy\n"
+                    "2030-01-01,Walleye,Future Lake,1 lb\n"
+                    ",Walleye,No Date Lake,1 lb\n"
+                    "2024-06-16,,No Species Lake,1 lb\n"
+                    "2024-06-17,Perch,Boom,1 lb,extra\n"
+                    "2024-06-18,Perch,Last Lake,1 lb\n");
+
+    // A rejected row is reported and stores nothing; the others are stored.
+    {
+        const ImportRun run = importCsv(file, DateOrder::Unknown, false);
+        QCOMPARE(run.plan.rejected, 5);
+        QStringList rejected;
+        for (const PlannedRow &row : run.plan.rows) {
+            if (row.fate == RowFate::Reject)
+                rejected << QStringLiteral("%1 %2").arg(row.fileRow).arg(row.problems.join(QStringLiteral("; ")));
+        }
+        QCOMPARE(rejected, QStringList({QStringLiteral("3 Weight \"heavy\": not a weight"),
+                                        QStringLiteral("4 Catch Date \"2030-01-01\": later than today"),
+                                        QStringLiteral("5 no catch date"), QStringLiteral("6 no species"),
+                                        QStringLiteral("7 5 cells where the header names 4")}));
+    }
+
+    // A store that fails on its last row leaves the log as it was.
+    folder.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tblMain WHEN NEW.Location = 'Last Lake' "
+                               "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;"));
+    const ImportRun failed = importCsv(file);
+    QVERIFY(!failed.stored);
+    QVERIFY(failed.reason.contains(QLatin1String("refused by the test")));
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")), QStringLiteral("0"));
+
+    folder.exec(QStringLiteral("DROP TRIGGER refuse;"));
+    const ImportRun stored = importCsv(file);
+    QVERIFY2(stored.stored, qPrintable(stored.reason));
+    QCOMPARE(storedRows(folder, QStringLiteral("CatchID,Location")),
+             QStringList({QStringLiteral("C-1|Good Lake"), QStringLiteral("C-2|Last Lake")}));
+}
+
+void tst_CatchImport::duplicatesAreSkippedAndNewCatchIdsFollowTheLargest()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    insertCatch(folder, 41, {{"CatchID", "'C-9'"}});
+    QTemporaryDir out;
+    const QString own = out.filePath(QStringLiteral("own.csv"));
+    {
+        Fishbait fishbait;
+        int count = 0;
+        QString reason;
+        QVERIFY(exportCatchLog(fishbait, own, {}, &count, &reason));
+    }
+    const QString other = out.filePath(QStringLiteral("other.csv"));
+    // The first row is the stored catch again; the two after it are twins, and both are kept.
+    writeFile(other, "Date,Species,Location,Weight,Notes\n"
+                     "2007-05-12,Bluegill,Mill Pond,1 lb 4 oz,Near the dam\n"
+                     "2007-05-13,Bluegill,Mill Pond,1 lb 4 oz,\n"
+                     "2007-05-13,Bluegill,Mill Pond,1 lb 4 oz,\n");
+
+    const ImportRun again = importCsv(own);
+    QVERIFY(!again.plan.keepsRecordNumbers);
+    QCOMPARE(again.plan.toSkip, 1);
+    QCOMPARE(again.plan.toAdd, 0);
+
+    const ImportRun run = importCsv(other);
+    QVERIFY2(run.stored, qPrintable(run.reason));
+    QCOMPARE(run.plan.toSkip, 1);
+    QCOMPARE(storedRows(folder, QStringLiteral("ID,CatchID,CaughtDate")),
+             QStringList({QStringLiteral("41|C-9|2007-05-12"), QStringLiteral("42|C-42|2007-05-13"),
+                          QStringLiteral("43|C-43|2007-05-13")}));
+
+    // A plan made before another save would number its catches twice: it is refused whole.
+    const QString later = out.filePath(QStringLiteral("later.csv"));
+    writeFile(later, "Date,Species\n2007-06-01,Perch\n");
+    const ImportRun stale = importCsv(later, DateOrder::Unknown, false);
+    QCOMPARE(stale.plan.toAdd, 1);
+    insertCatch(folder, 44);
+    Fishbait fishbait;
+    QString reason;
+    QVERIFY(!storeImport(fishbait, stale.plan, &reason));
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")), QStringLiteral("4"));
+}
+
+QTEST_MAIN(tst_CatchImport)
+#include "tst_CatchImport.moc"

@@ -1,0 +1,172 @@
+#include "ValueRules.h"
+
+#include <QtTest>
+
+// Each case: the kind of value, the text as a person wrote it, and what is stored ("7 4" for
+// pounds and ounces, a number, a date, a name) or, after "!", the problem said.
+class tst_ValueRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsValuesAsPeopleWriteThem_data();
+    void readsValuesAsPeopleWriteThem();
+    void swappableDatesAreReadOnlyOnceTheOrderIsKnown();
+};
+
+namespace {
+
+QString problem(const QString &text)
+{
+    return QLatin1Char('!') + text;
+}
+
+template <typename T>
+QString outcome(const Reading<T> &reading, const std::function<QString(const T &)> &show)
+{
+    return reading.value ? show(*reading.value) : problem(reading.problem);
+}
+
+QString stored(const QString &kind, const QString &text, const QString &unit)
+{
+    const auto number = [](const int &value) { return QString::number(value); };
+    if (kind == QLatin1String("weight")) {
+        const WeightUnit bare = unit == QLatin1String("kg") ? WeightUnit::Kilograms
+                              : unit == QLatin1String("g")  ? WeightUnit::Grams
+                                                            : WeightUnit::Pounds;
+        return outcome<Weight>(readWeight(text, bare),
+                               [](const Weight &w) { return QStringLiteral("%1 %2").arg(w.pounds).arg(w.ounces); });
+    }
+    if (kind == QLatin1String("temperature"))
+        return outcome<int>(readTemperature(text, unit == QLatin1String("C") ? TemperatureUnit::Celsius
+                                                                             : TemperatureUnit::Fahrenheit), number);
+    if (kind == QLatin1String("depth"))
+        return outcome<int>(readDepth(text, unit == QLatin1String("m") ? DepthUnit::Metres : DepthUnit::Feet), number);
+    if (kind == QLatin1String("quantity"))
+        return outcome<int>(readWholeNumber(text, 3), number);
+    if (kind == QLatin1String("date"))
+        return outcome<CatchDate>(readDate(text, DateOrder::Unknown, QLocale::c()), storedCatchDate);
+    if (kind == QLatin1String("species"))
+        return matchSpecies(text).value_or(problem(QStringLiteral("none")));
+    if (kind == QLatin1String("weather"))
+        return matchWeather(text).value_or(problem(QStringLiteral("none")));
+    if (kind == QLatin1String("wind"))
+        return matchWind(text).value_or(problem(QStringLiteral("none")));
+    if (kind == QLatin1String("water"))
+        return waterTypeFromWords(text).value_or(problem(QStringLiteral("none")));
+    return catchTypeFromWords(text).value_or(problem(QStringLiteral("none")));
+}
+
+} // namespace
+
+void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unit"); // the unit the column's name gives bare numbers
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *kind, const QString &text, const char *unit, const QString &expected) {
+        QTest::addRow("%s %s", kind, qPrintable(text)) << QString::fromLatin1(kind) << text << QString::fromLatin1(unit)
+                                                      << expected;
+    };
+
+    row("weight", QStringLiteral("7 lb 4 oz"), "", QStringLiteral("7 4"));
+    row("weight", QStringLiteral("7 lbs 4 oz"), "", QStringLiteral("7 4"));
+    row("weight", QStringLiteral("7lbs. 4oz."), "", QStringLiteral("7 4"));
+    row("weight", QStringLiteral("7 lb 4"), "", QStringLiteral("7 4"));
+    row("weight", QStringLiteral("7.25 lb"), "", QStringLiteral("7 4"));
+    row("weight", QStringLiteral("7.25"), "", QStringLiteral("7 4"));
+    row("weight", QStringLiteral("12 oz"), "", QStringLiteral("0 12"));
+    row("weight", QStringLiteral("3.2 kg"), "", QStringLiteral("7 1"));   // 112.88 oz
+    row("weight", QStringLiteral("3,2 kg"), "", QStringLiteral("7 1"));
+    row("weight", QStringLiteral("1500 g"), "", QStringLiteral("3 5"));   // 52.91 oz
+    row("weight", QStringLiteral("1,500 g"), "", QStringLiteral("3 5"));  // a thousands comma
+    row("weight", QStringLiteral("3.2"), "kg", QStringLiteral("7 1"));
+    row("weight", QStringLiteral("1500"), "g", QStringLiteral("3 5"));
+    row("weight", QStringLiteral("4 oz 7 lb"), "", problem(QStringLiteral("not a weight")));
+    row("weight", QStringLiteral("3 kg 200 g"), "", problem(QStringLiteral("not a weight")));
+    row("weight", QStringLiteral("heavy"), "", problem(QStringLiteral("not a weight")));
+    row("weight", QStringLiteral("-2 lb"), "", problem(QStringLiteral("a weight cannot be below nothing")));
+    row("weight", QStringLiteral("10000 lb"), "", problem(QStringLiteral("more than 9999 pounds")));
+
+    row("temperature", QStringLiteral("51"), "", QStringLiteral("51"));
+    row("temperature", QStringLiteral("51°F"), "", QStringLiteral("51"));
+    row("temperature", QStringLiteral("51 F"), "", QStringLiteral("51"));
+    row("temperature", QStringLiteral("10.5 °C"), "", QStringLiteral("51"));  // 50.9
+    row("temperature", QStringLiteral("-5C"), "", QStringLiteral("23"));
+    row("temperature", QStringLiteral("20"), "C", QStringLiteral("68"));
+    row("temperature", QStringLiteral("20 °F"), "C", QStringLiteral("20"));    // the value's own unit wins
+    row("temperature", QStringLiteral("72.5"), "", QStringLiteral("72"));      // half to even
+    row("temperature", QStringLiteral("warm"), "", problem(QStringLiteral("not a temperature")));
+    row("temperature", QStringLiteral("1000"), "", problem(QStringLiteral("a temperature out of reach (1000 °F)")));
+
+    row("depth", QStringLiteral("12 ft"), "", QStringLiteral("12"));
+    row("depth", QStringLiteral("12'"), "", QStringLiteral("12"));
+    row("depth", QStringLiteral("3.5 m"), "", QStringLiteral("11"));
+    row("depth", QStringLiteral("3.5"), "m", QStringLiteral("11"));
+    row("depth", QStringLiteral("deep"), "", problem(QStringLiteral("not a depth")));
+
+    row("quantity", QStringLiteral("3"), "", QStringLiteral("3"));
+    row("quantity", QStringLiteral("2.5"), "", QStringLiteral("2"));
+    row("quantity", QStringLiteral("1000"), "", problem(QStringLiteral("1000 does not fit its box")));
+
+    row("date", QStringLiteral("2024-06-15"), "", QStringLiteral("2024-06-15"));
+    row("date", QStringLiteral("2024-06-15 00:00:00"), "", QStringLiteral("2024-06-15"));
+    row("date", QStringLiteral("2024-06-15T06:30"), "", QStringLiteral("2024-06-15 06:30:00"));
+    row("date", QStringLiteral("Jun 15, 2024"), "", QStringLiteral("2024-06-15"));
+    row("date", QStringLiteral("June 15th 2024"), "", QStringLiteral("2024-06-15"));
+    row("date", QStringLiteral("15 Jun 2024"), "", QStringLiteral("2024-06-15"));
+    row("date", QStringLiteral("15-Jun-2024"), "", QStringLiteral("2024-06-15"));
+    row("date", QStringLiteral("15.06.2024"), "", QStringLiteral("2024-06-15"));
+    row("date", QStringLiteral("06.05.2024"), "", QStringLiteral("2024-05-06")); // dots: day first
+    row("date", QStringLiteral("6/15/2024"), "", QStringLiteral("2024-06-15"));
+    row("date", QStringLiteral("15/06/2024"), "", QStringLiteral("2024-06-15"));
+    row("date", QStringLiteral("6/15/2024 6:30 PM"), "", QStringLiteral("2024-06-15 18:30:00"));
+    row("date", QStringLiteral("5/5/2024"), "", QStringLiteral("2024-05-05")); // the same either way
+    row("date", QStringLiteral("6/5/2024"), "", problem(QStringLiteral("day and month could be swapped")));
+    row("date", QStringLiteral("2024-02-30"), "", problem(QStringLiteral("no such date")));
+    row("date", QStringLiteral("13/13/2024"), "", problem(QStringLiteral("no such date")));
+    row("date", QStringLiteral("yesterday"), "", problem(QStringLiteral("not a date")));
+
+    row("species", QStringLiteral("bass - largemouth"), "", QStringLiteral("Bass - Largemouth"));
+    row("species", QStringLiteral("BASS-LARGEMOUTH"), "", QStringLiteral("Bass - Largemouth"));
+    row("species", QStringLiteral("Largemouth Bass"), "", QStringLiteral("Bass - Largemouth"));
+    row("species", QStringLiteral("  walleye "), "", QStringLiteral("Walleye"));
+    row("species", QStringLiteral("Bluegill"), "", QStringLiteral("Bluegill"));
+    row("species", QStringLiteral("Zander"), "", problem(QStringLiteral("none")));
+
+    row("weather", QStringLiteral("clear-warm"), "", QStringLiteral("Clear - Warm"));
+    row("weather", QStringLiteral("Sunny"), "", problem(QStringLiteral("none")));
+    row("wind", QStringLiteral("NE"), "", QStringLiteral("Northeast"));
+    row("wind", QStringLiteral("north-west"), "", QStringLiteral("Northwest"));
+    row("wind", QStringLiteral("calm"), "", problem(QStringLiteral("none")));
+    row("water", QStringLiteral("Fresh"), "", QStringLiteral("Freshwater"));
+    row("water", QStringLiteral("salt water"), "", QStringLiteral("Saltwater"));
+    row("water", QStringLiteral("?"), "", problem(QStringLiteral("none")));
+    row("catch", QStringLiteral("multiple"), "", QStringLiteral("Multiple Fish"));
+    row("catch", QStringLiteral("Single Fish"), "", QStringLiteral("Single Fish"));
+}
+
+void tst_ValueRules::readsValuesAsPeopleWriteThem()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, unit);
+    QFETCH(QString, expected);
+    QCOMPARE(stored(kind, text, unit), expected);
+}
+
+void tst_ValueRules::swappableDatesAreReadOnlyOnceTheOrderIsKnown()
+{
+    const QString text = QStringLiteral("06/05/2024");
+    QVERIFY(dateIsSwappable(text));
+    QCOMPARE(dateOrderProvedBy(text), DateOrder::Unknown);
+    QCOMPARE(readDate(text, DateOrder::DayFirst, QLocale::c()).value->day, QDate(2024, 5, 6));
+    QCOMPARE(readDate(text, DateOrder::MonthFirst, QLocale::c()).value->day, QDate(2024, 6, 5));
+    QCOMPARE(dateOrderProvedBy(QStringLiteral("25/06/2024")), DateOrder::DayFirst);
+    QCOMPARE(dateOrderProvedBy(QStringLiteral("06/25/2024")), DateOrder::MonthFirst);
+    QVERIFY(!dateIsSwappable(QStringLiteral("15.06.2024")));
+}
+
+QTEST_MAIN(tst_ValueRules)
+#include "tst_ValueRules.moc"
