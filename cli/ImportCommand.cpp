@@ -91,7 +91,7 @@ int runImportCommand(const QStringList &arguments)
     }
     const ImportPlan plan = planImport(table, settings, log);
     const bool store = !parser.isSet(dryRun) && !(parser.isSet(strict) && plan.rejected > 0);
-    if (store && !storeImport(fishbait, plan, &problem)) {
+    if (store && !storeImport(fishbait, table, settings, plan, &problem)) {
         sayOut(importReport(plan, file, false).trimmed());
         sayError(QStringLiteral("Nothing was imported: ") + problem);
         return exitFailed;

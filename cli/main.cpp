@@ -1,3 +1,4 @@
+#include "BackupCommands.h"
 #include "CommandLine.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
@@ -32,6 +33,8 @@ const QList<Command> &commands()
 {
     static const QList<Command> all = {
         {QStringLiteral("export"), QLatin1String(exportSynopsis), runExportCommand},
+        {QStringLiteral("backup"), QLatin1String(backupSynopsis), runBackupCommand},
+        {QStringLiteral("restore"), QLatin1String(restoreSynopsis), runRestoreCommand},
         {QStringLiteral("import"), QLatin1String(importSynopsis), runImportCommand},
     };
     return all;

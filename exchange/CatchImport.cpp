@@ -306,12 +306,24 @@ DateOrder dateOrderOfFile(const CsvTable &table, const QList<ColumnChoice> &colu
     return dayFirst ? DateOrder::DayFirst : DateOrder::MonthFirst;
 }
 
+namespace {
+
+// A row's values by the plan's way of reading them, or why it cannot be stored.
+std::optional<QVariantList> rowValues(const CsvTable &table, const ImportSettings &settings, bool own, int index,
+                                      QStringList *problems)
+{
+    const QStringList &row = table.rows.at(index);
+    return own ? readOwnRow(row, problems) : RowReader(table.header, row, settings).read(problems);
+}
+
+} // namespace
+
 ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, const StoredLog &log)
 {
     ImportPlan plan;
     plan.lastId = log.lastId;
-    const bool own = mapsOwnColumns(table, settings.columns);
-    plan.keepsRecordNumbers = own && log.catchCount == 0 && log.lastId == 0;
+    plan.ownExport = mapsOwnColumns(table, settings.columns);
+    plan.keepsRecordNumbers = plan.ownExport && log.catchCount == 0 && log.lastId == 0;
     const int width = table.header.isEmpty() ? table.columnCount : int(table.header.size());
     const int firstRow = table.header.isEmpty() ? 1 : 2;
     QSet<QString> keptIds;
@@ -328,29 +340,24 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
                                [](const QString &cell) { return !isBlank(cell); })) {
             planned.fate = RowFate::Reject;
             planned.problems << QStringLiteral("%1 cells where the header names %2").arg(row.size()).arg(width);
-        } else {
-            const std::optional<QVariantList> values =
-                own ? readOwnRow(row, &planned.problems) : RowReader(table.header, row, settings).read(&planned.problems);
-            if (!values) {
-                planned.fate = RowFate::Reject;
-            } else {
-                planned.values = *values;
-                if (log.likenesses.contains(likenessOf(planned.values))) {
-                    planned.fate = RowFate::Skip;
-                    planned.problems << QStringLiteral("already in the log");
-                } else if (plan.keepsRecordNumbers) {
-                    const QString catchId = planned.values.at(CatchID).toString();
-                    const QString recordNumber = planned.values.at(ID).toString();
-                    if (keptIds.contains(catchId) || keptIds.contains(recordNumber)) {
-                        planned.fate = RowFate::Reject;
-                        planned.problems << QStringLiteral("the catch ID or record number is in the file twice");
-                    }
-                    keptIds << catchId << recordNumber;
-                } else {
-                    planned.values[ID] = QVariant();
-                    planned.values[CatchID] = QStringLiteral("C-%1").arg(++nextId);
+        } else if (const std::optional<QVariantList> values =
+                       rowValues(table, settings, plan.ownExport, index, &planned.problems)) {
+            if (log.likenesses.contains(likenessOf(*values))) {
+                planned.fate = RowFate::Skip;
+                planned.problems << QStringLiteral("already in the log");
+            } else if (plan.keepsRecordNumbers) {
+                const QString catchId = values->at(CatchID).toString();
+                const QString recordNumber = values->at(ID).toString();
+                if (keptIds.contains(catchId) || keptIds.contains(recordNumber)) {
+                    planned.fate = RowFate::Reject;
+                    planned.problems << QStringLiteral("the catch ID or record number is in the file twice");
                 }
+                keptIds << catchId << recordNumber;
+            } else {
+                planned.newNumber = ++nextId;
             }
+        } else {
+            planned.fate = RowFate::Reject;
         }
         switch (planned.fate) {
         case RowFate::Add: ++plan.toAdd; break;
@@ -362,17 +369,33 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
     return plan;
 }
 
-bool storeImport(Fishbait &fishbait, const ImportPlan &plan, QString *reason)
+QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row)
 {
-    QList<QVariantList> rows;
-    rows.reserve(plan.toAdd);
-    for (const PlannedRow &row : plan.rows) {
-        if (row.fate == RowFate::Add)
-            rows << row.values;
+    QStringList problems;
+    std::optional<QVariantList> values = rowValues(table, settings, plan.ownExport, row, &problems);
+    if (!values)
+        return {};
+    const PlannedRow &planned = plan.rows.at(row);
+    if (planned.newNumber > 0) {
+        (*values)[ID] = QVariant();
+        (*values)[CatchID] = QStringLiteral("C-%1").arg(planned.newNumber);
     }
-    if (rows.isEmpty())
+    return *values;
+}
+
+bool storeImport(Fishbait &fishbait, const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan,
+                 QString *reason)
+{
+    QList<int> added;
+    added.reserve(plan.toAdd);
+    for (int row = 0; row < plan.rows.size(); ++row) {
+        if (plan.rows.at(row).fate == RowFate::Add)
+            added << row;
+    }
+    if (added.isEmpty())
         return true;
-    return fishbait.AddCatches(rows, plan.lastId, reason);
+    return fishbait.AddCatches(added.size(), [&](qsizetype at) { return plannedValues(table, settings, plan, added.at(at)); },
+                               plan.lastId, reason);
 }
 
 QString importReport(const ImportPlan &plan, const QString &fileName, bool stored)

@@ -32,13 +32,14 @@ struct ImportSettings {
 
 enum class RowFate { Add, Skip, Reject };
 
-// One row of the file as it will be stored (`values`: tblMain's columns in order, ID first), or
-// why it will not be. `notes` are things said about a row that is stored anyway.
+// What becomes of one row of the file, and why; a row that is added may have things said about
+// it too. Its values are made again when wanted (plannedValues), so a plan of a million rows stays
+// small.
 struct PlannedRow {
     int fileRow = 0; // as a spreadsheet numbers it, the header being row 1
     RowFate fate = RowFate::Add;
     QStringList problems;
-    QVariantList values;
+    qint64 newNumber = 0; // an added row's catch ID number; 0 when it keeps its own
 };
 
 struct ImportPlan {
@@ -47,7 +48,9 @@ struct ImportPlan {
     int toSkip = 0;
     int rejected = 0;
     qint64 lastId = 0;
-    // This program's own export, into an empty log: record numbers and catch IDs are kept.
+    // This program's own export (every value taken as it was stored)...
+    bool ownExport = false;
+    // ...into an empty log: record numbers and catch IDs are kept too.
     bool keepsRecordNumbers = false;
 };
 
@@ -57,8 +60,13 @@ DateOrder dateOrderOfFile(const CsvTable &table, const QList<ColumnChoice> &colu
 
 ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, const StoredLog &log);
 
+// The values a row of the plan stores: tblMain's columns in order, ID first (null when the
+// database numbers the row). Empty for a rejected row.
+QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row);
+
 // Stores every row the plan adds, in one transaction, or none; false with the reason.
-bool storeImport(Fishbait &fishbait, const ImportPlan &plan, QString *reason);
+bool storeImport(Fishbait &fishbait, const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan,
+                 QString *reason);
 
 // What was added, skipped and rejected, with the reasons, as lines a user can save.
 QString importReport(const ImportPlan &plan, const QString &fileName, bool stored);

@@ -81,7 +81,9 @@ int onlyBlank(unsigned char c)
 bool parse(const QByteArray &bytes, char delimiter, Collector *collector, QString *problem)
 {
     csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT_FINI | CSV_EMPTY_IS_NULL) != 0) {
+    // Strict: a cell quoted only in part could be read more than one way, and a quote never
+    // closed would swallow the rest of the file.
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_EMPTY_IS_NULL) != 0) {
         *problem = QStringLiteral("there is not enough memory to read it");
         return false;
     }
@@ -94,7 +96,10 @@ bool parse(const QByteArray &bytes, char delimiter, Collector *collector, QStrin
     for (qsizetype at = 0; at < body.size() && !collector->full(); at += block) {
         const size_t size = size_t(qMin(block, body.size() - at));
         if (csv_parse(&parser, body.constData() + at, size, takeCell, takeRow, collector) != size) {
-            *problem = QString::fromLatin1(csv_strerror(csv_error(&parser)));
+            *problem = csv_error(&parser) == CSV_EPARSE
+                         ? QStringLiteral("row %1 has a quote inside a cell that is not quoted, or text after a "
+                                          "closing quote").arg(collector->rows.size() + 1)
+                         : QString::fromLatin1(csv_strerror(csv_error(&parser)));
             ok = false;
             break;
         }

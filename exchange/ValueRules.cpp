@@ -67,20 +67,28 @@ QStringList sortedWords(const QString &text)
     return words;
 }
 
-std::optional<QString> matchIn(const QStringList &names, const QString &text)
-{
-    const QString wanted = key(text);
-    for (const QString &name : names) {
-        if (key(name) == wanted)
-            return name;
+// A pick list's names under both keys, made once.
+struct NameIndex {
+    QHash<QString, QString> byKey;
+    QHash<QStringList, QString> byWords;
+    explicit NameIndex(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            byKey.insert(key(name), name);
+            byWords.insert(sortedWords(name), name);
+        }
     }
-    const QStringList words = sortedWords(text);
-    for (const QString &name : names) {
-        if (sortedWords(name) == words)
-            return name;
+    std::optional<QString> find(const QString &text) const
+    {
+        const auto byItsKey = byKey.constFind(key(text));
+        if (byItsKey != byKey.constEnd())
+            return *byItsKey;
+        const auto byItsWords = byWords.constFind(sortedWords(text));
+        if (byItsWords != byWords.constEnd())
+            return *byItsWords;
+        return std::nullopt;
     }
-    return std::nullopt;
-}
+};
 
 int monthFromName(const QString &name, const QLocale &locale)
 {
@@ -267,8 +275,10 @@ Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale 
     QRegularExpressionMatch match = iso.match(trimmed);
     if (match.hasMatch()) {
         // Excel-style "2024-06-15 00:00:00" and ISO's "T" both carry the time after the day.
-        return dated(QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()),
-                     match.captured(4).trimmed().remove(QRegularExpression(QStringLiteral("Z$"))));
+        QString time = match.captured(4).trimmed();
+        if (time.endsWith(QLatin1Char('Z')))
+            time.chop(1);
+        return dated(QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()), time);
     }
     if (const std::optional<NumericDate> numeric = numericDate(trimmed)) {
         bool dayFirst = numeric->dayFirstOnly || numeric->first > 12 || numeric->first == numeric->second;
@@ -332,12 +342,14 @@ QString storedCatchDate(const CatchDate &date)
 
 std::optional<QString> matchSpecies(const QString &text)
 {
-    return matchIn(CatchVocabularies::species(), text);
+    static const NameIndex index(CatchVocabularies::species());
+    return index.find(text);
 }
 
 std::optional<QString> matchWeather(const QString &text)
 {
-    return matchIn(CatchVocabularies::weather(), text);
+    static const NameIndex index(CatchVocabularies::weather());
+    return index.find(text);
 }
 
 std::optional<QString> matchWind(const QString &text)
@@ -351,7 +363,8 @@ std::optional<QString> matchWind(const QString &text)
     const auto found = shortNames.constFind(key(text));
     if (found != shortNames.constEnd())
         return *found;
-    return matchIn(CatchVocabularies::windDirections(), text);
+    static const NameIndex index(CatchVocabularies::windDirections());
+    return index.find(text);
 }
 
 std::optional<QString> waterTypeFromWords(const QString &text)

@@ -146,16 +146,17 @@ bool DatabaseConnection::execute(const QString &sql, const QVariantList &values)
     return true;
 }
 
-bool DatabaseConnection::executeEach(const QString &sql, const QList<QVariantList> &rows)
+bool DatabaseConnection::executeEach(const QString &sql, qsizetype count,
+                                     const std::function<QVariantList(qsizetype)> &row)
 {
     if (m_db == nullptr)
         return failWith(3704, QStringLiteral("Operation is not allowed when the object is closed."));
     StatementGuard guard;
     const QByteArray text = sql.toUtf8();
     int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &guard.statement, nullptr);
-    for (const QVariantList &values : rows) {
+    for (qsizetype at = 0; at < count; ++at) {
         if (rc == SQLITE_OK)
-            rc = bindValues(guard.statement, values);
+            rc = bindValues(guard.statement, row(at));
         if (rc == SQLITE_OK)
             rc = sqlite3_step(guard.statement);
         if (rc != SQLITE_DONE)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class Recordset;
@@ -52,8 +53,9 @@ public:
     std::unique_ptr<Recordset> query(const QString &sql, const QVariantList &values = {});
     // Runs one statement that returns no rows.
     bool execute(const QString &sql, const QVariantList &values = {});
-    // Runs one statement once for each list of values, prepared once; stops at the first failure.
-    bool executeEach(const QString &sql, const QList<QVariantList> &rows);
+    // Runs one statement `count` times, prepared once, with the values `row` gives for each; stops
+    // at the first failure.
+    bool executeEach(const QString &sql, qsizetype count, const std::function<QVariantList(qsizetype)> &row);
     // Rows the last statement inserted, changed or deleted.
     qint64 changes() const;
 

@@ -277,7 +277,8 @@ bool Fishbait::DeleteCatch(const QString &strID)
     return false;
 }
 
-bool Fishbait::AddCatches(const QList<QVariantList> &rows, qint64 lastId, QString *reason)
+bool Fishbait::AddCatches(qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId,
+                          QString *reason)
 {
     static const QString insert = QStringLiteral(
         "INSERT INTO tblMain (ID,CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,CaughtDate,TimeOfDay,"
@@ -294,7 +295,7 @@ bool Fishbait::AddCatches(const QList<QVariantList> &rows, qint64 lastId, QStrin
                 *reason = QStringLiteral("Catches were saved while the import was being prepared.");
                 return false;
             }
-            if (last != nullptr && connection.executeEach(insert, rows) && connection.commitTransaction()) {
+            if (last != nullptr && connection.executeEach(insert, count, row) && connection.commitTransaction()) {
                 connection.close();
                 announceCommittedWrite();
                 return true;

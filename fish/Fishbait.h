@@ -47,11 +47,11 @@ public:
     bool UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
                      const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth);
     std::unique_ptr<Recordset> GetNewCatchID();
-    // Imported catches, every one or none. Each row holds the values of tblMain's columns in their
+    // Imported catches, every one or none; `row` gives each in turn. Each row holds the values of tblMain's columns in their
     // order, ID first (a null ID lets the database number the row). Nothing is stored, and the
     // reason said, when a row cannot be, or when the largest record number is no longer `lastId`:
     // the rows were numbered for the log as it was.
-    bool AddCatches(const QList<QVariantList> &rows, qint64 lastId, QString *reason);
+    bool AddCatches(qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId, QString *reason);
     // How many catches are stored, and the largest record number (Catches, LastID): a list that
     // took in its own changes one by one compares these to see whether another program wrote too.
     std::unique_ptr<Recordset> CountCatches();

@@ -31,7 +31,7 @@ inline ImportRun importCsv(const QString &fileName, DateOrder order = DateOrder:
         qFatal("the log could not be read");
     run.plan = planImport(run.table, run.settings, log);
     if (store)
-        run.stored = storeImport(fishbait, run.plan, &run.reason);
+        run.stored = storeImport(fishbait, run.table, run.settings, run.plan, &run.reason);
     return run;
 }
 

@@ -216,7 +216,7 @@ void tst_CatchImport::duplicatesAreSkippedAndNewCatchIdsFollowTheLargest()
     insertCatch(folder, 44);
     Fishbait fishbait;
     QString reason;
-    QVERIFY(!storeImport(fishbait, stale.plan, &reason));
+    QVERIFY(!storeImport(fishbait, stale.table, stale.settings, stale.plan, &reason));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")), QStringLiteral("4"));
 }
 
