@@ -117,7 +117,7 @@ bool readsAsValue(const QString &cell)
     const QString text = cell.trimmed();
     if (text.isEmpty())
         return false;
-    return readWholeNumber(text, 20).value.has_value()
+    return readWholeNumber(text, 12).value.has_value()
         || readDate(text, DateOrder::DayFirst, QLocale::c()).value.has_value();
 }
 

@@ -31,7 +31,8 @@ std::optional<double> readNumber(QString text)
         text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    // Nothing a catch holds comes near a trillion; beyond it no whole number could hold it either.
+    if (!ok || !std::isfinite(value) || std::fabs(value) >= 1e12)
         return std::nullopt;
     return value;
 }
@@ -260,7 +261,7 @@ Reading<int> readWholeNumber(const QString &text, int widest)
         return {std::nullopt, QStringLiteral("not a number")};
     const long long whole = roundHalfEven(*number);
     long long highest = 9;
-    while (QString::number(highest).size() < widest)
+    for (int digits = 1; digits < qBound(1, widest, 12); ++digits)
         highest = highest * 10 + 9;
     const long long lowest = -(highest / 10);
     if (whole < lowest || whole > highest)

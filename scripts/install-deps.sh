@@ -11,10 +11,12 @@ program=(
 )
 # dpkg-shlibdeps, the file types CPack looks at, and the PNG icons made from the SVG one.
 package=(dpkg-dev file librsvg2-bin)
-# PDF text, privileges and namespaces, time zones, the package's checks and its installed start.
+# PDF text, privileges and namespaces, time zones, the package's checks and its installed start,
+# and clang with its libFuzzer runtime for the importer's fuzz run.
 tests=(
     poppler-utils util-linux tzdata
     lintian desktop-file-utils appstream x11-utils
+    clang libclang-rt-14-dev
 )
 
 case "${1:-all}" in
