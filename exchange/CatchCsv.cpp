@@ -7,29 +7,26 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <numeric>
+
 #include <csv.h>
 
 namespace {
 
 // One field quoted by the library, so commas, quotes and line breaks in notes survive.
-QByteArray csvField(const QString &value)
+void appendField(QByteArray &line, const QByteArray &utf8)
 {
-    const QByteArray utf8 = value.toUtf8();
-    QByteArray field(qsizetype(2 * utf8.size() + 2), Qt::Uninitialized);
-    const size_t written = csv_write(field.data(), size_t(field.size()), utf8.constData(), size_t(utf8.size()));
-    field.truncate(qsizetype(written));
-    return field;
+    const qsizetype at = line.size();
+    line.resize(at + 2 * utf8.size() + 2);
+    const size_t written = csv_write(line.data() + at, size_t(2 * utf8.size() + 2), utf8.constData(), size_t(utf8.size()));
+    line.truncate(at + qsizetype(written));
 }
 
-// A missing value stays an empty unquoted field; a real number keeps every digit it has.
-QByteArray csvCell(const Recordset &catches, int row, int column)
+// A missing value stays an empty unquoted field; every other value is quoted.
+void appendCell(QByteArray &line, const Recordset &catches, int row, int column)
 {
-    if (catches.isNull(row, column))
-        return {};
-    const QVariant value = catches.value(row, column);
-    if (value.typeId() == QMetaType::Double)
-        return csvField(QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
-    return csvField(catches.text(row, column));
+    if (!catches.isNull(row, column))
+        appendField(line, catches.utf8(row, column));
 }
 
 void endLine(QByteArray &line)
@@ -45,14 +42,11 @@ CsvDialect spreadsheetDialect(const QLocale &locale)
     return {locale.decimalPoint() == QLatin1String(",") ? ';' : ',', true};
 }
 
-bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QStringList &catchIds,
-                     QString *reason, const CsvDialect &dialect)
-{
-    const int idColumn = catches.columnIndex(QStringLiteral("CatchID"));
-    QHash<QString, int> rowOf;
-    for (int row = 0; row < catches.rowCount(); ++row)
-        rowOf.insert(catches.text(row, idColumn), row);
+namespace {
 
+bool writeRows(const QString &fileName, const Recordset &catches, const QList<int> &rows, QString *reason,
+               const CsvDialect &dialect)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         *reason = file.errorString();
@@ -61,15 +55,16 @@ bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QS
     QByteArray line;
     if (dialect.byteOrderMark)
         line += "\xEF\xBB\xBF";
-    for (const QString &name : catches.columnNames())
-        line += csvField(name) + dialect.delimiter;
+    for (const QString &name : catches.columnNames()) {
+        appendField(line, name.toUtf8());
+        line += dialect.delimiter;
+    }
     endLine(line);
-    for (const QString &catchId : catchIds) {
-        const int row = rowOf.value(catchId, -1);
-        if (row < 0)
-            continue;
-        for (int column = 0; column < catches.columnCount(); ++column)
-            line += csvCell(catches, row, column) + dialect.delimiter;
+    for (const int row : rows) {
+        for (int column = 0; column < catches.columnCount(); ++column) {
+            appendCell(line, catches, row, column);
+            line += dialect.delimiter;
+        }
         endLine(line);
         // Written in blocks: one write per line costs more than the quoting.
         if (line.size() > (1 << 16)) {
@@ -85,6 +80,24 @@ bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QS
     return true;
 }
 
+} // namespace
+
+bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QStringList &catchIds,
+                     QString *reason, const CsvDialect &dialect)
+{
+    const int idColumn = catches.columnIndex(QStringLiteral("CatchID"));
+    QHash<QString, int> rowOf;
+    for (int row = 0; row < catches.rowCount(); ++row)
+        rowOf.insert(catches.text(row, idColumn), row);
+    QList<int> rows;
+    for (const QString &catchId : catchIds) {
+        const int row = rowOf.value(catchId, -1);
+        if (row >= 0)
+            rows << row;
+    }
+    return writeRows(fileName, catches, rows, reason, dialect);
+}
+
 bool exportCatchLog(Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect, int *exported,
                     QString *reason)
 {
@@ -93,11 +106,8 @@ bool exportCatchLog(Fishbait &fishbait, const QString &fileName, const CsvDialec
         *reason = QStringLiteral("The catches could not be read from the database.");
         return false;
     }
-    const int idColumn = catches->columnIndex(QStringLiteral("CatchID"));
-    QStringList catchIds;
-    catchIds.reserve(catches->rowCount());
-    for (int row = 0; row < catches->rowCount(); ++row)
-        catchIds << catches->text(row, idColumn);
+    QList<int> rows(catches->rowCount());
+    std::iota(rows.begin(), rows.end(), 0);
     *exported = catches->rowCount();
-    return writeCatchesCsv(fileName, *catches, catchIds, reason, dialect);
+    return writeRows(fileName, *catches, rows, reason, dialect);
 }

@@ -327,6 +327,8 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
     const int width = table.header.isEmpty() ? table.columnCount : int(table.header.size());
     const int firstRow = table.header.isEmpty() ? 1 : 2;
     QSet<QString> keptIds;
+    if (plan.keepsRecordNumbers)
+        keptIds.reserve(2 * table.rows.size());
     qint64 nextId = log.lastId;
     plan.rows.reserve(table.rows.size());
     for (int index = 0; index < table.rows.size(); ++index) {
@@ -347,7 +349,7 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
                 planned.problems << QStringLiteral("already in the log");
             } else if (plan.keepsRecordNumbers) {
                 const QString catchId = values->at(CatchID).toString();
-                const QString recordNumber = values->at(ID).toString();
+                const QString recordNumber = QLatin1Char('#') + values->at(ID).toString();
                 if (keptIds.contains(catchId) || keptIds.contains(recordNumber)) {
                     planned.fate = RowFate::Reject;
                     planned.problems << QStringLiteral("the catch ID or record number is in the file twice");

@@ -1,5 +1,7 @@
 #include "Recordset.h"
 
+#include <QLocale>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -163,6 +165,18 @@ QString Recordset::text(int row, int column) const
     case CellType::Text: break;
     }
     return QString::fromUtf8(textOf(c), c.size);
+}
+
+QByteArray Recordset::utf8(int row, int column) const
+{
+    const Cell &c = cell(row, column);
+    switch (c.type) {
+    case CellType::Null: return {};
+    case CellType::Integer: return QByteArray::number(c.number);
+    case CellType::Real: return QByteArray::number(c.real, 'g', QLocale::FloatingPointShortest);
+    case CellType::Text: break;
+    }
+    return QByteArray(textOf(c), c.size);
 }
 
 qint64 Recordset::integer(int row, int column) const

@@ -47,6 +47,9 @@ public:
     bool isNull(int row, int column) const;
     QVariant value(int row, int column) const;
     QString text(int row, int column) const;
+    // A cell as a file would write it: UTF-8 text as stored, a whole number in digits, a real with
+    // every digit it needs to read back the same; empty for a missing value.
+    QByteArray utf8(int row, int column) const;
     qint64 integer(int row, int column) const;
     QDate date(int row, int column) const;
     // A stored date or date and time as written, in UTC so that no time zone can shift or void it;
