@@ -89,7 +89,7 @@ void RowReader::readText(int column, Column target, const QString &caption)
         m_problems << QStringLiteral("%1 longer than %2 characters: kept whole in the notes").arg(caption).arg(textBoxWidth);
         keepInNotes(caption, value);
     }
-    m_values[target] = cutToBox(value);
+    m_values[target] = cleanedStoredValue(cutToBox(value));
 }
 
 void RowReader::readColumn(int column, const ColumnChoice &choice)

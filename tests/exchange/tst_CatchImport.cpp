@@ -115,12 +115,15 @@ void tst_CatchImport::anotherLogBooksExportImportsByTheValueRules()
                     "Notes,Angler,Moon,Sky,Wind Direction,Water Type\r\n"
                     "06/15/2024,6:30 AM,Largemouth Bass,7 lb 4 oz,22 in,Mill Pond,Spinnerbait,21.5,78,6 ft,1,"
                     "\"Near the dam, \"\"big\"\" one\",Dana,Full,Clear - Warm,NE,fresh\r\n"
-                    "06/16/2024,18:00,Zander,1.2 kg,,Lake Erie,Jig,12,60,3 m,3,,Dana,,Sunny,calm,\r\n");
+                    "06/16/2024,18:00,Zander,1.2 kg,,Lake Erie,Jig,12,60,3 m,3,,Dana,,Sunny,calm,\r\n"
+                    "06/17/2024,,Walleye,,,The long bay north of the old iron bridge,,,,,,,,,,,salt\r\n");
 
     const ImportRun run = importCsv(file);
 
     QVERIFY2(run.stored, qPrintable(run.reason));
-    QCOMPARE(run.plan.toAdd, 2);
+    QCOMPARE(run.plan.toAdd, 3);
+    QCOMPARE(run.plan.rows.at(2).problems,
+             QStringList(QStringLiteral("Location longer than 35 characters: kept whole in the notes")));
     const QString columns = QStringLiteral("CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,CaughtDate,"
                                            "TimeOfDay,Bait,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes");
     QCOMPARE(storedRows(folder, columns),
@@ -128,7 +131,9 @@ void tst_CatchImport::anotherLogBooksExportImportsByTheValueRules()
                                          "Spinnerbait|Clear - Warm|Northeast|78|71|6|1|Length: 22 in\nMoon: Full\n"
                                          "Near the dam, \"big\" one"),
                           QStringLiteral("C-2||Lake Erie|Multiple Fish|Other|2|10|2024-06-16|18:00|Jig|Other - See Notes||"
-                                         "60|54|10|3|Species: Zander\nWeather: Sunny\nWind Direction: calm")}));
+                                         "60|54|10|3|Species: Zander\nWeather: Sunny\nWind Direction: calm"),
+                          QStringLiteral("C-3|Saltwater|The long bay north of the old iron|Single Fish|Walleye|0|0|"
+                                         "2024-06-17|||||0|0|0|1|Location: The long bay north of the old iron bridge")}));
 }
 
 void tst_CatchImport::rejectedRowsAndAFailedStoreStoreNothing()
