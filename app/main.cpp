@@ -1,9 +1,11 @@
+#include "CatchExport.h"
 #include "ReportCommands.h"
 #include "ShellHooks.h"
 #include "frmAddOwner.h"
 #include "frmCatch.h"
 #include "frmEditOwner.h"
 #include "frmFind.h"
+#include "frmImport.h"
 #include "frmMain.h"
 #include "frmStats.h"
 #include "modMain.h"
@@ -37,6 +39,8 @@ int main(int argc, char *argv[])
         if (frmMain *main = mainWindow())
             previewCatchRecords(catchIds, *main);
     };
+    hooks.exportCatches = exportCatches;
+    hooks.importCatches = importCatches;
 
     if (!Main())
         return 1;

@@ -1,0 +1,110 @@
+#include "ImportPlanModel.h"
+
+#include "ImportColumns.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+namespace {
+
+QString fateText(RowFate fate)
+{
+    switch (fate) {
+    case RowFate::Add: return QStringLiteral("Add");
+    case RowFate::Skip: return QStringLiteral("Skip");
+    case RowFate::Reject: return QStringLiteral("REJECTED");
+    }
+    return {};
+}
+
+// A line break would hide the rest of a one-line cell; the tip shows the value as stored.
+QString oneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" \u21B5 "));
+    text.replace(QLatin1Char('\n'), QStringLiteral(" \u21B5 "));
+    text.replace(QLatin1Char('\r'), QStringLiteral(" \u21B5 "));
+    return text;
+}
+
+} // namespace
+
+ImportPlanModel::ImportPlanModel(QObject *parent) : QAbstractTableModel(parent)
+{
+}
+
+void ImportPlanModel::setPlan(const CsvTable &table, const ImportSettings &settings, ImportPlan plan)
+{
+    beginResetModel();
+    m_table = table;
+    m_settings = settings;
+    m_plan = std::move(plan);
+    m_values.clear();
+    endResetModel();
+}
+
+int ImportPlanModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_plan.rows.size());
+}
+
+int ImportPlanModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : firstStoredColumn + int(storedColumnNames().size());
+}
+
+QString ImportPlanModel::cellText(int rowIndex, int column) const
+{
+    const PlannedRow &row = m_plan.rows.at(rowIndex);
+    switch (column) {
+    case FateColumn: return fateText(row.fate);
+    case RowColumn: return QString::number(row.fileRow);
+    case ProblemsColumn: return row.problems.join(QStringLiteral("; "));
+    default:
+        QVariantList *values = m_values.object(rowIndex);
+        if (values == nullptr) {
+            values = new QVariantList(plannedValues(m_table, m_settings, m_plan, rowIndex));
+            m_values.insert(rowIndex, values);
+        }
+        return values->value(column - firstStoredColumn).toString();
+    }
+}
+
+QVariant ImportPlanModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const PlannedRow &row = m_plan.rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole: return oneLine(cellText(index.row(), index.column()));
+    case Qt::ToolTipRole: return cellText(index.row(), index.column());
+    case Qt::ForegroundRole:
+        if (row.fate == RowFate::Reject)
+            return QBrush(QColor(0xB0, 0x00, 0x00));
+        if (row.fate == RowFate::Skip)
+            return QBrush(QColor(0x70, 0x70, 0x70));
+        return {};
+    case Qt::FontRole:
+        if (row.fate == RowFate::Reject && index.column() == FateColumn) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        return index.column() == RowColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    default: return {};
+    }
+}
+
+QVariant ImportPlanModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case FateColumn: return QStringLiteral("Import");
+    case RowColumn: return QStringLiteral("Row");
+    case ProblemsColumn: return QStringLiteral("Problems");
+    default: return storedColumnNames().value(section - firstStoredColumn);
+    }
+}

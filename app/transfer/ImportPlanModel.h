@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CatchImport.h"
+
+#include <QAbstractTableModel>
+#include <QCache>
+
+// An import plan as a table: each file row's fate, its row number and problems, then the values it
+// will be stored with. A row's values are made when it is shown, so a file of any length costs no
+// more to list. The plan keeps the table and settings it was made from, which storing it needs.
+class ImportPlanModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ImportPlanModel)
+
+public:
+    enum Column { FateColumn, RowColumn, ProblemsColumn, firstStoredColumn };
+
+    explicit ImportPlanModel(QObject *parent = nullptr);
+
+    void setPlan(const CsvTable &table, const ImportSettings &settings, ImportPlan plan);
+    const CsvTable &table() const { return m_table; }
+    const ImportSettings &settings() const { return m_settings; }
+    const ImportPlan &plan() const { return m_plan; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    static constexpr int rowsKept = 256;
+    QString cellText(int row, int column) const;
+
+    CsvTable m_table;
+    ImportSettings m_settings;
+    ImportPlan m_plan;
+    // The values of the rows shown lately: a view asks for a row's cells one by one, and when it
+    // fits its columns, column by column over the same rows.
+    mutable QCache<int, QVariantList> m_values{rowsKept};
+};

@@ -1,0 +1,530 @@
+#include "frmImport.h"
+
+#include "ImportPlanModel.h"
+#include "StartFolder.h"
+
+#include "Pointer.h"
+#include "ShellHooks.h"
+
+#include "AppInfo.h"
+#include "MessageBoxes.h"
+
+#include "Fishbait.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+// A page whose Next button waits on what the wizard knows of the file.
+class WizardStep final : public QWizardPage
+{
+public:
+    explicit WizardStep(std::function<bool()> complete) : m_complete(std::move(complete)) {}
+    bool isComplete() const override { return m_complete(); }
+    void recheck() { emit completeChanged(); }
+
+private:
+    std::function<bool()> m_complete;
+};
+
+void recheck(QWizardPage *page)
+{
+    static_cast<WizardStep *>(page)->recheck();
+}
+
+constexpr int firstRowsShown = 5;
+constexpr int samplesShown = 3;
+constexpr int rowsSearchedForSamples = 50;
+constexpr int widestPreviewColumn = 320;
+constexpr int rowsMeasuredForWidths = 30;
+
+QTableWidget *plainTable(QWidget *parent, const QString &name)
+{
+    auto *table = new QTableWidget(parent);
+    table->setObjectName(name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    return table;
+}
+
+QTableWidgetItem *textItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setToolTip(text);
+    return item;
+}
+
+} // namespace
+
+frmImport::frmImport(QWidget *parent) : QWizard(parent)
+{
+    setObjectName(QStringLiteral("frmImport"));
+    setWindowTitle(QStringLiteral("Import Catches"));
+    setOption(QWizard::NoCancelButtonOnLastPage);
+    setOption(QWizard::NoBackButtonOnLastPage);
+    setButtonText(QWizard::CommitButton, QStringLiteral("&Import"));
+    setButtonText(QWizard::FinishButton, QStringLiteral("&Close"));
+    setPage(FilePage, makeFilePage());
+    setPage(ColumnsPage, makeColumnsPage());
+    setPage(PreviewPage, makePreviewPage());
+    setPage(ReportPage, makeReportPage());
+    resize(900, 620);
+}
+
+QWizardPage *frmImport::makeFilePage()
+{
+    auto *page = new WizardStep([this] { return !m_file->text().isEmpty(); });
+    page->setTitle(QStringLiteral("The File"));
+    page->setSubTitle(QStringLiteral("Choose the CSV file that holds your catches. Check that its first rows "
+                                     "look right below; if not, change how the file is read."));
+
+    m_file = new QLineEdit(page);
+    m_file->setObjectName(QStringLiteral("txtFile"));
+    auto *browse = new QPushButton(QStringLiteral("&Browse..."), page);
+    browse->setObjectName(QStringLiteral("cmdBrowse"));
+    connect(m_file, &QLineEdit::textChanged, page, &WizardStep::recheck);
+    connect(m_file, &QLineEdit::editingFinished, this, [this] {
+        if (m_file->text() != m_fileName)
+            openFile(m_file->text());
+    });
+    connect(browse, &QPushButton::clicked, this, &frmImport::browseForFile);
+
+    m_delimiter = new QComboBox(page);
+    m_delimiter->setObjectName(QStringLiteral("cboDelimiter"));
+    for (const char delimiter : {',', ';', '\t'})
+        m_delimiter->addItem(delimiterName(delimiter), int(delimiter));
+    m_encoding = new QComboBox(page);
+    m_encoding->setObjectName(QStringLiteral("cboEncoding"));
+    for (const TextEncoding encoding :
+         {TextEncoding::Utf8, TextEncoding::Utf8WithByteOrderMark, TextEncoding::Windows1252})
+        m_encoding->addItem(encodingName(encoding), int(encoding));
+    m_headerRow = new QCheckBox(QStringLiteral("First row is a &header"), page);
+    m_headerRow->setObjectName(QStringLiteral("chkHeaderRow"));
+    for (QWidget *format : formatControls())
+        format->setEnabled(false);
+    connect(m_delimiter, &QComboBox::currentIndexChanged, this, &frmImport::readTable);
+    connect(m_encoding, &QComboBox::currentIndexChanged, this, &frmImport::readTable);
+    connect(m_headerRow, &QCheckBox::toggled, this, &frmImport::readTable);
+
+    m_fileProblem = new QLabel(page);
+    m_fileProblem->setObjectName(QStringLiteral("lblFileProblem"));
+    m_fileProblem->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_fileProblem->setWordWrap(true);
+    m_fileProblem->hide();
+    m_firstRows = plainTable(page, QStringLiteral("grdFirstRows"));
+
+    auto *fileRow = new QHBoxLayout;
+    auto *fileLabel = new QLabel(QStringLiteral("&File:"), page);
+    fileLabel->setBuddy(m_file);
+    fileRow->addWidget(fileLabel);
+    fileRow->addWidget(m_file, 1);
+    fileRow->addWidget(browse);
+    auto *formatRow = new QHBoxLayout;
+    auto *delimiterLabel = new QLabel(QStringLiteral("&Delimiter:"), page);
+    delimiterLabel->setBuddy(m_delimiter);
+    auto *encodingLabel = new QLabel(QStringLiteral("&Encoding:"), page);
+    encodingLabel->setBuddy(m_encoding);
+    formatRow->addWidget(delimiterLabel);
+    formatRow->addWidget(m_delimiter);
+    formatRow->addSpacing(16);
+    formatRow->addWidget(encodingLabel);
+    formatRow->addWidget(m_encoding);
+    formatRow->addSpacing(16);
+    formatRow->addWidget(m_headerRow);
+    formatRow->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(fileRow);
+    layout->addLayout(formatRow);
+    layout->addWidget(m_fileProblem);
+    layout->addWidget(new QLabel(QStringLiteral("The first rows, as read:"), page));
+    layout->addWidget(m_firstRows, 1);
+    return page;
+}
+
+QWizardPage *frmImport::makeColumnsPage()
+{
+    auto *page = new WizardStep([this] { return !m_dateNeedsAnswer || m_dateOrder->checkedId() != -1; });
+    page->setTitle(QStringLiteral("The Columns"));
+    page->setSubTitle(QStringLiteral("Choose the catch field each column holds. A column left at (ignore) is not "
+                                     "imported; one added to the notes is kept there under its name."));
+
+    m_columnList = plainTable(page, QStringLiteral("grdColumns"));
+    m_columnList->setColumnCount(3);
+    m_columnList->setHorizontalHeaderLabels(
+        {QStringLiteral("Column"), QStringLiteral("Sample values"), QStringLiteral("Catch field")});
+    m_columnList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_columnList->setFocusPolicy(Qt::NoFocus);
+    m_columnList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+
+    m_dateQuestion = new QGroupBox(QStringLiteral("Dates"), page);
+    m_dateQuestion->setObjectName(QStringLiteral("fraDateOrder"));
+    m_dateExample = new QLabel(m_dateQuestion);
+    m_dateExample->setObjectName(QStringLiteral("lblDateExample"));
+    auto *dayFirst = new QRadioButton(m_dateQuestion);
+    dayFirst->setObjectName(QStringLiteral("optDayFirst"));
+    auto *monthFirst = new QRadioButton(m_dateQuestion);
+    monthFirst->setObjectName(QStringLiteral("optMonthFirst"));
+    m_dateOrder = new QButtonGroup(this);
+    m_dateOrder->addButton(dayFirst, int(DateOrder::DayFirst));
+    m_dateOrder->addButton(monthFirst, int(DateOrder::MonthFirst));
+    connect(m_dateOrder, &QButtonGroup::idClicked, this, [this, page] {
+        m_planIsCurrent = false;
+        page->recheck();
+    });
+    auto *questionLayout = new QVBoxLayout(m_dateQuestion);
+    questionLayout->addWidget(m_dateExample);
+    questionLayout->addWidget(dayFirst);
+    questionLayout->addWidget(monthFirst);
+    m_dateQuestion->hide();
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(m_columnList, 1);
+    layout->addWidget(m_dateQuestion);
+    return page;
+}
+
+QWizardPage *frmImport::makePreviewPage()
+{
+    auto *page = new WizardStep([this] { return m_planModel->plan().toAdd > 0; });
+    page->setTitle(QStringLiteral("The Catches"));
+    page->setSubTitle(QStringLiteral("Every row of the file as it will be stored, with its problems. Nothing is "
+                                     "stored until you click Import."));
+    page->setCommitPage(true);
+
+    m_planModel = new ImportPlanModel(this);
+    m_preview = new QTableView(page);
+    m_preview->setObjectName(QStringLiteral("grdPreview"));
+    m_preview->setModel(m_planModel);
+    m_preview->setWordWrap(false);
+    m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_preview->verticalHeader()->hide();
+    // Every row the same height, so a long file scrolls without measuring its rows.
+    m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 6);
+    // Columns fit the first rows: each cell measured reads its whole row again.
+    m_preview->verticalHeader()->setResizeContentsPrecision(rowsMeasuredForWidths);
+    m_counts = new QLabel(page);
+    m_counts->setObjectName(QStringLiteral("lblCounts"));
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(m_counts);
+    layout->addWidget(m_preview, 1);
+    return page;
+}
+
+QWizardPage *frmImport::makeReportPage()
+{
+    auto *page = new QWizardPage;
+    page->setTitle(QStringLiteral("Imported"));
+    page->setSubTitle(QStringLiteral("The catches were imported. What was added, skipped and rejected:"));
+    m_report = new QPlainTextEdit(page);
+    m_report->setObjectName(QStringLiteral("txtReport"));
+    m_report->setReadOnly(true);
+    m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto *save = new QPushButton(QStringLiteral("&Save Report..."), page);
+    save->setObjectName(QStringLiteral("cmdSaveReport"));
+    connect(save, &QPushButton::clicked, this, &frmImport::saveReportAs);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(save);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(m_report, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void frmImport::initializePage(int id)
+{
+    QWizard::initializePage(id);
+    if (id == PreviewPage && !m_planIsCurrent)
+        makePlan();
+}
+
+bool frmImport::validateCurrentPage()
+{
+    switch (currentId()) {
+    case FilePage:
+        if (m_file->text() != m_fileName)
+            openFile(m_file->text());
+        return m_readable;
+    case PreviewPage: return storePlan();
+    default: return QWizard::validateCurrentPage();
+    }
+}
+
+void frmImport::browseForFile()
+{
+    const QString folder = m_fileName.isEmpty() ? startFolder() : QFileInfo(m_fileName).absolutePath();
+    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Choose a CSV File"), folder,
+                                                          QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    if (!fileName.isEmpty())
+        openFile(fileName);
+}
+
+void frmImport::openFile(const QString &fileName)
+{
+    m_file->setText(fileName);
+    m_fileName = fileName;
+    QString problem;
+    ScreenPointer::busy();
+    const bool read = readFileBytes(fileName, &m_bytes, &problem);
+    ScreenPointer::normal();
+    // An unreadable file has no format to choose.
+    for (QWidget *format : formatControls())
+        format->setEnabled(read);
+    if (read) {
+        showFormat(detectCsvFormat(m_bytes));
+        readTable();
+    } else {
+        m_bytes.clear();
+        m_table = {};
+        m_readable = false;
+        showTable(problem);
+    }
+}
+
+QList<QWidget *> frmImport::formatControls() const
+{
+    return {m_delimiter, m_encoding, m_headerRow};
+}
+
+CsvFormat frmImport::chosenFormat() const
+{
+    CsvFormat format;
+    format.delimiter = char(m_delimiter->currentData().toInt());
+    format.encoding = TextEncoding(m_encoding->currentData().toInt());
+    format.headerRow = m_headerRow->isChecked();
+    return format;
+}
+
+void frmImport::showFormat(const CsvFormat &format)
+{
+    // Shown as found; only the user's own changes read the file again.
+    const QSignalBlocker delimiter(m_delimiter);
+    const QSignalBlocker encoding(m_encoding);
+    const QSignalBlocker headerRow(m_headerRow);
+    m_delimiter->setCurrentIndex(m_delimiter->findData(int(format.delimiter)));
+    m_encoding->setCurrentIndex(m_encoding->findData(int(format.encoding)));
+    m_headerRow->setChecked(format.headerRow);
+}
+
+void frmImport::readTable()
+{
+    ScreenPointer::busy();
+    QString problem;
+    m_readable = readCsv(m_bytes, chosenFormat(), &m_table, &problem);
+    if (m_readable && m_table.columnCount == 0) {
+        m_readable = false;
+        problem = QStringLiteral("it holds no rows");
+    }
+    showTable(problem);
+    ScreenPointer::normal();
+}
+
+void frmImport::showTable(const QString &problem)
+{
+    m_fileProblem->setText(m_readable ? QString() : QStringLiteral("This file cannot be read: ") + problem);
+    m_fileProblem->setVisible(!m_readable);
+    m_columns = guessColumns(m_table.header, m_table.columnCount);
+    m_planIsCurrent = false;
+    showFilePreview();
+    showColumns();
+}
+
+void frmImport::showFilePreview()
+{
+    const int rows = qMin(firstRowsShown, int(m_table.rows.size()));
+    m_firstRows->clear();
+    m_firstRows->setColumnCount(m_table.columnCount);
+    m_firstRows->setRowCount(rows);
+    QStringList names;
+    for (int column = 0; column < m_table.columnCount; ++column)
+        names << columnName(column);
+    m_firstRows->setHorizontalHeaderLabels(names);
+    // Rows numbered as the spreadsheet and the preview number them, the header being row 1.
+    const int firstRow = m_table.header.isEmpty() ? 1 : 2;
+    QStringList numbers;
+    for (int row = 0; row < rows; ++row)
+        numbers << QString::number(firstRow + row);
+    m_firstRows->setVerticalHeaderLabels(numbers);
+    for (int row = 0; row < rows; ++row) {
+        const QStringList &cells = m_table.rows.at(row);
+        for (int column = 0; column < cells.size(); ++column)
+            m_firstRows->setItem(row, column, textItem(cells.at(column)));
+    }
+    m_firstRows->resizeColumnsToContents();
+}
+
+QString frmImport::columnName(int column) const
+{
+    const QString name = m_table.header.value(column).trimmed();
+    return name.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : name;
+}
+
+void frmImport::showColumns()
+{
+    m_columnList->setRowCount(0);
+    m_columnList->setRowCount(m_table.columnCount);
+    const int rowsSearched = qMin(rowsSearchedForSamples, int(m_table.rows.size()));
+    for (int column = 0; column < m_table.columnCount; ++column) {
+        QStringList samples;
+        for (int row = 0; row < rowsSearched && samples.size() < samplesShown; ++row) {
+            const QString cell = m_table.rows.at(row).value(column).trimmed();
+            if (!cell.isEmpty())
+                samples << cell;
+        }
+        m_columnList->setItem(column, 0, textItem(columnName(column)));
+        m_columnList->setItem(column, 1, textItem(samples.join(QStringLiteral("  |  "))));
+
+        auto *field = new QComboBox;
+        field->setObjectName(QStringLiteral("cboField(%1)").arg(column));
+        for (const CatchField each : catchFields())
+            field->addItem(fieldCaption(each), int(each));
+        field->setCurrentIndex(field->findData(int(m_columns.at(column).field)));
+        connect(field, &QComboBox::currentIndexChanged, this, [this, column, field] {
+            chooseField(column, CatchField(field->currentData().toInt()));
+        });
+        m_columnList->setCellWidget(column, 2, field);
+    }
+    m_columnList->resizeColumnToContents(0);
+    m_columnList->resizeColumnToContents(2);
+    showDateQuestion();
+}
+
+void frmImport::chooseField(int column, CatchField field)
+{
+    const bool datesChanged = field == CatchField::Date || m_columns.at(column).field == CatchField::Date;
+    m_columns[column] = {field, unitsFromName(m_table.header.value(column))};
+    m_planIsCurrent = false;
+    if (datesChanged)
+        showDateQuestion();
+}
+
+void frmImport::showDateQuestion()
+{
+    m_provedDateOrder = dateOrderOfFile(m_table, m_columns, &m_dateNeedsAnswer);
+    m_dateQuestion->setVisible(m_dateNeedsAnswer);
+    if (m_dateNeedsAnswer) {
+        // The file's own first date that reads both ways, read both ways.
+        const auto dateColumn = std::find_if(m_columns.cbegin(), m_columns.cend(), [](const ColumnChoice &choice) {
+                                    return choice.field == CatchField::Date;
+                                }) - m_columns.cbegin();
+        const auto swappable = std::find_if(m_table.rows.cbegin(), m_table.rows.cend(), [&](const QStringList &row) {
+            return dateIsSwappable(row.value(dateColumn));
+        });
+        const QString example = swappable->value(dateColumn).trimmed();
+        const auto readAs = [&](DateOrder order, const QString &shape) {
+            const Reading<CatchDate> date = readDate(example, order, QLocale());
+            return date.value ? QStringLiteral(" (") + date.value->day.toString(shape) + QLatin1Char(')') : QString();
+        };
+        m_dateExample->setText(
+            QStringLiteral("Dates such as %1 can be read two ways. Which comes first in this file?").arg(example));
+        m_dateOrder->button(int(DateOrder::DayFirst))
+            ->setText(QStringLiteral("&Day first") + readAs(DateOrder::DayFirst, QStringLiteral("d MMMM yyyy")));
+        m_dateOrder->button(int(DateOrder::MonthFirst))
+            ->setText(QStringLiteral("&Month first") + readAs(DateOrder::MonthFirst, QStringLiteral("MMMM d, yyyy")));
+    }
+    m_planIsCurrent = false;
+    recheck(page(ColumnsPage));
+}
+
+DateOrder frmImport::chosenDateOrder() const
+{
+    if (!m_dateNeedsAnswer)
+        return m_provedDateOrder;
+    return m_dateOrder->checkedId() == -1 ? DateOrder::Unknown : DateOrder(m_dateOrder->checkedId());
+}
+
+void frmImport::makePlan()
+{
+    ScreenPointer::busy();
+    Fishbait fishbait;
+    StoredLog log;
+    const ImportSettings settings{m_columns, chosenDateOrder(), QLocale(), QDate::currentDate()};
+    const bool logRead = readStoredLog(fishbait, &log);
+    m_planModel->setPlan(m_table, settings, logRead ? planImport(m_table, settings, log) : ImportPlan{});
+    m_planIsCurrent = logRead;
+    m_preview->resizeColumnsToContents();
+    for (int column = 0; column < m_planModel->columnCount(); ++column)
+        m_preview->setColumnWidth(column, qMin(m_preview->columnWidth(column), widestPreviewColumn));
+    ScreenPointer::normal();
+
+    const ImportPlan &planned = m_planModel->plan();
+    m_counts->setText(QStringLiteral("To add: %1      To skip: %2      Rejected: %3%4")
+                          .arg(planned.toAdd)
+                          .arg(planned.toSkip)
+                          .arg(planned.rejected)
+                          .arg(planned.toAdd == 0 ? QStringLiteral("      Nothing to import.") : QString()));
+    recheck(page(PreviewPage));
+    if (!logRead)
+        showCritical(QStringLiteral("The catches in your log could not be read! \n\nNothing can be imported now."),
+                     AppInfo::title);
+}
+
+bool frmImport::storePlan()
+{
+    ScreenPointer::busy();
+    Fishbait fishbait;
+    QString reason;
+    const bool stored =
+        storeImport(fishbait, m_planModel->table(), m_planModel->settings(), m_planModel->plan(), &reason);
+    ScreenPointer::normal();
+    if (!stored) {
+        showCritical(QStringLiteral("The catches were NOT imported! Nothing was stored.\n\n") + reason, AppInfo::title);
+        // The log may have changed under the plan: what is shown is planned again on it.
+        makePlan();
+        return false;
+    }
+    CatchChanges::instance().announceWholeLog();
+    m_report->setPlainText(importReport(m_planModel->plan(), QDir::toNativeSeparators(m_fileName), true));
+    return true;
+}
+
+void frmImport::saveReportAs()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save Report"),
+                                                          QFileInfo(m_fileName).absolutePath()
+                                                              + QStringLiteral("/import-report.txt"),
+                                                          QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (!fileName.isEmpty())
+        saveReport(fileName);
+}
+
+bool frmImport::saveReport(const QString &fileName)
+{
+    QSaveFile file(fileName);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(m_report->toPlainText().toUtf8()) >= 0
+                    && file.commit();
+    if (!saved)
+        showCritical(QStringLiteral("The report was NOT saved! \n\n") + QDir::toNativeSeparators(fileName)
+                         + QLatin1Char('\n') + file.errorString(),
+                     AppInfo::title);
+    return saved;
+}
+
+void importCatches(QWidget &owner)
+{
+    frmImport wizard(&owner);
+    wizard.exec();
+}
