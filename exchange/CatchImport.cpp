@@ -129,6 +129,11 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         m_hasSpecies = true;
         if (const std::optional<QString> species = matchSpecies(text)) {
             m_values[Species] = *species;
+        } else if (const std::optional<QString> partly = speciesContaining(text)) {
+            // Read from part of its name: kept as written too, in case another fish was meant.
+            m_values[Species] = *partly;
+            m_problems << QStringLiteral("species \"%1\" read as %2").arg(text, *partly);
+            keepInNotes(QStringLiteral("Species"), text);
         } else {
             m_values[Species] = QStringLiteral("Other");
             keepInNotes(QStringLiteral("Species"), text);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -345,6 +346,23 @@ std::optional<QString> matchSpecies(const QString &text)
 {
     static const NameIndex index(CatchVocabularies::species());
     return index.find(text);
+}
+
+std::optional<QString> speciesContaining(const QString &text)
+{
+    const QStringList words = sortedWords(text);
+    if (words.isEmpty())
+        return std::nullopt;
+    std::optional<QString> found;
+    for (const QString &name : CatchVocabularies::species()) {
+        const QStringList nameWords = sortedWords(name);
+        if (std::all_of(words.cbegin(), words.cend(), [&](const QString &word) { return nameWords.contains(word); })) {
+            if (found)
+                return std::nullopt;
+            found = name;
+        }
+    }
+    return found;
 }
 
 std::optional<QString> matchWeather(const QString &text)

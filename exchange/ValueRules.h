@@ -57,6 +57,9 @@ QString storedCatchDate(const CatchDate &date);
 
 // The pick lists' own spelling of a value, matched without regard to case, blanks and dashes.
 std::optional<QString> matchSpecies(const QString &text);
+// The one species whose name holds every word of the text ("Pike" is "Pike - Northern"); none
+// when no name or more than one does ("Trout").
+std::optional<QString> speciesContaining(const QString &text);
 std::optional<QString> matchWeather(const QString &text);
 std::optional<QString> matchWind(const QString &text);
 // "Freshwater" or "Saltwater" from words such as "fresh", "lake", "salt", "sea".

@@ -48,6 +48,8 @@ QString stored(const QString &kind, const QString &text, const QString &unit)
         return outcome<CatchDate>(readDate(text, DateOrder::Unknown, QLocale::c()), storedCatchDate);
     if (kind == QLatin1String("species"))
         return matchSpecies(text).value_or(problem(QStringLiteral("none")));
+    if (kind == QLatin1String("species by part"))
+        return speciesContaining(text).value_or(problem(QStringLiteral("none")));
     if (kind == QLatin1String("weather"))
         return matchWeather(text).value_or(problem(QStringLiteral("none")));
     if (kind == QLatin1String("wind"))
@@ -134,6 +136,10 @@ void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
     row("species", QStringLiteral("  walleye "), "", QStringLiteral("Walleye"));
     row("species", QStringLiteral("Bluegill"), "", QStringLiteral("Bluegill"));
     row("species", QStringLiteral("Zander"), "", problem(QStringLiteral("none")));
+    row("species by part", QStringLiteral("Pike"), "", QStringLiteral("Pike - Northern"));
+    row("species by part", QStringLiteral("crappie"), "", QStringLiteral("Panfish - Crappie"));
+    row("species by part", QStringLiteral("Trout"), "", problem(QStringLiteral("none")));
+    row("species by part", QStringLiteral("Zander"), "", problem(QStringLiteral("none")));
 
     row("weather", QStringLiteral("clear-warm"), "", QStringLiteral("Clear - Warm"));
     row("weather", QStringLiteral("Sunny"), "", problem(QStringLiteral("none")));
