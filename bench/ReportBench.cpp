@@ -1,5 +1,8 @@
 #include "ReportBench.h"
 
+#include "ReportBenchSession.h"
+#include "SelfProcess.h"
+
 #include "ReportDefinitions.h"
 #include "ReportLayout.h"
 #include "ReportPainter.h"
@@ -10,10 +13,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -26,7 +31,16 @@ struct ReportTimes {
     double total() const { return query < 0 || layout < 0 || write < 0 ? -1 : query + layout + write; }
 };
 
-// The whole road of the report command after its check: run the command, lay out, write the PDF.
+ReportContext benchContext()
+{
+    ReportContext context;
+    context.title = QStringLiteral("Ann Lee");
+    context.dateText = QStringLiteral("6/2/2007");
+    return context;
+}
+
+// The whole road of the report command after its check: run the command, plan the pages, write the
+// PDF (each page laid out as it is written).
 ReportTimes reportPdf(const QString &pdf)
 {
     ReportTimes times;
@@ -38,10 +52,7 @@ ReportTimes reportPdf(const QString &pdf)
         return times;
     times.query = elapsedMs(timer);
     timer.restart();
-    ReportContext context;
-    context.title = QStringLiteral("Ann Lee");
-    context.dateText = QStringLiteral("6/2/2007");
-    const ReportDocument document = layOutReport(rptCatchRecords(), *source.rscmdCatch().data(), context);
+    const ReportDocument document = layOutReport(rptCatchRecords(), *source.rscmdCatch().data(), benchContext());
     times.layout = elapsedMs(timer);
     timer.restart();
     QString error;
@@ -52,59 +63,102 @@ ReportTimes reportPdf(const QString &pdf)
     return times;
 }
 
-// The floor: as many pages holding the report's fixed labels and lines, placed by hand and drawn
-// straight onto a QPdfWriter.
-double barePdfMs(const QString &pdf, int pages)
-{
-    const ReportDefinition definition = rptCatchRecords();
-    struct Label {
-        QPointF at;
-        QString text;
-        QFont font;
-    };
-    std::vector<Label> labels;
-    std::vector<QLineF> lines;
-    const int left = definition.margins.left;
-    const QSizeF paper = localePageSize().size(QPageSize::Inch) * 1440.0;
-    int top = definition.margins.top;
-    for (const ReportSection &section : definition.sections) {
-        if (section.role == SectionRole::PageFooter)
-            top = int(paper.height()) - definition.margins.bottom - section.height;
-        for (const ReportItem &item : section.items) {
-            if (item.kind == ItemKind::Label && !item.text.startsWith(QLatin1Char('%')) && !item.text.isEmpty()) {
-                const QFont font = reportFont(item.font);
-                labels.push_back(
-                    {QPointF(left + item.left, top + item.top + QFontMetricsF(font).ascent()), item.text, font});
-            } else if (item.kind == ItemKind::HorizontalLine) {
-                lines.emplace_back(left + item.left, top + item.top, left + item.left + item.width, top + item.top);
-            } else if (item.kind == ItemKind::VerticalLine) {
-                lines.emplace_back(left + item.left, top + item.top, left + item.left, top + item.top + item.height);
-            }
-        }
-        if (section.role != SectionRole::PageFooter)
-            top += section.height;
-    }
+// What the floor draws: each text with its font, box and alignment, each line, page by page.
+struct BareText {
+    QRectF box;
+    int flags = 0;
+    int font = 0;
+    QString text;
+};
+struct BarePage {
+    std::vector<BareText> texts;
+    std::vector<QLine> lines;
+};
+struct BareReport {
+    QPageSize pageSize;
+    std::vector<QFont> fonts;
+    std::vector<BarePage> pages;
+};
 
+// Taken from the report's own pages before any clock runs, so the floor draws exactly what the
+// report draws. A wrapped line of the notes gets the part of the box below its top.
+BareReport bareReport()
+{
+    dataReport &source = dataReport::instance();
+    source.rscmdCatch().Close();
+    const ReportDefinition definition = rptCatchRecords();
+    BareReport bare;
+    if (!source.cmdCatch())
+        return bare;
+    const ReportDocument document = layOutReport(definition, *source.rscmdCatch().data(), benchContext());
+    QHash<QString, Qt::Alignment> alignments;
+    for (const ReportSection &section : definition.sections) {
+        for (const ReportItem &item : section.items)
+            alignments.insert(item.name, item.alignment);
+    }
+    bare.pageSize = document.pageSize();
+    ReportPage page;
+    for (int index = 0; index < document.pageCount(); ++index) {
+        document.placePage(index, page);
+        BarePage &drawn = bare.pages.emplace_back();
+        for (const PlacedLine &line : page.lines)
+            drawn.lines.push_back(line.line);
+        for (const PlacedText &text : page.texts) {
+            bare.fonts.resize(std::max(bare.fonts.size(), std::size_t(text.font) + 1));
+            bare.fonts.at(std::size_t(text.font)) = document.font(text.font);
+            const qreal top = text.origin.y() - QFontMetricsF(document.font(text.font)).ascent();
+            const QRectF box(text.box.left(), top, text.box.width(), text.box.top() + text.box.height() - top);
+            const int flags = int(alignments.value(text.item)) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+            drawn.texts.push_back({ box, flags, text.font, text.text });
+        }
+    }
+    source.rscmdCatch().Close();
+    return bare;
+}
+
+// The floor: the same pages drawn with plain QPainter calls straight onto a QPdfWriter.
+double barePdfMs(const QString &pdf, const BareReport &bare)
+{
     QElapsedTimer timer;
     timer.start();
     QPdfWriter writer(pdf);
-    writer.setPageLayout(QPageLayout(localePageSize(), QPageLayout::Portrait, QMarginsF()));
+    writer.setPageLayout(QPageLayout(bare.pageSize, QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
     if (!painter.isActive())
         return -1;
     painter.scale(writer.resolution() / 1440.0, writer.resolution() / 1440.0);
-    painter.setPen(QPen(Qt::black, 15));
-    for (int page = 0; page < pages; ++page) {
+    painter.setPen(QPen(Qt::black, 15, Qt::SolidLine, Qt::FlatCap));
+    for (std::size_t page = 0; page < bare.pages.size(); ++page) {
         if (page > 0)
             writer.newPage();
-        painter.drawLines(lines.data(), int(lines.size()));
-        for (const Label &label : labels) {
-            painter.setFont(label.font);
-            painter.drawText(label.at, label.text);
+        const BarePage &drawn = bare.pages.at(page);
+        painter.drawLines(drawn.lines.data(), int(drawn.lines.size()));
+        int font = -1;
+        for (const BareText &text : drawn.texts) {
+            if (text.font != font) {
+                font = text.font;
+                painter.setFont(bare.fonts.at(std::size_t(font)));
+            }
+            painter.drawText(text.box, text.flags, text.text);
         }
     }
     painter.end();
     return elapsedMs(timer);
+}
+
+// Each run's `name value unit` lines of a session process, gathered as one sample a figure.
+void addSessionLines(const QByteArray &output, Figures &figures)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 3)
+            continue;
+        const std::string name = fields.at(0).toStdString();
+        auto found = std::find_if(figures.begin(), figures.end(), [&](const Figure &f) { return f.name == name; });
+        if (found == figures.end())
+            found = figures.insert(figures.end(), { name, {}, fields.at(2).toStdString() });
+        found->samples.push_back(fields.at(1).toDouble());
+    }
 }
 
 } // namespace
@@ -120,18 +174,18 @@ bool runReportBench(const QString &folder, int runs, Figures &figures)
 
     // A first round, untimed, loads the fonts for both.
     const ReportTimes first = reportPdf(reportFile);
-    bool written = first.total() >= 0 && barePdfMs(bareFile, first.pages) >= 0;
-    std::vector<double> pages, report, query, layout, write, bare;
+    const BareReport bare = bareReport();
+    bool written = first.total() >= 0 && int(bare.pages.size()) == first.pages && barePdfMs(bareFile, bare) >= 0;
+    std::vector<double> pages, report, query, layout, write, floor;
     for (int run = 0; written && run < runs; ++run) {
         const ReportTimes times = reportPdf(reportFile);
-        const double floor = barePdfMs(bareFile, times.pages);
-        written = times.total() >= 0 && floor >= 0;
+        floor.push_back(barePdfMs(bareFile, bare));
+        written = times.total() >= 0 && floor.back() >= 0;
         pages.push_back(times.pages);
         report.push_back(times.total());
         query.push_back(times.query);
         layout.push_back(times.layout);
         write.push_back(times.write);
-        bare.push_back(floor);
     }
     dataReport::release();
     clearProgramFolderOverride();
@@ -139,14 +193,29 @@ bool runReportBench(const QString &folder, int runs, Figures &figures)
     if (!written)
         return false;
 
-    figures.insert(figures.end(), {
-                                      {"report_pages", pages, "pages", 0},
-                                      {"report_query_ms", query, "ms"},
-                                      {"report_layout_ms", layout, "ms"},
-                                      {"report_write_ms", write, "ms"},
-                                      {"report_pdf_ms", report, "ms"},
-                                      {"bare_pdf_ms", bare, "ms"},
-                                      {"report_pdf_ratio", ratios(report, bare), "x", 2},
-                                  });
+    // The preview and the save as a user meets them, each run in a fresh process.
+    Figures sessions;
+    for (int run = 0; run < runs; ++run) {
+        QByteArray output;
+        if (!runSelf({ QStringLiteral("--part"), QLatin1String(reportSessionPart), QStringLiteral("--folder"), folder,
+                         QStringLiteral("--rows"), QString::number(first.pages) },
+                &output)) {
+            std::fprintf(stderr, "a %s did not run to its end\n", reportSessionPart);
+            return false;
+        }
+        addSessionLines(output, sessions);
+    }
+
+    figures.insert(figures.end(),
+        {
+            { "report_pages", pages, "pages", 0 },
+            { "report_query_ms", query, "ms" },
+            { "report_layout_ms", layout, "ms" },
+            { "report_write_ms", write, "ms" },
+            { "report_pdf_ms", report, "ms" },
+            { "bare_pdf_ms", floor, "ms" },
+            { "report_pdf_ratio", ratios(report, floor), "x", 2 },
+        });
+    figures.insert(figures.end(), sessions.begin(), sessions.end());
     return true;
 }

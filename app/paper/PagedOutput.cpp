@@ -4,6 +4,7 @@
 
 #include "AppInfo.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
@@ -14,22 +15,27 @@
 
 namespace {
 
-bool paintRange(const PrintedPages &pages, QPagedPaintDevice &device, QPainter &painter, int first, int last)
+enum class Painting { Done, Failed, Stopped };
+
+Painting paintRange(const PrintedPages &pages, QPagedPaintDevice &device, QPainter &painter, int first, int last,
+    const PageProgress &progress)
 {
     scaleToTwips(painter, device.logicalDpiX(), device.logicalDpiY());
     for (int page = first; page <= last; ++page) {
         if (page != first && !device.newPage())
-            return false;
+            return Painting::Failed;
         painter.save();
         pages.paint(painter, page);
         painter.restore();
+        if (progress && !progress(page - first + 1, last - first + 1))
+            return Painting::Stopped;
     }
-    return true;
+    return Painting::Done;
 }
 
 } // namespace
 
-bool writePagesPdf(const PrintedPages &pages, QIODevice &device, const QString &title)
+bool writePagesPdf(const PrintedPages &pages, QIODevice &device, const QString &title, const PageProgress &progress)
 {
     QPdfWriter writer(&device);
     writer.setPageLayout(QPageLayout(pages.pageSize, QPageLayout::Portrait, QMarginsF()));
@@ -38,18 +44,20 @@ bool writePagesPdf(const PrintedPages &pages, QIODevice &device, const QString &
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    const bool painted = paintRange(pages, writer, painter, 0, pages.pageCount - 1);
-    return painter.end() && painted;
+    const Painting painted = paintRange(pages, writer, painter, 0, pages.pageCount - 1, progress);
+    return painter.end() && painted == Painting::Done;
 }
 
-bool savePagesPdf(const PrintedPages &pages, const QString &fileName, const QString &title, QString *error)
+bool savePagesPdf(const PrintedPages &pages, const QString &fileName, const QString &title, QString *error,
+    const PageProgress &progress)
 {
+    // Written beside the file and put in its place only when whole.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
     }
-    if (!writePagesPdf(pages, file, title)) {
+    if (!writePagesPdf(pages, file, title, progress)) {
         *error = file.error() != QFileDevice::NoError ? file.errorString()
                                                       : QStringLiteral("The PDF could not be written.");
         file.cancelWriting();
@@ -62,7 +70,7 @@ bool savePagesPdf(const PrintedPages &pages, const QString &fileName, const QStr
     return true;
 }
 
-bool printPages(const PrintedPages &pages, QPrinter &printer)
+bool printPages(const PrintedPages &pages, QPrinter &printer, const PageProgress &progress)
 {
     // The pages are measured from the paper's corner, margins included.
     printer.setFullPage(true);
@@ -75,9 +83,17 @@ bool printPages(const PrintedPages &pages, QPrinter &printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const bool painted = paintRange(pages, printer, painter, first, last);
+    const Painting painted = paintRange(pages, printer, painter, first, last, progress);
+    if (painted == Painting::Stopped) {
+        // Where the engine can drop the job it does; a file holding part of the pages is removed.
+        printer.abort();
+        painter.end();
+        if (!printer.outputFileName().isEmpty())
+            QFile::remove(printer.outputFileName());
+        return false;
+    }
     // A spooler that refuses the job says so only through the printer's state.
-    return painter.end() && painted && printer.printerState() != QPrinter::Error;
+    return painter.end() && painted == Painting::Done && printer.printerState() != QPrinter::Error;
 }
 
 bool runPrintDialog(QPrinter &printer, QWidget *parent)

@@ -18,15 +18,23 @@ struct PrintedPages {
     std::function<void(QPainter &painter, int page)> paint;
 };
 
-// Writes every page, portrait, as PDF to an open device; false when painting could not start.
-bool writePagesPdf(const PrintedPages &pages, QIODevice &device, const QString &title);
+// Told after each page with the pages done and the pages to do; answers false to stop there.
+using PageProgress = std::function<bool(int done, int total)>;
 
-// Writes the file in one step, so a failed save leaves no half-written file; the reason when it fails.
-bool savePagesPdf(const PrintedPages &pages, const QString &fileName, const QString &title, QString *error);
+// Writes every page, portrait, as PDF to an open device; false when painting could not start or
+// the progress stopped it.
+bool writePagesPdf(
+    const PrintedPages &pages, QIODevice &device, const QString &title, const PageProgress &progress = {});
+
+// Writes the file in one step: a failed or stopped save leaves no half-written file, and an earlier
+// file of that name as it was. The reason when it fails.
+bool savePagesPdf(const PrintedPages &pages, const QString &fileName, const QString &title, QString *error,
+    const PageProgress &progress = {});
 
 // Prints the pages in the printer's range (all pages when it names none); false when the printer
-// could not start or reported an error.
-bool printPages(const PrintedPages &pages, QPrinter &printer);
+// could not start, reported an error, or the progress stopped it. A stopped print to a file leaves
+// no file.
+bool printPages(const PrintedPages &pages, QPrinter &printer, const PageProgress &progress = {});
 
 // The modal choices behind "Print..." and "Save as PDF..."; tests put their own in their place so
 // that nothing blocks. The printer choice is false when the user cancels; the file choice is empty.

@@ -1,11 +1,9 @@
 #include "ReportLayout.h"
 
-#include "ReportData.h"
-
 #include "Recordset.h"
 
+#include <QCache>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -13,43 +11,121 @@ namespace {
 
 const QString longDateFormat = QStringLiteral("dddd, MMMM dd, yyyy");
 
-QString withoutTrailingSpace(QString text)
+// Enough for every caption, species, place and tackle name of a log; notes and dates that do not
+// come again fall out, so the cache stays small however long the report is.
+const int shapeCacheSize = 4096;
+
+qsizetype lengthWithoutTrailingSpace(const QString &text, qsizetype start, qsizetype length)
 {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    text.truncate(end);
-    return text;
+    while (length > 0 && text.at(start + length - 1).isSpace())
+        --length;
+    return length;
 }
 
-class Paginator
+// A section's place on its page. Every section of the report is planned at once, so it is kept small.
+struct PlannedSection {
+    int section = 0; // index into the definition's sections
+    int top = 0;
+    int row = -1;
+    int group = -1;
+};
+
+// An item whose text changes from page to page: a bound field or the page number.
+struct ChangingItem {
+    const ReportItem *item = nullptr;
+    int font = 0;
+    int column = -1; // a detail field's column in the records
+};
+
+// What a section prints, placed once at the section's origin: its lines and its fixed texts, which
+// are the same on every page and are only moved to each place; and the items whose text changes.
+struct SectionRecording {
+    std::vector<PlacedText> texts;
+    std::vector<PlacedLine> lines;
+    std::vector<ChangingItem> changing;
+};
+
+using ShapeKey = std::pair<int, QString>;
+
+} // namespace
+
+class PagePlacer
 {
 public:
-    Paginator(const ReportDefinition &definition, const ReportData &data, const ReportContext &context)
-        : m_definition(definition)
-        , m_data(data)
-        , m_context(context)
+    PagePlacer(ReportDefinition definition, ReportData data, ReportContext context)
+        : m_definition(std::move(definition))
+        , m_data(std::move(data))
+        , m_context(std::move(context))
+        , m_paper(m_context.pageSize.size(QPageSize::Inch) * 1440.0)
+        , m_shapes(shapeCacheSize)
     {
-        m_document.name = definition.name;
-        m_document.pageSize = context.pageSize;
-        m_document.paper = context.pageSize.size(QPageSize::Inch) * 1440.0;
-        m_pageHeader = definition.section(SectionRole::PageHeader);
-        m_pageFooter = definition.section(SectionRole::PageFooter);
-        m_bodyTop = definition.margins.top + (m_pageHeader != nullptr ? m_pageHeader->height : 0);
-        m_bodyBottom = qFloor(m_document.paper.height()) - definition.margins.bottom
-            - (m_pageFooter != nullptr ? m_pageFooter->height : 0);
+        const auto indexOf = [this](SectionRole role) {
+            const ReportSection *section = m_definition.section(role);
+            return section == nullptr ? -1 : int(section - m_definition.sections.data());
+        };
+        m_pageHeader = indexOf(SectionRole::PageHeader);
+        m_pageFooter = indexOf(SectionRole::PageFooter);
+        m_bodyTop = m_definition.margins.top + heightOf(m_pageHeader);
+        m_bodyBottom = qFloor(m_paper.height()) - m_definition.margins.bottom - heightOf(m_pageFooter);
+        plan();
+        record();
     }
 
-    ReportDocument run()
+    const ReportDefinition &definition() const { return m_definition; }
+    const ReportData &data() const { return m_data; }
+    const ReportContext &context() const { return m_context; }
+    QSizeF paper() const { return m_paper; }
+    int pageCount() const { return int(m_pageStarts.size()); }
+    const QFont &font(int index) const { return m_fonts.at(std::size_t(index)); }
+
+    void placePage(int index, ReportPage &page) const
     {
+        page.sections.clear();
+        page.texts.clear();
+        page.lines.clear();
+        if (index < 0 || index >= pageCount())
+            return;
+        const QString pageNumber = QString::number(index + 1);
+        if (m_pageHeader >= 0)
+            placeSection({ m_pageHeader, m_definition.margins.top }, pageNumber, page);
+        const std::size_t end
+            = index + 1 < pageCount() ? std::size_t(m_pageStarts.at(std::size_t(index) + 1)) : m_planned.size();
+        for (std::size_t planned = std::size_t(m_pageStarts.at(std::size_t(index))); planned < end; ++planned)
+            placeSection(m_planned.at(planned), pageNumber, page);
+        if (m_pageFooter >= 0)
+            placeSection({ m_pageFooter, m_bodyBottom }, pageNumber, page);
+    }
+
+private:
+    int heightOf(int section) const { return section < 0 ? 0 : m_definition.sections.at(std::size_t(section)).height; }
+
+    // Sections are never split: one that does not fit in what is left of the page starts the next,
+    // so a catch is always printed whole on one page.
+    void plan()
+    {
+        int y = 0;
+        bool pageHasBody = false;
+        bool breakPending = false;
+        const auto place = [&](const ReportSection *section, int row, int group) {
+            if (section == nullptr || section->printsNothing())
+                return;
+            if (m_pageStarts.empty()
+                || (pageHasBody && (breakPending || section->pageBreakBefore || y + section->height > m_bodyBottom))) {
+                m_pageStarts.push_back(int(m_planned.size()));
+                y = m_bodyTop;
+            }
+            m_planned.push_back({ int(section - m_definition.sections.data()), y, row, group });
+            y += section->height;
+            pageHasBody = true;
+            breakPending = section->pageBreakAfter;
+        };
+
         const ReportSection *groupHeader = m_definition.section(SectionRole::GroupHeader);
         const ReportSection *detail = m_definition.section(SectionRole::Detail);
         const ReportSection *groupFooter = m_definition.section(SectionRole::GroupFooter);
-        const bool grouped = groupHeader != nullptr || groupFooter != nullptr;
-
         place(m_definition.section(SectionRole::ReportHeader), -1, -1);
         if (m_data.records != nullptr) {
-            if (grouped) {
+            if (groupHeader != nullptr || groupFooter != nullptr) {
                 for (int group = 0; group < int(m_data.groups.size()); ++group) {
                     place(groupHeader, -1, group);
                     for (int row : m_data.groups.at(std::size_t(group)).rows)
@@ -65,115 +141,60 @@ public:
             }
         }
         place(m_definition.section(SectionRole::ReportFooter), -1, -1);
-
         // A report without rows still shows one page with its header and footer.
-        if (m_document.pages.empty())
-            startPage();
-        const QString pageCount = QString::number(m_document.pageCount());
-        for (int page = 0; page < m_document.pageCount(); ++page) {
-            m_page = &m_document.pages.at(std::size_t(page));
-            const QString pageNumber = QString::number(page + 1);
-            if (m_pageHeader != nullptr) {
-                m_page->sections.insert(m_page->sections.begin(), { m_pageHeader->name, m_definition.margins.top });
-                placeItems(*m_pageHeader, m_definition.margins.top, -1, -1, pageNumber, pageCount);
-            }
-            if (m_pageFooter != nullptr) {
-                m_page->sections.push_back({ m_pageFooter->name, m_bodyBottom });
-                placeItems(*m_pageFooter, m_bodyBottom, -1, -1, pageNumber, pageCount);
-            }
-        }
-        return std::move(m_document);
+        if (m_pageStarts.empty())
+            m_pageStarts.push_back(0);
     }
 
-private:
-    void startPage()
+    // Places what every page prints alike once; after the plan, since the page count is one of them.
+    void record()
     {
-        m_document.pages.emplace_back();
-        m_page = &m_document.pages.back();
-        m_y = m_bodyTop;
-        m_pageHasBody = false;
-        m_breakPending = false;
-    }
-
-    // Sections are never split: one that does not fit in what is left of the page starts the next,
-    // so a catch is always printed whole on one page.
-    void place(const ReportSection *section, int row, int group)
-    {
-        if (section == nullptr || section->printsNothing())
-            return;
-        const bool newPage = m_page == nullptr
-            || (m_pageHasBody && (m_breakPending || section->pageBreakBefore || m_y + section->height > m_bodyBottom));
-        if (newPage)
-            startPage();
-        m_page->sections.push_back({ section->name, m_y, row, group });
-        placeItems(*section, m_y, row, group, {}, {});
-        m_y += section->height;
-        m_pageHasBody = true;
-        m_breakPending = section->pageBreakAfter;
-    }
-
-    void placeItems(
-        const ReportSection &section, int top, int row, int group, const QString &pageNumber, const QString &pageCount)
-    {
-        const QPoint origin(m_definition.margins.left, top);
-        for (const ReportItem &item : section.items) {
-            switch (item.kind) {
-            case ItemKind::HorizontalLine:
-                m_page->lines.push_back({ item.name,
-                    QLine(origin.x() + item.left, origin.y() + item.top, origin.x() + item.left + item.width,
-                        origin.y() + item.top) });
-                break;
-            case ItemKind::VerticalLine:
-                m_page->lines.push_back({ item.name,
-                    QLine(origin.x() + item.left, origin.y() + item.top, origin.x() + item.left,
-                        origin.y() + item.top + item.height) });
-                break;
-            case ItemKind::Label:
-                placeText(item, origin, labelText(item.text, pageNumber, pageCount));
-                break;
-            case ItemKind::Field:
-                placeText(item, origin, fieldText(section, item, row, group));
-                break;
+        m_recordings.resize(m_definition.sections.size());
+        for (std::size_t index = 0; index < m_definition.sections.size(); ++index) {
+            const ReportSection &section = m_definition.sections.at(index);
+            SectionRecording &recording = m_recordings.at(index);
+            ReportPage fixed;
+            for (const ReportItem &item : section.items) {
+                switch (item.kind) {
+                case ItemKind::HorizontalLine:
+                    recording.lines.push_back(
+                        { item.name, QLine(item.left, item.top, item.left + item.width, item.top) });
+                    break;
+                case ItemKind::VerticalLine:
+                    recording.lines.push_back(
+                        { item.name, QLine(item.left, item.top, item.left, item.top + item.height) });
+                    break;
+                case ItemKind::Label:
+                    if (item.text != FieldCode::page) {
+                        placeText(item, fontIndex(item.font), QPoint(), fixedText(item.text), fixed);
+                        break;
+                    }
+                    [[fallthrough]];
+                case ItemKind::Field:
+                    recording.changing.push_back({ &item, fontIndex(item.font), columnOf(section, item) });
+                    break;
+                }
             }
+            recording.texts = std::move(fixed.texts);
         }
     }
 
-    QString labelText(const QString &text, const QString &pageNumber, const QString &pageCount) const
+    QString fixedText(const QString &text) const
     {
         if (text == FieldCode::title)
             return m_context.title;
         if (text == FieldCode::date)
             return m_context.dateText;
-        if (text == FieldCode::page)
-            return pageNumber;
         if (text == FieldCode::pages)
-            return pageCount;
+            return QString::number(pageCount());
         return text;
     }
 
-    QString fieldText(const ReportSection &section, const ReportItem &item, int row, int group)
+    int columnOf(const ReportSection &section, const ReportItem &item) const
     {
-        if (section.role == SectionRole::GroupHeader || section.role == SectionRole::GroupFooter) {
-            if (group < 0 || item.dataField.compare(m_data.groupColumn, Qt::CaseInsensitive) != 0)
-                return {};
-            return m_data.groups.at(std::size_t(group)).value.toString();
-        }
-        if (row < 0)
-            return {};
-        const int column = columnOf(item.dataField);
-        if (column < 0)
-            return {};
-        return formatField(*m_data.records, row, column, item.format, m_context.locale);
-    }
-
-    int columnOf(const QString &dataField)
-    {
-        const auto known = m_columns.constFind(dataField);
-        if (known != m_columns.constEnd())
-            return *known;
-        const int column = m_data.records->columnIndex(dataField);
-        m_columns.insert(dataField, column);
-        return column;
+        if (item.kind != ItemKind::Field || section.role != SectionRole::Detail || m_data.records == nullptr)
+            return -1;
+        return m_data.records->columnIndex(item.dataField);
     }
 
     int fontIndex(const ReportFontStyle &style)
@@ -183,19 +204,51 @@ private:
                 return int(i);
         }
         m_fontStyles.push_back(style);
-        m_document.fonts.push_back(reportFont(style));
-        m_metrics.emplace_back(m_document.fonts.back());
+        m_fonts.push_back(reportFont(style));
+        m_metrics.emplace_back(m_fonts.back());
         return int(m_fontStyles.size()) - 1;
     }
 
-    // Shapes each distinct text of a font once: the captions, header and footer of a thousand pages
-    // cost one shaping each.
-    int shape(int font, const QString &text)
+    void placeSection(const PlannedSection &planned, const QString &pageNumber, ReportPage &page) const
     {
-        const auto known = m_shapes.constFind({ font, text });
-        if (known != m_shapes.constEnd())
+        const ReportSection &section = m_definition.sections.at(std::size_t(planned.section));
+        const SectionRecording &recording = m_recordings.at(std::size_t(planned.section));
+        page.sections.push_back({ section.name, planned.top, planned.row, planned.group });
+        const QPoint origin(m_definition.margins.left, planned.top);
+        for (const PlacedLine &line : recording.lines)
+            page.lines.push_back({ line.item, line.line.translated(origin) });
+        for (const PlacedText &text : recording.texts) {
+            page.texts.push_back(text);
+            page.texts.back().box.translate(origin);
+            page.texts.back().origin += origin;
+        }
+        for (const ChangingItem &changing : recording.changing) {
+            const ReportItem &item = *changing.item;
+            const QString text = item.kind == ItemKind::Label ? pageNumber : fieldText(section, changing, planned);
+            placeText(item, changing.font, origin, text, page);
+        }
+    }
+
+    QString fieldText(const ReportSection &section, const ChangingItem &changing, const PlannedSection &planned) const
+    {
+        if (section.role == SectionRole::GroupHeader || section.role == SectionRole::GroupFooter) {
+            if (planned.group < 0 || changing.item->dataField.compare(m_data.groupColumn, Qt::CaseInsensitive) != 0)
+                return {};
+            return m_data.groups.at(std::size_t(planned.group)).value.toString();
+        }
+        if (planned.row < 0 || changing.column < 0)
+            return {};
+        return formatField(*m_data.records, planned.row, changing.column, changing.item->format, m_context.locale);
+    }
+
+    // Each distinct text of a font is shaped once while it keeps coming: the values of a thousand
+    // pages cost one shaping each.
+    ShapedText shape(int font, const QString &text) const
+    {
+        const ShapeKey key { font, text };
+        if (const ShapedText *known = m_shapes.object(key))
             return *known;
-        QTextLayout layout(text, m_document.fonts.at(std::size_t(font)));
+        QTextLayout layout(text, m_fonts.at(std::size_t(font)));
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         layout.setTextOption(option);
@@ -203,45 +256,47 @@ private:
         QTextLine line = layout.createLine();
         line.setLineWidth(1e9);
         layout.endLayout();
-        m_document.shapes.push_back({ layout.glyphRuns(), line.ascent(), line.naturalTextWidth() });
-        const int index = int(m_document.shapes.size()) - 1;
-        m_shapes.insert({ font, text }, index);
-        return index;
+        auto *shaped = new ShapedText { layout.glyphRuns(), line.ascent(), line.naturalTextWidth() };
+        const ShapedText result = *shaped;
+        m_shapes.insert(key, shaped);
+        return result;
     }
 
-    void placeText(const ReportItem &item, QPoint origin, QString text)
+    void placeText(const ReportItem &item, int font, QPoint origin, QString text, ReportPage &page) const
     {
         if (text.isEmpty())
             return;
-        const int font = fontIndex(item.font);
         const QRect box(origin.x() + item.left, origin.y() + item.top, item.width, item.height);
         if (item.multiLine) {
-            placeWrapped(item, box, text, font);
+            placeWrapped(item, box, text, font, page);
             return;
         }
-        // A single line that is too long for its box is cut with an ellipsis at the box's edge.
+        // A single line that is too long for its box is cut with an ellipsis at the box's edge; a
+        // page number never is (page 10000 is not "10..."), and stands out of its box evenly.
         text.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
-        int shaped = shape(font, text);
-        if (m_document.shapes.at(std::size_t(shaped)).advance > item.width) {
-            text = m_metrics.at(std::size_t(font)).elidedText(text, Qt::ElideRight, item.width);
+        const QFontMetricsF &metrics = m_metrics.at(std::size_t(font));
+        ShapedText shaped = shape(font, text);
+        const bool pageNumber = item.text == FieldCode::page || item.text == FieldCode::pages;
+        if (shaped.advance > item.width && !pageNumber) {
+            text = metrics.elidedText(text, Qt::ElideRight, item.width);
             shaped = shape(font, text);
         }
-        const qreal advance = m_document.shapes.at(std::size_t(shaped)).advance;
         qreal x = box.left();
         if (item.alignment & Qt::AlignHCenter)
-            x += (item.width - advance) / 2;
+            x += (item.width - shaped.advance) / 2;
         else if (item.alignment & Qt::AlignRight)
-            x += item.width - advance;
-        const qreal baseline = box.top() + m_metrics.at(std::size_t(font)).ascent();
-        m_page->texts.push_back({ item.name, box, QPointF(x, baseline), text, font, shaped });
+            x += item.width - shaped.advance;
+        const QPointF baseline(x, box.top() + metrics.ascent());
+        page.texts.push_back({ item.name, box, baseline, std::move(text), font, std::move(shaped) });
     }
 
     // Wraps at word boundaries and prints only the lines that fit whole inside the box: text that
-    // does not fit is cut at the box's bottom edge, never drawn over what lies below.
-    void placeWrapped(const ReportItem &item, const QRect &box, QString text, int font)
+    // does not fit is cut at the box's bottom edge, never drawn over what lies below. Each line keeps
+    // the glyphs the wrapping shaped, so a note is shaped once.
+    void placeWrapped(const ReportItem &item, const QRect &box, QString text, int font, ReportPage &page) const
     {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextLayout layout(text, m_document.fonts.at(std::size_t(font)));
+        QTextLayout layout(text, m_fonts.at(std::size_t(font)));
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -253,36 +308,89 @@ private:
             line.setLeadingIncluded(true);
             if (y + line.height() > box.height())
                 break;
-            const QString part = withoutTrailingSpace(text.mid(line.textStart(), line.textLength()));
-            if (!part.isEmpty()) {
-                m_page->texts.push_back({ item.name, box, QPointF(box.left() + line.x(), box.top() + y + ascent), part,
-                    font, shape(font, part) });
+            const qsizetype length = lengthWithoutTrailingSpace(text, line.textStart(), line.textLength());
+            if (length > 0) {
+                // Lines keep their layout position 0, so their glyphs sit relative to the line's top.
+                ShapedText shaped { line.glyphRuns(line.textStart(), int(length)), line.ascent(),
+                    line.naturalTextWidth() };
+                page.texts.push_back({ item.name, box, QPointF(box.left() + line.x(), box.top() + y + ascent),
+                    text.mid(line.textStart(), length), font, std::move(shaped) });
             }
             y += line.height();
         }
         layout.endLayout();
     }
 
-    const ReportDefinition &m_definition;
-    const ReportData &m_data;
-    const ReportContext &m_context;
-    const ReportSection *m_pageHeader = nullptr;
-    const ReportSection *m_pageFooter = nullptr;
+    const ReportDefinition m_definition;
+    const ReportData m_data;
+    const ReportContext m_context;
+    const QSizeF m_paper;
+    int m_pageHeader = -1;
+    int m_pageFooter = -1;
     int m_bodyTop = 0;
     int m_bodyBottom = 0;
 
-    ReportDocument m_document;
+    std::vector<PlannedSection> m_planned;
+    std::vector<int> m_pageStarts; // each page's first planned section
     std::vector<ReportFontStyle> m_fontStyles;
+    std::vector<QFont> m_fonts;
     std::vector<QFontMetricsF> m_metrics;
-    QHash<QString, int> m_columns;
-    QHash<std::pair<int, QString>, int> m_shapes;
-    ReportPage *m_page = nullptr;
-    int m_y = 0;
-    bool m_pageHasBody = false;
-    bool m_breakPending = false;
+    std::vector<SectionRecording> m_recordings; // one per section of the definition
+    mutable QCache<ShapeKey, ShapedText> m_shapes;
 };
 
-} // namespace
+ReportDocument::ReportDocument(ReportDefinition definition, ReportData data, ReportContext context)
+    : m_placer(std::make_unique<PagePlacer>(std::move(definition), std::move(data), std::move(context)))
+{
+}
+
+ReportDocument::~ReportDocument() = default;
+ReportDocument::ReportDocument(ReportDocument &&) noexcept = default;
+ReportDocument &ReportDocument::operator=(ReportDocument &&) noexcept = default;
+
+ReportDocument ReportDocument::onPaper(const QPageSize &pageSize) const
+{
+    ReportContext context = m_placer->context();
+    context.pageSize = pageSize;
+    return ReportDocument(m_placer->definition(), m_placer->data(), std::move(context));
+}
+
+const QString &ReportDocument::name() const
+{
+    return m_placer->definition().name;
+}
+
+const QPageSize &ReportDocument::pageSize() const
+{
+    return m_placer->context().pageSize;
+}
+
+QSizeF ReportDocument::paper() const
+{
+    return m_placer->paper();
+}
+
+int ReportDocument::pageCount() const
+{
+    return m_placer->pageCount();
+}
+
+const QFont &ReportDocument::font(int index) const
+{
+    return m_placer->font(index);
+}
+
+void ReportDocument::placePage(int index, ReportPage &page) const
+{
+    m_placer->placePage(index, page);
+}
+
+ReportPage ReportDocument::page(int index) const
+{
+    ReportPage page;
+    placePage(index, page);
+    return page;
+}
 
 QFont reportFont(const ReportFontStyle &style)
 {
@@ -314,5 +422,5 @@ QString formatField(const Recordset &records, int row, int column, FieldFormat f
 
 ReportDocument layOutReport(const ReportDefinition &definition, const ReportData &data, const ReportContext &context)
 {
-    return Paginator(definition, data, context).run();
+    return ReportDocument(definition, data, context);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportData.h"
 #include "ReportDefinition.h"
 
 #include <QFont>
@@ -13,9 +14,9 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
-struct ReportData;
 class Recordset;
 
 // What a report takes at the moment it is created.
@@ -26,21 +27,21 @@ struct ReportContext {
     QPageSize pageSize = localePageSize();
 };
 
-// A text shaped once for all pages that show it: its glyphs, drawn alike on every device.
+// A text's glyphs, shaped once and drawn alike on every device.
 struct ShapedText {
     QList<QGlyphRun> runs; // positions relative to the line's top left
     qreal ascent = 0;
     qreal advance = 0;
 };
 
-// Laid-out pages: every item at its final place on the paper, in twips from the paper's corner.
+// A laid-out page: every item at its final place on the paper, in twips from the paper's corner.
 struct PlacedText {
     QString item; // the definition item's name
     QRect box; // the item's box
     QPointF origin; // where the text's baseline starts
     QString text;
-    int font = 0; // index into ReportDocument::fonts
-    int shape = 0; // index into ReportDocument::shapes
+    int font = 0; // see ReportDocument::font
+    ShapedText shaped;
 };
 
 struct PlacedLine {
@@ -61,15 +62,36 @@ struct ReportPage {
     std::vector<PlacedLine> lines;
 };
 
-struct ReportDocument {
-    QString name;
-    QPageSize pageSize;
-    QSizeF paper; // twips
-    std::vector<QFont> fonts;
-    std::vector<ShapedText> shapes;
-    std::vector<ReportPage> pages;
+class PagePlacer;
 
-    int pageCount() const { return int(pages.size()); }
+// A paginated report. Which sections go on which page is planned at once from the sections' heights
+// alone (a few bytes a section), so the page count is known at once; a page's texts and lines are
+// placed only when that page is asked for. A report of any length opens at once and stays small.
+class ReportDocument
+{
+public:
+    // Sections in printing order, a section never split across pages, the page header at the top
+    // margin and the page footer at the bottom margin of every page.
+    ReportDocument(ReportDefinition definition, ReportData data, ReportContext context);
+    ~ReportDocument();
+    ReportDocument(ReportDocument &&) noexcept;
+    ReportDocument &operator=(ReportDocument &&) noexcept;
+
+    // The same report paginated anew on other paper.
+    ReportDocument onPaper(const QPageSize &pageSize) const;
+
+    const QString &name() const;
+    const QPageSize &pageSize() const;
+    QSizeF paper() const; // twips
+    int pageCount() const;
+    const QFont &font(int index) const;
+
+    // Places one page (from 0) into `page`, reusing its storage.
+    void placePage(int index, ReportPage &page) const;
+    ReportPage page(int index) const;
+
+private:
+    std::unique_ptr<PagePlacer> m_placer;
 };
 
 // The font a report item asks for, sized in twips: under a painter scaled to twips a font's pixel
@@ -79,6 +101,4 @@ QFont reportFont(const ReportFontStyle &style);
 // A bound field's printed text; a null value prints as nothing.
 QString formatField(const Recordset &records, int row, int column, FieldFormat format, const QLocale &locale);
 
-// Paginates a report: sections in printing order, a section never split across pages, the page
-// header at the top margin and the page footer at the bottom margin of every page.
 ReportDocument layOutReport(const ReportDefinition &definition, const ReportData &data, const ReportContext &context);

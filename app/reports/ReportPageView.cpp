@@ -12,11 +12,13 @@ ReportPageView::ReportPageView(const ReportDocument &document, QWidget *parent)
     setObjectName(QStringLiteral("pagView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(sizeHint());
+    m_document.placePage(m_page, m_placed);
 }
 
 void ReportPageView::setPage(int page)
 {
     m_page = page;
+    m_document.placePage(m_page, m_placed);
     update();
 }
 
@@ -35,7 +37,7 @@ qreal ReportPageView::scale() const
 QSize ReportPageView::sizeHint() const
 {
     const qreal twipsToPixels = scale() * logicalDpiX() / 1440.0;
-    return (m_document.paper * twipsToPixels).toSize();
+    return (m_document.paper() * twipsToPixels).toSize();
 }
 
 void ReportPageView::paintEvent(QPaintEvent *)
@@ -46,5 +48,5 @@ void ReportPageView::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setRenderHint(QPainter::TextAntialiasing);
     scaleToTwips(painter, logicalDpiX() * scale(), logicalDpiY() * scale());
-    paintReportPage(painter, m_document, m_page);
+    paintReportPage(painter, m_placed);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ReportLayout.h"
+
 #include <QWidget>
 
-struct ReportDocument;
-
-// One page of a report on screen, drawn by the same painting path as the printer and PDF.
+// One page of a report on screen, drawn by the same painting path as the printer and PDF; only the
+// page shown is laid out.
 class ReportPageView : public QWidget
 {
     Q_OBJECT
@@ -29,5 +30,6 @@ private:
 
     const ReportDocument &m_document;
     int m_page = 0;
+    ReportPage m_placed; // the page shown, laid out when it is chosen
     int m_zoomPercent = 100;
 };

@@ -2,10 +2,9 @@
 
 #include "ReportLayout.h"
 
-#include "PagedOutput.h"
-
 #include <QPainter>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -13,47 +12,43 @@ namespace {
 // One screen pixel at 15 twips to the pixel; a fine rule on paper.
 const qreal lineWidth = 15;
 
+// Each page is laid out into the same storage just before it is painted: memory stays that of one
+// page however many are written.
 PrintedPages printedPages(const ReportDocument &document)
 {
-    return { document.pageSize, document.pageCount(),
-        [&document](QPainter &painter, int page) { paintReportPage(painter, document, page); } };
+    auto placed = std::make_shared<ReportPage>();
+    return { document.pageSize(), document.pageCount(), [&document, placed](QPainter &painter, int page) {
+                document.placePage(page, *placed);
+                paintReportPage(painter, *placed);
+            } };
 }
 
 } // namespace
 
-void paintReportPage(QPainter &painter, const ReportDocument &document, int page)
+void paintReportPage(QPainter &painter, const ReportPage &page)
 {
-    if (page < 0 || page >= document.pageCount())
-        return;
-    const ReportPage &placed = document.pages.at(std::size_t(page));
-
     painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::FlatCap));
     std::vector<QLine> lines;
-    lines.reserve(placed.lines.size());
-    for (const PlacedLine &line : placed.lines)
+    lines.reserve(page.lines.size());
+    for (const PlacedLine &line : page.lines)
         lines.push_back(line.line);
     painter.drawLines(lines.data(), int(lines.size()));
 
     // Glyphs shaped by the layout, so every device draws exactly the measured text.
-    for (const PlacedText &text : placed.texts) {
-        const ShapedText &shaped = document.shapes.at(std::size_t(text.shape));
-        const QPointF lineTop(text.origin.x(), text.origin.y() - shaped.ascent);
-        for (const QGlyphRun &run : shaped.runs)
+    for (const PlacedText &text : page.texts) {
+        const QPointF lineTop(text.origin.x(), text.origin.y() - text.shaped.ascent);
+        for (const QGlyphRun &run : text.shaped.runs)
             painter.drawGlyphRun(lineTop, run);
     }
 }
 
-bool writeReportPdf(const ReportDocument &document, QIODevice &device, const QString &title)
+bool saveReportPdf(const ReportDocument &document, const QString &fileName, const QString &title, QString *error,
+    const PageProgress &progress)
 {
-    return writePagesPdf(printedPages(document), device, title);
+    return savePagesPdf(printedPages(document), fileName, title, error, progress);
 }
 
-bool saveReportPdf(const ReportDocument &document, const QString &fileName, const QString &title, QString *error)
+bool printReport(const ReportDocument &document, QPrinter &printer, const PageProgress &progress)
 {
-    return savePagesPdf(printedPages(document), fileName, title, error);
-}
-
-bool printReport(const ReportDocument &document, QPrinter &printer)
-{
-    return printPages(printedPages(document), printer);
+    return printPages(printedPages(document), printer, progress);
 }

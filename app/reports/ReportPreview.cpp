@@ -3,6 +3,8 @@
 #include "ReportPageView.h"
 #include "ReportPainter.h"
 
+#include "PageProgressDialog.h"
+
 #include "AppInfo.h"
 #include "MessageBoxes.h"
 
@@ -22,6 +24,8 @@ namespace {
 
 const int zoomSteps[] = { 50, 75, 100, 125, 150, 200 };
 const int initialZoom = 100;
+// A short printout is done before its progress would show.
+const int progressDelayMs = 500;
 
 // What could not be done, then where, in the one critical box of the preview.
 void sayNotDone(const QString &headline, const QString &details)
@@ -45,14 +49,12 @@ QToolButton *pageButton(QWidget *parent, const QString &name, QStyle::StandardPi
 ReportPreview::ReportPreview(ReportDefinition definition, ReportData data, ReportContext context,
     const QString &windowTitle, const QIcon &icon, QWidget *parent)
     : QWidget(parent)
-    , m_definition(std::move(definition))
-    , m_data(std::move(data))
-    , m_context(std::move(context))
-    , m_document(layOutReport(m_definition, m_data, m_context))
+    , m_document(std::move(definition), std::move(data), std::move(context))
     , m_choosePrinter(runPrintDialog)
     , m_chooseFile(askPdfFile)
+    , m_progressDelay(progressDelayMs)
 {
-    setObjectName(m_document.name);
+    setObjectName(m_document.name());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowTitle);
     setWindowIcon(icon);
@@ -171,9 +173,13 @@ QSize ReportPreview::sizeHint() const
 
 bool ReportPreview::saveAsPdf(const QString &fileName)
 {
+    PageProgressDialog progress(
+        this, QStringLiteral("Saving the report as a PDF file..."), m_document.pageCount(), m_progressDelay);
     QString reason;
-    if (saveReportPdf(m_document, fileName, windowTitle(), &reason))
+    if (saveReportPdf(m_document, fileName, windowTitle(), &reason, progress.progress()))
         return true;
+    if (progress.cancelled())
+        return false;
     sayNotDone(QStringLiteral("The report was NOT saved as a PDF file! "),
         QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + reason);
     return false;
@@ -183,10 +189,13 @@ bool ReportPreview::print(QPrinter &printer)
 {
     // The form is taller than any sheet is wide, whatever the dialog offered.
     printer.setPageOrientation(QPageLayout::Portrait);
-    ReportContext onPrinterPaper = m_context;
-    onPrinterPaper.pageSize = printer.pageLayout().pageSize();
-    if (printReport(layOutReport(m_definition, m_data, onPrinterPaper), printer))
+    const ReportDocument onPrinterPaper = m_document.onPaper(printer.pageLayout().pageSize());
+    PageProgressDialog progress(
+        this, QStringLiteral("Printing the report..."), onPrinterPaper.pageCount(), m_progressDelay);
+    if (printReport(onPrinterPaper, printer, progress.progress()))
         return true;
+    if (progress.cancelled())
+        return false;
     const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
                                                              : QDir::toNativeSeparators(printer.outputFileName());
     sayNotDone(QStringLiteral("The report was NOT printed! "), where);
@@ -196,13 +205,13 @@ bool ReportPreview::print(QPrinter &printer)
 void ReportPreview::cmdPrint_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (choosePrinter(printer, m_document.pageSize, windowTitle(), m_document.pageCount(), m_choosePrinter, this))
+    if (choosePrinter(printer, m_document.pageSize(), windowTitle(), m_document.pageCount(), m_choosePrinter, this))
         print(printer);
 }
 
 void ReportPreview::cmdSavePdf_Click()
 {
-    const QString suggested = QDir::home().filePath(m_document.name + QStringLiteral(".pdf"));
+    const QString suggested = QDir::home().filePath(m_document.name() + QStringLiteral(".pdf"));
     const QString fileName = chooseFileName(m_chooseFile, this, suggested, QStringLiteral("pdf"));
     if (!fileName.isEmpty())
         saveAsPdf(fileName);

@@ -24,8 +24,8 @@ class ReportPreview : public QWidget
     Q_DISABLE_COPY_MOVE(ReportPreview)
 
 public:
-    // Shows the report laid out on the context's paper. It keeps what it was made from, so that a
-    // print on the other paper chosen in the print dialog is laid out for that paper.
+    // Shows the report laid out on the context's paper, each page when it is shown. A print on the
+    // other paper chosen in the print dialog is laid out for that paper.
     ReportPreview(ReportDefinition definition, ReportData data, ReportContext context, const QString &windowTitle,
         const QIcon &icon, QWidget *parent = nullptr);
 
@@ -35,11 +35,12 @@ public:
     int zoomPercent() const;
     void setZoomPercent(int percent);
 
-    // Writes the report to the file; says so in a message box when it cannot.
+    // Writes the report to the file, showing its progress, which can cancel it (false then, and no
+    // file); says so in a message box when it cannot.
     bool saveAsPdf(const QString &fileName);
 
-    // Prints portrait on the printer's paper, laid out anew for it; says so in a message box when it
-    // cannot.
+    // Prints portrait on the printer's paper, laid out anew for it, showing its progress, which can
+    // cancel it; says so in a message box when it cannot.
     bool print(QPrinter &printer);
 
     // The modal choices behind "Print..." and "Save as PDF..."; tests replace them so that nothing
@@ -48,6 +49,8 @@ public:
     using FileChooser = FileChoice;
     void setPrintChooser(PrintChooser chooser) { m_choosePrinter = std::move(chooser); }
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // How long printing or saving works before its progress shows; tests show it at once.
+    void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
 
     QSize sizeHint() const override;
 
@@ -56,9 +59,6 @@ private:
     void cmdSavePdf_Click();
     void updatePageControls();
 
-    ReportDefinition m_definition;
-    ReportData m_data;
-    ReportContext m_context;
     ReportDocument m_document;
     ReportPageView *m_view = nullptr;
     QScrollArea *m_scroll = nullptr;
@@ -72,4 +72,5 @@ private:
     QPushButton *m_savePdf = nullptr;
     PrintChooser m_choosePrinter;
     FileChooser m_chooseFile;
+    int m_progressDelay;
 };

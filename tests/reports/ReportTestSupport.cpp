@@ -2,6 +2,7 @@
 
 #include "ReportCommands.h"
 #include "ReportData.h"
+#include "ReportLayout.h"
 #include "dataReport.h"
 
 #include "modGlobal.h"
@@ -99,6 +100,14 @@ ReportData commandData(int command)
 ReportData reportCommandData(ReportKind kind)
 {
     return commandData(int(reportCommand(kind)));
+}
+
+std::vector<ReportPage> allPages(const ReportDocument &document)
+{
+    std::vector<ReportPage> pages;
+    for (int page = 0; page < document.pageCount(); ++page)
+        pages.push_back(document.page(page));
+    return pages;
 }
 
 std::vector<PdfWord> pdfWords(const QString &pdf, int page)

@@ -13,6 +13,8 @@
 #include <vector>
 
 struct ReportData;
+class ReportDocument;
+struct ReportPage;
 
 // One catch as a fixture writes it straight into tblMain; a null text is stored as NULL. Every other
 // printed column gets a value of its own (time Morning, rod Ultralight, reel Spinning, bait Cricket,
@@ -73,9 +75,11 @@ ReportData commandData(int command);
 // The rows of the command a report is made from.
 ReportData reportCommandData(ReportKind kind);
 
+// Every page of a report, laid out.
+std::vector<ReportPage> allPages(const ReportDocument &document);
+
 struct PdfWord {
     QString text;
     QRectF box; // points
 };
 std::vector<PdfWord> pdfWords(const QString &pdf, int page);
-

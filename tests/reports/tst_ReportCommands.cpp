@@ -33,7 +33,7 @@ namespace {
 QStringList pageLocations(const ReportPreview &preview)
 {
     QStringList locations;
-    for (const ReportPage &page : preview.document().pages) {
+    for (const ReportPage &page : allPages(preview.document())) {
         for (const PlacedText &text : page.texts) {
             if (text.item == QStringLiteral("txtLocation"))
                 locations << text.text;
@@ -44,7 +44,7 @@ QStringList pageLocations(const ReportPreview &preview)
 
 QString pageTitle(const ReportPreview &preview)
 {
-    for (const PlacedText &text : preview.document().pages.front().texts) {
+    for (const PlacedText &text : preview.document().page(0).texts) {
         if (text.item == QStringLiteral("lblTitle"))
             return text.text;
     }

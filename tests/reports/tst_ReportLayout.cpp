@@ -28,6 +28,7 @@ private slots:
     void everyCaptionIsFollowedByItsOwnColumnsValue_data();
     void everyCaptionIsFollowedByItsOwnColumnsValue();
     void waterTypeReportsPrintTheBoatNameTopRightAndNoWaterType();
+    void fiveDigitPageNumbersPrintWhole();
 };
 
 namespace {
@@ -141,7 +142,7 @@ void tst_ReportLayout::itemsSitAtTheirPlacesOnThePaper()
     const ReportDocument document = layOut(kind);
 
     QVERIFY(page < document.pageCount());
-    const ReportPage &placed = document.pages.at(std::size_t(page));
+    const ReportPage &placed = document.page(page);
     if (const PlacedText *text = findText(placed, item)) {
         QCOMPARE(text->box, place);
         return;
@@ -186,7 +187,7 @@ void tst_ReportLayout::sectionsFollowEachOtherPageByPage()
     const ReportDocument document = layOut(kind);
 
     QStringList pages;
-    for (const ReportPage &page : document.pages) {
+    for (const ReportPage &page : allPages(document)) {
         QStringList sections;
         // The page header comes first and the page footer last on every page.
         QCOMPARE(page.sections.front().name, QStringLiteral("Section2"));
@@ -239,11 +240,11 @@ void tst_ReportLayout::everyTextStaysInsideItsBoxAndEveryItemOnThePaper()
 
     const ReportDocument document = layOutReport(reportDefinition(kind), reportCommandData(kind), wide);
 
-    const QRectF paper(QPointF(0, 0), document.paper);
+    const QRectF paper(QPointF(0, 0), document.paper());
     const QRectF printable = paper.adjusted(500, 1000, -500, -400);
-    for (const ReportPage &page : document.pages) {
+    for (const ReportPage &page : allPages(document)) {
         for (const PlacedText &text : page.texts) {
-            const QFontMetricsF metrics(document.fonts.at(std::size_t(text.font)));
+            const QFontMetricsF metrics(document.font(text.font));
             const QRectF inked(text.origin.x(), text.origin.y() - metrics.ascent(),
                 metrics.horizontalAdvance(text.text), metrics.ascent() + metrics.descent());
             QVERIFY2(QRectF(text.box).adjusted(-0.5, 0, 0.5, 0).contains(inked),
@@ -259,7 +260,7 @@ void tst_ReportLayout::everyTextStaysInsideItsBoxAndEveryItemOnThePaper()
         QCOMPARE(page.sections.front().top, 1000);
         const PlacedSection &footer = page.sections.back();
         QCOMPARE(
-            footer.top + definition.section(SectionRole::PageFooter)->height, qFloor(document.paper.height()) - 400);
+            footer.top + definition.section(SectionRole::PageFooter)->height, qFloor(document.paper().height()) - 400);
         for (const PlacedSection &section : page.sections) {
             for (const ReportSection &defined : definition.sections) {
                 if (defined.name == section.name && &section != &footer)
@@ -284,13 +285,13 @@ void tst_ReportLayout::emptyBoatAndNotesStillPrintTheNotesBoxAndRuledLines()
     const ReportDocument document = layOut(ReportKind::CatchRecords);
 
     QCOMPARE(document.pageCount(), 2);
-    const ReportPage &emptyPage = document.pages.at(1);
+    const ReportPage &emptyPage = document.page(1);
     QVERIFY(findText(emptyPage, QStringLiteral("txtBoat")) == nullptr);
     QVERIFY(findText(emptyPage, QStringLiteral("txtNotes")) == nullptr);
     QVERIFY(findText(emptyPage, QStringLiteral("lblBoat")) != nullptr);
     QVERIFY(findText(emptyPage, QStringLiteral("lblNotes")) != nullptr);
     const QStringList lines = lineNames(emptyPage);
-    QCOMPARE(lines, lineNames(document.pages.at(0)));
+    QCOMPARE(lines, lineNames(document.page(0)));
     for (const char *box : { "linNotesTop", "linNotesHeading", "linNotesLeft", "linNotesRight" })
         QVERIFY2(lines.contains(QLatin1String(box)), box);
     QCOMPARE(lines.filter(QStringLiteral("linRule(")).size(), 23);
@@ -311,7 +312,7 @@ void tst_ReportLayout::notesLongerThanTheBoxAreCutAtItsBottomEdge()
 
     const ReportDocument document = layOut(ReportKind::CatchRecords);
 
-    const ReportPage &page = document.pages.at(0);
+    const ReportPage &page = document.page(0);
     const QStringList notes = textsOf(page, QStringLiteral("txtNotes"));
     QCOMPARE(notes.mid(0, 2), (QStringList { "First line", "Second line" }));
     QVERIFY2(notes.size() >= 6, qPrintable(notes.join(QLatin1Char('/'))));
@@ -325,7 +326,7 @@ void tst_ReportLayout::notesLongerThanTheBoxAreCutAtItsBottomEdge()
     for (const PlacedText &text : page.texts) {
         if (text.item != QStringLiteral("txtNotes"))
             continue;
-        const QFontMetricsF metrics(document.fonts.at(std::size_t(text.font)));
+        const QFontMetricsF metrics(document.font(text.font));
         QVERIFY(text.origin.y() > previousBaseline);
         previousBaseline = text.origin.y();
         QVERIFY(text.origin.y() + metrics.descent() <= text.box.top() + text.box.height());
@@ -373,7 +374,7 @@ void tst_ReportLayout::fieldsPrintInTheirFormats()
     row.pounds = pounds;
     env.insert(row);
 
-    const ReportPage page = layOut(ReportKind::CatchRecords).pages.at(0);
+    const ReportPage page = layOut(ReportKind::CatchRecords).page(0);
 
     QCOMPARE(textsOf(page, QStringLiteral("txtCaughtDate")).join(QString()), printedDate);
     QCOMPARE(textsOf(page, QStringLiteral("txtPounds")).join(QString()), printedPounds);
@@ -414,7 +415,7 @@ void tst_ReportLayout::everyCaptionIsFollowedByItsOwnColumnsValue()
     row.waterType = water;
     env.insert(row);
 
-    const ReportPage page = layOut(kind).pages.at(0);
+    const ReportPage page = layOut(kind).page(0);
 
     QStringList printed;
     for (const QString &expected : captionsAndValues)
@@ -432,7 +433,7 @@ void tst_ReportLayout::waterTypeReportsPrintTheBoatNameTopRightAndNoWaterType()
     for (const ReportKind kind : { ReportKind::Saltwater, ReportKind::Freshwater }) {
         const ReportDocument document = layOut(kind);
         QCOMPARE(document.pageCount(), 1);
-        const ReportPage &page = document.pages.at(0);
+        const ReportPage &page = document.page(0);
         QCOMPARE(textsOf(page, QStringLiteral("lblBoatName")), QStringList { QStringLiteral("Boat Name") });
         QCOMPARE(textsOf(page, QStringLiteral("txtBoat")), QStringList { QStringLiteral("Sea Witch") });
         QCOMPARE(findText(page, QStringLiteral("txtBoat"))->box.left(), 500 + 7056);
@@ -440,6 +441,27 @@ void tst_ReportLayout::waterTypeReportsPrintTheBoatNameTopRightAndNoWaterType()
         QVERIFY(findText(page, QStringLiteral("txtWaterType")) == nullptr);
         QVERIFY(findText(page, QStringLiteral("lblBoat")) == nullptr);
     }
+}
+
+
+void tst_ReportLayout::fiveDigitPageNumbersPrintWhole()
+{
+    ReportFolder env;
+    env.folder.exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+        "INSERT INTO tblMain (CatchID, WaterType, Location, Species, CaughtDate) "
+        "SELECT 'C-' || i, 'Freshwater', 'Mill Pond', 'Bluegill', '2007-06-02' FROM n;"));
+
+    const ReportDocument document = layOut(ReportKind::CatchRecords);
+
+    QCOMPARE(document.pageCount(), 10000);
+    const ReportPage last = document.page(9999);
+    QCOMPARE(textsOf(last, QStringLiteral("lblPageNumber")), QStringList { QStringLiteral("10000") });
+    QCOMPARE(textsOf(last, QStringLiteral("lblPageCount")), QStringList { QStringLiteral("10000") });
+    // Still centred on its box, so it stays clear of "of" beside it.
+    const PlacedText *number = findText(last, QStringLiteral("lblPageNumber"));
+    const qreal advance = QFontMetricsF(document.font(number->font)).horizontalAdvance(number->text);
+    QVERIFY(qAbs(number->origin.x() + advance / 2 - QRectF(number->box).center().x()) < 1);
 }
 
 QTEST_MAIN(tst_ReportLayout)

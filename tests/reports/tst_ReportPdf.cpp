@@ -134,7 +134,7 @@ void tst_ReportPdf::textLandsWhereTheLayoutPutsItAtItsSize()
     insertThreeCatches(env);
     QTemporaryDir dir;
     const Rendered rendered = render(ReportKind::CatchRecords, dir);
-    const ReportPage &page = rendered.document.pages.at(0);
+    const ReportPage &page = rendered.document.page(0);
     const std::vector<PdfWord> words = pdfWords(rendered.pdf, 1);
 
     // Each one-word item of the first page, found in the PDF at its place (points are 20 twips).
@@ -149,7 +149,7 @@ void tst_ReportPdf::textLandsWhereTheLayoutPutsItAtItsSize()
         });
         QVERIFY2(word != words.end(), qPrintable(item));
         // The baseline lies between the word box's top and bottom, and its height is the font's.
-        const qreal fontPoints = rendered.document.fonts.at(std::size_t(text->font)).pixelSize() / 20.0;
+        const qreal fontPoints = rendered.document.font(text->font).pixelSize() / 20.0;
         QVERIFY2(
             word->box.top() < text->origin.y() / 20 && text->origin.y() / 20 < word->box.bottom(), qPrintable(item));
         QVERIFY2(qAbs(word->box.height() / fontPoints - 1.15) < 0.15,

@@ -14,8 +14,11 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -37,6 +40,9 @@ private slots:
     void printsOnThePaperChosenInTheDialog_data();
     void printsOnThePaperChosenInTheDialog();
     void aPrintThatCannotStartSaysSo();
+    void cancellingSaveAsPdfLeavesNoFileAndTheEarlierOneAsItWas_data();
+    void cancellingSaveAsPdfLeavesNoFileAndTheEarlierOneAsItWas();
+    void cancellingAPrintLeavesNoFile();
 };
 
 namespace {
@@ -80,6 +86,27 @@ QString pageLabel(const ReportPreview &preview)
     return control<QLabel>(preview, "lblPage")->text();
 }
 
+// Clicks Cancel on the progress dialog as soon as it shows, once; what its bar said then.
+class CancelWhenProgressShows
+{
+public:
+    explicit CancelWhenProgressShows(ReportPreview &preview)
+    {
+        preview.setProgressDelay(0);
+        QTimer::singleShot(0, &preview, [this, &preview] {
+            auto *dialog = preview.findChild<QProgressDialog *>();
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            barText = dialog->findChild<QProgressBar *>()->text();
+            dialog->findChild<QPushButton *>()->click();
+        });
+    }
+    CancelWhenProgressShows(const CancelWhenProgressShows &) = delete;
+    CancelWhenProgressShows &operator=(const CancelWhenProgressShows &) = delete;
+
+    QString barText;
+};
+
 } // namespace
 
 void tst_ReportPreview::pagesForwardBackFirstAndLast()
@@ -96,6 +123,8 @@ void tst_ReportPreview::pagesForwardBackFirstAndLast()
 
     QCOMPARE(pageLabel(*preview), QStringLiteral("Page 1 of 3"));
     QVERIFY(!first->isEnabled() && !previous->isEnabled() && next->isEnabled() && last->isEnabled());
+    auto *view = control<ReportPageView>(*preview, "pagView");
+    const QImage firstPage = view->grab().toImage();
     next->click();
     QCOMPARE(pageLabel(*preview), QStringLiteral("Page 2 of 3"));
     QCOMPARE(control<ReportPageView>(*preview, "pagView")->page(), 1);
@@ -103,10 +132,13 @@ void tst_ReportPreview::pagesForwardBackFirstAndLast()
     last->click();
     QCOMPARE(pageLabel(*preview), QStringLiteral("Page 3 of 3"));
     QVERIFY(!next->isEnabled() && !last->isEnabled());
+    // Each page is laid out when it is shown: the view draws the page chosen.
+    QVERIFY(view->grab().toImage() != firstPage);
     previous->click();
     QCOMPARE(preview->currentPage(), 1);
     first->click();
     QCOMPARE(preview->currentPage(), 0);
+    QCOMPARE(view->grab().toImage(), firstPage);
     QTest::keyClick(control<QWidget>(*preview, "scrPage"), Qt::Key_PageDown);
     QCOMPARE(preview->currentPage(), 1);
 }
@@ -272,7 +304,7 @@ void tst_ReportPreview::printsOnThePaperChosenInTheDialog()
                            .arg(paperBottom)));
     }
     // The preview keeps showing the paper it was laid out on.
-    QCOMPARE(preview->document().pageSize, laidOutOn);
+    QCOMPARE(preview->document().pageSize(), laidOutOn);
 }
 
 void tst_ReportPreview::aPrintThatCannotStartSaysSo()
@@ -290,6 +322,71 @@ void tst_ReportPreview::aPrintThatCannotStartSaysSo()
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(describe(boxes.shown.first()),
         QStringLiteral("[Creelix|critical|ok|default ok] The report was NOT printed! \n\n") + output);
+    QVERIFY(!QFile::exists(output));
+}
+
+void tst_ReportPreview::cancellingSaveAsPdfLeavesNoFileAndTheEarlierOneAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("earlier"); // what the file held before; null: no file
+
+    QTest::newRow("no file before") << QByteArray();
+    QTest::newRow("an earlier file") << QByteArray("%PDF-1.4 an earlier report");
+}
+
+void tst_ReportPreview::cancellingSaveAsPdfLeavesNoFileAndTheEarlierOneAsItWas()
+{
+    QFETCH(QByteArray, earlier);
+    ReportFolder env;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("catches.pdf"));
+    if (!earlier.isNull()) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    const auto preview = threePageReport(env);
+    ScriptedMessageBoxes boxes;
+    preview->setFileChooser([&](QWidget *, const QString &) { return pdf; });
+
+    // WHEN the user cancels on the first of three pages
+    CancelWhenProgressShows cancel(*preview);
+    control<QPushButton>(*preview, "cmdSavePdf")->click();
+
+    // THEN nothing is said, and no file but the earlier one is there, as it was
+    QCOMPARE(cancel.barText, QStringLiteral("Page 1 of 3"));
+    QVERIFY(boxes.shown.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), earlier.isNull() ? QStringList() : QStringList { "catches.pdf" });
+    if (!earlier.isNull()) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+    }
+
+    // AND a save left to finish writes every page, each with its own catch only
+    QVERIFY(preview->saveAsPdf(pdf));
+    QCOMPARE(pdfPageCount(pdf), 3);
+    const QStringList locations = { "Mill Pond", "Salt Bay", "Odd Marsh" };
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = pdfPageText(pdf, page);
+        QVERIFY2(text.contains(QStringLiteral("Page %1 of 3").arg(page)), qPrintable(text));
+        for (int other = 1; other <= 3; ++other)
+            QCOMPARE(text.contains(locations.at(other - 1)), other == page);
+    }
+}
+
+void tst_ReportPreview::cancellingAPrintLeavesNoFile()
+{
+    ReportFolder env;
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("printed.pdf"));
+    const auto preview = threePageReport(env);
+    ScriptedMessageBoxes boxes;
+    preview->setPrintChooser(printToPdf(output));
+
+    CancelWhenProgressShows cancel(*preview);
+    control<QPushButton>(*preview, "cmdPrint")->click();
+
+    QCOMPARE(cancel.barText, QStringLiteral("Page 1 of 3"));
+    QVERIFY(boxes.shown.isEmpty());
     QVERIFY(!QFile::exists(output));
 }
 
