@@ -1,3 +1,4 @@
+#include "BackupCommands.h"
 #include "CatchExport.h"
 #include "ReportCommands.h"
 #include "ShellHooks.h"
@@ -41,6 +42,9 @@ int main(int argc, char *argv[])
     };
     hooks.exportCatches = exportCatches;
     hooks.importCatches = importCatches;
+    hooks.backUpNow = [](QWidget &) { backUpNow(); };
+    hooks.restoreFromBackup = restoreFromBackup;
+    startAutomaticBackups();
 
     if (!Main())
         return 1;

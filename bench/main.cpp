@@ -2,11 +2,14 @@
 // floors taken in the same run. See README.md.
 
 #include "AnswerYes.h"
+#include "BackupBench.h"
 #include "BenchData.h"
 #include "CatchBench.h"
 #include "CatchSession.h"
+#include "ExchangeBench.h"
 #include "FindSession.h"
 #include "ReportBench.h"
+#include "ReportBenchSession.h"
 #include "SelfProcess.h"
 #include "StatsBench.h"
 
@@ -23,6 +26,8 @@ namespace {
 const QString catchPart = QStringLiteral("catch");
 const QString reportPart = QStringLiteral("report");
 const QString statsPart = QStringLiteral("stats");
+const QString exchangePart = QStringLiteral("exchange");
+const QString backupPart = QStringLiteral("backup");
 
 struct Options {
     int catches = 0;
@@ -51,6 +56,17 @@ bool runMeasured(const QString &part, const Options &options)
         return runCatchSession(options.folder, options.rows, options.screenshot);
     if (part == QLatin1String(findSessionPart))
         return runFindSession(options.folder, options.rows);
+    if (part == QLatin1String(reportSessionPart))
+        return runReportSession(options.folder, options.rows);
+    if (part == exchangePart) {
+        const QTemporaryDir folder;
+        Figures figures;
+        const bool done = makeFolder(folder, options.catches)
+                       && runExchangeBench(folder.path(), options.catches, options.runs, figures);
+        if (done)
+            printFigures(figures);
+        return done;
+    }
     const bool report = part == reportPart;
     const QTemporaryDir folder;
     if (!makeFolder(folder, report ? options.reportCatches : options.catches))
@@ -58,6 +74,7 @@ bool runMeasured(const QString &part, const Options &options)
     Figures figures;
     const bool done = report ? runReportBench(folder.path(), options.runs, figures)
         : part == statsPart  ? runStatsBench(folder.path(), options.catches, options.runs, figures)
+        : part == backupPart ? runBackupBench(folder.path(), options.runs, figures)
                              : runCatchBench(folder.path(), options.catches, options.runs, options.screenshot,
                                              figures);
     if (done)
@@ -130,10 +147,12 @@ int main(int argc, char *argv[])
     options.rows = parser.value(rowsOption).toInt();
     const QString part = parser.value(partOption);
     if (part == catchPart || part == QLatin1String(catchSessionPart) || part == QLatin1String(findSessionPart)
-        || part == reportPart || part == statsPart)
+        || part == reportPart || part == QLatin1String(reportSessionPart) || part == statsPart
+        || part == exchangePart || part == backupPart)
         return runPart(part, options);
     if (!part.isEmpty()) {
-        std::fprintf(stderr, "--part is catch, catch-session, find-session, report or stats\n");
+        std::fprintf(stderr, "--part is catch, catch-session, find-session, report, report-session, stats, exchange "
+                             "or backup\n");
         return 2;
     }
 
@@ -143,5 +162,7 @@ int main(int argc, char *argv[])
     const bool catchDone = runPartProcess(catchPart);
     const bool reportDone = runPartProcess(reportPart);
     const bool statsDone = runPartProcess(statsPart);
-    return catchDone && reportDone && statsDone ? 0 : 1;
+    const bool exchangeDone = runPartProcess(exchangePart);
+    const bool backupDone = runPartProcess(backupPart);
+    return catchDone && reportDone && statsDone && exchangeDone && backupDone ? 0 : 1;
 }

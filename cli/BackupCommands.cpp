@@ -25,7 +25,8 @@ int runRestoreCommand(const QStringList &arguments)
     if (!command.parse(arguments, 1))
         return exitFailed;
     const QString backup = QFileInfo(command.positional(0)).absoluteFilePath();
-    const RestoreOutcome outcome = restoreBackup(backupPlaceFor(command.database()), backup, QDateTime::currentDateTime());
+    const RestoreOutcome outcome
+        = restoreBackup(backupPlaceFor(command.database()), backup, QDateTime::currentDateTime());
     if (outcome.backupRefused) {
         sayError(QStringLiteral("The backup was NOT restored: %1: %2").arg(backup, outcome.problem));
         return exitFailed;

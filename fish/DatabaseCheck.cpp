@@ -51,16 +51,20 @@ QString databaseFileProblem(const QString &path)
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return QStringLiteral("it cannot be opened (%1)").arg(QString::fromUtf8(sqlite3_errmsg(handle.db)));
     sqlite3_busy_timeout(handle.db, 2000);
+    return openDatabaseProblem(handle.db);
+}
 
+QString openDatabaseProblem(sqlite3 *db)
+{
     int applicationId = 0;
     int version = 0;
     QString error;
-    if (!pragmaNumber(handle.db, "PRAGMA application_id", &applicationId, &error)) {
-        if ((sqlite3_errcode(handle.db) & 0xFF) == SQLITE_CORRUPT)
+    if (!pragmaNumber(db, "PRAGMA application_id", &applicationId, &error)) {
+        if ((sqlite3_errcode(db) & 0xFF) == SQLITE_CORRUPT)
             return QStringLiteral("it is damaged (%1)").arg(error);
         return QStringLiteral("it is not a database (%1)").arg(error);
     }
-    if (!pragmaNumber(handle.db, "PRAGMA user_version", &version, &error))
+    if (!pragmaNumber(db, "PRAGMA user_version", &version, &error))
         return QStringLiteral("it cannot be read (%1)").arg(error);
     if (applicationId != creelixApplicationId)
         return QStringLiteral("it is not a Creelix catch database");
@@ -68,7 +72,7 @@ QString databaseFileProblem(const QString &path)
         return QStringLiteral("it was made by a newer version of Creelix (schema version %1)").arg(version);
     if (version < 1)
         return QStringLiteral("its schema version is unknown");
-    const QString check = quickCheck(handle.db);
+    const QString check = quickCheck(db);
     if (check != QLatin1String("ok"))
         return QStringLiteral("it is damaged (%1)").arg(check.left(200));
     return {};

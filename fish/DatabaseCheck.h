@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct sqlite3;
+
 // This program's mark in a database file's header, and the schema version it understands.
 inline constexpr int creelixApplicationId = 1129466968; // "CRLX"
 inline constexpr int creelixSchemaVersion = 1;
@@ -11,3 +13,7 @@ inline constexpr int creelixSchemaVersion = 1;
 // What is wrong with a database file, in words for the user; empty when it is a sound catch
 // database of this program. Never changes a file that is not one.
 FISH_EXPORT QString databaseFileProblem(const QString &path);
+
+// The same checks on a connection the caller opened: a backup is checked inside the very read
+// transaction it is copied in, so what was checked is what is copied.
+FISH_EXPORT QString openDatabaseProblem(sqlite3 *db);

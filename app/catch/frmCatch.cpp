@@ -124,6 +124,12 @@ frmCatch::frmCatch(QWidget *parent)
     connect(cmdExit, &QPushButton::clicked, this, &frmCatch::cmdExit_Click);
     connect(m_lvCatch, &QTableView::clicked, this, &frmCatch::lvCatch_Click);
     connect(m_lvCatch->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmCatch::lvCatch_ColumnClick);
+    // Another log altogether (a restore, an import): the update panel may hold a catch it lacks.
+    connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, [this] {
+        m_edit->clear();
+        m_lblID->clear();
+        refillCatchList();
+    });
     m_add->installInputFilter(this);
     m_edit->installInputFilter(this);
 

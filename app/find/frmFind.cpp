@@ -149,6 +149,7 @@ frmFind::frmFind(QWidget *parent)
     m_typing->setInterval(120);
     connect(m_typing, &QTimer::timeout, this, &frmFind::applyFilter);
     connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmFind::takeIn);
+    connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmFind::reload);
     // While the user looks, the catches' words are folded a slice at a time, so the first search
     // does not have to fold a whole log at once.
     m_foldingAhead->setInterval(0);

@@ -128,6 +128,7 @@ frmStats::frmStats(QWidget *parent)
     layout->addLayout(buttons);
 
     connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmStats::reload);
+    connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmStats::reload);
     reload();
 }
 

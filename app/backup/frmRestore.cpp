@@ -1,0 +1,144 @@
+#include "frmRestore.h"
+
+#include "Backup.h"
+
+#include "Pictures.h"
+#include "Pointer.h"
+#include "ShellHooks.h"
+#include "modGlobal.h"
+
+#include "AppInfo.h"
+#include "MessageBoxes.h"
+#include "UserFormats.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { Made, Size, Catches, Profile };
+
+QString madeText(const BackupSummary &backup)
+{
+    // With its time even at midnight: two backups of one day must not read alike.
+    const QDateTime &made = backup.backup.name.made;
+    return UserFormats::shortDate(made.date()) + QLatin1Char(' ') + UserFormats::longTime(made);
+}
+
+} // namespace
+
+frmRestore::frmRestore(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmRestore"));
+    setWindowTitle(QStringLiteral("Restore From Backup"));
+    const QIcon icon = loadIcon(QStringLiteral("earth"));
+    if (!icon.isNull())
+        setWindowIcon(icon);
+
+    m_lblFolder = new QLabel(this);
+    m_lblFolder->setObjectName(QStringLiteral("lblFolder"));
+    m_lblFolder->setWordWrap(true);
+    m_lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_lvBackups = new QTreeWidget(this);
+    m_lvBackups->setObjectName(QStringLiteral("lvBackups"));
+    m_lvBackups->setRootIsDecorated(false);
+    m_lvBackups->setUniformRowHeights(true);
+    m_lvBackups->setAlternatingRowColors(true);
+    m_lvBackups->setHeaderLabels(
+        { QStringLiteral("Made"), QStringLiteral("Size"), QStringLiteral("Catches"), QStringLiteral("Profile") });
+    m_lvBackups->header()->setStretchLastSection(true);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_cmdRestore = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
+    m_cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
+    QPushButton *cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(m_cmdRestore, &QPushButton::clicked, this, &frmRestore::cmdRestore_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_lvBackups, &QTreeWidget::itemDoubleClicked, this, &frmRestore::cmdRestore_Click);
+    connect(m_lvBackups, &QTreeWidget::currentItemChanged, this,
+        [this] { m_cmdRestore->setEnabled(m_lvBackups->currentItem() != nullptr); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblFolder);
+    layout->addWidget(m_lvBackups, 1);
+    layout->addWidget(buttons);
+
+    fillList();
+    resize(std::max(sizeHint().width(), 560), 360);
+}
+
+void frmRestore::fillList()
+{
+    ScreenPointer::busy();
+    const BackupPlace place = logBackupPlace();
+    m_backups = summarizeBackups(place.folder);
+    m_lvBackups->clear();
+    const QLocale locale;
+    for (const BackupSummary &backup : m_backups) {
+        auto *item = new QTreeWidgetItem(m_lvBackups);
+        item->setText(Made, madeText(backup));
+        item->setText(Size, locale.formattedDataSize(backup.size, 1, QLocale::DataSizeTraditionalFormat));
+        item->setText(Catches, backup.catches < 0 ? QStringLiteral("cannot be read") : QString::number(backup.catches));
+        item->setText(Profile, backup.profileName);
+        item->setTextAlignment(Size, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(Catches, Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(Made, QDir::toNativeSeparators(backup.backup.path));
+    }
+    for (int column = Made; column < Profile; ++column)
+        m_lvBackups->resizeColumnToContents(column);
+    const QString folder = QDir::toNativeSeparators(place.folder);
+    m_lblFolder->setText(m_backups.isEmpty() ? QStringLiteral("No backups yet in %1").arg(folder)
+                                             : QStringLiteral("Backups in %1, newest first:").arg(folder));
+    m_lvBackups->setCurrentItem(m_lvBackups->topLevelItem(0));
+    m_cmdRestore->setEnabled(!m_backups.isEmpty());
+    ScreenPointer::normal();
+}
+
+void frmRestore::cmdRestore_Click()
+{
+    const int row = m_lvBackups->indexOfTopLevelItem(m_lvBackups->currentItem());
+    if (row < 0)
+        return;
+    const BackupSummary chosen = m_backups.at(row);
+    if (askYesNo(QStringLiteral("Replace the catch log with the backup made %1? \r\n\r\n"
+                                "The catch log as it is now is backed up first. ")
+                     .arg(madeText(chosen)),
+            AppInfo::title)
+        != MessageAnswer::Yes)
+        return;
+
+    ScreenPointer::busy();
+    const RestoreOutcome outcome = restoreBackup(logBackupPlace(), chosen.backup.path, QDateTime::currentDateTime());
+    ScreenPointer::normal();
+    const QString file = QDir::toNativeSeparators(chosen.backup.path);
+    if (outcome.backupRefused) {
+        showCritical(QStringLiteral("This Backup cannot be Restored! \r\n\r\n%1\r\n%2 ").arg(file, outcome.problem),
+            AppInfo::title);
+        return;
+    }
+    if (!outcome.problem.isEmpty()) {
+        showCritical(
+            QStringLiteral("The Catch Log was NOT Restored! \r\n\r\n%1 ").arg(outcome.problem), AppInfo::title);
+        fillList();
+        return;
+    }
+
+    strFullName = outcome.profileName;
+    CatchChanges::instance().announceWholeLog();
+    const QString kept = outcome.keptDamaged ? QStringLiteral("The damaged catch log is kept in")
+                                             : QStringLiteral("The catch log as it was is kept in");
+    showExclamation(QStringLiteral("Catch Log Restored! \r\n\r\n%1 Catch records from the backup made %2.\r\n%3\r\n%4 ")
+                        .arg(outcome.catches)
+                        .arg(madeText(chosen), kept, QDir::toNativeSeparators(outcome.keptAs)),
+        AppInfo::title);
+    accept();
+}

@@ -1,0 +1,76 @@
+#include "BackupFolder.h"
+
+#include "SqliteFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+
+QList<StoredBackup> storedBackups(const QString &folder)
+{
+    QList<StoredBackup> backups;
+    const QStringList names = QDir(folder).entryList({ QStringLiteral("fish-*.tfn") }, QDir::Files);
+    for (const QString &name : names) {
+        if (const std::optional<BackupName> parsed = parseBackupFileName(name))
+            backups.append({ QDir(folder).filePath(name), *parsed });
+    }
+    std::sort(
+        backups.begin(), backups.end(), [](const StoredBackup &a, const StoredBackup &b) { return b.name < a.name; });
+    return backups;
+}
+
+QList<BackupSummary> summarizeBackups(const QString &folder)
+{
+    QList<BackupSummary> summaries;
+    for (const StoredBackup &backup : storedBackups(folder)) {
+        BackupSummary summary { backup, QFileInfo(backup.path).size(), -1, {} };
+        SqliteFile file;
+        if (file.openReadOnly(backup.path).isEmpty() && file.run("BEGIN")) {
+            summary.catches = file.catchCount();
+            summary.profileName = file.profileName();
+        }
+        summaries.append(summary);
+    }
+    return summaries;
+}
+
+void removeUnfinishedCopies(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList names
+        = dir.entryList({ QLatin1String("fish-*.tfn") + unfinishedEnding + QLatin1Char('*') }, QDir::Files);
+    for (const QString &name : names)
+        QFile::remove(dir.filePath(name));
+}
+
+void syncFolder(const QString &folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+BackupFolderLock::BackupFolderLock(const QString &folder)
+    : m_folder(folder)
+    , m_lock(QDir(folder).filePath(QStringLiteral("backup.lock")))
+{
+    // However long a backup takes, only a dead owner makes the lock stale.
+    m_lock.setStaleLockTime(0);
+}
+
+QString BackupFolderLock::take(int waitMs)
+{
+    if (!QDir().mkpath(m_folder))
+        return QStringLiteral("the folder %1 cannot be made").arg(m_folder);
+    if (m_lock.tryLock(waitMs))
+        return {};
+    if (m_lock.error() == QLockFile::LockFailedError)
+        return QStringLiteral("another backup is being made just now; try again in a moment");
+    return QStringLiteral("the folder %1 cannot be written").arg(m_folder);
+}

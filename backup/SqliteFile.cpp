@@ -1,0 +1,102 @@
+#include "SqliteFile.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace {
+
+// As the library's connections wait: a busy file answers within seconds.
+const int busyTimeoutMs = 2000;
+
+} // namespace
+
+SqliteFile::~SqliteFile()
+{
+    sqlite3_close_v2(m_db);
+}
+
+QString SqliteFile::openReadOnly(const QString &path)
+{
+    return open(path, SQLITE_OPEN_READONLY);
+}
+
+QString SqliteFile::openWritable(const QString &path)
+{
+    QString problem = open(path, SQLITE_OPEN_READWRITE);
+    // The library's own settings: one file at rest, and a commit that survives a power cut.
+    if (problem.isEmpty() && (!run("PRAGMA journal_mode=DELETE") || !run("PRAGMA synchronous=EXTRA")))
+        problem = lastProblem();
+    return problem;
+}
+
+QString SqliteFile::openNew(const QString &path)
+{
+    return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+QString SqliteFile::open(const QString &path, int flags)
+{
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK)
+        return lastProblem();
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, busyTimeoutMs);
+    return {};
+}
+
+QString SqliteFile::lastProblem() const
+{
+    return m_db == nullptr ? QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM)) : QString::fromUtf8(sqlite3_errmsg(m_db));
+}
+
+bool SqliteFile::run(const char *sql)
+{
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+namespace {
+
+// The first column of the first row as text, or null when the statement fails.
+QString firstValue(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    QString value;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW)
+            value = QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)), sqlite3_column_bytes(statement, 0));
+        else if (rc == SQLITE_DONE)
+            value = QLatin1String("");
+    }
+    sqlite3_finalize(statement);
+    return value;
+}
+
+} // namespace
+
+qint64 SqliteFile::catchCount() const
+{
+    const QString count = firstValue(m_db, "SELECT COUNT(*) FROM tblMain");
+    return count.isEmpty() ? -1 : count.toLongLong();
+}
+
+QString SqliteFile::profileName() const
+{
+    return firstValue(m_db, "SELECT FullName FROM tblOwner LIMIT 1");
+}
+
+QString copyDatabase(SqliteFile &from, SqliteFile &into)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(into.handle(), "main", from.handle(), "main");
+    if (backup == nullptr)
+        return into.lastProblem();
+    // All pages in one step: the source stays read-locked for the copy alone (a writer waits on
+    // its busy timeout), and the copy never restarts behind a busy writer.
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped == SQLITE_DONE && finished == SQLITE_OK)
+        return {};
+    // SQLite's words for the first code that went wrong ("database or disk is full").
+    return QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished));
+}

@@ -1,0 +1,225 @@
+#include "BackupCommands.h"
+#include "frmRestore.h"
+
+#include "Backup.h"
+
+#include "FoundCatchesModel.h"
+#include "CatchListModel.h"
+#include "ShellHooks.h"
+#include "frmCatch.h"
+#include "frmFind.h"
+#include "frmStats.h"
+#include "modGlobal.h"
+
+#include "DatabaseCheck.h"
+
+#include "BackupTesting.h"
+#include "FindControl.h"
+#include "ScriptedMessageBoxes.h"
+#include "TestProgramFolder.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+class tst_frmRestore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void backUpNowSaysWhereAndHowManyOrWhyNot();
+    void listsEachBackupNewestFirstWithWhatItHolds();
+    void aRestoreIsShownByEveryOpenList();
+    void aDamagedBackupIsRefusedAndTheWindowStays();
+    void noMeansNothingHappens();
+
+private:
+    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<ScriptedMessageBoxes> m_boxes;
+};
+
+namespace {
+
+QString backups(const TestProgramFolder &folder)
+{
+    return folder.path() + QLatin1String("/bait/backups");
+}
+
+QString backUpAt(const QDateTime &made)
+{
+    const BackupOutcome outcome = makeBackup(logBackupPlace(), made);
+    if (!outcome.problem.isEmpty())
+        qFatal("fixture backup failed: %s", qPrintable(outcome.problem));
+    return outcome.file;
+}
+
+QStringList row(const QTreeWidget &list, int index)
+{
+    QStringList texts;
+    for (int column = 0; column < list.columnCount(); ++column)
+        texts << list.topLevelItem(index)->text(column);
+    return texts;
+}
+
+} // namespace
+
+void tst_frmRestore::init()
+{
+    shellHooks() = {};
+    m_folder = std::make_unique<TestProgramFolder>();
+    m_boxes = std::make_unique<ScriptedMessageBoxes>();
+}
+
+void tst_frmRestore::cleanup()
+{
+    QVERIFY2(m_boxes->unexpected.isEmpty(), qPrintable(describe(m_boxes->unexpected.value(0))));
+    m_boxes.reset();
+    m_folder.reset();
+}
+
+void tst_frmRestore::backUpNowSaysWhereAndHowManyOrWhyNot()
+{
+    addCatches(*m_folder, QStringLiteral("old"), 12);
+
+    m_boxes->answer(MessageAnswer::Ok);
+    backUpNow();
+
+    const QStringList made = filesIn(backups(*m_folder)).filter(QStringLiteral(".tfn"));
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(describe(m_boxes->shown.at(0)),
+        describe({ QStringLiteral("Backup Made! \r\n\r\n12 Catch records were copied to\r\n%1/%2 ")
+                       .arg(backups(*m_folder), made.at(0)),
+            QStringLiteral("Creelix"), MessageIcon::Exclamation }));
+
+    // A log that is not a catch log any more is not backed up.
+    m_folder->exec(QStringLiteral("PRAGMA application_id = 7"));
+    m_boxes->answer(MessageAnswer::Ok);
+    backUpNow();
+
+    QCOMPARE(filesIn(backups(*m_folder)).filter(QStringLiteral(".tfn")), made);
+    QCOMPARE(m_boxes->shown.at(1).icon, MessageIcon::Critical);
+    QVERIFY2(m_boxes->shown.at(1).text.startsWith(
+                 QStringLiteral("The Backup was NOT Made! \r\n\r\nthe catch log fails its check: it is not a Creelix")),
+        qPrintable(m_boxes->shown.at(1).text));
+}
+
+void tst_frmRestore::listsEachBackupNewestFirstWithWhatItHolds()
+{
+    addCatches(*m_folder, QStringLiteral("old"), 3);
+    setProfile(*m_folder, QStringLiteral("Ann Old"));
+    backUpAt(QDateTime(QDate(2026, 11, 2), QTime(8, 5)));
+    addCatches(*m_folder, QStringLiteral("new"), 2);
+    setProfile(*m_folder, QStringLiteral("Bob New"));
+    backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
+    QFile unreadable(backups(*m_folder) + QLatin1String("/fish-2026-12-01-0700.tfn"));
+    QVERIFY(unreadable.open(QIODevice::WriteOnly));
+    unreadable.write(QByteArray(4096, 'x'));
+    unreadable.close();
+    QFile foreign(backups(*m_folder) + QLatin1String("/notes.txt"));
+    QVERIFY(foreign.open(QIODevice::WriteOnly));
+    foreign.close();
+
+    frmRestore window;
+    auto *list = control<QTreeWidget>(window, "lvBackups");
+
+    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(row(*list, 0).mid(0, 1) << row(*list, 0).mid(2),
+        QStringList({ QStringLiteral("12/16/2026 9:30:00 AM"), QStringLiteral("5"), QStringLiteral("Bob New") }));
+    QCOMPARE(row(*list, 1).mid(0, 1) << row(*list, 1).mid(2),
+        QStringList({ QStringLiteral("12/1/2026 7:00:00 AM"), QStringLiteral("cannot be read"), QString() }));
+    QCOMPARE(row(*list, 2).mid(0, 1) << row(*list, 2).mid(2),
+        QStringList({ QStringLiteral("11/2/2026 8:05:00 AM"), QStringLiteral("3"), QStringLiteral("Ann Old") }));
+    QCOMPARE(row(*list, 1).at(1), QStringLiteral("4.0 kB"));
+    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+    QVERIFY(control<QPushButton>(window, "cmdRestore")->isEnabled());
+}
+
+void tst_frmRestore::aRestoreIsShownByEveryOpenList()
+{
+    addCatches(*m_folder, QStringLiteral("old"), 30);
+    setProfile(*m_folder, QStringLiteral("Ann Old"));
+    const QString oldLog = logContent(m_folder->databasePath());
+    backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
+    m_folder->exec(QStringLiteral("DELETE FROM tblMain WHERE ID > 10"));
+    setProfile(*m_folder, QStringLiteral("Bob New"));
+    strFullName = QStringLiteral("Bob New");
+    frmCatch catchWindow;
+    frmFind findWindow;
+    frmStats statsWindow;
+    QCOMPARE(catchWindow.catchList()->rowCount(), 10);
+    QCOMPARE(findWindow.found()->rowCount(), 10);
+    QCOMPARE(statsWindow.figures().total.catches, 10);
+    QSignalSpy wholeLog(&CatchChanges::instance(), &CatchChanges::wholeLogChanged);
+    frmRestore window;
+
+    m_boxes->answer(MessageAnswer::Yes);
+    m_boxes->answer(MessageAnswer::Ok);
+    control<QPushButton>(window, "cmdRestore")->click();
+
+    QCOMPARE(m_boxes->shown.size(), 2);
+    QCOMPARE(describe(m_boxes->shown.at(0)),
+        describe({ QStringLiteral("Replace the catch log with the backup made 12/16/2026 9:30:00 AM? \r\n\r\n"
+                                  "The catch log as it is now is backed up first. "),
+            QStringLiteral("Creelix"), MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No }));
+    const QStringList kept = filesIn(backups(*m_folder)).filter(QStringLiteral(".tfn"));
+    QCOMPARE(kept.size(), 2);
+    QVERIFY2(m_boxes->shown.at(1).text.startsWith(QStringLiteral(
+                 "Catch Log Restored! \r\n\r\n30 Catch records from the backup made 12/16/2026 9:30:00 AM.\r\n"
+                 "The catch log as it was is kept in\r\n")),
+        qPrintable(m_boxes->shown.at(1).text));
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(logContent(m_folder->databasePath()), oldLog);
+    QCOMPARE(wholeLog.count(), 1);
+    QCOMPARE(catchWindow.catchList()->rowCount(), 30);
+    QCOMPARE(findWindow.found()->rowCount(), 30);
+    QCOMPARE(statsWindow.figures().total.catches, 30);
+    QCOMPARE(strFullName, QStringLiteral("Ann Old"));
+}
+
+void tst_frmRestore::aDamagedBackupIsRefusedAndTheWindowStays()
+{
+    addCatches(*m_folder, QStringLiteral("old"), 30);
+    const QString backup = backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
+    QFile file(backup);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.resize(file.size() / 2);
+    file.close();
+    const QByteArray logBefore = fileChecksum(m_folder->databasePath());
+    QSignalSpy wholeLog(&CatchChanges::instance(), &CatchChanges::wholeLogChanged);
+    frmRestore window;
+
+    m_boxes->answer(MessageAnswer::Yes);
+    m_boxes->answer(MessageAnswer::Ok);
+    control<QPushButton>(window, "cmdRestore")->click();
+
+    QCOMPARE(m_boxes->shown.size(), 2);
+    QCOMPARE(m_boxes->shown.at(1).icon, MessageIcon::Critical);
+    QVERIFY2(m_boxes->shown.at(1).text.startsWith(
+                 QStringLiteral("This Backup cannot be Restored! \r\n\r\n%1\r\nit is damaged").arg(backup)),
+        qPrintable(m_boxes->shown.at(1).text));
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QCOMPARE(fileChecksum(m_folder->databasePath()), logBefore);
+    QCOMPARE(wholeLog.count(), 0);
+}
+
+void tst_frmRestore::noMeansNothingHappens()
+{
+    addCatches(*m_folder, QStringLiteral("old"), 5);
+    backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
+    m_folder->exec(QStringLiteral("DELETE FROM tblMain"));
+    const QByteArray logBefore = fileChecksum(m_folder->databasePath());
+    frmRestore window;
+
+    m_boxes->answer(MessageAnswer::No);
+    control<QPushButton>(window, "cmdRestore")->click();
+
+    QCOMPARE(m_boxes->shown.size(), 1);
+    QCOMPARE(fileChecksum(m_folder->databasePath()), logBefore);
+    QCOMPARE(filesIn(backups(*m_folder)).filter(QStringLiteral(".tfn")).size(), 1);
+}
+
+QTEST_MAIN(tst_frmRestore)
+#include "tst_frmRestore.moc"

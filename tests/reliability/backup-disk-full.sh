@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# A full disk under creelix-cli's backup and restore: in a private mount namespace a small tmpfs
+# holds the log and its backups folder, and a filler leaves less room than one copy of the log
+# needs. The backup must fail with its message and leave no copy; a restore must refuse, because
+# the log cannot be backed up first; the log stays byte for byte as it was; once the filler is
+# gone, a backup works again.
+#
+#   backup-disk-full.sh --cli PATH [--schema PATH]
+#
+# Exit 77 (skipped) where a private mount namespace or a tmpfs mount is not allowed.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+cli=
+schema="$here/../../resources/bait/schema.sql"
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --cli) cli=$2; shift 2 ;;
+        --schema) schema=$2; shift 2 ;;
+        *) echo "unknown argument: $1" >&2; exit 2 ;;
+    esac
+done
+[ -x "$cli" ] || { echo "creelix-cli not found (--cli PATH)" >&2; exit 2; }
+command -v sqlite3 > /dev/null || { echo "skipped: the sqlite3 shell is not installed" >&2; exit 77; }
+
+if [ "${DISK_FULL_INSIDE:-}" != 1 ]; then
+    if ! unshare -m --propagation private true 2> /dev/null; then
+        echo "skipped: no private mount namespace may be made here" >&2
+        exit 77
+    fi
+    DISK_FULL_INSIDE=1 exec unshare -m --propagation private bash "$0" --cli "$cli" --schema "$schema"
+fi
+
+work=$(mktemp -d)
+disk="$work/disk"
+mkdir -p "$disk" "$work/runtime"
+chmod 700 "$work/runtime"
+trap 'umount "$disk" 2> /dev/null || true; rm -rf "$work"' EXIT
+if ! mount -t tmpfs -o size=4m,mode=0755 tmpfs "$disk" 2> /dev/null; then
+    echo "skipped: a tmpfs may not be mounted here" >&2
+    exit 77
+fi
+export XDG_RUNTIME_DIR="$work/runtime" LANG=C LC_ALL=C
+
+log="$disk/bait/fish.tfn"
+backups="$disk/bait/backups"
+mkdir -p "$disk/bait"
+sqlite3 "$log" < "$schema"
+sqlite3 "$log" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500)
+    INSERT INTO tblMain (CatchID, Location, Notes) SELECT 'C-' || i, 'Mill Pond', printf('%.300c', 'n') FROM n"
+
+status=0
+fault() { echo "FAULT: $*"; status=1; }
+
+set +e
+"$cli" backup --database "$log" > "$work/out" 2> "$work/err"
+rc=$?
+[ "$rc" = 0 ] || fault "expected the first backup to be made (exit 0), saw exit $rc: $(cat "$work/err")"
+first=$(ls "$backups" | grep -c '^fish-.*\.tfn$')
+echo "with room: exit $rc, $(cat "$work/out")"
+
+# Leave less room than one copy of the log takes.
+log_bytes=$(stat -c %s "$log")
+free=$(df --output=avail -B1 "$disk" | tail -n 1)
+head -c $((free - log_bytes / 2)) /dev/zero > "$disk/filler" 2> /dev/null
+sum=$(sha256sum < "$log")
+echo "filled: log $log_bytes bytes, $(df --output=avail -B1 "$disk" | tail -n 1) bytes free"
+
+"$cli" backup --database "$log" > "$work/out" 2> "$work/err"
+rc=$?
+echo "backup on a full disk: exit $rc, stderr: $(cat "$work/err")"
+[ "$rc" = 2 ] || fault "expected the backup on a full disk to fail (exit 2), saw exit $rc"
+grep -qF 'The backup was NOT made: the copy could not be written (database or disk is full)' "$work/err" ||
+    fault "expected the message 'The backup was NOT made: the copy could not be written (database or disk is full)'"
+
+"$cli" restore "$backups/$(ls "$backups" | grep '^fish-.*\.tfn$' | head -n 1)" --database "$log" > "$work/out" 2> "$work/err"
+rc=$?
+echo "restore on a full disk: exit $rc, stderr: $(cat "$work/err")"
+[ "$rc" = 2 ] || fault "expected the restore on a full disk to refuse (exit 2), saw exit $rc"
+grep -qF 'The backup was NOT restored: the catch log could not be backed up first' "$work/err" ||
+    fault "expected the message 'The backup was NOT restored: the catch log could not be backed up first ...'"
+
+[ "$(sha256sum < "$log")" = "$sum" ] || fault "expected the log byte for byte as it was, saw it changed"
+integrity=$(sqlite3 "$log" 'PRAGMA integrity_check' 2>&1)
+[ "$integrity" = ok ] || fault "expected integrity_check 'ok', saw: $integrity"
+left=$(ls "$backups")
+[ "$(grep -c '^fish-.*\.tfn$' <<< "$left")" = "$first" ] ||
+    fault "expected only the first backup in the folder, saw: $(tr '\n' ' ' <<< "$left")"
+grep -q '\.part' <<< "$left" && fault "expected no unfinished copy left behind, saw: $(tr '\n' ' ' <<< "$left")"
+
+rm "$disk/filler"
+"$cli" backup --database "$log" > "$work/out" 2> "$work/err"
+rc=$?
+echo "after freeing space: exit $rc, $(cat "$work/out")"
+[ "$rc" = 0 ] || fault "expected a backup after freeing space (exit 0), saw exit $rc: $(cat "$work/err")"
+
+echo "backup-disk-full: $([ $status = 0 ] && echo "the log untouched, every failure said" || echo FAULTY)"
+exit $status
