@@ -19,21 +19,6 @@
 
 namespace {
 
-// Gathers the `name value unit` lines of each session, one sample per run, in the order they came.
-void addSessionLines(const QByteArray &output, Figures &figures)
-{
-    for (const QByteArray &line : output.split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 3)
-            continue;
-        const std::string name = fields.at(0).toStdString();
-        auto found = std::find_if(figures.begin(), figures.end(), [&](const Figure &f) { return f.name == name; });
-        if (found == figures.end())
-            found = figures.insert(figures.end(), {name, {}, fields.at(2).toStdString()});
-        found->samples.push_back(fields.at(1).toDouble());
-    }
-}
-
 // Runs one session part on the folder; its figures join those of the sessions before it.
 bool runSession(const char *part, const QString &folder, int expectedRows, const QString &screenshot,
                 Figures &figures)

@@ -1,6 +1,8 @@
 #include "Figures.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,6 +47,20 @@ const std::vector<double> &samplesOf(const Figures &figures, const std::string &
     static const std::vector<double> none;
     const auto found = std::find_if(figures.begin(), figures.end(), [&](const Figure &f) { return f.name == name; });
     return found == figures.end() ? none : found->samples;
+}
+
+void addSessionLines(const QByteArray &output, Figures &figures)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 3)
+            continue;
+        const std::string name = fields.at(0).toStdString();
+        auto found = std::find_if(figures.begin(), figures.end(), [&](const Figure &f) { return f.name == name; });
+        if (found == figures.end())
+            found = figures.insert(figures.end(), {name, {}, fields.at(2).toStdString()});
+        found->samples.push_back(fields.at(1).toDouble());
+    }
 }
 
 void printFigureHeader()

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class QByteArray;
 class QElapsedTimer;
 
 double elapsedMs(const QElapsedTimer &timer);
@@ -26,6 +27,10 @@ std::vector<double> ratios(const std::vector<double> &values, const std::vector<
 
 // The samples of the figure named `name`, or none.
 const std::vector<double> &samplesOf(const Figures &figures, const std::string &name);
+
+// Adds a session process's `name value unit` lines, one sample a line, to the figure of that name
+// (made in the order the names first come).
+void addSessionLines(const QByteArray &output, Figures &figures);
 
 void printFigureHeader();
 void printFigures(const Figures &figures);

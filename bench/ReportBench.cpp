@@ -146,21 +146,6 @@ double barePdfMs(const QString &pdf, const BareReport &bare)
     return elapsedMs(timer);
 }
 
-// Each run's `name value unit` lines of a session process, gathered as one sample a figure.
-void addSessionLines(const QByteArray &output, Figures &figures)
-{
-    for (const QByteArray &line : output.split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 3)
-            continue;
-        const std::string name = fields.at(0).toStdString();
-        auto found = std::find_if(figures.begin(), figures.end(), [&](const Figure &f) { return f.name == name; });
-        if (found == figures.end())
-            found = figures.insert(figures.end(), { name, {}, fields.at(2).toStdString() });
-        found->samples.push_back(fields.at(1).toDouble());
-    }
-}
-
 } // namespace
 
 bool runReportBench(const QString &folder, int runs, Figures &figures)

@@ -49,6 +49,30 @@ QString unitOf(const QRegularExpressionMatch &match, int group)
     return match.captured(group).toLower().remove(QLatin1Char('.'));
 }
 
+// A number and the unit after it (the pattern's second group), the unit in lower case without dots.
+struct Measure {
+    double number = 0;
+    QString unit;
+};
+
+std::optional<Measure> readMeasure(const QString &text, const QRegularExpression &pattern)
+{
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    const std::optional<double> number = match.hasMatch() ? readNumber(match.captured(1)) : std::nullopt;
+    if (!number)
+        return std::nullopt;
+    return Measure{*number, unitOf(match, 2)};
+}
+
+// Rounded as the number boxes round, and kept to what a three-character box holds.
+Reading<int> inThreeCharacters(double value, const QString &outOfReach)
+{
+    const long long whole = roundHalfEven(value);
+    if (whole < lowestThreeCharacters || whole > widestThreeCharacters)
+        return {std::nullopt, outOfReach.arg(whole)};
+    return {int(whole), {}};
+}
+
 QString key(const QString &text)
 {
     QString folded;
@@ -224,16 +248,13 @@ Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit)
     static const QRegularExpression pattern(QStringLiteral("^") + numberPattern
                                                 + QStringLiteral("\\s*(?:°|º|deg\\.?|degrees?)?\\s*(f|c|fahrenheit|celsius)?$"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    const std::optional<double> number = match.hasMatch() ? readNumber(match.captured(1)) : std::nullopt;
-    if (!number)
+    const std::optional<Measure> measure = readMeasure(text, pattern);
+    if (!measure)
         return {std::nullopt, QStringLiteral("not a temperature")};
-    const QString unit = unitOf(match, 2);
-    const bool celsius = unit.isEmpty() ? bareUnit == TemperatureUnit::Celsius : unit.startsWith(QLatin1Char('c'));
-    const long long fahrenheit = roundHalfEven(celsius ? *number * 9.0 / 5.0 + 32.0 : *number);
-    if (fahrenheit < lowestThreeCharacters || fahrenheit > widestThreeCharacters)
-        return {std::nullopt, QStringLiteral("a temperature out of reach (%1 °F)").arg(fahrenheit)};
-    return {int(fahrenheit), {}};
+    const bool celsius = measure->unit.isEmpty() ? bareUnit == TemperatureUnit::Celsius
+                                                 : measure->unit.startsWith(QLatin1Char('c'));
+    return inThreeCharacters(celsius ? measure->number * 9.0 / 5.0 + 32.0 : measure->number,
+                             QStringLiteral("a temperature out of reach (%1 °F)"));
 }
 
 Reading<int> readDepth(const QString &text, DepthUnit bareUnit)
@@ -241,26 +262,21 @@ Reading<int> readDepth(const QString &text, DepthUnit bareUnit)
     static const QRegularExpression pattern(QStringLiteral("^") + numberPattern
                                                 + QStringLiteral("\\s*(ft\\.?|feet|foot|'|m\\.?|meters?|metres?)?$"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    const std::optional<double> number = match.hasMatch() ? readNumber(match.captured(1)) : std::nullopt;
-    if (!number)
+    const std::optional<Measure> measure = readMeasure(text, pattern);
+    if (!measure)
         return {std::nullopt, QStringLiteral("not a depth")};
-    const QString unit = unitOf(match, 2);
-    const bool metres = unit.isEmpty() ? bareUnit == DepthUnit::Metres : unit.startsWith(QLatin1Char('m'));
-    const long long feet = roundHalfEven(metres ? *number * feetPerMetre : *number);
-    if (feet < lowestThreeCharacters || feet > widestThreeCharacters)
-        return {std::nullopt, QStringLiteral("a depth out of reach (%1 feet)").arg(feet)};
-    return {int(feet), {}};
+    const bool metres = measure->unit.isEmpty() ? bareUnit == DepthUnit::Metres : measure->unit.startsWith(QLatin1Char('m'));
+    return inThreeCharacters(metres ? measure->number * feetPerMetre : measure->number,
+                             QStringLiteral("a depth out of reach (%1 feet)"));
 }
 
 Reading<int> readWholeNumber(const QString &text, int widest)
 {
     static const QRegularExpression pattern(QStringLiteral("^") + numberPattern + QStringLiteral("$"));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    const std::optional<double> number = match.hasMatch() ? readNumber(match.captured(1)) : std::nullopt;
-    if (!number)
+    const std::optional<Measure> measure = readMeasure(text, pattern);
+    if (!measure)
         return {std::nullopt, QStringLiteral("not a number")};
-    const long long whole = roundHalfEven(*number);
+    const long long whole = roundHalfEven(measure->number);
     long long highest = 9;
     for (int digits = 1; digits < qBound(1, widest, 12); ++digits)
         highest = highest * 10 + 9;

@@ -22,23 +22,9 @@ done
 [ -x "$program" ] || { echo "save-once program not found (--program PATH)" >&2; exit 2; }
 command -v sqlite3 > /dev/null || { echo "skipped: the sqlite3 shell is not installed" >&2; exit 77; }
 
-if [ "${DISK_FULL_INSIDE:-}" != 1 ]; then
-    if ! unshare -m --propagation private true 2> /dev/null; then
-        echo "skipped: no private mount namespace may be made here" >&2
-        exit 77
-    fi
-    DISK_FULL_INSIDE=1 exec unshare -m --propagation private bash "$0" --program "$program" --schema "$schema"
-fi
-
-work=$(mktemp -d)
-disk="$work/disk"
-mkdir -p "$disk" "$work/runtime"
-chmod 700 "$work/runtime"
-trap 'umount "$disk" 2> /dev/null || true; rm -rf "$work"' EXIT
-if ! mount -t tmpfs -o size=256k,mode=0755 tmpfs "$disk" 2> /dev/null; then
-    echo "skipped: a tmpfs may not be mounted here" >&2
-    exit 77
-fi
+source "$here/small-disk.sh"
+run_in_private_mounts "$0" --program "$program" --schema "$schema"
+mount_small_disk 256k
 
 folder="$disk/folder"
 database="$folder/bait/fish.tfn"
