@@ -82,6 +82,11 @@ MessageAnswer showExclamation(const QString &text, const QString &title)
     return showMessageBox({text, title, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
+MessageAnswer showInformation(const QString &text, const QString &title)
+{
+    return showMessageBox({text, title, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
 MessageAnswer askYesNo(const QString &text, const QString &title)
 {
     return showMessageBox({text, title, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No});

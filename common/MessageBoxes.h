@@ -32,4 +32,5 @@ void installMessageBoxService(MessageBoxService *service);
 // Shorthands for the box shapes the windows use.
 MessageAnswer showCritical(const QString &text, const QString &title);
 MessageAnswer showExclamation(const QString &text, const QString &title);
+MessageAnswer showInformation(const QString &text, const QString &title);
 MessageAnswer askYesNo(const QString &text, const QString &title);

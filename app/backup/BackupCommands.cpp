@@ -24,7 +24,7 @@ void backUpNow()
         showCritical(QStringLiteral("The Backup was NOT Made! \r\n\r\n%1 ").arg(outcome.problem), AppInfo::title);
         return;
     }
-    showExclamation(QStringLiteral("Backup Made! \r\n\r\n%1 Catch records were copied to\r\n%2 ")
+    showInformation(QStringLiteral("Backup Made! \r\n\r\n%1 Catch records were copied to\r\n%2 ")
                         .arg(outcome.catches)
                         .arg(QDir::toNativeSeparators(outcome.file)),
         AppInfo::title);

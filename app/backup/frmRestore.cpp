@@ -136,7 +136,7 @@ void frmRestore::cmdRestore_Click()
     CatchChanges::instance().announceWholeLog();
     const QString kept = outcome.keptDamaged ? QStringLiteral("The damaged catch log is kept in")
                                              : QStringLiteral("The catch log as it was is kept in");
-    showExclamation(QStringLiteral("Catch Log Restored! \r\n\r\n%1 Catch records from the backup made %2.\r\n%3\r\n%4 ")
+    showInformation(QStringLiteral("Catch Log Restored! \r\n\r\n%1 Catch records from the backup made %2.\r\n%3\r\n%4 ")
                         .arg(outcome.catches)
                         .arg(madeText(chosen), kept, QDir::toNativeSeparators(outcome.keptAs)),
         AppInfo::title);

@@ -29,8 +29,7 @@ bool exportCatchesTo(const QString &fileName, ExportType type)
         return false;
     }
     const QString count = exported == 1 ? QStringLiteral("1 catch was") : QStringLiteral("%1 catches were").arg(exported);
-    showMessageBox({count + QStringLiteral(" exported to\n\n") + QDir::toNativeSeparators(fileName), AppInfo::title,
-                    MessageIcon::Information});
+    showInformation(count + QStringLiteral(" exported to\n\n") + QDir::toNativeSeparators(fileName), AppInfo::title);
     return true;
 }
 

@@ -92,7 +92,7 @@ void tst_frmRestore::backUpNowSaysWhereAndHowManyOrWhyNot()
     QCOMPARE(describe(m_boxes->shown.at(0)),
         describe({ QStringLiteral("Backup Made! \r\n\r\n12 Catch records were copied to\r\n%1/%2 ")
                        .arg(backups(*m_folder), made.at(0)),
-            QStringLiteral("Creelix"), MessageIcon::Exclamation }));
+            QStringLiteral("Creelix"), MessageIcon::Information }));
 
     // A log that is not a catch log any more is not backed up.
     m_folder->exec(QStringLiteral("PRAGMA application_id = 7"));
@@ -170,6 +170,7 @@ void tst_frmRestore::aRestoreIsShownByEveryOpenList()
                  "Catch Log Restored! \r\n\r\n30 Catch records from the backup made 12/16/2026 9:30:00 AM.\r\n"
                  "The catch log as it was is kept in\r\n")),
         qPrintable(m_boxes->shown.at(1).text));
+    QCOMPARE(m_boxes->shown.at(1).icon, MessageIcon::Information);
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(logContent(m_folder->databasePath()), oldLog);
     QCOMPARE(wholeLog.count(), 1);
