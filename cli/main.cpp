@@ -40,11 +40,12 @@ const QList<Command> &commands()
     return all;
 }
 
-void sayUsage()
+// Asked for, the usage is the answer; after a wrong command it is the complaint.
+void sayUsage(const std::function<void(const QString &)> &say)
 {
-    sayError(QStringLiteral("Usage:"));
+    say(QStringLiteral("Usage:"));
     for (const Command &command : commands())
-        sayError(QStringLiteral("  creelix-cli ") + command.synopsis);
+        say(QStringLiteral("  creelix-cli ") + command.synopsis);
 }
 
 } // namespace
@@ -63,6 +64,10 @@ int main(int argc, char *argv[])
         if (command.name == name)
             return command.run(arguments);
     }
-    sayUsage();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        sayUsage(sayOut);
+        return exitDone;
+    }
+    sayUsage(sayError);
     return exitFailed;
 }

@@ -45,6 +45,7 @@ private slots:
     void importSaysWhatHappenedInItsExitStatus();
     void aMillionRowsWithOneBadRowStoreNothingUnderStrict();
     void exportWritesEveryCatchInRecordOrder();
+    void usageIsTheAnswerToHelpAndTheComplaintOtherwise();
 };
 
 void tst_CreelixCli::importSaysWhatHappenedInItsExitStatus_data()
@@ -143,6 +144,20 @@ void tst_CreelixCli::exportWritesEveryCatchInRecordOrder()
     const Run refused = creelixCli(folder, {QStringLiteral("export"), folder.path() + QStringLiteral("/no/such/out.csv")});
     QCOMPARE(refused.status, 2);
     QVERIFY(refused.err.contains(QLatin1String("The catches were NOT exported")));
+}
+
+void tst_CreelixCli::usageIsTheAnswerToHelpAndTheComplaintOtherwise()
+{
+    TestProgramFolder folder;
+    const Run help = creelixCli(folder, {QStringLiteral("--help")});
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.contains(QLatin1String("creelix-cli import FILE")));
+    QVERIFY(help.err.isEmpty());
+
+    const Run wrong = creelixCli(folder, {QStringLiteral("impotr")});
+    QCOMPARE(wrong.status, 2);
+    QVERIFY(wrong.out.isEmpty());
+    QVERIFY(wrong.err.contains(QLatin1String("creelix-cli backup")));
 }
 
 QTEST_MAIN(tst_CreelixCli)
