@@ -66,7 +66,7 @@ QString checkCopy(const QString &copy, qint64 *catches)
     SqliteFile file;
     QString problem = file.openReadOnly(copy);
     if (problem.isEmpty())
-        problem = file.run("BEGIN") ? openDatabaseProblem(file.handle()) : file.lastProblem();
+        problem = file.run("BEGIN") ? openDatabaseProblem(file) : file.lastProblem();
     if (problem.isEmpty())
         *catches = file.catchCount();
     return problem;
@@ -148,7 +148,7 @@ RestoreOutcome restoreUnlogged(const BackupPlace &place, const QString &backupFi
     if (!problem.isEmpty())
         problem = QStringLiteral("it cannot be opened (%1)").arg(problem);
     else
-        problem = chosen.run("BEGIN") ? openDatabaseProblem(chosen.handle()) : chosen.lastProblem();
+        problem = chosen.run("BEGIN") ? openDatabaseProblem(chosen) : chosen.lastProblem();
     if (!problem.isEmpty()) {
         outcome.backupRefused = true;
         outcome.problem = problem;

@@ -35,10 +35,9 @@ double sqliteShellCsvMs(const QString &database, const QString &file)
 // Read, checked and stored as Import Catches does, into the empty log of `folder`.
 bool importInto(const QString &folder, const QString &file, int *added)
 {
-    QByteArray bytes;
     CsvTable table;
     QString problem;
-    if (!readFileBytes(file, &bytes, &problem) || !readCsv(bytes, detectCsvFormat(bytes), &table, &problem))
+    if (!readCsvFile(file, &table, &problem))
         return false;
     ImportSettings settings;
     settings.columns = guessColumns(table.header, table.columnCount);

@@ -59,14 +59,12 @@ int runImportCommand(const QStringList &arguments)
     }
 
     const QString file = command.positional(0);
-    QByteArray bytes;
     CsvTable table;
     QString problem;
-    if (!readFileBytes(file, &bytes, &problem) || !readCsv(bytes, detectCsvFormat(bytes), &table, &problem)) {
+    if (!readCsvFile(file, &table, &problem)) {
         sayError(QStringLiteral("%1 could not be read: %2").arg(file, problem));
         return exitFailed;
     }
-    bytes.clear();
 
     ImportSettings settings;
     settings.columns = guessColumns(table.header, table.columnCount);

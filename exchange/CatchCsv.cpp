@@ -35,14 +35,6 @@ void endLine(QByteArray &line)
     line += "\r\n";
 }
 
-} // namespace
-
-CsvDialect spreadsheetDialect(const QLocale &locale)
-{
-    return {locale.decimalPoint() == QLatin1String(",") ? ';' : ',', true};
-}
-
-namespace {
 
 bool writeRows(const QString &fileName, const Recordset &catches, const QList<int> &rows, QString *reason,
                const CsvDialect &dialect)
@@ -81,6 +73,11 @@ bool writeRows(const QString &fileName, const Recordset &catches, const QList<in
 }
 
 } // namespace
+
+CsvDialect spreadsheetDialect(const QLocale &locale)
+{
+    return {locale.decimalPoint() == QLatin1String(",") ? ';' : ',', true};
+}
 
 bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QStringList &catchIds,
                      QString *reason, const CsvDialect &dialect)

@@ -189,6 +189,12 @@ bool readFileBytes(const QString &fileName, QByteArray *bytes, QString *problem)
     return true;
 }
 
+bool readCsvFile(const QString &fileName, CsvTable *table, QString *problem)
+{
+    QByteArray bytes;
+    return readFileBytes(fileName, &bytes, problem) && readCsv(bytes, detectCsvFormat(bytes), table, problem);
+}
+
 QString encodingName(TextEncoding encoding)
 {
     switch (encoding) {

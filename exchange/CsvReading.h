@@ -30,6 +30,8 @@ CsvFormat detectCsvFormat(const QByteArray &bytes);
 bool readCsv(const QByteArray &bytes, const CsvFormat &format, CsvTable *table, QString *problem);
 // Reads the whole file; false, with the problem, when it cannot be read.
 bool readFileBytes(const QString &fileName, QByteArray *bytes, QString *problem);
+// The file read in the format found in it.
+bool readCsvFile(const QString &fileName, CsvTable *table, QString *problem);
 
 QString encodingName(TextEncoding encoding);
 QString delimiterName(char delimiter);

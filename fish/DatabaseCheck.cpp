@@ -1,15 +1,10 @@
 #include "DatabaseCheck.h"
 
-#include <QFile>
+#include "SqliteFile.h"
 
 #include <sqlite3.h>
 
 namespace {
-
-struct Handle {
-    sqlite3 *db = nullptr;
-    ~Handle() { sqlite3_close_v2(db); }
-};
 
 // One integer from a pragma, or the SQLite error text when it cannot be read.
 bool pragmaNumber(sqlite3 *db, const char *sql, int *value, QString *error)
@@ -47,15 +42,16 @@ QString databaseFileProblem(const QString &path)
 {
     // Opened for writing where allowed, so that a transaction cut short by a crash is rolled back
     // as SQLite promises; a file that is not a database is only read.
-    Handle handle;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        return QStringLiteral("it cannot be opened (%1)").arg(QString::fromUtf8(sqlite3_errmsg(handle.db)));
-    sqlite3_busy_timeout(handle.db, 2000);
-    return openDatabaseProblem(handle.db);
+    SqliteFile file;
+    const QString problem = file.openAsItIs(path);
+    if (!problem.isEmpty())
+        return QStringLiteral("it cannot be opened (%1)").arg(problem);
+    return openDatabaseProblem(file);
 }
 
-QString openDatabaseProblem(sqlite3 *db)
+QString openDatabaseProblem(const SqliteFile &file)
 {
+    sqlite3 *db = file.handle();
     int applicationId = 0;
     int version = 0;
     QString error;

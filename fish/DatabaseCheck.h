@@ -4,7 +4,7 @@
 
 #include <QString>
 
-struct sqlite3;
+class SqliteFile;
 
 // This program's mark in a database file's header, and the schema version it understands.
 inline constexpr int creelixApplicationId = 1129466968; // "CRLX"
@@ -16,4 +16,4 @@ FISH_EXPORT QString databaseFileProblem(const QString &path);
 
 // The same checks on a connection the caller opened: a backup is checked inside the very read
 // transaction it is copied in, so what was checked is what is copied.
-FISH_EXPORT QString openDatabaseProblem(sqlite3 *db);
+FISH_EXPORT QString openDatabaseProblem(const SqliteFile &file);

@@ -1,6 +1,7 @@
 #include "NewDatabase.h"
 
 #include "DatabaseCheck.h"
+#include "SqliteFile.h"
 
 #include "ProgramFolder.h"
 
@@ -9,48 +10,29 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
-
 namespace {
 
-struct Handle {
-    sqlite3 *db = nullptr;
-    ~Handle() { sqlite3_close_v2(db); }
-};
-
-QString sqliteProblem(sqlite3 *db, const char *what)
+QString sqliteProblem(const SqliteFile &file, const char *what)
 {
-    return QStringLiteral("the database %1 (%2)").arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db)));
-}
-
-int pragmaNumber(sqlite3 *db, const char *sql)
-{
-    sqlite3_stmt *statement = nullptr;
-    int value = -1;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-        value = sqlite3_column_int(statement, 0);
-    sqlite3_finalize(statement);
-    return value;
+    return QStringLiteral("the database %1 (%2)").arg(QLatin1String(what), file.lastProblem());
 }
 
 // The whole schema in one transaction, so the file holds all of it or none of it; a schema that
 // does not mark the file as the catch database this program understands is refused.
 QString createCatchDatabase(const QString &path, const QByteArray &schema)
 {
-    Handle handle;
-    if (sqlite3_open_v2(
-            QFile::encodeName(path).constData(), &handle.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK)
-        return sqliteProblem(handle.db, "cannot be made");
-    if (sqlite3_exec(handle.db, "PRAGMA synchronous=EXTRA; BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return sqliteProblem(handle.db, "cannot be written");
-    if (sqlite3_exec(handle.db, schema.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        return sqliteProblem(handle.db, "schema does not run");
-    if (pragmaNumber(handle.db, "PRAGMA application_id") != creelixApplicationId
-        || pragmaNumber(handle.db, "PRAGMA user_version") != creelixSchemaVersion)
+    SqliteFile file;
+    if (!file.openNew(path).isEmpty())
+        return sqliteProblem(file, "cannot be made");
+    if (!file.run("PRAGMA synchronous=EXTRA; BEGIN IMMEDIATE"))
+        return sqliteProblem(file, "cannot be written");
+    if (!file.run(schema.constData()))
+        return sqliteProblem(file, "schema does not run");
+    if (file.firstValue("PRAGMA application_id").toInt() != creelixApplicationId
+        || file.firstValue("PRAGMA user_version").toInt() != creelixSchemaVersion)
         return QStringLiteral("the schema is not the one this version of Creelix understands");
-    if (sqlite3_exec(handle.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return sqliteProblem(handle.db, "cannot be written");
+    if (!file.run("COMMIT"))
+        return sqliteProblem(file, "cannot be written");
     return {};
 }
 

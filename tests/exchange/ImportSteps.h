@@ -17,9 +17,8 @@ struct ImportRun {
 inline ImportRun importCsv(const QString &fileName, DateOrder order = DateOrder::Unknown, bool store = true)
 {
     ImportRun run;
-    QByteArray bytes;
     QString problem;
-    if (!readFileBytes(fileName, &bytes, &problem) || !readCsv(bytes, detectCsvFormat(bytes), &run.table, &problem))
+    if (!readCsvFile(fileName, &run.table, &problem))
         qFatal("the test file could not be read: %s", qPrintable(problem));
     run.settings.columns = guessColumns(run.table.header, run.table.columnCount);
     bool needsAnswer = false;

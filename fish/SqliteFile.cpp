@@ -21,9 +21,14 @@ QString SqliteFile::openReadOnly(const QString &path)
     return open(path, SQLITE_OPEN_READONLY);
 }
 
+QString SqliteFile::openAsItIs(const QString &path)
+{
+    return open(path, SQLITE_OPEN_READWRITE);
+}
+
 QString SqliteFile::openWritable(const QString &path)
 {
-    QString problem = open(path, SQLITE_OPEN_READWRITE);
+    QString problem = openAsItIs(path);
     // The library's own settings: one file at rest, and a commit that survives a power cut.
     if (problem.isEmpty() && (!run("PRAGMA journal_mode=DELETE") || !run("PRAGMA synchronous=EXTRA")))
         problem = lastProblem();
@@ -54,14 +59,11 @@ bool SqliteFile::run(const char *sql)
     return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-namespace {
-
-// The first column of the first row as text, or null when the statement fails.
-QString firstValue(sqlite3 *db, const char *sql)
+QString SqliteFile::firstValue(const char *sql) const
 {
     sqlite3_stmt *statement = nullptr;
     QString value;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) == SQLITE_OK) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_ROW)
             value = QString::fromUtf8(
@@ -73,17 +75,15 @@ QString firstValue(sqlite3 *db, const char *sql)
     return value;
 }
 
-} // namespace
-
 qint64 SqliteFile::catchCount() const
 {
-    const QString count = firstValue(m_db, "SELECT COUNT(*) FROM tblMain");
+    const QString count = firstValue("SELECT COUNT(*) FROM tblMain");
     return count.isEmpty() ? -1 : count.toLongLong();
 }
 
 QString SqliteFile::profileName() const
 {
-    return firstValue(m_db, "SELECT FullName FROM tblOwner LIMIT 1");
+    return firstValue("SELECT FullName FROM tblOwner LIMIT 1");
 }
 
 QString copyDatabase(SqliteFile &from, SqliteFile &into)
