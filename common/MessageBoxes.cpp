@@ -1,5 +1,7 @@
 #include "MessageBoxes.h"
 
+#include "ModalDialogs.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -45,13 +47,8 @@ MessageAnswer showRealBox(const MessageBoxRequest &request)
         box.setStandardButtons(QMessageBox::Ok);
     }
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int answer = box.exec();
+    const int answer = execGivingActivationBack(box);
     QApplication::restoreOverrideCursor();
-    // Without a window manager to hand activation back, no window would be active after the box:
-    // menu keys would fall through to the focused box as text, and new child windows open behind.
-    box.hide();
-    if (owner != nullptr && owner->isVisible())
-        owner->activateWindow();
     if (request.buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;

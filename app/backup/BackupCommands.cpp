@@ -12,6 +12,7 @@
 
 #include "AppInfo.h"
 #include "MessageBoxes.h"
+#include "ModalDialogs.h"
 
 #include <QDir>
 
@@ -33,7 +34,7 @@ void backUpNow()
 void restoreFromBackup(QWidget &owner)
 {
     frmRestore window(&owner);
-    window.exec();
+    execGivingActivationBack(window);
 }
 
 void startAutomaticBackups()

@@ -4,6 +4,7 @@
 #include "Twips.h"
 
 #include "AppInfo.h"
+#include "ModalDialogs.h"
 #include "ProgramFolder.h"
 
 #include <QFile>
@@ -83,5 +84,5 @@ void frmAbout::showAbout(QWidget *parent)
 {
     frmAbout about(parent);
     if (about.Form_Load())
-        about.exec();
+        execGivingActivationBack(about);
 }

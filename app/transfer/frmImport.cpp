@@ -8,6 +8,7 @@
 
 #include "AppInfo.h"
 #include "MessageBoxes.h"
+#include "ModalDialogs.h"
 
 #include "Fishbait.h"
 
@@ -526,5 +527,5 @@ bool frmImport::saveReport(const QString &fileName)
 void importCatches(QWidget &owner)
 {
     frmImport wizard(&owner);
-    wizard.exec();
+    execGivingActivationBack(wizard);
 }

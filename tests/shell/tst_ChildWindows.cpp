@@ -9,6 +9,7 @@
 #include "FoundCatchesModel.h"
 #include "frmCatch.h"
 #include "frmFind.h"
+#include "frmImport.h"
 #include "modGlobal.h"
 
 #include "Fishbait.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QWizard>
 #include <QtTest>
 
 using namespace WindowDriver;
@@ -41,6 +43,7 @@ private slots:
     void accessKeyOfTheActiveChildWinsOverTheMenuBar();
     void menuBarStaysReachableWithF10();
     void menusAndStackingBehaveAfterAQuestionBox();
+    void theMainWindowIsActiveAgainAfterAModalWindow();
     void foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesTheFind_data();
     void foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesTheFind();
 };
@@ -187,6 +190,29 @@ void tst_ChildWindows::menusAndStackingBehaveAfterAQuestionBox()
     QTest::qWait(100);
     QVERIFY(topmostChild(window)->widget() != catchWindow);
     QVERIFY(window.workArea()->activeSubWindow() == topmostChild(window));
+}
+
+void tst_ChildWindows::theMainWindowIsActiveAgainAfterAModalWindow()
+{
+    TestProgramFolder folder;
+    shellHooks().importCatches = importCatches;
+    frmMain window;
+    openCatchWindow(window);
+
+    // WHEN Import Catches is opened and cancelled
+    auto *poll = new QTimer;
+    connect(poll, &QTimer::timeout, poll, [poll] {
+        auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget());
+        if (wizard == nullptr || !wizard->isVisible())
+            return;
+        poll->deleteLater();
+        wizard->reject();
+    });
+    poll->start(20);
+    window.mnuFileImport_Click();
+
+    // THEN the main window has the activation back, so what opens next opens in front
+    QTRY_VERIFY(QApplication::activeWindow() == &window);
 }
 
 void tst_ChildWindows::foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesTheFind_data()
