@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Long enough for another backup of a large log to end; a user's click is never refused for it.
@@ -27,7 +29,19 @@ QString placeProblem(const BackupPlace &place)
 {
     if (place.database.isEmpty() || place.folder.isEmpty())
         return QStringLiteral("the program's folder cannot be found, so neither can the catch log");
+    // Nothing is made for a log that is not there: no backups folder beside a mistyped name.
+    if (!QFileInfo(place.database).isFile())
+        return QStringLiteral("the catch log %1 does not exist").arg(place.database);
     return {};
+}
+
+// The same file by any name: a symbolic link, a hard link, another path to it.
+bool isSameFile(const QString &one, const QString &other)
+{
+    struct stat a {};
+    struct stat b {};
+    return ::stat(QFile::encodeName(one).constData(), &a) == 0 && ::stat(QFile::encodeName(other).constData(), &b) == 0
+        && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // The name for a backup made at `now`, with the next sequence when that minute already holds one:
@@ -131,7 +145,7 @@ RestoreOutcome restoreUnlogged(const BackupPlace &place, const QString &backupFi
     outcome.problem = placeProblem(place);
     if (!outcome.problem.isEmpty())
         return outcome;
-    if (QFileInfo(backupFile).canonicalFilePath() == QFileInfo(place.database).canonicalFilePath()) {
+    if (isSameFile(backupFile, place.database)) {
         outcome.backupRefused = true;
         outcome.problem = QStringLiteral("it is the catch log itself");
         return outcome;
@@ -173,8 +187,14 @@ RestoreOutcome restoreUnlogged(const BackupPlace &place, const QString &backupFi
         problem = log.lastProblem();
     if (problem.isEmpty())
         problem = copyDatabase(chosen, log);
-    if (!problem.isEmpty())
+    if (!problem.isEmpty()) {
         outcome.problem = QStringLiteral("the backup could not be copied into the catch log (%1)").arg(problem);
+        return outcome;
+    }
+    // The copy brings the backup's journal mode along; the log keeps the program's own.
+    if (!log.run("PRAGMA journal_mode=DELETE"))
+        outcome.problem = QStringLiteral("the restored catch log could not be set back to its journal (%1)")
+                              .arg(log.lastProblem());
     return outcome;
 }
 

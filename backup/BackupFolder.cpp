@@ -1,5 +1,7 @@
 #include "BackupFolder.h"
 
+#include "DatabaseCheck.h"
+#include "PrivateFiles.h"
 #include "SqliteFile.h"
 
 #include <QDir>
@@ -27,9 +29,14 @@ QList<BackupSummary> summarizeBackups(const QString &folder)
 {
     QList<BackupSummary> summaries;
     for (const StoredBackup &backup : storedBackups(folder)) {
-        BackupSummary summary { backup, QFileInfo(backup.path).size(), -1, {} };
+        BackupSummary summary { backup, QFileInfo(backup.path).size(), -1, {}, {} };
+        // Only the schema is checked before anything is counted: a file that is not a catch log
+        // runs nothing, and the full check of every page waits until a backup is chosen.
         SqliteFile file;
-        if (file.openReadOnly(backup.path).isEmpty() && file.run("BEGIN")) {
+        summary.problem = file.openReadOnly(backup.path);
+        if (summary.problem.isEmpty())
+            summary.problem = file.run("BEGIN") ? openDatabaseSchemaProblem(file) : file.lastProblem();
+        if (summary.problem.isEmpty()) {
             summary.catches = file.catchCount();
             summary.profileName = file.profileName();
         }
@@ -66,11 +73,20 @@ BackupFolderLock::BackupFolderLock(const QString &folder)
 
 QString BackupFolderLock::take(int waitMs)
 {
-    if (!QDir().mkpath(m_folder))
+    if (!makePrivateFolder(m_folder))
         return QStringLiteral("the folder %1 cannot be made").arg(m_folder);
     if (m_lock.tryLock(waitMs))
         return {};
     if (m_lock.error() == QLockFile::LockFailedError)
         return QStringLiteral("another backup is being made just now; try again in a moment");
     return QStringLiteral("the folder %1 cannot be written").arg(m_folder);
+}
+
+std::optional<BackupSummary> newestReadableBackup(const QString &folder)
+{
+    for (const BackupSummary &summary : summarizeBackups(folder)) {
+        if (summary.problem.isEmpty())
+            return summary;
+    }
+    return std::nullopt;
 }

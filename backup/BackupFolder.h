@@ -6,6 +6,8 @@
 #include <QLockFile>
 #include <QString>
 
+#include <optional>
+
 // A backup in the folder, by its path and the name that dates it.
 struct StoredBackup {
     QString path;
@@ -21,8 +23,11 @@ struct BackupSummary {
     qint64 size = 0;
     qint64 catches = -1; // -1: it cannot be read as a catch log
     QString profileName;
+    QString problem; // why it cannot be read as a catch log; empty when it can
 };
 QList<BackupSummary> summarizeBackups(const QString &folder);
+// The newest backup whose schema is a catch log's; its pages are checked when it is restored.
+std::optional<BackupSummary> newestReadableBackup(const QString &folder);
 
 // A backup being written: its final name gains this ending until it has been checked.
 inline const QString unfinishedEnding = QStringLiteral(".part");

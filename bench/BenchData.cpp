@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include "SqliteOpen.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -143,7 +145,7 @@ bool makeProgramFolder(const QString &folder, int catches)
     sqlite3 *db = nullptr;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("bait/fish.tfn")));
     // One transaction: row by row, 100,000 commits would take longer than everything timed.
-    const bool made = sqlite3_open(path.constData(), &db) == SQLITE_OK
+    const bool made = openSqlite(QFile::decodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db) == SQLITE_OK
         && sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr) == SQLITE_OK
         && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK && fillCatches(db, catches)
         && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;

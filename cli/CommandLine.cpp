@@ -51,6 +51,8 @@ bool CommandLine::parse(const QStringList &arguments, int positionalCount)
         sayError(QStringLiteral("Usage: creelix-cli ") + m_synopsis);
         return false;
     }
+    if (m_parser.isSet(databaseOption))
+        useErrorLogOfDatabase(database());
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "BackupCommands.h"
+#include "CleanCommand.h"
 #include "CommandLine.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
@@ -36,6 +37,7 @@ const QList<Command> &commands()
         {QStringLiteral("backup"), QLatin1String(backupSynopsis), runBackupCommand},
         {QStringLiteral("restore"), QLatin1String(restoreSynopsis), runRestoreCommand},
         {QStringLiteral("import"), QLatin1String(importSynopsis), runImportCommand},
+        {QStringLiteral("clean"), QLatin1String(cleanSynopsis), runCleanCommand},
     };
     return all;
 }

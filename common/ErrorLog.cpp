@@ -65,7 +65,7 @@ QStringList errorLogLines(const ErrorLogEvent &event, bool fileIsNew, const QDat
 
 void AppendErrorLog(const ErrorLogEvent &event)
 {
-    const QString folderPath = dataFolder();
+    const QString folderPath = errorLogFolder();
     if (folderPath.isEmpty())
         return;
     const QDir folder(folderPath);

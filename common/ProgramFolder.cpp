@@ -12,6 +12,13 @@ namespace {
 
 // Both deliverables carry their own copy of this code; the one application object is where they meet.
 const char *const overrideProperty = "creelix.programFolderOverride";
+const char *const errorLogProperty = "creelix.errorLogFolder";
+
+QString userDataFolder()
+{
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return userData.isEmpty() ? QString() : userData + QLatin1String("/creelix");
+}
 
 QString folderOfThisModule()
 {
@@ -44,10 +51,11 @@ QString programFile(const QString &relativeName)
 
 bool isPortable()
 {
-    // Decided by what the folder holds, not by who may write to it: root running the installed
-    // program still keeps its log apart, and a portable folder on read-only media keeps its own.
+    // Decided by what the package ships, not by who may write to the folder (root running the
+    // installed program still keeps its log apart, a portable folder on read-only media keeps its
+    // own), nor by whether bait/ is there: a portable folder that lost bait/ must say so.
     const QString program = programFolder();
-    return !program.isEmpty() && QFileInfo(program + QLatin1String("/bait")).isDir();
+    return !program.isEmpty() && !QFileInfo(program + QLatin1Char('/') + installedMarkerName).exists();
 }
 
 QString dataFolder()
@@ -56,8 +64,34 @@ QString dataFolder()
         return {};
     if (isPortable())
         return programFolder();
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return userData.isEmpty() ? QString() : userData + QLatin1String("/creelix");
+    return userDataFolder();
+}
+
+QString errorLogFolder()
+{
+    if (auto *app = QCoreApplication::instance()) {
+        const QVariant chosen = app->property(errorLogProperty);
+        if (chosen.isValid())
+            return chosen.toString();
+    }
+    return dataFolder();
+}
+
+void useErrorLogOfDatabase(const QString &database)
+{
+    const QFileInfo file(database);
+    QString folder;
+    if (file.absoluteFilePath() == QFileInfo(databasePath()).absoluteFilePath())
+        folder = dataFolder();
+    else if (file.fileName() == QLatin1String("fish.tfn") && file.dir().dirName() == QLatin1String("bait"))
+        folder = QFileInfo(file.absolutePath()).absolutePath();
+    // A log standing alone (on a stick, in /) gets no error.log beside it; the user's own data
+    // folder takes the entries, but only once it is there: made here it would look like a data
+    // folder whose log has gone.
+    else if (QFileInfo(userDataFolder()).isDir())
+        folder = userDataFolder();
+    if (auto *app = QCoreApplication::instance())
+        app->setProperty(errorLogProperty, folder.isEmpty() ? QString(QLatin1String("")) : folder);
 }
 
 QString dataFile(const QString &relativeName)

@@ -3,6 +3,8 @@
 #include "Fishbait.h"
 #include "Recordset.h"
 
+#include "FileAccess.h"
+
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
@@ -22,11 +24,25 @@ void appendField(QByteArray &line, const QByteArray &utf8)
     line.truncate(at + qsizetype(written));
 }
 
-// A missing value stays an empty unquoted field; every other value is quoted.
-void appendCell(QByteArray &line, const Recordset &catches, int row, int column)
+// A spreadsheet runs a cell that starts like a formula, even a quoted one; the usual leading
+// apostrophe makes it text. Numbers (a negative temperature) stay numbers.
+QByteArray withoutFormula(const QByteArray &utf8)
 {
-    if (!catches.isNull(row, column))
-        appendField(line, catches.utf8(row, column));
+    static const QByteArray formulaStarts("=+-@\t\r");
+    if (utf8.isEmpty() || !formulaStarts.contains(utf8.front()))
+        return utf8;
+    bool number = false;
+    utf8.toLongLong(&number);
+    return number ? utf8 : "'" + utf8;
+}
+
+// A missing value stays an empty unquoted field; every other value is quoted.
+void appendCell(QByteArray &line, const Recordset &catches, int row, int column, const CsvDialect &dialect)
+{
+    if (catches.isNull(row, column))
+        return;
+    const QByteArray utf8 = catches.utf8(row, column);
+    appendField(line, dialect.neutralizeFormulas ? withoutFormula(utf8) : utf8);
 }
 
 void endLine(QByteArray &line)
@@ -39,6 +55,9 @@ void endLine(QByteArray &line)
 bool writeRows(const QString &fileName, const Recordset &catches, const QList<int> &rows, QString *reason,
                const CsvDialect &dialect)
 {
+    *reason = notWritableFileProblem(fileName);
+    if (!reason->isEmpty())
+        return false;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         *reason = file.errorString();
@@ -54,7 +73,7 @@ bool writeRows(const QString &fileName, const Recordset &catches, const QList<in
     endLine(line);
     for (const int row : rows) {
         for (int column = 0; column < catches.columnCount(); ++column) {
-            appendCell(line, catches, row, column);
+            appendCell(line, catches, row, column, dialect);
             line += dialect.delimiter;
         }
         endLine(line);
@@ -66,7 +85,10 @@ bool writeRows(const QString &fileName, const Recordset &catches, const QList<in
     }
     file.write(line);
     if (!file.commit()) {
-        *reason = file.errorString();
+        // A write that failed on the way leaves QSaveFile with no words of its own.
+        *reason = file.errorString().isEmpty() || file.errorString() == QLatin1String("Unknown error")
+            ? QStringLiteral("the file could not be written in full; the disk may be full")
+            : file.errorString();
         return false;
     }
     return true;
@@ -76,7 +98,7 @@ bool writeRows(const QString &fileName, const Recordset &catches, const QList<in
 
 CsvDialect spreadsheetDialect(const QLocale &locale)
 {
-    return {locale.decimalPoint() == QLatin1String(",") ? ';' : ',', true};
+    return {locale.decimalPoint() == QLatin1String(",") ? ';' : ',', true, true};
 }
 
 bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QStringList &catchIds,

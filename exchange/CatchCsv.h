@@ -9,9 +9,12 @@ class Recordset;
 
 // How a CSV file is written: RFC 4180's comma, or what a spreadsheet of the user's locale opens
 // by a double click (a byte-order mark, and ";" where the decimal mark is a comma).
+// The spreadsheet's also keeps a text cell from being run as a formula (a leading apostrophe),
+// so only plain CSV reads back byte for byte.
 struct CsvDialect {
     char delimiter = ',';
     bool byteOrderMark = false;
+    bool neutralizeFormulas = false;
 };
 CsvDialect spreadsheetDialect(const QLocale &locale);
 

@@ -65,6 +65,7 @@ private:
     }
     void reject(const QString &what) { m_problems << what; m_rejected = true; }
     void keepInNotes(const QString &name, const QString &value) { m_notePrefix << name + QStringLiteral(": ") + value; }
+    void sayWhatCannotBeStored(int column);
     void readText(int column, Column target, const QString &caption);
     void readColumn(int column, const ColumnChoice &choice);
 
@@ -81,6 +82,18 @@ private:
     bool m_hasDate = false;
     bool m_hasSpecies = false;
 };
+
+// What the stored value cannot hold as the file wrote it, said on the row: nothing is left out
+// or stored changed without a word.
+void RowReader::sayWhatCannotBeStored(int column)
+{
+    const QString &text = m_row.value(column);
+    if (text.contains(QChar(0)))
+        m_problems << QStringLiteral("%1 holds a NUL character, which is left out").arg(columnName(column));
+    if (text.contains(QChar::ReplacementCharacter))
+        m_problems << QStringLiteral("%1 holds bytes that cannot be read as text, stored as \"%2\"")
+                          .arg(columnName(column), QString(QChar::ReplacementCharacter));
+}
 
 void RowReader::readText(int column, Column target, const QString &caption)
 {
@@ -154,7 +167,14 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
     case CatchField::AirTemperature: whole(OSTemp, readTemperature(text, choice.units.temperature)); return;
     case CatchField::WaterTemperature: whole(WaterTemp, readTemperature(text, choice.units.temperature)); return;
     case CatchField::Depth: whole(Depth, readDepth(text, choice.units.depth)); return;
-    case CatchField::Quantity: whole(Qty, readWholeNumber(text, 3)); return;
+    case CatchField::Quantity: {
+        const Reading<int> count = readWholeNumber(text, 3);
+        if (count.value && *count.value < 1)
+            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": fewer than one fish"));
+        else
+            whole(Qty, count);
+        return;
+    }
     case CatchField::Date: {
         m_hasDate = true;
         const Reading<CatchDate> date = readDate(text, m_settings.dateOrder, m_settings.locale);
@@ -191,8 +211,10 @@ std::optional<QVariantList> RowReader::read(QStringList *problems)
     for (const Column number : {Pounds, Ounces, OSTemp, WaterTemp, Depth, Qty})
         m_values[number] = qint64(0);
     m_values[ID] = QVariant();
-    for (int column = 0; column < m_settings.columns.size(); ++column)
+    for (int column = 0; column < m_settings.columns.size(); ++column) {
+        sayWhatCannotBeStored(column);
         readColumn(column, m_settings.columns.at(column));
+    }
 
     if (!m_hasDate)
         reject(QStringLiteral("no catch date"));

@@ -2,6 +2,8 @@
 
 #include "ValueRules.h"
 
+#include "FileAccess.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -31,12 +34,61 @@ QString fromWindows1252(const char *data, size_t size)
     return text;
 }
 
+// UTF-8 unless its bytes above 127 mostly fail to read as UTF-8: one bad byte in a UTF-8 file
+// must not turn every "é" of the rest into "Ã©".
 bool isUtf8(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringConverter::Utf8);
-    const QString text = decoder(bytes);
-    Q_UNUSED(text);
-    return !decoder.hasError();
+    qsizetype wellFormed = 0;
+    qsizetype badBytes = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes.at(at));
+        const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                         : lead >= 0xF0 && lead < 0xF5                   ? 4
+                                                                        : 0;
+        bool formed = length > 0 && at + length <= bytes.size();
+        for (int next = 1; formed && next < length; ++next)
+            formed = (static_cast<unsigned char>(bytes.at(at + next)) & 0xC0) == 0x80;
+        if (!formed) {
+            ++badBytes;
+            ++at;
+            continue;
+        }
+        wellFormed += length > 1 ? 1 : 0;
+        at += length;
+    }
+    return badBytes == 0 || wellFormed > badBytes;
+}
+
+// UTF-16 by its byte-order mark, or by the zero bytes that ASCII text has in every other place.
+std::optional<TextEncoding> utf16Encoding(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return TextEncoding::Utf16LittleEndian;
+    if (bytes.startsWith("\xFE\xFF"))
+        return TextEncoding::Utf16BigEndian;
+    const QByteArray start = bytes.left(4096);
+    qsizetype evenZeros = 0;
+    qsizetype oddZeros = 0;
+    for (qsizetype at = 0; at < start.size(); ++at)
+        (at % 2 == 0 ? evenZeros : oddZeros) += start.at(at) == '\0' ? 1 : 0;
+    const qsizetype pairs = start.size() / 2;
+    if (pairs >= 2 && oddZeros * 4 >= pairs * 3 && evenZeros * 4 < pairs)
+        return TextEncoding::Utf16LittleEndian;
+    if (pairs >= 2 && evenZeros * 4 >= pairs * 3 && oddZeros * 4 < pairs)
+        return TextEncoding::Utf16BigEndian;
+    return std::nullopt;
+}
+
+// The bytes libcsv reads: without a byte-order mark, and UTF-16 made UTF-8 first (its zero bytes
+// would otherwise end up inside the cells).
+QByteArray csvBody(const QByteArray &bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian) {
+        QStringDecoder decoder(encoding == TextEncoding::Utf16LittleEndian ? QStringConverter::Utf16LE
+                                                                           : QStringConverter::Utf16BE);
+        return QString(decoder(bytes)).toUtf8();
+    }
+    return bytes.startsWith(byteOrderMark) ? bytes.mid(byteOrderMark.size()) : bytes;
 }
 
 // Collects libcsv's cells and rows into text.
@@ -89,7 +141,7 @@ bool parse(const QByteArray &bytes, char delimiter, Collector *collector, QStrin
     }
     csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
     csv_set_space_func(&parser, onlyBlank);
-    const QByteArray body = bytes.startsWith(byteOrderMark) ? bytes.mid(byteOrderMark.size()) : bytes;
+    const QByteArray body = csvBody(bytes, collector->encoding);
     // In blocks, so a look at the first rows stops early.
     constexpr qsizetype block = 1 << 16;
     bool ok = true;
@@ -128,6 +180,8 @@ CsvFormat detectCsvFormat(const QByteArray &bytes)
     CsvFormat format;
     if (bytes.startsWith(byteOrderMark))
         format.encoding = TextEncoding::Utf8WithByteOrderMark;
+    else if (const std::optional<TextEncoding> utf16 = utf16Encoding(bytes))
+        format.encoding = *utf16;
     else if (!isUtf8(bytes))
         format.encoding = TextEncoding::Windows1252;
 
@@ -172,21 +226,7 @@ bool readCsv(const QByteArray &bytes, const CsvFormat &format, CsvTable *table, 
 
 bool readFileBytes(const QString &fileName, QByteArray *bytes, QString *problem)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *problem = file.errorString();
-        return false;
-    }
-    if (file.size() > largestCsvFile) {
-        *problem = QStringLiteral("the file is larger than %1 MB").arg(largestCsvFile >> 20);
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *problem = file.errorString();
-        return false;
-    }
-    return true;
+    return readWholeFile(fileName, largestCsvFile, bytes, problem);
 }
 
 bool readCsvFile(const QString &fileName, CsvTable *table, QString *problem)
@@ -201,6 +241,8 @@ QString encodingName(TextEncoding encoding)
     case TextEncoding::Utf8: return QStringLiteral("UTF-8");
     case TextEncoding::Utf8WithByteOrderMark: return QStringLiteral("UTF-8 with byte-order mark");
     case TextEncoding::Windows1252: return QStringLiteral("Windows-1252");
+    case TextEncoding::Utf16LittleEndian: return QStringLiteral("UTF-16 (little-endian)");
+    case TextEncoding::Utf16BigEndian: return QStringLiteral("UTF-16 (big-endian)");
     }
     return {};
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-enum class TextEncoding { Utf8, Utf8WithByteOrderMark, Windows1252 };
+enum class TextEncoding { Utf8, Utf8WithByteOrderMark, Windows1252, Utf16LittleEndian, Utf16BigEndian };
 
 // What a CSV file looks like: found by itself from the file's first lines, and changeable.
 struct CsvFormat {

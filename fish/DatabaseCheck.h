@@ -11,8 +11,13 @@ inline constexpr int creelixApplicationId = 1129466968; // "CRLX"
 inline constexpr int creelixSchemaVersion = 1;
 
 // What is wrong with a database file, in words for the user; empty when it is a sound catch
-// database of this program. Never changes a file that is not one.
+// database of this program: its schema exactly one this program knows (no trigger, view or other
+// object a catch log never holds) and every page readable. Never changes a file that is not one.
 FISH_EXPORT QString databaseFileProblem(const QString &path);
+
+// The file's schema alone, without reading every page: for listings, where a damaged page can
+// wait until the file is chosen.
+FISH_EXPORT QString openDatabaseSchemaProblem(const SqliteFile &file);
 
 // The same checks on a connection the caller opened: a backup is checked inside the very read
 // transaction it is copied in, so what was checked is what is copied.

@@ -1,8 +1,7 @@
 #include "DatabaseConnection.h"
 
 #include "Recordset.h"
-
-#include <QFile>
+#include "SqliteOpen.h"
 
 #include <sqlite3.h>
 
@@ -51,16 +50,12 @@ bool DatabaseConnection::open()
 
     // READWRITE without CREATE: a missing file fails instead of being made anew. One connection is
     // only ever used by one thread, so SQLite's own locking of it is spared.
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = openSqlite(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &m_db);
     if (rc != SQLITE_OK) {
         fail(rc);
         close();
         return false;
     }
-    sqlite3_extended_result_codes(m_db, 1);
-    // A locked file answers within seconds instead of freezing the window.
-    sqlite3_busy_timeout(m_db, 2000);
     if (!runPlain("PRAGMA journal_mode=DELETE") || !runPlain("PRAGMA synchronous=EXTRA")
         || !runPlain("PRAGMA trusted_schema=OFF") || !runPlain("PRAGMA cell_size_check=ON")) {
         const DatabaseError error = m_error;

@@ -17,8 +17,8 @@ QString sqliteProblem(const SqliteFile &file, const char *what)
     return QStringLiteral("the database %1 (%2)").arg(QLatin1String(what), file.lastProblem());
 }
 
-// The whole schema in one transaction, so the file holds all of it or none of it; a schema that
-// does not mark the file as the catch database this program understands is refused.
+} // namespace
+
 QString createCatchDatabase(const QString &path, const QByteArray &schema)
 {
     SqliteFile file;
@@ -35,8 +35,6 @@ QString createCatchDatabase(const QString &path, const QByteArray &schema)
         return sqliteProblem(file, "cannot be written");
     return {};
 }
-
-} // namespace
 
 QString makeDataFolderOnFirstStart()
 {

@@ -1,15 +1,9 @@
 #include "SqliteFile.h"
 
-#include <QFile>
+#include "PrivateFiles.h"
+#include "SqliteOpen.h"
 
 #include <sqlite3.h>
-
-namespace {
-
-// As the library's connections wait: a busy file answers within seconds.
-const int busyTimeoutMs = 2000;
-
-} // namespace
 
 SqliteFile::~SqliteFile()
 {
@@ -37,15 +31,16 @@ QString SqliteFile::openWritable(const QString &path)
 
 QString SqliteFile::openNew(const QString &path)
 {
+    // Made private before SQLite writes a page of it; SQLite would make it readable by all.
+    if (path != QLatin1String(":memory:") && !createPrivateFile(path))
+        return QStringLiteral("the file cannot be made");
     return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 QString SqliteFile::open(const QString &path, int flags)
 {
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK)
+    if (openSqlite(path, flags, &m_db) != SQLITE_OK)
         return lastProblem();
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, busyTimeoutMs);
     return {};
 }
 

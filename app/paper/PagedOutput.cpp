@@ -3,6 +3,7 @@
 #include "Paper.h"
 
 #include "AppInfo.h"
+#include "FileAccess.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -51,6 +52,9 @@ bool writePagesPdf(const PrintedPages &pages, QIODevice &device, const QString &
 bool savePagesPdf(const PrintedPages &pages, const QString &fileName, const QString &title, QString *error,
     const PageProgress &progress)
 {
+    *error = notWritableFileProblem(fileName);
+    if (!error->isEmpty())
+        return false;
     // Written beside the file and put in its place only when whole.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {

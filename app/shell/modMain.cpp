@@ -4,6 +4,7 @@
 #include "RuntimeError.h"
 #include "ShellHooks.h"
 #include "frmMain.h"
+#include "UnsoundLog.h"
 #include "frmSplash.h"
 #include "modGlobal.h"
 
@@ -13,6 +14,7 @@
 #include "Fishbait.h"
 #include "MessageBoxes.h"
 #include "NewDatabase.h"
+#include "PrivateFiles.h"
 #include "ProgramFolder.h"
 #include "Recordset.h"
 
@@ -163,12 +165,10 @@ bool Main()
             const QString problem = databaseFileProblem(database);
             if (!problem.isEmpty()) {
                 ScreenPointer::normal();
-                showCritical(QLatin1String("The catch database\r\n") + database
-                                 + QLatin1String("\r\ncannot be used: ") + problem
-                                 + QLatin1String(".\r\n\r\nThe file has been left as it is. Creelix will now close."),
-                             AppInfo::title);
-                ShutDown();
+                if (!offerBackupForUnsoundLog(database, problem))
+                    ShutDown();
             }
+            keepLogPrivate(dataFolder());
         },
         [] {
             mainWindowInstance() = std::make_unique<frmMain>();

@@ -117,7 +117,8 @@ QWizardPage *frmImport::makeFilePage()
     m_encoding = new QComboBox(page);
     m_encoding->setObjectName(QStringLiteral("cboEncoding"));
     for (const TextEncoding encoding :
-         {TextEncoding::Utf8, TextEncoding::Utf8WithByteOrderMark, TextEncoding::Windows1252})
+         {TextEncoding::Utf8, TextEncoding::Utf8WithByteOrderMark, TextEncoding::Windows1252,
+          TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian})
         m_encoding->addItem(encodingName(encoding), int(encoding));
     m_headerRow = new QCheckBox(QStringLiteral("First row is a &header"), page);
     m_headerRow->setObjectName(QStringLiteral("chkHeaderRow"));

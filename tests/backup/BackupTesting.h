@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QString>
 
+#include "SqliteOpen.h"
+
 #include <sqlite3.h>
 
 // The bytes of a file, to show that nothing wrote to it.
@@ -24,7 +26,7 @@ inline QString scalarOf(const QString &path, const char *sql)
     sqlite3 *db = nullptr;
     QString value = QStringLiteral("<error>");
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+    if (openSqlite(path, SQLITE_OPEN_READONLY, &db) == SQLITE_OK
         && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
         value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);

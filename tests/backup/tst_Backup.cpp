@@ -3,7 +3,10 @@
 
 #include "DatabaseCheck.h"
 
+#include "PrivateFiles.h"
+
 #include "BackupTesting.h"
+#include "HostileLogs.h"
 #include "TestProgramFolder.h"
 
 #include <QLockFile>
@@ -11,6 +14,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <thread>
 
 class tst_Backup : public QObject
@@ -27,6 +32,10 @@ private slots:
     void aDamagedBackupIsRefusedAndNothingIsTouched_data();
     void aDamagedBackupIsRefusedAndNothingIsTouched();
     void aDamagedLogIsKeptAsideAndReplaced();
+    void theListingReadsNoHostileBackupAndSaysWhy();
+    void aBackupLeftInWalIsRestoredIntoTheLogsOwnJournal();
+    void nothingIsMadeForALogThatIsNotThere();
+    void theLogAndItsBackupsAreTheUsersAlone();
 };
 
 namespace {
@@ -43,6 +52,12 @@ void overwrite(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+int modeOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
 }
 
 QByteArray contents(const QString &path)
@@ -113,8 +128,7 @@ void tst_Backup::aBackupThatCannotBeMadeLeavesNoCopyAndSaysWhy_data()
                                  << QStringLiteral("the catch log fails its check: it is damaged");
     QTest::newRow("not a database") << QStringLiteral("random")
                                     << QStringLiteral("the catch log fails its check: it is not a database");
-    QTest::newRow("no log") << QStringLiteral("missing")
-                            << QStringLiteral("the catch log fails its check: it cannot be opened");
+    QTest::newRow("no log") << QStringLiteral("missing") << QStringLiteral("the catch log /");
     QTest::newRow("a file where the folder belongs")
         << QStringLiteral("file-for-folder") << QStringLiteral("the folder ");
     QTest::newRow("another backup under way")
@@ -168,7 +182,7 @@ void tst_Backup::aBackupTakenWhileAnotherConnectionWritesHoldsACommittedState()
     std::atomic<int> commits = 0;
     std::thread writer([&] {
         sqlite3 *db = nullptr;
-        sqlite3_open_v2(QFile::encodeName(folder.databasePath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        openSqlite(folder.databasePath(), SQLITE_OPEN_READWRITE, &db);
         sqlite3_busy_timeout(db, 10000);
         sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         for (int batch = 0; !stop; ++batch) {
@@ -245,6 +259,11 @@ void tst_Backup::aDamagedBackupIsRefusedAndNothingIsTouched_data()
     QTest::newRow("from a newer version")
         << QStringLiteral("newer") << QStringLiteral("it was made by a newer version of Creelix");
     QTest::newRow("the log itself") << QStringLiteral("log") << QStringLiteral("it is the catch log itself");
+    QTest::newRow("the log by a hard link") << QStringLiteral("hard link") << QStringLiteral("it is the catch log itself");
+    QTest::newRow("the log by a symbolic link")
+        << QStringLiteral("symbolic link") << QStringLiteral("it is the catch log itself");
+    for (const HostileLog &log : hostileLogs())
+        QTest::newRow(qPrintable(log.name)) << log.name << log.problem;
 }
 
 void tst_Backup::aDamagedBackupIsRefusedAndNothingIsTouched()
@@ -266,17 +285,29 @@ void tst_Backup::aDamagedBackupIsRefusedAndNothingIsTouched()
     } else if (damage == QLatin1String("foreign")) {
         sqlite3 *db = nullptr;
         QVERIFY(QFile::remove(chosen));
-        sqlite3_open(QFile::encodeName(chosen).constData(), &db);
+        openSqlite(chosen, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
         sqlite3_exec(
             db, "CREATE TABLE tblMain (CatchID TEXT); INSERT INTO tblMain VALUES ('x')", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     } else if (damage == QLatin1String("newer")) {
         sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(chosen).constData(), &db);
+        openSqlite(chosen, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
         sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     } else if (damage == QLatin1String("log")) {
         chosen = folder.databasePath();
+    } else if (damage == QLatin1String("hard link") || damage == QLatin1String("symbolic link")) {
+        QVERIFY(QFile::remove(chosen));
+        const QByteArray log = QFile::encodeName(folder.databasePath());
+        const QByteArray name = QFile::encodeName(chosen);
+        QCOMPARE(damage == QLatin1String("hard link") ? ::link(log.constData(), name.constData())
+                                                      : ::symlink(log.constData(), name.constData()),
+                 0);
+    } else {
+        for (const HostileLog &log : hostileLogs()) {
+            if (log.name == damage)
+                makeHostileLog(chosen, log);
+        }
     }
     const QByteArray logBefore = fileChecksum(folder.databasePath());
     const QByteArray chosenBefore = fileChecksum(chosen);
@@ -314,6 +345,84 @@ void tst_Backup::aDamagedLogIsKeptAsideAndReplaced()
     QVERIFY(!databaseFileProblem(restored.keptAs).isEmpty());
     QCOMPARE(logContent(folder.databasePath()), oldLog);
     QCOMPARE(databaseFileProblem(folder.databasePath()), QString());
+}
+
+void tst_Backup::theListingReadsNoHostileBackupAndSaysWhy()
+{
+    // The listing counts each backup's catches: a file that is no catch log must not run there,
+    // however it is made (an endless view named tblMain would never finish counting).
+    TestProgramFolder folder;
+    addCatches(folder, QStringLiteral("old"), 3);
+    const BackupOutcome sound = makeBackup(logBackupPlace(), morning);
+    QVERIFY2(sound.problem.isEmpty(), qPrintable(sound.problem));
+    QStringList expected;
+    QDateTime made = morning;
+    for (const HostileLog &log : hostileLogs()) {
+        made = made.addDays(-1);
+        makeHostileLog(backupsFolder(folder) + QLatin1Char('/') + backupFileName({made, 1}), log);
+        expected << log.problem;
+    }
+
+    QStringList found;
+    const QList<BackupSummary> summaries = summarizeBackups(backupsFolder(folder));
+    QCOMPARE(summaries.size(), expected.size() + 1);
+    QCOMPARE(summaries.first().catches, qint64(3));
+    QCOMPARE(summaries.first().problem, QString());
+    for (qsizetype at = 1; at < summaries.size(); ++at) {
+        QCOMPARE(summaries.at(at).catches, qint64(-1));
+        QVERIFY2(summaries.at(at).problem.startsWith(expected.at(at - 1)), qPrintable(summaries.at(at).problem));
+    }
+    QCOMPARE(newestReadableBackup(backupsFolder(folder))->backup.path, sound.file);
+}
+
+void tst_Backup::aBackupLeftInWalIsRestoredIntoTheLogsOwnJournal()
+{
+    TestProgramFolder folder;
+    addCatches(folder, QStringLiteral("old"), 5);
+    const BackupOutcome backup = makeBackup(logBackupPlace(), morning);
+    QVERIFY2(backup.problem.isEmpty(), qPrintable(backup.problem));
+    TestProgramFolder::execOn(backup.file, QStringLiteral("PRAGMA journal_mode=WAL"));
+
+    const RestoreOutcome restored = restoreBackup(logBackupPlace(), backup.file, morning.addDays(1));
+
+    QVERIFY2(restored.problem.isEmpty(), qPrintable(restored.problem));
+    QCOMPARE(folder.scalar(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
+    QVERIFY(!QFile::exists(folder.databasePath() + QLatin1String("-wal")));
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")), QStringLiteral("5"));
+}
+
+void tst_Backup::nothingIsMadeForALogThatIsNotThere()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("nowhere/fish.tfn"));
+    TestProgramFolder folder;
+    const BackupOutcome backup = makeBackup(logBackupPlace(), morning);
+    QVERIFY2(backup.problem.isEmpty(), qPrintable(backup.problem));
+
+    const BackupOutcome made = makeBackup(backupPlaceFor(missing), morning);
+    const RestoreOutcome restored = restoreBackup(backupPlaceFor(missing), backup.file, morning);
+
+    for (const QString &problem : {made.problem, restored.problem})
+        QCOMPARE(problem, QStringLiteral("the catch log %1 does not exist").arg(missing));
+    QCOMPARE(filesIn(dir.path()), QStringList());
+}
+
+void tst_Backup::theLogAndItsBackupsAreTheUsersAlone()
+{
+    TestProgramFolder folder;
+    const QString backups = backupsFolder(folder);
+    const BackupOutcome backup = makeBackup(logBackupPlace(), morning);
+    QVERIFY2(backup.problem.isEmpty(), qPrintable(backup.problem));
+    QCOMPARE(modeOf(backup.file), 0600);
+    QCOMPARE(modeOf(backups), 0700);
+
+    // A log and backups made readable by all are taken back.
+    for (const QString &path : {folder.databasePath(), backup.file, backups})
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0755), 0);
+    keepLogPrivate(folder.path());
+    QCOMPARE(modeOf(folder.databasePath()), 0600);
+    QCOMPARE(modeOf(backup.file), 0600);
+    QCOMPARE(modeOf(backups), 0700);
 }
 
 QTEST_GUILESS_MAIN(tst_Backup)

@@ -64,7 +64,7 @@ void tst_BackupCommandLine::backupAndRestoreForANightlyJob()
     QCOMPARE(backup.error, QString());
 
     sqlite3 *db = nullptr;
-    sqlite3_open(QFile::encodeName(log).constData(), &db);
+    openSqlite(log, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
     QCOMPARE(sqlite3_exec(db, "DELETE FROM tblMain", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     const Run restore = cli({ QStringLiteral("restore"), file, QStringLiteral("--database"), log });

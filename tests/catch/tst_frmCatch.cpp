@@ -12,6 +12,7 @@
 
 #include "FindControl.h"
 #include "ScriptedMessageBoxes.h"
+#include "RefusedCommits.h"
 #include "TestProgramFolder.h"
 
 #include <QAbstractButton>
@@ -882,7 +883,7 @@ void tst_frmCatch::failedWriteKeepsThePanelAndTellsTheUser_data()
     QTest::newRow("save, database gone")
         << "Add" << "gone" << libraryBox(14, "unable to open database file", "GetNewCatchID")
         << "Catch Record was NOT Saved! " << "";
-    QTest::newRow("save, insert refused") << "Add" << "refuse" << libraryBox(19, "refused", "AddCatch")
+    QTest::newRow("save, insert refused") << "Add" << "refuse" << libraryBox(19, "constraint failed", "AddCatch")
                                           << "Catch Record was NOT Saved! " << "AddCatch - DLL Function";
     QTest::newRow("update, database gone") << "Edit" << "gone" << "" << "Catch Record was NOT Updated! "
                                            << "Updatecatch - DLL Function";
@@ -913,12 +914,10 @@ void tst_frmCatch::failedWriteKeepsThePanelAndTellsTheUser()
         QVERIFY(QFile::remove(folder.databasePath()));
     } else if (damage == QLatin1String("deleted")) {
         folder.exec(QStringLiteral("DELETE FROM tblMain WHERE CatchID = 'C-1';"));
-    } else {
-        folder.exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON tblMain BEGIN "
-                                   "SELECT RAISE(ABORT, 'refused'); END;"
-                                   "CREATE TRIGGER refuse_update BEFORE UPDATE ON tblMain BEGIN "
-                                   "SELECT RAISE(ABORT, 'refused'); END;"));
     }
+    std::optional<RefusedCommits> refused;
+    if (damage == QLatin1String("refuse"))
+        refused.emplace();
     if (!libraryBox.isEmpty())
         boxes.answer(MessageAnswer::Ok);
     bool busyWhileShown = true;

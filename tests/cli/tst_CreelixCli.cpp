@@ -1,6 +1,11 @@
+#include "DatabaseCheck.h"
+
+#include "HostileLogs.h"
 #include "TestProgramFolder.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -10,15 +15,26 @@ struct Run {
     QString err;
 };
 
-Run creelixCli(const TestProgramFolder &folder, QStringList arguments)
+Run creelixCliOn(const QString &database, QStringList arguments)
 {
-    arguments << QStringLiteral("--database") << folder.databasePath();
+    arguments << QStringLiteral("--database") << database;
     QProcess process;
     process.start(QStringLiteral(CREELIX_CLI), arguments);
     if (!process.waitForFinished(120000))
         qFatal("creelix-cli did not finish");
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+Run creelixCli(const TestProgramFolder &folder, const QStringList &arguments)
+{
+    return creelixCliOn(folder.databasePath(), arguments);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString &fileName, const QByteArray &bytes)
@@ -36,6 +52,8 @@ QString stored(const TestProgramFolder &folder)
 
 } // namespace
 
+Q_DECLARE_METATYPE(HostileLog)
+
 class tst_CreelixCli : public QObject
 {
     Q_OBJECT
@@ -46,6 +64,13 @@ private slots:
     void aMillionRowsWithOneBadRowStoreNothingUnderStrict();
     void exportWritesEveryCatchInRecordOrder();
     void usageIsTheAnswerToHelpAndTheComplaintOtherwise();
+    void everyCommandRefusesAHostileLogAndLeavesItAsItIs_data();
+    void everyCommandRefusesAHostileLogAndLeavesItAsItIs();
+    void exportWritesOnlyToRegularFiles_data();
+    void exportWritesOnlyToRegularFiles();
+    void importOfAnEndlessDeviceIsRefusedAtItsCap();
+    void theErrorLogOfAnotherLogNeverLandsBesideALoneFile();
+    void cleanCopiesTheCatchesOfARefusedLogIntoASoundOne();
 };
 
 void tst_CreelixCli::importSaysWhatHappenedInItsExitStatus_data()
@@ -158,6 +183,142 @@ void tst_CreelixCli::usageIsTheAnswerToHelpAndTheComplaintOtherwise()
     QCOMPARE(wrong.status, 2);
     QVERIFY(wrong.out.isEmpty());
     QVERIFY(wrong.err.contains(QLatin1String("creelix-cli backup")));
+}
+
+void tst_CreelixCli::everyCommandRefusesAHostileLogAndLeavesItAsItIs_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<HostileLog>("log");
+    for (const QString &command : {QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("backup")}) {
+        for (const HostileLog &log : hostileLogs())
+            QTest::newRow(qPrintable(command + QLatin1String(", ") + log.name)) << command << log;
+    }
+}
+
+void tst_CreelixCli::everyCommandRefusesAHostileLogAndLeavesItAsItIs()
+{
+    QFETCH(QString, command);
+    QFETCH(HostileLog, log);
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("bait/fish.tfn"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bait")));
+    makeHostileLog(database, log);
+    const QByteArray before = contents(database);
+    const QString csv = dir.filePath(QStringLiteral("catches.csv"));
+    writeFile(csv, "Date,Fish\n2024-06-15,Walleye\n");
+
+    QStringList arguments{command};
+    if (command != QLatin1String("backup"))
+        arguments << csv;
+    const Run run = creelixCliOn(database, arguments);
+
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(log.problem), qPrintable(run.err));
+    QCOMPARE(contents(database), before);
+    QCOMPARE(contents(csv), QByteArray("Date,Fish\n2024-06-15,Walleye\n"));
+}
+
+void tst_CreelixCli::exportWritesOnlyToRegularFiles_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a device") << QStringLiteral("/dev/full") << QStringLiteral("/dev/full is a device, not a file");
+    QTest::newRow("a pipe") << QStringLiteral("fifo") << QStringLiteral("is a pipe, not a file");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("is a folder, not a file");
+}
+
+void tst_CreelixCli::exportWritesOnlyToRegularFiles()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, problem);
+    TestProgramFolder folder;
+    folder.exec(QStringLiteral("INSERT INTO tblMain (CatchID, Species) VALUES ('C-1', 'Perch')"));
+    QTemporaryDir dir;
+    if (target == QLatin1String("fifo")) {
+        target = dir.filePath(target);
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (target == QLatin1String("folder")) {
+        target = dir.filePath(target);
+        QVERIFY(QDir().mkdir(target));
+    }
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+
+    const Run run = creelixCli(folder, {QStringLiteral("export"), target});
+
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(problem), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    QCOMPARE(after.st_ino, before.st_ino);
+}
+
+void tst_CreelixCli::importOfAnEndlessDeviceIsRefusedAtItsCap()
+{
+    TestProgramFolder folder;
+    const Run run = creelixCli(folder, {QStringLiteral("import"), QStringLiteral("/dev/zero")});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QLatin1String("larger than 1024 MB")), qPrintable(run.err));
+}
+
+void tst_CreelixCli::theErrorLogOfAnotherLogNeverLandsBesideALoneFile()
+{
+    // A backup of a log that fails its check is logged; a log standing alone gets no error.log
+    // beside it, and neither does the program folder: the user's own data folder takes it.
+    QTemporaryDir lone;
+    const QString database = lone.filePath(QStringLiteral("copy.tfn"));
+    makeHostileLog(database, hostileLogs().first());
+    QTemporaryDir home;
+    const QString userData = home.filePath(QStringLiteral("creelix"));
+    QVERIFY(QDir().mkdir(userData));
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previous); });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QString programLog = QFileInfo(QStringLiteral(CREELIX_CLI)).absolutePath() + QLatin1String("/error.log");
+    const QByteArray programLogBefore = contents(programLog);
+
+    const Run run = creelixCliOn(database, {QStringLiteral("backup")});
+
+    QCOMPARE(run.status, 2);
+    QVERIFY(!QFile::exists(lone.filePath(QStringLiteral("error.log"))));
+    QVERIFY(contents(userData + QLatin1String("/error.log")).contains("Backup"));
+    QCOMPARE(contents(programLog), programLogBefore);
+
+    // A data folder's own log keeps its entries with it.
+    TestProgramFolder other;
+    makeHostileLog(other.databasePath(), hostileLogs().first());
+    QCOMPARE(creelixCli(other, {QStringLiteral("backup")}).status, 2);
+    QVERIFY(contents(other.errorLogPath()).contains("Backup"));
+}
+
+void tst_CreelixCli::cleanCopiesTheCatchesOfARefusedLogIntoASoundOne()
+{
+    TestProgramFolder folder;
+    folder.exec(QStringLiteral("INSERT INTO tblMain (CatchID, Species) VALUES ('C-1', 'Perch'), ('C-2', 'Walleye');"
+                               "DELETE FROM tblMain WHERE CatchID = 'C-2';"
+                               "INSERT INTO tblOwner (FullName) VALUES ('Ann Angler');"
+                               "CREATE INDEX bySpecies ON tblMain (Species);"
+                               "CREATE TRIGGER keep AFTER INSERT ON tblMain BEGIN SELECT 1; END;"));
+    const QByteArray before = contents(folder.databasePath());
+    const QString copy = folder.path() + QLatin1String("/sound.tfn");
+
+    const Run run = creelixCli(folder, {QStringLiteral("clean"), copy});
+
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains(QLatin1String("(1 catches)")), qPrintable(run.out + run.err));
+    QCOMPARE(contents(folder.databasePath()), before);
+    QCOMPARE(databaseFileProblem(copy), QString());
+    QCOMPARE(TestProgramFolder::scalarOn(copy, QStringLiteral("SELECT group_concat(CatchID || Species) FROM tblMain")),
+             QStringLiteral("C-1Perch"));
+    QCOMPARE(TestProgramFolder::scalarOn(copy, QStringLiteral("SELECT FullName FROM tblOwner")), QStringLiteral("Ann Angler"));
+    // The record number of the catch deleted before is still never used again.
+    QCOMPARE(TestProgramFolder::scalarOn(copy, QStringLiteral("SELECT seq FROM sqlite_sequence")), QStringLiteral("2"));
+
+    const Run again = creelixCli(folder, {QStringLiteral("clean"), copy});
+    QCOMPARE(again.status, 2);
+    QVERIFY(again.err.contains(QLatin1String("is there already")));
 }
 
 QTEST_MAIN(tst_CreelixCli)

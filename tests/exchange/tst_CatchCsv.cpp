@@ -19,6 +19,8 @@ class tst_CatchCsv : public QObject
 private slots:
     void writesTheChosenCatchesInTheirOrderQuoted();
     void aFileThatCannotBeWrittenIsReportedAndNotLeftBehind();
+    void aSpreadsheetRunsNoCellAsAFormula_data();
+    void aSpreadsheetRunsNoCellAsAFormula();
 };
 
 void tst_CatchCsv::writesTheChosenCatchesInTheirOrderQuoted()
@@ -65,6 +67,47 @@ void tst_CatchCsv::aFileThatCannotBeWrittenIsReportedAndNotLeftBehind()
     QVERIFY(!writeCatchesCsv(file, *catches, {QStringLiteral("C-1")}, &reason));
     QVERIFY(!reason.isEmpty());
     QVERIFY(!QFile::exists(file));
+}
+
+void tst_CatchCsv::aSpreadsheetRunsNoCellAsAFormula_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QByteArray>("forSpreadsheets");
+
+    QTest::newRow("equals") << QStringLiteral("=HYPERLINK(\"http://x\")") << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
+    QTest::newRow("plus") << QStringLiteral("+1+1") << QByteArray("\"'+1+1\"");
+    QTest::newRow("minus") << QStringLiteral("-2+3") << QByteArray("\"'-2+3\"");
+    QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QByteArray("\"'@SUM(A1)\"");
+    QTest::newRow("tab") << QStringLiteral("\t=1") << QByteArray("\"'\t=1\"");
+    QTest::newRow("carriage return") << QStringLiteral("\r=1") << QByteArray("\"'\r=1\"");
+    QTest::newRow("a negative number stays a number") << QStringLiteral("-12") << QByteArray("\"-12\"");
+    QTest::newRow("plain text") << QStringLiteral("a = b") << QByteArray("\"a = b\"");
+}
+
+void tst_CatchCsv::aSpreadsheetRunsNoCellAsAFormula()
+{
+    QFETCH(QString, notes);
+    QFETCH(QByteArray, forSpreadsheets);
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    insertCatch(folder, 1, {{"Notes", quoted(notes)}});
+    const std::unique_ptr<Recordset> catches = Fishbait().LoadCatch();
+    QTemporaryDir out;
+    const auto lastField = [&](const CsvDialect &dialect) {
+        const QString file = out.filePath(QStringLiteral("catches.csv"));
+        QString reason;
+        if (!writeCatchesCsv(file, *catches, {QStringLiteral("C-1")}, &reason, dialect))
+            return QByteArray("not written: ") + reason.toUtf8();
+        QFile written(file);
+        written.open(QIODevice::ReadOnly);
+        const QByteArray bytes = written.readAll();
+        const qsizetype start = bytes.lastIndexOf(",\"") + 1;
+        return bytes.mid(start, bytes.size() - start - 2);
+    };
+
+    QCOMPARE(lastField(spreadsheetDialect(QLocale(QLocale::English, QLocale::UnitedStates))), forSpreadsheets);
+    // Plain CSV keeps the stored value byte for byte.
+    QCOMPARE(lastField(CsvDialect{}), QByteArray("\"" + notes.toUtf8().replace("\"", "\"\"") + "\""));
 }
 
 QTEST_MAIN(tst_CatchCsv)

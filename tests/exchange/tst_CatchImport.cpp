@@ -3,6 +3,7 @@
 
 #include "CatchFixtures.h"
 #include "ScriptedMessageBoxes.h"
+#include "RefusedCommits.h"
 #include "TestProgramFolder.h"
 
 #include <QtTest>
@@ -56,6 +57,7 @@ private slots:
     void anotherLogBooksExportImportsByTheValueRules();
     void rejectedRowsAndAFailedStoreStoreNothing();
     void duplicatesAreSkippedAndNewCatchIdsFollowTheLargest();
+    void whatALogCannotHoldAsWrittenIsSaidOnItsRow();
 };
 
 void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte_data()
@@ -101,6 +103,12 @@ void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte()
     // THEN every row comes back as it was stored, record numbers and catch IDs included
     QVERIFY(run.plan.keepsRecordNumbers);
     QCOMPARE(run.plan.toAdd, 5);
+    if (dialect.neutralizeFormulas) {
+        // A spreadsheet would run "=1+1", and takes a leading tab for a formula too: both were
+        // written as text, with the leading apostrophe that tells a spreadsheet so.
+        QCOMPARE(storedRows(folder, QStringLiteral("Wind,Reel")).last(), QStringLiteral("'=1+1|'\t"));
+        folder.exec(QStringLiteral("UPDATE tblMain SET Wind = substr(Wind, 2), Reel = substr(Reel, 2) WHERE ID = 12"));
+    }
     QCOMPARE(tableImage(folder), exported);
 }
 
@@ -166,19 +174,50 @@ void tst_CatchImport::rejectedRowsAndAFailedStoreStoreNothing()
                                         QStringLiteral("7 5 cells where the header names 4")}));
     }
 
-    // A store that fails on its last row leaves the log as it was.
-    folder.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tblMain WHEN NEW.Location = 'Last Lake' "
-                               "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;"));
-    const ImportRun failed = importCsv(file);
-    QVERIFY(!failed.stored);
-    QVERIFY(failed.reason.contains(QLatin1String("refused by the test")));
+    // A store that fails at its commit, every row written, leaves the log as it was.
+    {
+        const RefusedCommits refused;
+        const ImportRun failed = importCsv(file);
+        QVERIFY(!failed.stored);
+        QVERIFY2(failed.reason.contains(QLatin1String("constraint failed")), qPrintable(failed.reason));
+    }
     QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")), QStringLiteral("0"));
 
-    folder.exec(QStringLiteral("DROP TRIGGER refuse;"));
     const ImportRun stored = importCsv(file);
     QVERIFY2(stored.stored, qPrintable(stored.reason));
     QCOMPARE(storedRows(folder, QStringLiteral("CatchID,Location")),
              QStringList({QStringLiteral("C-1|Good Lake"), QStringLiteral("C-2|Last Lake")}));
+}
+
+void tst_CatchImport::whatALogCannotHoldAsWrittenIsSaidOnItsRow()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("odd.csv"));
+    QByteArray bytes = "Date,Species,Location,Qty\n2024-06-15,Walleye,Nul";
+    bytes += '\0';
+    bytes += "Lake,2\n"
+             "2024-06-15,Walleye,Bad\xFF Lake,2\n"
+             "2024-06-15,Walleye,S\xC3\xA9" "e,-5\n"
+             "2024-06-15,Walleye,S\xC3\xA9" "e,0\n";
+    writeFile(file, bytes);
+
+    const ImportRun run = importCsv(file);
+    QVERIFY2(run.stored, qPrintable(run.reason));
+
+    QStringList said;
+    for (const PlannedRow &row : run.plan.rows)
+        said << QStringLiteral("%1 %2 %3").arg(row.fileRow).arg(row.fate == RowFate::Reject ? "rejected" : "added",
+                                                               row.problems.join(QStringLiteral("; ")));
+    QCOMPARE(said, QStringList({QStringLiteral("2 added Location holds a NUL character, which is left out"),
+                                QStringLiteral("3 added Location holds bytes that cannot be read as text, stored as "
+                                               "\"\uFFFD\""),
+                                QStringLiteral("4 rejected Qty Caught \"-5\": fewer than one fish"),
+                                QStringLiteral("5 rejected Qty Caught \"0\": fewer than one fish")}));
+    // One bad byte did not make the rest of the file Windows-1252.
+    QCOMPARE(storedRows(folder, QStringLiteral("Location")),
+             QStringList({QStringLiteral("NulLake"), QStringLiteral("Bad\uFFFD Lake")}));
 }
 
 void tst_CatchImport::duplicatesAreSkippedAndNewCatchIdsFollowTheLargest()

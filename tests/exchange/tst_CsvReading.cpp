@@ -21,18 +21,35 @@ void tst_CsvReading::findsTheFormatByItself_data()
     QTest::addColumn<TextEncoding>("encoding");
     QTest::addColumn<bool>("header");
     QTest::addColumn<QString>("firstCell");
+    QTest::addColumn<QString>("secondCell"); // empty: not looked at
+
+    const QString accented = QStringLiteral("S\u00E9e \u2013 north");
+    const auto utf16 = [&](QStringConverter::Encoding encoding, bool mark) {
+        QStringEncoder encoder(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(encoder(QStringLiteral("Species,Location\nWalleye,") + accented + QLatin1Char('\n')));
+    };
 
     QTest::newRow("comma, UTF-8") << QByteArray("Date,Species\n2024-06-15,Walleye\n") << ',' << TextEncoding::Utf8 << true
-                                  << QStringLiteral("2024-06-15");
+                                  << QStringLiteral("2024-06-15") << QString();
     QTest::newRow("semicolon with a decimal comma and a byte-order mark")
         << QByteArray("\xEF\xBB\xBF" "Datum;Gewicht;Art\n15.06.2024;3,2 kg;Zander\n") << ';'
-        << TextEncoding::Utf8WithByteOrderMark << true << QStringLiteral("15.06.2024");
+        << TextEncoding::Utf8WithByteOrderMark << true << QStringLiteral("15.06.2024") << QString();
     QTest::newRow("tab") << QByteArray("Date\tSpecies\tNotes\n2024-06-15\tWalleye\tby the dock, at dusk\n") << '\t'
-                         << TextEncoding::Utf8 << true << QStringLiteral("2024-06-15");
+                         << TextEncoding::Utf8 << true << QStringLiteral("2024-06-15") << QString();
     QTest::newRow("Windows-1252") << QByteArray("Species,Location\nWalleye,M\xFCller's Teich \x96 north\n") << ','
-                                  << TextEncoding::Windows1252 << true << QStringLiteral("Walleye");
+                                  << TextEncoding::Windows1252 << true << QStringLiteral("Walleye")
+                                  << QStringLiteral("M\u00FCller's Teich \u2013 north");
+    QTest::newRow("UTF-8 with one bad byte further on")
+        << (QByteArray("Species,Location\nWalleye,") + accented.toUtf8() + "\nPerch,bad \xFF byte\n") << ','
+        << TextEncoding::Utf8 << true << QStringLiteral("Walleye") << accented;
+    QTest::newRow("UTF-16, little-endian with its mark") << utf16(QStringConverter::Utf16LE, true) << ','
+                                                         << TextEncoding::Utf16LittleEndian << true
+                                                         << QStringLiteral("Walleye") << accented;
+    QTest::newRow("UTF-16, big-endian without a mark") << utf16(QStringConverter::Utf16BE, false) << ','
+                                                       << TextEncoding::Utf16BigEndian << true << QStringLiteral("Walleye")
+                                                       << accented;
     QTest::newRow("no header") << QByteArray("2024-06-15,Walleye,3 lb\n2024-06-16,Perch,1 lb\n") << ','
-                               << TextEncoding::Utf8 << false << QStringLiteral("2024-06-15");
+                               << TextEncoding::Utf8 << false << QStringLiteral("2024-06-15") << QString();
 }
 
 void tst_CsvReading::findsTheFormatByItself()
@@ -42,6 +59,7 @@ void tst_CsvReading::findsTheFormatByItself()
     QFETCH(TextEncoding, encoding);
     QFETCH(bool, header);
     QFETCH(QString, firstCell);
+    QFETCH(QString, secondCell);
 
     const CsvFormat format = detectCsvFormat(bytes);
     QCOMPARE(format.delimiter, delimiter);
@@ -52,8 +70,8 @@ void tst_CsvReading::findsTheFormatByItself()
     QString problem;
     QVERIFY(readCsv(bytes, format, &table, &problem));
     QCOMPARE(table.rows.first().first(), firstCell);
-    if (encoding == TextEncoding::Windows1252)
-        QCOMPARE(table.rows.first().at(1), QStringLiteral("M\u00FCller's Teich \u2013 north"));
+    if (!secondCell.isEmpty())
+        QCOMPARE(table.rows.first().at(1), secondCell);
 }
 
 void tst_CsvReading::badInputIsReadOrRefusedWhole_data()

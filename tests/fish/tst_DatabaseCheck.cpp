@@ -1,11 +1,16 @@
 #include "DatabaseCheck.h"
 
+#include "HostileLogs.h"
+#include "SqliteFile.h"
 #include "TestProgramFolder.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(HostileLog)
 
 class tst_DatabaseCheck : public QObject
 {
@@ -14,6 +19,10 @@ class tst_DatabaseCheck : public QObject
 private slots:
     void refusesWhatIsNotASoundCatchDatabase_data();
     void refusesWhatIsNotASoundCatchDatabase();
+    void refusesAFileThatHoldsWhatACatchLogNeverDoes_data();
+    void refusesAFileThatHoldsWhatACatchLogNeverDoes();
+    void acceptsTheShippedSchemaLaidOutOtherwiseAndAFileLeftInWal();
+    void connectionsRunNothingAFileBrings();
 };
 
 namespace {
@@ -84,6 +93,61 @@ void tst_DatabaseCheck::refusesWhatIsNotASoundCatchDatabase()
     else
         QVERIFY2(found.startsWith(problem), qPrintable(found));
     QCOMPARE(QCryptographicHash::hash(contents(path), QCryptographicHash::Sha256), checksum);
+}
+
+void tst_DatabaseCheck::refusesAFileThatHoldsWhatACatchLogNeverDoes_data()
+{
+    QTest::addColumn<HostileLog>("log");
+    for (const HostileLog &log : hostileLogs())
+        QTest::newRow(qPrintable(log.name)) << log;
+}
+
+void tst_DatabaseCheck::refusesAFileThatHoldsWhatACatchLogNeverDoes()
+{
+    QFETCH(HostileLog, log);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.tfn"));
+    makeHostileLog(path, log);
+    const QByteArray before = contents(path);
+
+    const QString found = databaseFileProblem(path);
+
+    QVERIFY2(found.startsWith(log.problem), qPrintable(found));
+    QCOMPARE(contents(path), before);
+}
+
+void tst_DatabaseCheck::acceptsTheShippedSchemaLaidOutOtherwiseAndAFileLeftInWal()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("laid-out.tfn"));
+    // The shipped statements with every blank and line break changed, and in capitals.
+    QFile shipped(TestProgramFolder::schemaPath());
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QString schema = QString::fromUtf8(shipped.readAll());
+    schema.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
+    schema = schema.simplified().replace(QLatin1String(", "), QLatin1String(" ,\n  ")).toUpper();
+    schema.replace(QLatin1String("TBLMAIN"), QLatin1String("tblMain")).replace(QLatin1String("TBLOWNER"), QLatin1String("tblOwner"));
+    overwrite(path, {});
+    TestProgramFolder::execOn(path, schema);
+    QCOMPARE(databaseFileProblem(path), QString());
+
+    TestProgramFolder::execOn(path, QStringLiteral("PRAGMA journal_mode=WAL"));
+    QCOMPARE(databaseFileProblem(path), QString());
+}
+
+void tst_DatabaseCheck::connectionsRunNothingAFileBrings()
+{
+    // Even a connection to a file never checked fires no trigger and reads no view.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.tfn"));
+    makeHostileLog(path, hostileLogs().first());
+    TestProgramFolder::execOn(path, QStringLiteral("CREATE VIEW everything AS SELECT * FROM tblMain"));
+    SqliteFile file;
+    QCOMPARE(file.openWritable(path), QString());
+    QVERIFY(file.run("INSERT INTO tblMain (CatchID) VALUES ('C-2')"));
+    QCOMPARE(file.catchCount(), 2);
+    QVERIFY(!file.run("SELECT * FROM everything"));
+    QVERIFY(!file.run("PRAGMA writable_schema=ON; DELETE FROM sqlite_schema"));
 }
 
 QTEST_MAIN(tst_DatabaseCheck)

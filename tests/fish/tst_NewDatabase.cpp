@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include "SqliteOpen.h"
+
 #include <sqlite3.h>
 
 // An installed copy's first start for a user: the user's data folder, made whole or not at all.
@@ -34,7 +36,7 @@ int pragma(const QString &database, const char *sql)
 {
     sqlite3 *db = nullptr;
     int value = -1;
-    if (sqlite3_open_v2(QFile::encodeName(database).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (openSqlite(database, SQLITE_OPEN_READONLY, &db) == SQLITE_OK) {
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
             value = sqlite3_column_int(statement, 0);

@@ -10,6 +10,7 @@
 
 #include "ProgramFolder.h"
 #include "ScriptedMessageBoxes.h"
+#include "RefusedCommits.h"
 #include "TestProgramFolder.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "SqliteOpen.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -51,7 +54,7 @@ QString readOnlyScalar(const QString &databasePath, const char *sql)
 {
     sqlite3 *db = nullptr;
     QString value = QStringLiteral("<error>");
-    if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+    if (openSqlite(databasePath, SQLITE_OPEN_READONLY, &db)
         == SQLITE_OK) {
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK
@@ -199,7 +202,7 @@ void tst_RunningFaults::unwritableErrorLogLosesTheEntryAndTheSaveStillAnswers_da
 
     const QString gone =
         libraryBox(14, QStringLiteral("unable to open database file"), QStringLiteral("GetNewCatchID"));
-    const QString refused = libraryBox(19, QStringLiteral("refused"), QStringLiteral("AddCatch"));
+    const QString refused = libraryBox(19, QStringLiteral("constraint failed"), QStringLiteral("AddCatch"));
     // With the database gone the save stops at the catch ID, which logs nothing; a refused insert
     // is the failure that does try to write the log.
     QTest::newRow("log is a folder, database missing") << "folder" << "missing" << gone;
@@ -231,10 +234,10 @@ void tst_RunningFaults::unwritableErrorLogLosesTheEntryAndTheSaveStillAnswers()
     const QString entry = panelEntry(window);
     if (damage == QLatin1String("missing")) {
         QVERIFY(QFile::remove(folder.databasePath()));
-    } else {
-        folder.exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON tblMain BEGIN "
-                                   "SELECT RAISE(ABORT, 'refused'); END;"));
     }
+    std::optional<RefusedCommits> refused;
+    if (damage == QLatin1String("refused"))
+        refused.emplace();
 
     boxes.answer(MessageAnswer::Ok);
     boxes.answer(MessageAnswer::Ok);

@@ -12,6 +12,7 @@
 
 #include "InstalledProgramFolder.h"
 #include "ScriptedMessageBoxes.h"
+#include "Backup.h"
 #include "TestProgramFolder.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ private slots:
     void installedFirstStartMakesTheUsersLogBeforeTheProfile();
     void installedLogThatCannotBeMadeSaysSoAndEnds();
     void foreignFileIsRefusedAndLeftAlone();
+    void aRefusedLogIsOfferedTheNewestSoundBackup_data();
+    void aRefusedLogIsOfferedTheNewestSoundBackup();
     void startUpTrapLogsAndShowsOtherErrors();
     void startUpTrapResumesSilentlyOn53And75_data();
     void startUpTrapResumesSilentlyOn53And75();
@@ -55,8 +58,9 @@ namespace {
 class BoxesToFile final : public MessageBoxService
 {
 public:
-    explicit BoxesToFile(QString path)
+    explicit BoxesToFile(QString path, MessageAnswer toQuestions = MessageAnswer::No)
         : m_path(std::move(path))
+        , m_toQuestions(toQuestions)
     {
         installMessageBoxService(this);
     }
@@ -65,11 +69,12 @@ public:
         QFile file(m_path);
         file.open(QIODevice::Append);
         file.write(describe(request).toUtf8() + '\n');
-        return MessageAnswer::Ok;
+        return request.buttons == MessageButtons::YesNo ? m_toQuestions : MessageAnswer::Ok;
     }
 
 private:
     QString m_path;
+    MessageAnswer m_toQuestions;
 };
 
 QString readAll(const QString &path)
@@ -183,6 +188,8 @@ void tst_modMain::missingDatabaseSaysSoAndEnds_data()
 {
     QTest::addColumn<bool>("installed");
     QTest::newRow("portable") << false;
+    // A portable folder that lost all of bait/ is not taken for an installed copy.
+    QTest::newRow("portable, bait folder gone") << false;
     // The user's data folder is there, so this is not a first start: no new database covers the loss.
     QTest::newRow("installed") << true;
 }
@@ -202,6 +209,8 @@ void tst_modMain::missingDatabaseSaysSoAndEnds()
     } else {
         portable = std::make_unique<TestProgramFolder>();
         QFile::remove(portable->databasePath());
+        if (QByteArray(QTest::currentDataTag()).contains("bait folder gone"))
+            QVERIFY(QDir(portable->path() + QLatin1String("/bait")).removeRecursively());
         database = portable->databasePath();
         log = portable->errorLogPath();
     }
@@ -296,6 +305,65 @@ void tst_modMain::foreignFileIsRefusedAndLeftAlone()
                                  .arg(folder.databasePath()));
     QCOMPARE(readAll(folder.databasePath()).toUtf8(), QByteArray(4096, 'z'));
     QVERIFY(!QFile::exists(folder.errorLogPath()));
+}
+
+Q_DECLARE_METATYPE(MessageAnswer)
+
+void tst_modMain::aRefusedLogIsOfferedTheNewestSoundBackup_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("restored") << MessageAnswer::Yes;
+    QTest::newRow("declined") << MessageAnswer::No;
+}
+
+void tst_modMain::aRefusedLogIsOfferedTheNewestSoundBackup()
+{
+    // GIVEN a log with a sound backup, which then gains a trigger that would delete every catch
+    QFETCH(MessageAnswer, answer);
+    TestProgramFolder folder;
+    folder.exec(QStringLiteral("INSERT INTO tblMain (CatchID, Species) VALUES ('C-1', 'Perch')"));
+    const BackupOutcome backup = makeBackup(logBackupPlace(), QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+    QVERIFY2(backup.problem.isEmpty(), qPrintable(backup.problem));
+    folder.exec(QStringLiteral("CREATE TRIGGER evil AFTER INSERT ON tblMain BEGIN DELETE FROM tblMain; END"));
+    const auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray refused = bytesOf(folder.databasePath());
+    const QString seen = folder.path() + QLatin1String("/seen");
+
+    // WHEN the program starts and the user answers the offer
+    const int status = runInChild([&] {
+        BoxesToFile record(seen, answer);
+        shellHooks().showFirstUseProfile = [&] {
+            {
+                QFile file(seen);
+                file.open(QIODevice::Append);
+                file.write("started\n");
+            }
+            ShutDown();
+        };
+        Main();
+    });
+
+    // THEN the box named what is wrong and the backup; a Yes restored it and the start went on
+    QCOMPARE(status, 0);
+    const QString offer = QStringLiteral("[Creelix|question|yesno|default no] The catch database\r\n%1\r\ncannot be used: "
+                                         "it holds a trigger (evil), which a catch log never does.\r\n\r\nThe newest "
+                                         "backup, %2, holds 1 catches.\r\n\r\nRestore it now? The file as it is will be "
+                                         "kept in the backups folder.\n")
+                              .arg(folder.databasePath(), backup.file);
+    if (answer == MessageAnswer::Yes) {
+        QCOMPARE(readAll(seen), offer + QLatin1String("started\n"));
+        QCOMPARE(databaseFileProblem(folder.databasePath()), QString());
+        QCOMPARE(folder.scalar(QStringLiteral("SELECT CatchID FROM tblMain")), QStringLiteral("C-1"));
+        const QStringList kept = QDir(folder.path() + QLatin1String("/bait/backups")).entryList({QStringLiteral("*-damaged.tfn")});
+        QCOMPARE(kept.size(), 1);
+    } else {
+        QCOMPARE(readAll(seen), offer + QLatin1String("[Creelix|critical|ok|default ok] The file has been left as it is. "
+                                                      "Creelix will now close.\n"));
+        QCOMPARE(bytesOf(folder.databasePath()), refused);
+    }
 }
 
 void tst_modMain::startUpTrapLogsAndShowsOtherErrors()

@@ -13,7 +13,9 @@ InstalledProgramFolder::InstalledProgramFolder()
     : m_previousDataHome(qgetenv("XDG_DATA_HOME"))
     , m_hadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
 {
-    if (!QDir(path()).mkpath(QStringLiteral("schema")) || !QFile::copy(TestProgramFolder::schemaPath(), schemaPath()))
+    QFile marker(QDir(path()).filePath(installedMarkerName));
+    if (!QDir(path()).mkpath(QStringLiteral("schema")) || !QFile::copy(TestProgramFolder::schemaPath(), schemaPath())
+        || !marker.open(QIODevice::WriteOnly))
         qFatal("cannot lay out the installed program folder");
     qputenv("XDG_DATA_HOME", QFile::encodeName(userDataHome()));
     setProgramFolderOverride(path());

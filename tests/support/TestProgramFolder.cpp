@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include "SqliteOpen.h"
+
 #include <sqlite3.h>
 
 namespace {
@@ -13,11 +15,14 @@ namespace {
 void run(const QString &databasePath, const QString &sql, QString *firstValue)
 {
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
-        != SQLITE_OK) {
+    if (openSqlite(databasePath, SQLITE_OPEN_READWRITE, &db) != SQLITE_OK) {
         sqlite3_close(db);
         qFatal("cannot open test database %s", qPrintable(databasePath));
     }
+    // Fixtures make what the program itself must never run: triggers, views, a damaged schema.
+    for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW})
+        sqlite3_db_config(db, option, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
     sqlite3_stmt *statement = nullptr;
     const QByteArray text = sql.toUtf8();
     const char *tail = text.constData();
@@ -46,15 +51,32 @@ void run(const QString &databasePath, const QString &sql, QString *firstValue)
 TestProgramFolder::TestProgramFolder()
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("bait"));
+    makeCatchLog(databasePath());
+    setProgramFolderOverride(m_dir.path());
+}
+
+void TestProgramFolder::makeCatchLog(const QString &path)
+{
     QFile schema(schemaPath());
     if (!schema.open(QIODevice::ReadOnly))
         qFatal("cannot read the schema");
     sqlite3 *db = nullptr;
-    sqlite3_open(QFile::encodeName(databasePath()).constData(), &db);
+    openSqlite(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
     if (sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         qFatal("cannot make the test database: %s", sqlite3_errmsg(db));
     sqlite3_close(db);
-    setProgramFolderOverride(m_dir.path());
+}
+
+void TestProgramFolder::execOn(const QString &path, const QString &sql)
+{
+    run(path, sql, nullptr);
+}
+
+QString TestProgramFolder::scalarOn(const QString &path, const QString &sql)
+{
+    QString value;
+    run(path, sql, &value);
+    return value;
 }
 
 TestProgramFolder::~TestProgramFolder()

@@ -23,6 +23,10 @@ public:
     QString scalar(const QString &sql) const;
 
     static QString schemaPath();
+    // A new catch log at `path`, and SQL run straight on any log, for files beside the folder's.
+    static void makeCatchLog(const QString &path);
+    static void execOn(const QString &path, const QString &sql);
+    static QString scalarOn(const QString &path, const QString &sql);
 
 private:
     QTemporaryDir m_dir;

@@ -1,0 +1,82 @@
+#include "SoundCopy.h"
+
+#include "DatabaseCheck.h"
+#include "KnownSchemas.h"
+#include "NewDatabase.h"
+#include "SqliteFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The columns of a table of the new log: names from the shipped schema, never from the file.
+QString columnList(SqliteFile &file, const char *table)
+{
+    QStringList names;
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray sql = QByteArray("SELECT name FROM pragma_table_info('") + table + "')";
+    if (sqlite3_prepare_v2(file.handle(), sql.constData(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    return names.join(QLatin1Char(','));
+}
+
+bool attach(SqliteFile &file, const QString &log)
+{
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray path = QFile::encodeName(QFileInfo(log).absoluteFilePath());
+    bool attached = sqlite3_prepare_v2(file.handle(), "ATTACH DATABASE ? AS source", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_bind_text(statement, 1, path.constData(), int(path.size()), SQLITE_TRANSIENT) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    return attached;
+}
+
+QString copyRows(SqliteFile &file, qint64 *catches)
+{
+    const QString catchColumns = columnList(file, "tblMain");
+    const QString ownerColumns = columnList(file, "tblOwner");
+    const QString statements = QStringLiteral(
+        "BEGIN IMMEDIATE;"
+        "INSERT INTO main.tblMain (%1) SELECT %1 FROM source.tblMain ORDER BY ID;"
+        "INSERT INTO main.tblOwner (%2) SELECT %2 FROM source.tblOwner;"
+        // Record numbers are never used twice, even those of catches deleted before the copy.
+        "UPDATE main.sqlite_sequence SET seq = max(seq, coalesce((SELECT seq FROM source.sqlite_sequence "
+        "WHERE name = 'tblMain'), 0)) WHERE name = 'tblMain';")
+                                   .arg(catchColumns, ownerColumns);
+    if (!file.run(statements.toUtf8().constData())) {
+        const QString problem = file.lastProblem();
+        file.run("ROLLBACK");
+        return problem;
+    }
+    *catches = file.catchCount();
+    return file.run("COMMIT") ? QString() : file.lastProblem();
+}
+
+} // namespace
+
+QString makeSoundCopy(const QString &log, const QString &copy, qint64 *catches)
+{
+    if (QFileInfo::exists(copy))
+        return QStringLiteral("%1 is there already; name a new file").arg(copy);
+    QString problem = createCatchDatabase(copy, knownSchemaSql(creelixSchemaVersion));
+    if (problem.isEmpty()) {
+        SqliteFile file;
+        problem = file.openWritable(copy);
+        if (problem.isEmpty() && !attach(file, log))
+            problem = QStringLiteral("the log cannot be opened (%1)").arg(file.lastProblem());
+        if (problem.isEmpty())
+            problem = copyRows(file, catches);
+        if (problem.isEmpty())
+            problem = openDatabaseProblem(file);
+    }
+    if (!problem.isEmpty())
+        QFile::remove(copy);
+    return problem;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "FishExport.h"
+
+#include <QString>
+
+struct sqlite3;
+
+// The one place a connection to a file is opened. Every file may come from elsewhere (a copied
+// log, a backup, a download), so every connection is set up defensively: the schema can neither
+// run code (triggers and views are off, functions in it are untrusted) nor be written around
+// SQLite's own rules. Also: extended result codes, and a busy file that answers within seconds.
+// Returns SQLite's result code; `*db` is set even on failure, for its message, and the caller
+// closes it.
+FISH_EXPORT int openSqlite(const QString &path, int flags, sqlite3 **db);
+
+// As the library's connections wait on a busy file.
+inline constexpr int sqliteBusyTimeoutMs = 2000;
