@@ -167,9 +167,9 @@ void tst_StatsPrintout::aLongTableRunsOnUnderItsHeadings()
     QCOMPARE(pdfPageCount(pdf), printout.pageCount());
     const QString last = pdfPageText(pdf, printout.pageCount());
     QVERIFY2(last.contains(
-                 QStringLiteral("Personal bests (continued) Best Species Weight Fish Date Location Bait Heaviest")),
+                 QStringLiteral("Personal bests (continued) Best Species Weight Fish Date Location Bait Heaviest fish")),
         qPrintable(last));
-    QVERIFY2(last.contains(QStringLiteral("Heaviest Pickerel - Chain 1 lb 4 oz")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("Heaviest fish Pickerel - Chain 1 lb 4 oz")), qPrintable(last));
 }
 
 void tst_StatsPrintout::noCatchesNoPages()

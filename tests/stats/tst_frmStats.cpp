@@ -299,7 +299,7 @@ void tst_frmStats::printsAndSavesAsPdfWhatIsChosen()
     const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
     QCOMPARE(pdfPageCount(saved), 5);
     QVERIFY(
-        pdfPageText(saved, 5).contains(QStringLiteral("Heaviest Cobia 31 lb 8 oz 1 1/25/2024 Destin Pass Cut Mullet")));
+        pdfPageText(saved, 5).contains(QStringLiteral("Heaviest fish Cobia 31 lb 8 oz 1 1/25/2024 Destin Pass Cut Mullet")));
     QVERIFY(m_boxes->shown.isEmpty());
 }
 

@@ -55,11 +55,16 @@ TestProgramFolder::TestProgramFolder()
         qFatal("cannot make the test database: %s", sqlite3_errmsg(db));
     sqlite3_close(db);
     setProgramFolderOverride(m_dir.path());
+    // The settings kept between runs go to this folder too, never to the user's.
+    QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+    m_configBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/config")));
 }
 
 TestProgramFolder::~TestProgramFolder()
 {
     clearProgramFolderOverride();
+    qputenv("XDG_CONFIG_HOME", m_configBefore);
 }
 
 QString TestProgramFolder::errorLog() const

@@ -26,4 +26,5 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QByteArray m_configBefore;
 };
