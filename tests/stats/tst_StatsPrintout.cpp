@@ -95,7 +95,7 @@ void tst_StatsPrintout::pdfHoldsEveryChartAndTheBests()
     QVERIFY2(table.contains(QStringLiteral("Personal bests Best Species Weight Fish Date Location Bait")),
         qPrintable(table));
     const std::vector<BestsLine> lines = bestsLines(workOutFigures(CatchLog::read(), StatsChoice::allTime()).bests);
-    QCOMPARE(lines.size(), std::size_t(7));
+    QCOMPARE(lines.size(), std::size_t(8));
     for (const BestsLine &line : lines)
         QVERIFY2(table.contains(printed(line)), qPrintable(printed(line) + QLatin1String(" in ") + table));
 }
