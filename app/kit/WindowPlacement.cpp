@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QScreen>
-#include <QSplitter>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,16 +39,6 @@ void WindowPlacement::alsoKeep(QHeaderView &header, const QString &name)
     connect(&header, &QHeaderView::sectionResized, this, &WindowPlacement::saveSoon);
     connect(&header, &QHeaderView::sectionMoved, this, &WindowPlacement::saveSoon);
     m_savers.push_back([key, &header] { UserSettings::setValue(key, header.saveState()); });
-}
-
-void WindowPlacement::alsoKeep(QSplitter &splitter, const QString &name)
-{
-    const QString key = m_key + QLatin1Char('/') + name;
-    const QByteArray state = UserSettings::value(key).toByteArray();
-    if (!state.isEmpty())
-        splitter.restoreState(state);
-    connect(&splitter, &QSplitter::splitterMoved, this, &WindowPlacement::saveSoon);
-    m_savers.push_back([key, &splitter] { UserSettings::setValue(key, splitter.saveState()); });
 }
 
 QRect WindowPlacement::placedInside(const QRect &saved, const QRect &area)

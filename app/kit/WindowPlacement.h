@@ -8,12 +8,10 @@
 #include <vector>
 
 class QHeaderView;
-class QSplitter;
 class QTimer;
 class QWidget;
 
-// A window's size and place between runs, and the parts of it the user sizes (a list's columns, a
-// splitter), kept in the user's settings under the window's key ("find/geometry", "find/columns").
+// A window's size and place between runs, and the parts of it the user sizes (a list's columns), kept in the user's settings under the window's key ("find/geometry", "find/columns").
 // The place is given back when the window is first shown, inside the area it is shown in (the
 // main window's work area, or the screen's); it is saved as the user moves or sizes the window and
 // when the window closes. The windows of fixed size keep theirs and use none of this.
@@ -25,9 +23,8 @@ class WindowPlacement final : public QObject
 public:
     // Keeps `window`'s place from now on; the window owns what this returns.
     static WindowPlacement *keep(QWidget &window, const QString &key);
-    // Also the columns' widths (and order) of a list, and the parts of a splitter, given back at once.
+    // Also the columns' widths, order and sort of a list, given back at once.
     void alsoKeep(QHeaderView &header, const QString &name);
-    void alsoKeep(QSplitter &splitter, const QString &name);
 
     // The saved rectangle moved, and shrunk where it must be, to lie wholly inside `area`.
     static QRect placedInside(const QRect &saved, const QRect &area);
