@@ -40,7 +40,8 @@ int main(int argc, char *argv[])
         if (frmMain *main = mainWindow())
             previewCatchRecords(catchIds, *main);
     };
-    hooks.exportCatches = exportCatches;
+    hooks.exportCatches = [](QWidget &owner) { exportCatches(owner); };
+    hooks.exportFoundCatches = [](QWidget &owner, const QStringList &catchIds) { exportCatches(owner, catchIds); };
     hooks.importCatches = importCatches;
     hooks.backUpNow = [](QWidget &) { backUpNow(); };
     hooks.restoreFromBackup = restoreFromBackup;

@@ -265,6 +265,8 @@ void frmCatch::showCatchRecord(const QString &catchId)
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_lvCatch->scrollTo(index);
         lvCatch_Click();
+        // Asked from another window: the user goes on in the update panel.
+        m_edit->txt()[0]->setFocus(Qt::OtherFocusReason);
         return;
     }
 }

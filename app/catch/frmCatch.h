@@ -56,8 +56,8 @@ public:
     void optCatchEdit_GotFocus(int index);
     void optCatchEdit_LostFocus(int index);
 
-    // Loads a stored catch into the update panel as a click on its row would; nothing when the list
-    // has no such catch.
+    // Loads a stored catch into the update panel as a click on its row would, and puts the focus on
+    // the panel's first box; nothing when the list has no such catch.
     void showCatchRecord(const QString &catchId);
 
     CatchListModel *catchList() const { return m_catchList; }

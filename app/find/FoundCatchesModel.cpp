@@ -41,6 +41,7 @@ void FoundCatchesModel::load(std::unique_ptr<Recordset> rows)
     m_foldedAhead = 0;
     m_list->appendRows(std::move(rows));
     foldNewRecords();
+    sortAgain();
     refilter(false);
 }
 
@@ -48,7 +49,16 @@ void FoundCatchesModel::takeIn(const QString &catchId, std::unique_ptr<Recordset
 {
     m_list->takeIn(catchId, std::move(stored));
     foldNewRecords();
+    sortAgain();
     refilter(false);
+}
+
+void FoundCatchesModel::sortAgain()
+{
+    // The list goes back to the file's order after a change; the sort is stable, so sorting that
+    // order again lists the catches as a fresh sort of the changed log would.
+    if (m_sortColumn >= 0)
+        m_list->sort(m_sortColumn, m_sortOrder);
 }
 
 void FoundCatchesModel::foldNewRecords()
@@ -114,6 +124,8 @@ void FoundCatchesModel::refilter(bool narrowing)
 
 void FoundCatchesModel::sort(int column, Qt::SortOrder order)
 {
+    m_sortColumn = column;
+    m_sortOrder = order;
     m_list->sort(column, order);
     refilter(false);
 }
@@ -145,6 +157,15 @@ QString FoundCatchesModel::catchIdAt(int row) const
     if (row < 0 || row >= rowCount())
         return {};
     return m_list->cellText(m_found[std::size_t(row)], CatchListModel::ID);
+}
+
+int FoundCatchesModel::rowOf(const QString &catchId) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (catchIdAt(row) == catchId)
+            return row;
+    }
+    return -1;
 }
 
 QStringList FoundCatchesModel::catchIds() const

@@ -34,6 +34,7 @@ public:
 
     CatchListModel *list() const { return m_list; }
     QString catchIdAt(int row) const;
+    int rowOf(const QString &catchId) const; // -1 when not found
     QStringList catchIds() const; // in the order shown
     FoundSummary summary() const;
     // The distinct stored locations, sorted, for the location filter.
@@ -43,12 +44,14 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // Sorts the underlying list with its own rules (numbers by value, dates by date, IDs by number).
+    // Sorts the underlying list with its own rules (numbers by value, dates by date, IDs by number);
+    // the sort holds through every load and change after it.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
     const SearchableCatch &searchable(int record);
     void foldNewRecords();
+    void sortAgain();
     // The list's rows that pass the filter; `narrowing` searches only those found before.
     void refilter(bool narrowing);
 
@@ -58,4 +61,6 @@ private:
     std::vector<int> m_found;               // the list's rows shown, in its order
     FindFilter m_filter;
     QStringList m_words;
+    int m_sortColumn = -1; // none: the file's order
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -10,28 +10,30 @@
 #include "Pointer.h"
 #include "ShellHooks.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 #include "modGlobal.h"
 
 #include "AppInfo.h"
 #include "MessageBoxes.h"
 #include "UserFormats.h"
 
-#include "CatchCsv.h"
 #include "Fishbait.h"
 #include "Recordset.h"
+#include "ValueRules.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -56,7 +58,8 @@ QString chosen(const QComboBox *box)
     return box->currentIndex() <= 0 ? QString() : box->currentText();
 }
 
-// Enter on the list opens the catch, as a double click does.
+// Enter opens the catch on the list, as a double click does, and takes the search box's words at
+// once.
 class EnterOpens final : public QObject
 {
 public:
@@ -82,6 +85,23 @@ protected:
 private:
     std::function<void()> m_open;
 };
+
+// What "Weight at least" finds from: pounds with a fraction in either decimal mark, and ounces, read
+// as an imported weight is; nothing when the boxes are empty or say no weight.
+std::optional<int> leastOunces(const QString &pounds, const QString &ounces)
+{
+    QStringList parts;
+    if (!pounds.trimmed().isEmpty())
+        parts << pounds.trimmed() + QStringLiteral(" lb");
+    if (!ounces.trimmed().isEmpty())
+        parts << ounces.trimmed() + QStringLiteral(" oz");
+    if (parts.isEmpty())
+        return std::nullopt;
+    const Reading<Weight> weight = readWeight(parts.join(QLatin1Char(' ')), WeightUnit::Pounds);
+    if (!weight.value)
+        return std::nullopt;
+    return weight.value->pounds * 16 + weight.value->ounces;
+}
 
 } // namespace
 
@@ -110,6 +130,8 @@ frmFind::frmFind(QWidget *parent)
     m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
     m_list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_list->setSortingEnabled(true);
+    // Tab leaves the list for the buttons; the arrows walk it.
+    m_list->setTabKeyNavigation(false);
     fitCatchListColumns(*m_list->horizontalHeader(), QFontMetrics(font()));
     m_list->setToolTip(QStringLiteral(" Double-click a catch to open it in the catch window "));
     m_list->installEventFilter(new EnterOpens(this, [this] { openCurrentCatch(); }));
@@ -129,6 +151,9 @@ frmFind::frmFind(QWidget *parent)
     connect(preview, &QPushButton::clicked, this, &frmFind::previewFound);
     connect(exportButton, &QPushButton::clicked, this, &frmFind::cmdExport_Click);
     connect(close, &QPushButton::clicked, this, [this] { closeWindow(this); });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { closeWindow(this); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_summary, 1);
@@ -143,6 +168,13 @@ frmFind::frmFind(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(makeFilters());
     layout->addLayout(results, 1);
+    // The search box first: opening Find, or Ctrl+F, is to type what to find.
+    setFocusProxy(m_words);
+    QWidget::setTabOrder(m_words, m_waterType);
+    QWidget::setTabOrder(m_clearAll, m_list);
+    QWidget::setTabOrder(m_list, preview);
+    QWidget::setTabOrder(preview, exportButton);
+    QWidget::setTabOrder(exportButton, close);
 
     // Typing is taken in once it pauses, so a fast typist never waits on a search per key.
     m_typing->setSingleShot(true);
@@ -160,6 +192,7 @@ frmFind::frmFind(QWidget *parent)
 
     applyDatePreset(DatePreset::All);
     reload();
+    WindowPlacement::keep(*this, QStringLiteral("find"))->alsoKeep(*m_list->horizontalHeader(), QStringLiteral("columns"));
 }
 
 QToolButton *frmFind::clearButton(const QString &name)
@@ -183,6 +216,7 @@ QWidget *frmFind::makeFilters()
         auto *label = new QLabel(caption, panel);
         QToolButton *button = clearButton(QLatin1String(clearName));
         connect(button, &QToolButton::clicked, this, clear);
+        label->setBuddy(control);
         grid->addWidget(label, row, 0, Qt::AlignTop);
         grid->addWidget(control, row, 1);
         grid->addWidget(button, row, 2, Qt::AlignTop);
@@ -194,6 +228,14 @@ QWidget *frmFind::makeFilters()
     m_words->setObjectName(QStringLiteral("txtSearch"));
     m_words->setPlaceholderText(QStringLiteral("Words to find"));
     connect(m_words, &QLineEdit::textChanged, this, [this] { m_typing->start(); });
+    m_words->installEventFilter(new EnterOpens(this, [this] {
+        filterChanged();
+        if (m_found->rowCount() > 0) {
+            m_list->setFocus(Qt::TabFocusReason);
+            if (!m_list->currentIndex().isValid())
+                m_list->setCurrentIndex(m_found->index(0, 0));
+        }
+    }));
     addRow(QStringLiteral("Search"), m_words, "cmdClearSearch", [this] { m_words->clear(); });
 
     m_waterType = pickList(panel, QStringLiteral("cboWaterType"),
@@ -211,11 +253,23 @@ QWidget *frmFind::makeFilters()
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    m_species->setFixedHeight(m_species->sizeHintForRow(0) * 6 + 2 * m_species->frameWidth());
-    addRow(QStringLiteral("Species"), m_species, "cmdClearSpecies", [this] {
+    // Six names at least; the list takes the height the window gives, and what is ticked shows
+    // under it however the list is scrolled.
+    m_species->setMinimumHeight(m_species->sizeHintForRow(0) * 6 + 2 * m_species->frameWidth());
+    m_speciesTicked = new QLabel(panel);
+    m_speciesTicked->setObjectName(QStringLiteral("lblSpeciesTicked"));
+    m_speciesTicked->setWordWrap(true);
+    auto *species = new QWidget(panel);
+    auto *speciesRows = new QVBoxLayout(species);
+    speciesRows->setContentsMargins(0, 0, 0, 0);
+    speciesRows->addWidget(m_species, 1);
+    speciesRows->addWidget(m_speciesTicked);
+    const int speciesRow = row;
+    addRow(QStringLiteral("Species"), species, "cmdClearSpecies", [this] {
         for (int i = 0; i < m_species->count(); ++i)
             m_species->item(i)->setCheckState(Qt::Unchecked);
     });
+    m_filterRows.back().caption->setBuddy(m_species);
 
     auto *dates = new QWidget(panel);
     auto *dateRows = new QGridLayout(dates);
@@ -247,8 +301,11 @@ QWidget *frmFind::makeFilters()
     m_pounds->setObjectName(QStringLiteral("txtPounds"));
     m_ounces = new QLineEdit(weight);
     m_ounces->setObjectName(QStringLiteral("txtOunces"));
-    m_pounds->setValidator(new QIntValidator(0, 9999, m_pounds));
-    m_ounces->setValidator(new QIntValidator(0, 15, m_ounces));
+    // Whole pounds or a fraction ("5.5", "5,5"), and ounces, as the catch window's boxes hold them.
+    m_pounds->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}([.,]\\d{0,2})?")), m_pounds));
+    m_ounces->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}([.,]\\d?)?")), m_ounces));
     weightRow->addWidget(m_pounds);
     weightRow->addWidget(new QLabel(QStringLiteral("lb"), weight));
     weightRow->addWidget(m_ounces);
@@ -265,16 +322,26 @@ QWidget *frmFind::makeFilters()
     m_wind = pickList(panel, QStringLiteral("cboWind"), CatchVocabularies::windDirections());
     addRow(QStringLiteral("Wind"), m_wind, "cmdClearWind", [this] { m_wind->setCurrentIndex(0); });
 
-    auto *clearAll = new QPushButton(QStringLiteral("Clear All"), panel);
-    clearAll->setObjectName(QStringLiteral("cmdClearAll"));
-    clearAll->setAutoDefault(false);
-    connect(clearAll, &QPushButton::clicked, this, &frmFind::clearAll);
-    grid->addWidget(clearAll, row++, 1);
-    grid->setRowStretch(row, 1);
+    m_clearAll = new QPushButton(QStringLiteral("Clear All"), panel);
+    m_clearAll->setObjectName(QStringLiteral("cmdClearAll"));
+    m_clearAll->setAutoDefault(false);
+    connect(m_clearAll, &QPushButton::clicked, this, &frmFind::clearAll);
+    grid->addWidget(m_clearAll, row++, 1);
+    grid->setRowStretch(speciesRow, 1);
+    // A caption turns bold while its filter is on; the column is as wide as the boldest caption
+    // from the start, so nothing beside it moves.
+    int widest = 0;
+    for (const FilterRow &filterRow : m_filterRows) {
+        QFont bold = filterRow.caption->font();
+        bold.setBold(true);
+        widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(filterRow.caption->text()) + 2);
+    }
+    grid->setColumnMinimumWidth(0, widest);
 
     for (QComboBox *box : {m_waterType, m_catchType, m_location, m_weather, m_wind})
         connect(box, &QComboBox::currentIndexChanged, this, &frmFind::filterChanged);
     connect(m_species, &QListWidget::itemChanged, this, &frmFind::filterChanged);
+    connect(m_species, &QListWidget::itemChanged, this, &frmFind::showTickedSpecies);
     for (QDateEdit *edit : {m_from, m_to}) {
         connect(edit, &QDateEdit::userDateChanged, this, [this] {
             m_datePreset->setCurrentIndex(int(DatePreset::Custom));
@@ -301,8 +368,7 @@ FindFilter frmFind::filter() const
         filter.from = m_from->date();
         filter.to = m_to->date();
     }
-    if (!m_pounds->text().isEmpty() || !m_ounces->text().isEmpty())
-        filter.minimumOunces = m_pounds->text().toInt() * 16 + m_ounces->text().toInt();
+    filter.minimumOunces = leastOunces(m_pounds->text(), m_ounces->text());
     filter.location = chosen(m_location);
     filter.weather = chosen(m_weather);
     filter.wind = chosen(m_wind);
@@ -380,16 +446,42 @@ QString frmFind::summary() const
 
 void frmFind::reload()
 {
-    ScreenPointer::busy();
-    Fishbait fishbait;
-    m_found->load(fishbait.LoadCatch());
-    refreshLocations();
-    ScreenPointer::normal();
-    m_foldingAhead->start();
-    applyFilter();
+    keepingThePlace([this] {
+        ScreenPointer::busy();
+        Fishbait fishbait;
+        m_found->load(fishbait.LoadCatch());
+        refreshLocations();
+        ScreenPointer::normal();
+        m_foldingAhead->start();
+        applyFilter();
+    });
+}
+
+void frmFind::keepingThePlace(const std::function<void()> &change)
+{
+    const QModelIndex current = m_list->currentIndex();
+    const QString catchId = current.isValid() ? m_found->catchIdAt(current.row()) : QString();
+    const int scrolled = m_list->verticalScrollBar()->value();
+    change();
+    // The list is listed afresh: the same catch chosen again, the view where it was; a catch that
+    // moved out of sight is followed.
+    m_list->doItemsLayout();
+    m_list->verticalScrollBar()->setValue(scrolled);
+    if (!current.isValid() || m_found->rowCount() == 0)
+        return;
+    int row = m_found->rowOf(catchId);
+    if (row < 0)
+        row = std::min(current.row(), m_found->rowCount() - 1);
+    m_list->selectionModel()->setCurrentIndex(
+        m_found->index(row, current.column()), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void frmFind::takeIn(const QString &catchId)
+{
+    keepingThePlace([this, &catchId] { takeInOne(catchId); });
+}
+
+void frmFind::takeInOne(const QString &catchId)
 {
     ScreenPointer::busy();
     Fishbait fishbait;
@@ -404,7 +496,10 @@ void frmFind::takeIn(const QString &catchId)
     ScreenPointer::normal();
     // Read again whole when the one catch could not be read, or another program wrote too.
     if (counted == nullptr || !m_found->list()->listsWhatIsCounted(*counted)) {
-        reload();
+        m_found->load(fishbait.LoadCatch());
+        refreshLocations();
+        m_foldingAhead->start();
+        applyFilter();
         return;
     }
     // A location no longer stored may stay offered a while: choosing it finds nothing.
@@ -448,27 +543,20 @@ void frmFind::previewFound()
         shellHooks().previewCatches(m_found->catchIds());
 }
 
-bool frmFind::exportFound(const QString &fileName)
-{
-    ScreenPointer::busy();
-    Fishbait fishbait;
-    const std::unique_ptr<Recordset> all = fishbait.LoadCatch();
-    QString reason;
-    const bool written = all != nullptr && writeCatchesCsv(fileName, *all, m_found->catchIds(), &reason);
-    ScreenPointer::normal();
-    if (!written)
-        showCritical(QStringLiteral("The catches were NOT exported! \n\n") + fileName + QLatin1Char('\n') + reason,
-                     AppInfo::title);
-    return written;
-}
-
 void frmFind::cmdExport_Click()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export Catches"),
-                                                          QStringLiteral("catches.csv"),
-                                                          QStringLiteral("CSV files (*.csv)"));
-    if (!fileName.isEmpty())
-        exportFound(fileName);
+    if (shellHooks().exportFoundCatches)
+        shellHooks().exportFoundCatches(*this, m_found->catchIds());
+}
+
+void frmFind::showTickedSpecies()
+{
+    QStringList ticked;
+    for (int i = 0; i < m_species->count(); ++i) {
+        if (m_species->item(i)->checkState() == Qt::Checked)
+            ticked << m_species->item(i)->text();
+    }
+    m_speciesTicked->setText(ticked.isEmpty() ? QString() : QStringLiteral("Ticked: ") + ticked.join(QStringLiteral(", ")));
 }
 
 QSize frmFind::sizeHint() const

@@ -14,6 +14,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QTableView;
 class QTimer;
 class QToolButton;
@@ -43,8 +44,6 @@ public:
     void applyDatePreset(DatePreset preset);
     void openCurrentCatch();
     void previewFound();
-    // False, with a message, when the file could not be written.
-    bool exportFound(const QString &fileName);
 
 private:
     QWidget *makeFilters();
@@ -54,6 +53,10 @@ private:
     void showActiveFilters();
     void refreshLocations();
     void cmdExport_Click();
+    void showTickedSpecies();
+    void takeInOne(const QString &catchId);
+    // Runs a change of the listed catches, and keeps the chosen catch and the scrolled place.
+    void keepingThePlace(const std::function<void()> &change);
 
     FoundCatchesModel *m_found = nullptr;
     QTableView *m_list = nullptr;
@@ -64,6 +67,8 @@ private:
     QComboBox *m_waterType = nullptr;
     QComboBox *m_catchType = nullptr;
     QListWidget *m_species = nullptr;
+    QLabel *m_speciesTicked = nullptr;
+    QPushButton *m_clearAll = nullptr;
     QComboBox *m_datePreset = nullptr;
     QDateEdit *m_from = nullptr;
     QDateEdit *m_to = nullptr;

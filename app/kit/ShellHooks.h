@@ -37,6 +37,8 @@ struct ShellHooks {
     // The whole log in and out of files (CSV), and its dated backups; each asks its own questions
     // in front of the given window.
     std::function<void(QWidget &owner)> exportCatches;
+    // The named catches, in their order, through the same export.
+    std::function<void(QWidget &owner, const QStringList &catchIds)> exportFoundCatches;
     std::function<void(QWidget &owner)> importCatches;
     std::function<void(QWidget &owner)> backUpNow;
     std::function<void(QWidget &owner)> restoreFromBackup;

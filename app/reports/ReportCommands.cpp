@@ -77,10 +77,10 @@ ReportCommand reportCommand(ReportKind kind)
     return commandEntry(kind).command;
 }
 
-ReportPreview *createReport(ReportKind kind, const ReportData &data)
+ReportPreview *createReport(ReportKind kind, const ReportData &data, const QString &titleSuffix)
 {
     const ReportDefinition definition = reportDefinition(kind);
-    const QString windowTitle = AppInfo::title + definition.titleSuffix;
+    const QString windowTitle = AppInfo::title + (titleSuffix.isEmpty() ? definition.titleSuffix : titleSuffix);
     ReportContext context;
     context.title = strFullName;
     context.dateText = UserFormats::shortDate(QDate::currentDate());
@@ -152,6 +152,6 @@ void previewCatchRecords(const QStringList &catchIds, ChildWindowHost &host)
         showExclamation(noRecordsMessage(ReportKind::CatchRecords), AppInfo::title);
         return;
     }
-    if (ReportPreview *preview = createReport(ReportKind::CatchRecords, chosen))
+    if (ReportPreview *preview = createReport(ReportKind::CatchRecords, chosen, QStringLiteral(" - Found Catches")))
         host.showChildWindow(preview);
 }

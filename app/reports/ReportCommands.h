@@ -30,7 +30,8 @@ ReportCommand reportCommand(ReportKind kind);
 // Creates and initialises a report over the rows of its command: the title taken from strFullName
 // now, the paper from the locale, the preview's title and icon. Null when it cannot be initialised
 // (the icon is missing), in which case the report does not open.
-ReportPreview *createReport(ReportKind kind, const ReportData &data);
+// `titleSuffix` names the window apart from the report's own, where it shows chosen catches.
+ReportPreview *createReport(ReportKind kind, const ReportData &data, const QString &titleSuffix = {});
 
 // The preview of that kind that is open, or null.
 ReportPreview *openReport(ReportKind kind);

@@ -1,5 +1,8 @@
 #include "ReportPreview.h"
 
+#include "StartFolder.h"
+#include "WindowPlacement.h"
+
 #include "ReportPageView.h"
 #include "ReportPainter.h"
 
@@ -123,6 +126,7 @@ ReportPreview::ReportPreview(ReportDefinition definition, ReportData data, Repor
 
     setZoomPercent(initialZoom);
     updatePageControls();
+    WindowPlacement::keep(*this, QStringLiteral("reportPreview"));
 }
 
 int ReportPreview::currentPage() const
@@ -211,8 +215,9 @@ void ReportPreview::cmdPrint_Click()
 
 void ReportPreview::cmdSavePdf_Click()
 {
-    const QString suggested = QDir::home().filePath(m_document.name() + QStringLiteral(".pdf"));
+    const QString suggested = suggestedFileFor(FileKind::Pdf, m_document.name() + QStringLiteral(".pdf"));
     const QString fileName = chooseFileName(m_chooseFile, this, suggested, QStringLiteral("pdf"));
+    rememberFolderOf(FileKind::Pdf, fileName);
     if (!fileName.isEmpty())
         saveAsPdf(fileName);
 }

@@ -127,14 +127,14 @@ void frmMain::buildMenus()
     QMenu *file = addMenu("mnuFile", QStringLiteral("&File"));
     addItem(file, "mnuFileAddTrip", QStringLiteral("Add New Catch"), &frmMain::mnuFileAddTrip_Click);
     file->addSeparator();
-    addItem(file, "mnuFileFind", QStringLiteral("Find Catches..."), &frmMain::mnuFileFind_Click)
+    addItem(file, "mnuFileFind", QStringLiteral("&Find Catches..."), &frmMain::mnuFileFind_Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     file->addSeparator();
-    addItem(file, "mnuFileExport", QStringLiteral("Export Catches..."), &frmMain::mnuFileExport_Click);
-    addItem(file, "mnuFileImport", QStringLiteral("Import Catches..."), &frmMain::mnuFileImport_Click);
+    addItem(file, "mnuFileExport", QStringLiteral("&Export Catches..."), &frmMain::mnuFileExport_Click);
+    addItem(file, "mnuFileImport", QStringLiteral("&Import Catches..."), &frmMain::mnuFileImport_Click);
     file->addSeparator();
-    addItem(file, "mnuFileBackUp", QStringLiteral("Back Up Now"), &frmMain::mnuFileBackUp_Click);
-    addItem(file, "mnuFileRestore", QStringLiteral("Restore From Backup..."), &frmMain::mnuFileRestore_Click);
+    addItem(file, "mnuFileBackUp", QStringLiteral("&Back Up Now"), &frmMain::mnuFileBackUp_Click);
+    addItem(file, "mnuFileRestore", QStringLiteral("&Restore From Backup..."), &frmMain::mnuFileRestore_Click);
     file->addSeparator();
     addItem(file, "mnuFileExit", QStringLiteral("Exit"), &frmMain::mnuFileExit_Click);
 
@@ -166,7 +166,7 @@ void frmMain::buildMenus()
     species->setVisible(false);
     species->setEnabled(false);
     reports->addSeparator();
-    addItem(reports, "mnuReportsStats", QStringLiteral("Statistics and Personal Bests..."),
+    addItem(reports, "mnuReportsStats", QStringLiteral("&Statistics and Personal Bests..."),
             &frmMain::mnuReportsStats_Click);
 
     m_windowMenu = addMenu("mnuWindow", QStringLiteral("&Window"));
@@ -267,17 +267,35 @@ QWidget *frmMain::openCatchWindow()
     openSingle(QStringLiteral("frmCatch"), shellHooks().makeCatchWindow);
     cascade();
     const QPointer<QMdiSubWindow> &frame = m_singles[QStringLiteral("frmCatch")];
-    return frame != nullptr ? frame->widget() : nullptr;
+    if (frame == nullptr)
+        return nullptr;
+    // The cascade leaves the window opened last in front; the catch window is the one asked for.
+    if (frame->isMinimized())
+        frame->showNormal();
+    m_workArea->setActiveSubWindow(frame);
+    return frame->widget();
 }
 
 void frmMain::mnuFileFind_Click()
 {
     openSingle(QStringLiteral("frmFind"), shellHooks().makeFindWindow);
+    focusSingle(QStringLiteral("frmFind"));
+}
+
+void frmMain::focusSingle(const QString &name)
+{
+    // After the work area has activated the window (and given the focus back to where it was
+    // last), the window's own choice of where the user types first.
+    QTimer::singleShot(0, this, [this, name] {
+        if (const QPointer<QMdiSubWindow> &frame = m_singles[name]; frame != nullptr && frame->widget() != nullptr)
+            frame->widget()->setFocus(Qt::ShortcutFocusReason);
+    });
 }
 
 void frmMain::mnuReportsStats_Click()
 {
     openSingle(QStringLiteral("frmStats"), shellHooks().makeStatsWindow);
+    focusSingle(QStringLiteral("frmStats"));
 }
 
 void frmMain::mnuFileExport_Click()

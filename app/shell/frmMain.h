@@ -62,6 +62,8 @@ private:
     void buildMenus();
     void rebuildWindowList();
     void openSingle(const QString &name, const std::function<QWidget *()> &make);
+    // Puts the focus where the single window of that name wants it, once it is in front.
+    void focusSingle(const QString &name);
     void runFileHook(const std::function<void(QWidget &)> &hook);
     void createFishbait();
 

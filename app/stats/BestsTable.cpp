@@ -48,7 +48,9 @@ std::vector<BestsLine> bestsLines(const PersonalBests &bests)
     if (const std::optional<BestCatch> &multi = bests.biggestMultiFishCatch)
         lines.push_back(catchLine(QStringLiteral("Biggest multi-fish catch"), *multi, QString::number(multi->fish)));
     for (const BestCatch &heaviest : bests.heaviest)
-        lines.push_back(catchLine(QStringLiteral("Heaviest"), heaviest, QString::number(heaviest.fish)));
+        lines.push_back(catchLine(QStringLiteral("Heaviest fish"), heaviest, QString::number(heaviest.fish)));
+    for (const BestCatch &bag : bests.biggestBags)
+        lines.push_back(catchLine(QStringLiteral("Biggest bag"), bag, QString::number(bag.fish)));
     return lines;
 }
 

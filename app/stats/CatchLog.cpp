@@ -23,8 +23,11 @@ namespace {
 // Julian day, say) cost more than the one pass below does.
 const QString readStatement = QStringLiteral(
     "SELECT ID, CASE WaterType WHEN 'Freshwater' THEN 0 WHEN 'Saltwater' THEN 1 ELSE 2 END, Species, Pounds,"
-    " Ounces, CaughtDate, TimeOfDay, Weather, Wind, WaterTemp, Qty FROM tblMain WHERE ID BETWEEN ? AND ? ORDER BY ID");
-enum Column { Id, WaterType, Species, Pounds, Ounces, CaughtDate, TimeOfDayText, Weather, Wind, WaterTemp, Quantity };
+    " Ounces, CaughtDate, TimeOfDay, Weather, Wind, WaterTemp, Qty, CatchType = 'Multiple Fish' FROM tblMain"
+    " WHERE ID BETWEEN ? AND ? ORDER BY ID");
+enum Column {
+    Id, WaterType, Species, Pounds, Ounces, CaughtDate, TimeOfDayText, Weather, Wind, WaterTemp, Quantity, Multiple
+};
 
 const QString detailsStatement
     = QStringLiteral("SELECT ID, CatchID, Location, Bait FROM tblMain WHERE ID IN (SELECT value FROM json_each(?))");
@@ -138,6 +141,7 @@ Stretch readStretch(const QString &database, qint64 firstId, qint64 lastId)
         fact.waterTemp = int(rows->integer(row, WaterTemp));
         fact.hasWaterTemp = fact.waterTemp != 0;
         fact.fish = std::max(1, int(rows->integer(row, Quantity)));
+        fact.singleFish = fact.fish == 1 && rows->integer(row, Multiple) == 0;
     }
     stretch.read = true;
     return stretch;

@@ -18,6 +18,8 @@ struct CatchFact {
     int month = 0; // year * 12 + month - 1, when it has a date
     int ounces = 0; // pounds and ounces together
     int fish = 1; // the quantity; a catch stored with none or less than one is one fish
+    // One fish, so its weight is a fish's; the weight of a "Multiple Fish" record is the bag's.
+    bool singleFish = true;
     int waterTemp = 0;
     bool hasWaterTemp = false; // an empty box is stored as 0, which counts as not given
     int species = 0; // index into CatchLog::speciesNames()

@@ -13,6 +13,8 @@
 #include <QChart>
 #include <QCursor>
 #include <QHorizontalBarSeries>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPolarChart>
@@ -324,9 +326,15 @@ QChart *windRose(const StatsFigures &figures, const ChartFonts &fonts)
     QColor fill = freshColour;
     fill.setAlpha(150);
     rose->setColor(fill);
-    rose->setBorderColor(saltColour);
-    rose->setPointsVisible(true);
+    // The area's own border would also run along its base, from the centre out to north; the
+    // outline is drawn on its own instead.
+    rose->setPen(Qt::NoPen);
     chart->addSeries(rose);
+    auto *edge = new QLineSeries(chart);
+    edge->append(outline->points());
+    edge->setColor(saltColour);
+    edge->setPointsVisible(true);
+    chart->addSeries(edge);
 
     // The angular axis starts at the top; north closes the circle at 360, where 0 is.
     auto *directions = new QCategoryAxis;
@@ -344,6 +352,10 @@ QChart *windRose(const StatsFigures &figures, const ChartFonts &fonts)
     chart->addAxis(counts, QPolarChart::PolarOrientationRadial);
     rose->attachAxis(directions);
     rose->attachAxis(counts);
+    edge->attachAxis(directions);
+    edge->attachAxis(counts);
+    for (QLegendMarker *marker : chart->legend()->markers(edge))
+        marker->setVisible(false);
 
     QStringList tips;
     for (int point = 0; point < 8; ++point)
@@ -365,14 +377,14 @@ QChart *waterTempChart(const StatsFigures &figures, const ChartFonts &fonts)
         const QString name = QStringLiteral("%1-%2").arg(band.from).arg(band.from + temperatureBandWidth - 1);
         bars.categories << name;
         fish.values << band.tally.fish;
-        bars.tips << QStringLiteral("%1 degrees: %2 fish in %3")
+        bars.tips << QStringLiteral("%1 °F: %2 fish in %3")
                          .arg(name)
                          .arg(band.tally.fish)
                          .arg(catchesText(band.tally.catches));
     }
     bars.sets = { fish };
     bars.categoryTitle = withLeftOut(
-        QStringLiteral("Water temperature, degrees"), figures.waterTempNotGiven.catches, QStringLiteral("one"));
+        QStringLiteral("Water temperature, °F"), figures.waterTempNotGiven.catches, QStringLiteral("one"));
     bars.valueTitle = QStringLiteral("Fish (quantity summed)");
     return barChart(StatsChart::WaterTemp, bars, BarShape::Columns, fonts);
 }

@@ -172,6 +172,7 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
     std::vector<MonthFigure> byMonth(std::size_t(months.size()));
     std::vector<Tally> species(std::size_t(log.speciesNames().size()));
     std::vector<int> heaviest(species.size(), -1);
+    std::vector<int> biggestBag(species.size(), -1);
     figures.weather.resize(std::size_t(CatchVocabularies::weather().size()));
     std::map<int, Tally> bands;
     int biggestMulti = -1;
@@ -195,7 +196,7 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
             figures.undated.add(fact.fish);
         }
         species[std::size_t(fact.species)].add(fact.fish);
-        int &heaviestOfSpecies = heaviest[std::size_t(fact.species)];
+        int &heaviestOfSpecies = (fact.singleFish ? heaviest : biggestBag)[std::size_t(fact.species)];
         if (fact.ounces > 0 && (heaviestOfSpecies < 0 || fact.ounces > facts[std::size_t(heaviestOfSpecies)].ounces))
             heaviestOfSpecies = index;
         if (fact.fish >= 2 && (biggestMulti < 0 || fact.fish > facts[std::size_t(biggestMulti)].fish))
@@ -232,17 +233,23 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
             figures.waterTemps.push_back({ from, bands[from] });
     }
 
-    // The catches the bests name, in this order: the heaviest by species name, the best day's, the
-    // best month's and the biggest multi-fish catch.
-    std::vector<int> named;
-    std::copy_if(heaviest.cbegin(), heaviest.cend(), std::back_inserter(named), [](int index) { return index >= 0; });
+    // The catches the bests name, in this order: the heaviest fish and the biggest bags by species
+    // name, the best day's, the best month's and the biggest multi-fish catch.
     QCollator byName;
-    std::sort(named.begin(), named.end(), [&](int a, int b) {
-        return byName.compare(log.speciesNames().at(facts[std::size_t(a)].species),
-                   log.speciesNames().at(facts[std::size_t(b)].species))
-            < 0;
-    });
+    const auto bySpeciesName = [&](const std::vector<int> &bests) {
+        std::vector<int> named;
+        std::copy_if(bests.cbegin(), bests.cend(), std::back_inserter(named), [](int index) { return index >= 0; });
+        std::sort(named.begin(), named.end(), [&](int a, int b) {
+            return byName.compare(log.speciesNames().at(facts[std::size_t(a)].species),
+                       log.speciesNames().at(facts[std::size_t(b)].species))
+                < 0;
+        });
+        return named;
+    };
+    std::vector<int> named = bySpeciesName(heaviest);
     const std::size_t heaviestCount = named.size();
+    const std::vector<int> bags = bySpeciesName(biggestBag);
+    named.insert(named.end(), bags.cbegin(), bags.cend());
     const std::optional<int> bestDay = days.best();
     const std::optional<int> bestMonth = months.best();
     if (bestDay)
@@ -255,6 +262,8 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
     auto next = caught.cbegin() + std::ptrdiff_t(heaviestCount);
     PersonalBests &bests = figures.bests;
     bests.heaviest.assign(caught.cbegin(), next);
+    bests.biggestBags.assign(next, next + std::ptrdiff_t(bags.size()));
+    next += std::ptrdiff_t(bags.size());
     if (bestDay)
         bests.mostFishInADay = BestDay { QDate::fromJulianDay(*bestDay), days.tally(*bestDay), *next++ };
     if (bestMonth)

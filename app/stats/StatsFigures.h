@@ -72,7 +72,10 @@ struct BestMonth {
 
 // Ties go to the earlier day or month, and between catches to the one recorded first.
 struct PersonalBests {
-    std::vector<BestCatch> heaviest; // one per species with a weight, by species name
+    // One per species, by species name: the heaviest fish of the single-fish records, and the
+    // heaviest bag of the others, whose weight is the whole catch's.
+    std::vector<BestCatch> heaviest;
+    std::vector<BestCatch> biggestBags;
     std::optional<BestDay> mostFishInADay;
     std::optional<BestMonth> bestMonth;
     std::optional<BestCatch> biggestMultiFishCatch; // the most fish in a catch of two or more

@@ -8,6 +8,9 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QtMath>
+
+#include <numeric>
 
 #include <array>
 #include <memory>
@@ -26,7 +29,9 @@ constexpr int chartHeight = 6120;
 constexpr int emptyChartHeight = 1000;
 constexpr int tableHeadingHeight = 435;
 constexpr int lineHeight = 270;
-constexpr std::array<int, 7> columnWidths = { 2100, 1900, 1000, 1300, 1100, 1680, 1000 }; // ruleLength in all
+constexpr int columnAir = 60;
+// The columns a long text may be shortened in when the table cannot hold every text whole.
+constexpr std::array<bool, 7> shortenable = { false, true, false, false, false, true, true };
 // A chart is laid out in half points, its fonts sized in them, and drawn 10 twips to the half point.
 // Laid out in points, the charts' text margins of a few units took more room than a letter and cut
 // the labels short.
@@ -58,11 +63,50 @@ void drawText(QPainter &painter, const QRect &box, const QString &text, const QF
 
 } // namespace
 
+namespace {
+
+std::array<int, 7> fittedColumnWidths(const std::vector<BestsLine> &lines)
+{
+    // Measured a little wide: text on paper comes out wider than the screen's measure of it.
+    const QFontMetricsF heading(paperFont(family, 8.25, true));
+    const QFontMetricsF body(paperFont(family, 8.25));
+    std::array<int, 7> widths {};
+    const QStringList headings = bestsColumns();
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        qreal widest = heading.horizontalAdvance(headings.value(qsizetype(column)));
+        for (const BestsLine &line : lines)
+            widest = std::max(widest, body.horizontalAdvance(line.cells.value(qsizetype(column))));
+        widths[column] = qCeil(widest * 1.08) + columnAir;
+    }
+    // Room left over goes to the place and the bait; too little is taken from the longest texts
+    // that may be shortened, never from a weight, a count or a date.
+    int over = std::accumulate(widths.cbegin(), widths.cend(), 0) - ruleLength;
+    if (over < 0) {
+        widths[5] -= over / 2;
+        widths[6] += -over - (-over / 2);
+        return widths;
+    }
+    while (over > 0) {
+        std::size_t longest = 0;
+        for (std::size_t column = 0; column < widths.size(); ++column) {
+            if (shortenable[column] && (!shortenable[longest] || widths[column] > widths[longest]))
+                longest = column;
+        }
+        const int cut = std::min(over, std::max(1, widths[longest] / 10));
+        widths[longest] -= cut;
+        over -= cut;
+    }
+    return widths;
+}
+
+} // namespace
+
 StatsPrintout::StatsPrintout(StatsFigures figures, StatsPrintContext context)
     : m_figures(std::move(figures))
     , m_lines(bestsLines(m_figures.bests))
     , m_context(std::move(context))
     , m_paper(m_context.pageSize.size(QPageSize::Inch) * 1440.0)
+    , m_columnWidths(fittedColumnWidths(m_lines))
 {
     if (m_figures.total.catches > 0)
         layOut();
@@ -179,10 +223,11 @@ void StatsPrintout::paintBests(QPainter &painter, const StatsBlock &block) const
     int y = block.box.top() + tableHeadingHeight;
     const auto paintLine = [&](const QStringList &cells, const QFont &font) {
         int x = block.box.left();
-        for (std::size_t column = 0; column < columnWidths.size(); ++column) {
+        for (std::size_t column = 0; column < m_columnWidths.size(); ++column) {
             // A little air between the columns.
-            drawText(painter, QRect(x, y, columnWidths[column] - 60, lineHeight), cells.value(qsizetype(column)), font);
-            x += columnWidths[column];
+            drawText(painter, QRect(x, y, m_columnWidths[column] - columnAir, lineHeight), cells.value(qsizetype(column)),
+                font);
+            x += m_columnWidths[column];
         }
         y += lineHeight;
     };

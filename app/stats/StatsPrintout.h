@@ -11,6 +11,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class QPainter;
@@ -49,6 +50,9 @@ public:
     const std::vector<StatsPage> &pages() const { return m_pages; }
     QSizeF paper() const { return m_paper; }
     const StatsPrintContext &context() const { return m_context; }
+    // The table of bests' columns, twips: each as wide as its longest text where the rule's length
+    // allows, the room left to the place and the bait.
+    const std::array<int, 7> &bestsColumnWidths() const { return m_columnWidths; }
 
     // The pages for the printer or a PDF file; they draw from this printout, which must outlive them.
     PrintedPages printedPages() const;
@@ -65,4 +69,5 @@ private:
     StatsPrintContext m_context;
     QSizeF m_paper; // twips
     std::vector<StatsPage> m_pages;
+    std::array<int, 7> m_columnWidths {};
 };

@@ -6,7 +6,9 @@
 #include "Pictures.h"
 #include "Pointer.h"
 #include "ShellHooks.h"
+#include "StartFolder.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 #include "modGlobal.h"
 
 #include "AppInfo.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -40,6 +43,13 @@ constexpr int rangeItem = -2;
 
 const QString emptyLogText = QStringLiteral("There are no catches in your log yet.");
 const QString emptyChoiceText = QStringLiteral("No catches were made in this period and water type.");
+const QString reversedRangeText = QStringLiteral("The From date is after the To date. Choose a From date on or before the To date.");
+// The days a catch can have: none before 1900, none after next year.
+const QDate earliestDay(1900, 1, 1);
+QDate latestDay()
+{
+    return QDate(QDate::currentDate().year() + 1, 12, 31);
+}
 
 QString askPngFile(QWidget *parent, const QString &suggestedName)
 {
@@ -114,6 +124,9 @@ frmStats::frmStats(QWidget *parent)
     connect(m_savePdf, &QPushButton::clicked, this, &frmStats::cmdSavePdf_Click);
     connect(m_savePng, &QPushButton::clicked, this, &frmStats::cmdSavePng_Click);
     connect(close, &QPushButton::clicked, this, [this] { closeWindow(this); });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { closeWindow(this); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_summary, 1);
@@ -130,6 +143,8 @@ frmStats::frmStats(QWidget *parent)
     connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmStats::reload);
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmStats::reload);
     reload();
+    setFocusProxy(m_period);
+    WindowPlacement::keep(*this, QStringLiteral("stats"))->alsoKeep(*m_bests->horizontalHeader(), QStringLiteral("bests"));
 }
 
 QWidget *frmStats::makeChoices()
@@ -146,7 +161,7 @@ QWidget *frmStats::makeChoices()
     for (QDateEdit *edit : { m_from, m_to }) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(UserFormats::shortDateFormat());
-        edit->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+        edit->setDateRange(earliestDay, latestDay());
         edit->setDate(QDate::currentDate());
         connect(edit, &QDateEdit::dateChanged, this, &frmStats::refresh);
     }
@@ -159,6 +174,9 @@ QWidget *frmStats::makeChoices()
     const auto caption = [row](const QString &text, QWidget *buddy) {
         auto *label = new QLabel(text, row);
         label->setBuddy(buddy);
+        // Never squeezed below its text: a short caption beside a date box was cut to a letter.
+        label->setMinimumWidth(label->sizeHint().width());
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         return label;
     };
     // Access keys clear of the main window's menus (File, Utilities, Reports, Window, Help).
@@ -189,7 +207,15 @@ QWidget *frmStats::makeBestsTable()
     m_bests->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
     m_bests->horizontalHeader()->setStretchLastSection(true);
     m_bests->setToolTip(QStringLiteral(" Double-click a best to open its catch in the catch window "));
+    m_bests->setTabKeyNavigation(false);
     connect(m_bests, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openBest(row); });
+    // Enter opens the chosen best's catch, as a double click does.
+    auto *enter = new QShortcut(QKeySequence(Qt::Key_Return), m_bests);
+    enter->setContext(Qt::WidgetShortcut);
+    connect(enter, &QShortcut::activated, this, [this] { openBest(m_bests->currentRow()); });
+    auto *keypadEnter = new QShortcut(QKeySequence(Qt::Key_Enter), m_bests);
+    keypadEnter->setContext(Qt::WidgetShortcut);
+    connect(keypadEnter, &QShortcut::activated, this, [this] { openBest(m_bests->currentRow()); });
     return m_bests;
 }
 
@@ -256,17 +282,32 @@ void frmStats::fillPeriods()
 
 void frmStats::periodChosen()
 {
-    const bool range = m_period->currentData().toInt() == rangeItem;
+    const int item = m_period->currentData().toInt();
+    const bool range = item == rangeItem;
     m_from->setEnabled(range);
     m_to->setEnabled(range);
+    // The greyed days say what a year or all time takes in.
+    if (!range) {
+        const QSignalBlocker quietFrom(m_from);
+        const QSignalBlocker quietTo(m_to);
+        if (item != allTimeItem) {
+            m_from->setDate(QDate(item, 1, 1));
+            m_to->setDate(QDate(item, 12, 31));
+        } else if (m_log.firstDate().isValid()) {
+            m_from->setDate(m_log.firstDate());
+            m_to->setDate(m_log.lastDate());
+        }
+    }
     refresh();
 }
 
 void frmStats::refresh()
 {
-    m_figures = workOutFigures(m_log, choice());
+    const StatsChoice chosen = choice();
+    const bool reversed = chosen.period == StatsChoice::Period::Range && chosen.from > chosen.to;
+    m_figures = reversed ? StatsFigures {} : workOutFigures(m_log, chosen);
     if (m_figures.total.catches == 0) {
-        m_empty->setText(m_log.facts().empty() ? emptyLogText : emptyChoiceText);
+        m_empty->setText(reversed ? reversedRangeText : m_log.facts().empty() ? emptyLogText : emptyChoiceText);
         m_body->setCurrentWidget(m_empty);
         m_summary->clear();
         updateButtons();
@@ -285,7 +326,8 @@ void frmStats::refresh()
         m_pages[at]->setCurrentWidget(made != nullptr ? static_cast<QWidget *>(m_views[at]) : m_sentences[at]);
     }
     showBests();
-    m_summary->setText(QStringLiteral("%1 catches (records), %2 fish (quantity summed)")
+    m_summary->setText((m_figures.total.catches == 1 ? QStringLiteral("%1 catch (record), %2 fish (quantity summed)")
+                                                       : QStringLiteral("%1 catches (records), %2 fish (quantity summed)"))
                            .arg(QLocale::system().toString(m_figures.total.catches),
                                QLocale::system().toString(m_figures.total.fish)));
     updateButtons();
@@ -403,8 +445,9 @@ void frmStats::cmdSavePdf_Click()
 {
     if (nothingToPrint())
         return;
-    const QString suggested = QDir::home().filePath(QStringLiteral("statistics.pdf"));
+    const QString suggested = suggestedFileFor(FileKind::Pdf, QStringLiteral("statistics.pdf"));
     const QString fileName = chooseFileName(m_choosePdfFile, this, suggested, QStringLiteral("pdf"));
+    rememberFolderOf(FileKind::Pdf, fileName);
     if (!fileName.isEmpty())
         saveAsPdf(fileName);
 }
@@ -414,8 +457,9 @@ void frmStats::cmdSavePng_Click()
     QChartView *view = chartInView();
     if (view == nullptr)
         return;
-    const QString suggested = QDir::home().filePath(view->objectName().mid(3).toLower() + QStringLiteral(".png"));
+    const QString suggested = suggestedFileFor(FileKind::Png, view->objectName().mid(3).toLower() + QStringLiteral(".png"));
     const QString fileName = chooseFileName(m_choosePngFile, this, suggested, QStringLiteral("png"));
+    rememberFolderOf(FileKind::Png, fileName);
     if (!fileName.isEmpty())
         saveChartPng(fileName);
 }

@@ -1,26 +1,53 @@
 #include "CatchExport.h"
 
-#include "StartFolder.h"
 #include "Pointer.h"
+#include "StartFolder.h"
 
 #include "AppInfo.h"
 #include "MessageBoxes.h"
 
 #include "CatchCsv.h"
 #include "Fishbait.h"
+#include "Recordset.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QLocale>
 
-bool exportCatchesTo(const QString &fileName, ExportType type)
+namespace {
+
+bool writeNamedCatches(Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect,
+    const QStringList &catchIds, int *exported, QString *reason)
+{
+    const std::unique_ptr<Recordset> all = fishbait.LoadCatch();
+    if (all == nullptr) {
+        *reason = QStringLiteral("The catches could not be read from the database.");
+        return false;
+    }
+    const int idColumn = all->columnIndex(QStringLiteral("CatchID"));
+    QSet<QString> stored;
+    for (int row = 0; row < all->rowCount(); ++row)
+        stored.insert(all->text(row, idColumn));
+    *exported = int(std::count_if(catchIds.cbegin(), catchIds.cend(), [&](const QString &id) { return stored.contains(id); }));
+    return writeCatchesCsv(fileName, *all, catchIds, reason, dialect);
+}
+
+bool logIsEmpty()
+{
+    const std::unique_ptr<Recordset> counted = Fishbait().CountCatches();
+    return counted != nullptr && counted->rowCount() > 0 && counted->integer(0, 0) == 0;
+}
+
+} // namespace
+
+bool exportCatchesTo(const QString &fileName, ExportType type, const std::optional<QStringList> &catchIds)
 {
     const CsvDialect dialect = type == ExportType::CsvForSpreadsheets ? spreadsheetDialect(QLocale()) : CsvDialect{};
     ScreenPointer::busy();
     Fishbait fishbait;
     int exported = 0;
     QString reason;
-    const bool written = exportCatchLog(fishbait, fileName, dialect, &exported, &reason);
+    const bool written = catchIds ? writeNamedCatches(fishbait, fileName, dialect, *catchIds, &exported, &reason)
+                                  : exportCatchLog(fishbait, fileName, dialect, &exported, &reason);
     ScreenPointer::normal();
     if (!written) {
         showCritical(QStringLiteral("The catches were NOT exported! \n\n") + QDir::toNativeSeparators(fileName)
@@ -33,15 +60,19 @@ bool exportCatchesTo(const QString &fileName, ExportType type)
     return true;
 }
 
-void exportCatches(QWidget &owner)
+void exportCatches(QWidget &owner, const std::optional<QStringList> &catchIds)
 {
+    // A file of column names alone is of no use to anyone; Preview refuses the same way.
+    if (catchIds ? catchIds->isEmpty() : logIsEmpty()) {
+        showExclamation(QStringLiteral("No Catch records were found! "), AppInfo::title);
+        return;
+    }
     const QString plain = QStringLiteral("CSV files (*.csv)");
     const QString forSpreadsheets = QStringLiteral("CSV for spreadsheets (*.csv)");
     QString chosenType = plain;
-    const QString fileName =
-        QFileDialog::getSaveFileName(&owner, QStringLiteral("Export Catches"), startFolder() + QStringLiteral("/catches.csv"),
-                                     plain + QStringLiteral(";;") + forSpreadsheets, &chosenType);
+    const QString fileName = saveFileDialog(&owner, QStringLiteral("Export Catches"), FileKind::Csv,
+        QStringLiteral("catches.csv"), plain + QStringLiteral(";;") + forSpreadsheets, &chosenType);
     if (fileName.isEmpty())
         return;
-    exportCatchesTo(fileName, chosenType == forSpreadsheets ? ExportType::CsvForSpreadsheets : ExportType::Csv);
+    exportCatchesTo(fileName, chosenType == forSpreadsheets ? ExportType::CsvForSpreadsheets : ExportType::Csv, catchIds);
 }

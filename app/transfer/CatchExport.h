@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -8,9 +11,11 @@ class QWidget;
 // locale opens by a double click.
 enum class ExportType { Csv, CsvForSpreadsheets };
 
-// Every stored catch to the file, then a box saying how many and where, or why not.
-bool exportCatchesTo(const QString &fileName, ExportType type);
+// The catches to the file (every stored catch, or those named, in their order), then a box saying
+// how many and where, or why not.
+bool exportCatchesTo(const QString &fileName, ExportType type, const std::optional<QStringList> &catchIds = {});
 
 // Asks in front of `owner` for the file and its kind (plain CSV, or CSV for the user's
-// spreadsheets), then exports.
-void exportCatches(QWidget &owner);
+// spreadsheets), then exports every stored catch, or those named. With no catch to export it says
+// so and asks nothing.
+void exportCatches(QWidget &owner, const std::optional<QStringList> &catchIds = {});

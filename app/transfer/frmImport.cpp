@@ -277,7 +277,7 @@ bool frmImport::validateCurrentPage()
 
 void frmImport::browseForFile()
 {
-    const QString folder = m_fileName.isEmpty() ? startFolder() : QFileInfo(m_fileName).absolutePath();
+    const QString folder = m_fileName.isEmpty() ? startFolderFor(FileKind::Csv) : QFileInfo(m_fileName).absolutePath();
     const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Choose a CSV File"), folder,
                                                           QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
     if (!fileName.isEmpty())

@@ -78,6 +78,9 @@ void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
     row("weight", QStringLiteral("7 lb 4"), "", QStringLiteral("7 4"));
     row("weight", QStringLiteral("7.25 lb"), "", QStringLiteral("7 4"));
     row("weight", QStringLiteral("7.25"), "", QStringLiteral("7 4"));
+    row("weight", QStringLiteral("1.5 lb"), "", QStringLiteral("1 8"));      // a fraction of a pound is ounces
+    row("weight", QStringLiteral("5,5"), "", QStringLiteral("5 8"));         // a decimal comma
+    row("weight", QStringLiteral("7 lb 15.6 oz"), "", QStringLiteral("8 0")); // 16 ounces carry to a pound
     row("weight", QStringLiteral("12 oz"), "", QStringLiteral("0 12"));
     row("weight", QStringLiteral("3.2 kg"), "", QStringLiteral("7 1"));   // 112.88 oz
     row("weight", QStringLiteral("3,2 kg"), "", QStringLiteral("7 1"));

@@ -31,6 +31,8 @@ private slots:
     void typingOnAndBackFindsWhatAFreshSearchFinds();
     void summarySumsTheFoundCatches();
     void sortsByTheListsOwnRulesWhileFiltered();
+    void aChangeKeepsTheSort_data();
+    void aChangeKeepsTheSort();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -225,6 +227,43 @@ void tst_FoundCatchesModel::sortsByTheListsOwnRulesWhileFiltered()
     QCOMPARE(model.catchIds(), ids({3, 1, 5, 2}));
     model.sort(CatchListModel::Date, Qt::AscendingOrder);
     QCOMPARE(model.catchIds(), ids({5, 3, 1, 2}));
+}
+
+void tst_FoundCatchesModel::aChangeKeepsTheSort_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("heavier") << QStringLiteral("UPDATE tblMain SET Pounds = 20 WHERE CatchID = 'C-2'")
+                             << ids({2, 3, 1, 5, 4});
+    QTest::newRow("deleted") << QStringLiteral("DELETE FROM tblMain WHERE CatchID = 'C-1'") << ids({3, 5, 2, 4});
+    QTest::newRow("added") << QStringLiteral("INSERT INTO tblMain (CatchID, Pounds, Ounces) VALUES ('C-6', 6, 0)")
+                           << ids({3, 6, 1, 5, 2, 4});
+}
+
+void tst_FoundCatchesModel::aChangeKeepsTheSort()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, sorted);
+    // GIVEN the catches sorted by pounds, heaviest first
+    FoundCatchesModel model;
+    model.load(Fishbait().LoadCatch());
+    model.sort(CatchListModel::Pounds, Qt::DescendingOrder);
+
+    // WHEN one catch changes and is taken in, and when the whole log is read again
+    m_folder->exec(change);
+    const QString changed = change.contains(QLatin1String("C-6")) ? QStringLiteral("C-6")
+                          : change.contains(QLatin1String("C-1")) ? QStringLiteral("C-1")
+                                                                  : QStringLiteral("C-2");
+    model.takeIn(changed, Fishbait().LoadCatchReport(changed));
+
+    // THEN the list is what a fresh sort of the changed log lists
+    FoundCatchesModel fresh;
+    fresh.load(Fishbait().LoadCatch());
+    fresh.sort(CatchListModel::Pounds, Qt::DescendingOrder);
+    QCOMPARE(fresh.catchIds(), sorted);
+    QCOMPARE(model.catchIds(), sorted);
+    model.load(Fishbait().LoadCatch());
+    QCOMPARE(model.catchIds(), sorted);
 }
 
 QTEST_MAIN(tst_FoundCatchesModel)

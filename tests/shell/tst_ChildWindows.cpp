@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -218,13 +219,17 @@ void tst_ChildWindows::theMainWindowIsActiveAgainAfterAModalWindow()
 void tst_ChildWindows::foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesTheFind_data()
 {
     QTest::addColumn<bool>("byEnter");
-    QTest::newRow("double-click") << false;
-    QTest::newRow("Enter") << true;
+    QTest::addColumn<bool>("catchWindowOpen");
+    QTest::newRow("double-click") << false << false;
+    QTest::newRow("Enter") << true << false;
+    QTest::newRow("double-click, the catch window open behind") << false << true;
+    QTest::newRow("Enter, the catch window open behind") << true << true;
 }
 
 void tst_ChildWindows::foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesTheFind()
 {
     QFETCH(bool, byEnter);
+    QFETCH(bool, catchWindowOpen);
     // GIVEN two catches and the Find window, wired to the catch window as the program wires it
     TestProgramFolder folder;
     CatchFixtures::insertCatch(folder, 1);
@@ -236,6 +241,8 @@ void tst_ChildWindows::foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesT
         if (auto *catchWindow = qobject_cast<frmCatch *>(window.openCatchWindow()))
             catchWindow->showCatchRecord(catchId);
     };
+    if (catchWindowOpen)
+        openCatchWindow(window);
     window.resize(1280, 900);
     window.show();
     window.mnuFileFind_Click();
@@ -253,11 +260,14 @@ void tst_ChildWindows::foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesT
     else
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
 
-    // THEN it is loaded in the catch window's update panel
+    // THEN it is loaded in the catch window's update panel, in front, with the focus there
     auto *catchWindow = window.findChild<frmCatch *>();
     QVERIFY(catchWindow != nullptr);
     QCOMPARE(control<QLabel>(*catchWindow, QStringLiteral("lblID"))->text(), QStringLiteral("C-2"));
     QCOMPARE(txtEdit(*catchWindow, 0)->text(), QStringLiteral("Bass Lake"));
+    QTest::qWait(50);
+    QCOMPARE(window.findChild<QMdiArea *>()->activeSubWindow()->widget(), catchWindow);
+    QCOMPARE(QApplication::focusWidget(), txtEdit(*catchWindow, 0));
 
     // AND an update there shows in the found catches at once
     txtEdit(*catchWindow, 0)->setText(QStringLiteral("Pike Lake"));

@@ -19,6 +19,7 @@ private slots:
     void init();
     void allTimeFiguresAreTheLogWorkedOutByHand();
     void bestsOfAllTimeAreTheLogsBests();
+    void aBagIsNoFishAndTheFirstRecordedWinsATie();
     void choicesTakeTheirCatches_data();
     void choicesTakeTheirCatches();
     void aYearShowsItsTwelveMonths();
@@ -132,13 +133,47 @@ void tst_StatsFigures::bestsOfAllTimeAreTheLogsBests()
             "Most fish in one day|||13 (2 catches)|1/11/2024||",
             "Best month|||15 (4 catches)|January 2024||",
             "Biggest multi-fish catch|Bluegill|0 lb 9 oz|12|1/11/2024|Mill Pond|Cricket",
-            "Heaviest|Bluegill|1 lb 4 oz|1|12/31/2023|Mill Pond|Cricket",
-            "Heaviest|Cobia|31 lb 8 oz|1|1/25/2024|Destin Pass|Cut Mullet",
-            "Heaviest|Mackerel - Spanish|2 lb 3 oz|6|3/10/2024|Tampa Bay|Shrimp",
-            "Heaviest|Walleye|7 lb 15 oz|1|12/31/2024|Lake Erie|Crankbait",
+            "Heaviest fish|Bluegill|1 lb 4 oz|1|12/31/2023|Mill Pond|Cricket",
+            "Heaviest fish|Cobia|31 lb 8 oz|1|1/25/2024|Destin Pass|Cut Mullet",
+            "Heaviest fish|Walleye|7 lb 15 oz|1|12/31/2024|Lake Erie|Crankbait",
+            "Biggest bag|Bluegill|1 lb 1 oz|3|1/1/2025|Mill Pond|Cricket",
+            "Biggest bag|Mackerel - Spanish|2 lb 3 oz|6|3/10/2024|Tampa Bay|Shrimp",
         }));
     // The day and the month open their biggest catch.
-    QCOMPARE(opened, QStringList({ "C-4", "C-4", "C-4", "C-1", "C-5", "C-6", "C-7" }));
+    QCOMPARE(opened, QStringList({ "C-4", "C-4", "C-4", "C-1", "C-5", "C-7", "C-8", "C-6" }));
+}
+
+void tst_StatsFigures::aBagIsNoFishAndTheFirstRecordedWinsATie()
+{
+    // GIVEN 25 bluegills weighed together, heavier than any one fish of the log, and a walleye as
+    // heavy as the heaviest, caught earlier but recorded later
+    using CatchFixtures::quoted;
+    CatchFixtures::insertCatch(*m_folder, 10,
+        { { QStringLiteral("Species"), quoted(QStringLiteral("Bluegill")) },
+            { QStringLiteral("CatchType"), quoted(QStringLiteral("Multiple Fish")) },
+            { QStringLiteral("Pounds"), QStringLiteral("8") }, { QStringLiteral("Ounces"), QStringLiteral("12") },
+            { QStringLiteral("Qty"), QStringLiteral("25") },
+            { QStringLiteral("CaughtDate"), QStringLiteral("'2024-06-01'") } });
+    CatchFixtures::insertCatch(*m_folder, 11,
+        { { QStringLiteral("Species"), quoted(QStringLiteral("Walleye")) },
+            { QStringLiteral("CatchType"), quoted(QStringLiteral("Single Fish")) },
+            { QStringLiteral("Pounds"), QStringLiteral("7") }, { QStringLiteral("Ounces"), QStringLiteral("15") },
+            { QStringLiteral("Qty"), QStringLiteral("1") },
+            { QStringLiteral("CaughtDate"), QStringLiteral("'2023-05-01'") } });
+
+    // WHEN the bests are worked out
+    const PersonalBests bests = workOutFigures(CatchLog::read(), StatsChoice::allTime()).bests;
+
+    // THEN the heaviest bluegill is still the one fish of 1 lb 4 oz, the 25 are the biggest bag,
+    // and the walleye recorded first stays the heaviest
+    QStringList heaviest;
+    for (const BestCatch &caught : bests.heaviest)
+        heaviest << caught.species + QLatin1Char(' ') + caught.catchId;
+    QCOMPARE(heaviest, QStringList({ "Bluegill C-1", "Cobia C-5", "Walleye C-7" }));
+    QCOMPARE(bests.biggestBags.size(), std::size_t(2));
+    QCOMPARE(bests.biggestBags[0].catchId, QStringLiteral("C-10"));
+    QCOMPARE(bests.biggestBags[0].fish, 25);
+    QCOMPARE(bests.biggestBags[0].ounces, 8 * 16 + 12);
 }
 
 void tst_StatsFigures::choicesTakeTheirCatches_data()
@@ -202,9 +237,10 @@ void tst_StatsFigures::bestsFollowTheChoice()
     // In 2024's freshwater: catches 2, 4 and 7.
     const StatsFigures figures = workOutFigures(CatchLog::read(), StatsChoice::ofYear(2024, Water::Fresh));
     const PersonalBests &bests = figures.bests;
-    QCOMPARE(bests.heaviest.size(), std::size_t(2));
-    QCOMPARE(bests.heaviest[0].catchId, QStringLiteral("C-4")); // the 1 lb 4 oz bluegill is of 2023
-    QCOMPARE(bests.heaviest[1].catchId, QStringLiteral("C-7"));
+    QCOMPARE(bests.heaviest.size(), std::size_t(1));
+    QCOMPARE(bests.heaviest[0].catchId, QStringLiteral("C-7")); // the 1 lb 4 oz bluegill is of 2023
+    QCOMPARE(bests.biggestBags.size(), std::size_t(1));
+    QCOMPARE(bests.biggestBags[0].catchId, QStringLiteral("C-4"));
     QVERIFY(bests.mostFishInADay.has_value());
     QCOMPARE(bests.mostFishInADay->date, QDate(2024, 1, 11));
     QCOMPARE(bests.mostFishInADay->tally, tally(1, 12));

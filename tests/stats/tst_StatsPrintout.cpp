@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <numeric>
+
 // The statistics on paper, written as PDF and read back with the poppler tools.
 class tst_StatsPrintout : public QObject
 {
@@ -27,6 +29,7 @@ private slots:
     void chartsStayWholeOnTheirPage();
     void aChartWithNothingToDrawSaysSo();
     void aLongTableRunsOnUnderItsHeadings();
+    void bestsColumnsHoldTheirTextsWhole();
     void noCatchesNoPages();
 
 private:
@@ -95,7 +98,7 @@ void tst_StatsPrintout::pdfHoldsEveryChartAndTheBests()
     QVERIFY2(table.contains(QStringLiteral("Personal bests Best Species Weight Fish Date Location Bait")),
         qPrintable(table));
     const std::vector<BestsLine> lines = bestsLines(workOutFigures(CatchLog::read(), StatsChoice::allTime()).bests);
-    QCOMPARE(lines.size(), std::size_t(7));
+    QCOMPARE(lines.size(), std::size_t(8));
     for (const BestsLine &line : lines)
         QVERIFY2(table.contains(printed(line)), qPrintable(printed(line) + QLatin1String(" in ") + table));
 }
@@ -167,9 +170,37 @@ void tst_StatsPrintout::aLongTableRunsOnUnderItsHeadings()
     QCOMPARE(pdfPageCount(pdf), printout.pageCount());
     const QString last = pdfPageText(pdf, printout.pageCount());
     QVERIFY2(last.contains(
-                 QStringLiteral("Personal bests (continued) Best Species Weight Fish Date Location Bait Heaviest")),
+                 QStringLiteral("Personal bests (continued) Best Species Weight Fish Date Location Bait Heaviest fish")),
         qPrintable(last));
-    QVERIFY2(last.contains(QStringLiteral("Heaviest Pickerel - Chain 1 lb 4 oz")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("Heaviest fish Pickerel - Chain 1 lb 4 oz")), qPrintable(last));
+}
+
+void tst_StatsPrintout::bestsColumnsHoldTheirTextsWhole()
+{
+    // GIVEN a best of a long weight and a long place and bait
+    const QString place = QStringLiteral("Lake of the Woods north");
+    const QString bait = QStringLiteral("Chartreuse jig");
+    CatchFixtures::insertCatch(*m_folder, 10,
+        { { QStringLiteral("Species"), CatchFixtures::quoted(QStringLiteral("Catfish - Blue")) },
+            { QStringLiteral("Pounds"), QStringLiteral("161") }, { QStringLiteral("Ounces"), QStringLiteral("13") },
+            { QStringLiteral("Location"), CatchFixtures::quoted(place) },
+            { QStringLiteral("Bait"), CatchFixtures::quoted(bait) } });
+    const StatsPrintout printout = printoutOf(StatsChoice::allTime());
+
+    // THEN the table keeps to the rule, and every text fits its column with air to spare
+    const std::array<int, 7> widths = printout.bestsColumnWidths();
+    QCOMPARE(std::accumulate(widths.cbegin(), widths.cend(), 0), PageBands::ruleLength);
+    const QFontMetricsF body(paperFont(QStringLiteral("Arial"), 8.25));
+    QVERIFY(body.horizontalAdvance(QStringLiteral("161 lb 13 oz")) + 60 < widths[2]);
+    QVERIFY2(body.horizontalAdvance(place) + 60 < widths[5],
+        qPrintable(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 / %8").arg(widths[0]).arg(widths[1]).arg(widths[2]).arg(widths[3])
+                .arg(widths[4]).arg(widths[5]).arg(widths[6]).arg(body.horizontalAdvance(place))));
+    QVERIFY(body.horizontalAdvance(bait) + 60 < widths[6]);
+    const QString pdf = written(printout, m_dir.filePath(QStringLiteral("long.pdf")));
+    QString text;
+    for (int page = 1; page <= printout.pageCount(); ++page)
+        text += pdfPageText(pdf, page);
+    QVERIFY2(text.contains(place) && text.contains(bait), qPrintable(text));
 }
 
 void tst_StatsPrintout::noCatchesNoPages()

@@ -137,12 +137,15 @@ void tst_frmStats::choicesRefigureEverythingAtOnce()
 
     period->setCurrentIndex(period->findText(QStringLiteral("2024")));
     QCOMPARE(window.figures().total, tally(6, 22));
+    // The greyed days say what the year takes in.
+    QCOMPARE(control<QDateEdit>(window, "datFrom")->date(), QDate(2024, 1, 1));
+    QCOMPARE(control<QDateEdit>(window, "datTo")->date(), QDate(2024, 12, 31));
     QCOMPARE(window.figures().months.size(), std::size_t(12));
     QCOMPARE(control<QLabel>(window, "lblSummary")->text(),
         QStringLiteral("6 catches (records), 22 fish (quantity summed)"));
     water->setCurrentIndex(water->findText(QStringLiteral("Freshwater")));
     QCOMPARE(window.figures().total, tally(3, 14));
-    QCOMPARE(window.figures().bests.heaviest.size(), std::size_t(2));
+    QCOMPARE(window.figures().bests.heaviest.size(), std::size_t(1));
     QCOMPARE(control<QTableWidget>(window, "lvBests")->rowCount(), 5);
 
     // From - To takes both days given.
@@ -154,6 +157,21 @@ void tst_frmStats::choicesRefigureEverythingAtOnce()
     QCOMPARE(window.figures().total, tally(4, 20));
     control<QDateEdit>(window, "datTo")->setDate(QDate(2024, 3, 9));
     QCOMPARE(window.figures().total, tally(3, 14));
+
+    // One catch is one catch.
+    control<QDateEdit>(window, "datTo")->setDate(QDate(2024, 1, 11));
+    control<QDateEdit>(window, "datFrom")->setDate(QDate(2024, 1, 1));
+    QCOMPARE(window.figures().total, tally(3, 14));
+    control<QDateEdit>(window, "datTo")->setDate(QDate(2024, 1, 1));
+    QCOMPARE(control<QLabel>(window, "lblSummary")->text(), QStringLiteral("1 catch (record), 1 fish (quantity summed)"));
+
+    // A From after the To is said, not worked out; a year past the next cannot be given.
+    control<QDateEdit>(window, "datFrom")->setDate(QDate(2024, 3, 1));
+    QCOMPARE(window.figures().total, tally(0, 0));
+    QCOMPARE(control<QLabel>(window, "lblEmpty")->text(),
+        QStringLiteral("The From date is after the To date. Choose a From date on or before the To date."));
+    control<QDateEdit>(window, "datTo")->setDate(QDate(6112, 1, 1));
+    QVERIFY(control<QDateEdit>(window, "datTo")->date().year() <= QDate::currentDate().year() + 1);
 }
 
 void tst_frmStats::anEmptyPeriodSaysSoInPlaceOfTheCharts()
@@ -299,7 +317,7 @@ void tst_frmStats::printsAndSavesAsPdfWhatIsChosen()
     const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
     QCOMPARE(pdfPageCount(saved), 5);
     QVERIFY(
-        pdfPageText(saved, 5).contains(QStringLiteral("Heaviest Cobia 31 lb 8 oz 1 1/25/2024 Destin Pass Cut Mullet")));
+        pdfPageText(saved, 5).contains(QStringLiteral("Heaviest fish Cobia 31 lb 8 oz 1 1/25/2024 Destin Pass Cut Mullet")));
     QVERIFY(m_boxes->shown.isEmpty());
 }
 

@@ -53,6 +53,10 @@ TestProgramFolder::TestProgramFolder()
     QDir(m_dir.path()).mkpath(QStringLiteral("bait"));
     makeCatchLog(databasePath());
     setProgramFolderOverride(m_dir.path());
+    // The settings kept between runs go to this folder too, never to the user's.
+    QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+    m_configBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/config")));
 }
 
 void TestProgramFolder::makeCatchLog(const QString &path)
@@ -82,6 +86,7 @@ QString TestProgramFolder::scalarOn(const QString &path, const QString &sql)
 TestProgramFolder::~TestProgramFolder()
 {
     clearProgramFolderOverride();
+    qputenv("XDG_CONFIG_HOME", m_configBefore);
 }
 
 QString TestProgramFolder::errorLog() const

@@ -30,4 +30,5 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QByteArray m_configBefore;
 };
