@@ -1,5 +1,6 @@
 #include "ProfileForm.h"
 
+#include "AccessibleNames.h"
 #include "AppInfo.h"
 #include "EntryLimit.h"
 #include "MessageBoxes.h"
@@ -124,6 +125,7 @@ ProfileForm::ProfileForm(QWidget &form, const QString &heading)
         box->setFont(layoutFont(fontFamily, 9.75, true));
         box->installEventFilter(this);
         m_txtBox.at(std::size_t(i)) = box;
+        labelBox(caption, box);
     }
 
     m_cmdSave = makeButton(form, "cmdSave", QStringLiteral("&Save"), 120, QColor(0, 255, 0));
