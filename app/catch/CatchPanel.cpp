@@ -6,6 +6,7 @@
 #include "AccessibleNames.h"
 #include "EntryLimit.h"
 #include "Pointer.h"
+#include "ReadableColours.h"
 
 #include "AppInfo.h"
 #include "MessageBoxes.h"
@@ -436,7 +437,9 @@ void CatchPanel::showFocusCue(Pair pair, int index, bool hasFocus)
         return;
     QRadioButton *option = (pair == Pair::Water ? m_optWater : m_optCatch).at(std::size_t(index));
     QPalette palette = option->palette();
-    palette.setColor(option->foregroundRole(), hasFocus ? focusCueColour : QColor(Qt::black));
+    // Blue and black as long as they read on the window's colour; a dark palette gets lighter ones.
+    const QColor background = palette.color(option->backgroundRole());
+    palette.setColor(option->foregroundRole(), readableOn(hasFocus ? focusCueColour : QColor(Qt::black), background));
     option->setPalette(palette);
 }
 
@@ -492,6 +495,6 @@ void CatchPanel::paintEvent(QPaintEvent *)
                           QSize(QFontMetrics(bold).horizontalAdvance(title()) + 2, titleArea.height()));
     painter.fillRect(titleRect, palette().window());
     painter.setFont(bold);
-    painter.setPen(titleColour);
+    painter.setPen(readableOn(titleColour, palette().color(QPalette::Window)));
     painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title());
 }

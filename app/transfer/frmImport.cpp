@@ -5,6 +5,7 @@
 
 #include "AccessibleNames.h"
 #include "Pointer.h"
+#include "ReadableColours.h"
 #include "ShellHooks.h"
 
 #include "AppInfo.h"
@@ -130,7 +131,8 @@ QWizardPage *frmImport::makeFilePage()
 
     m_fileProblem = new QLabel(page);
     m_fileProblem->setObjectName(QStringLiteral("lblFileProblem"));
-    m_fileProblem->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_fileProblem->setStyleSheet(
+        QStringLiteral("color: %1;").arg(readableOn(QColor(0xb0, 0, 0), palette().color(QPalette::Window)).name()));
     m_fileProblem->setWordWrap(true);
     m_fileProblem->hide();
     m_firstRows = plainTable(page, QStringLiteral("grdFirstRows"));

@@ -4,6 +4,7 @@
 #include "AccessibleNames.h"
 #include "BackupCommands.h"
 #include "ReportCommands.h"
+#include "ReadableColours.h"
 #include "ReportPreview.h"
 #include "ShellHooks.h"
 #include "dataReport.h"
@@ -29,9 +30,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -53,6 +56,8 @@ private slots:
     void twinBoxesSayWhichPanelTheyStandIn();
     void aCatchListRowReadsAsTheCatchInShort();
     void theReportPageGivesItsText();
+    void textReadsOnItsBackgroundUnderADarkPalette_data();
+    void textReadsOnItsBackgroundUnderADarkPalette();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -154,6 +159,46 @@ std::unique_ptr<QWidget> mainWindowWithACatchWindow()
     window->show();
     window->mnuFileAddTrip_Click();
     return window;
+}
+
+// A dark desktop palette, as a high-contrast or dark theme gives one.
+QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor window(0x35, 0x35, 0x35);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::ToolTipBase, Qt::white);
+    dark.setColor(QPalette::ToolTipText, Qt::black);
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        dark.setColor(QPalette::Disabled, role, QColor(0x9a, 0x9a, 0x9a));
+    return dark;
+}
+
+// Captions and buttons whose text does not read on their own background.
+QStringList hardToRead(const QWidget &window)
+{
+    QStringList found;
+    const auto check = [&found](const QWidget *widget, const QString &text, QPalette::ColorRole back) {
+        if (text.trimmed().isEmpty() || !widget->isVisible() || !widget->isEnabled())
+            return;
+        const QPalette &palette = widget->palette();
+        const double ratio = contrastRatio(palette.color(widget->foregroundRole()), palette.color(back));
+        if (ratio < 4.5)
+            found << QStringLiteral("%1 \"%2\" %3").arg(widget->objectName(), text, QString::number(ratio, 'f', 1));
+    };
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        check(label, label->text(), QPalette::Window);
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        check(button, button->text(), qobject_cast<const QPushButton *>(button) ? QPalette::Button : QPalette::Window);
+    return found;
 }
 
 } // namespace
@@ -296,6 +341,32 @@ void tst_Accessibility::theReportPageGivesItsText()
     QVERIFY2(first.contains(QLatin1String("Ann Lee")), qPrintable(first));
     static_cast<ReportPreview *>(preview.get())->showPage(1);
     QVERIFY(page->text(QAccessible::Description) != first);
+}
+
+void tst_Accessibility::textReadsOnItsBackgroundUnderADarkPalette_data()
+{
+    everyControlHasANameOfItsOwn_data();
+}
+
+void tst_Accessibility::textReadsOnItsBackgroundUnderADarkPalette()
+{
+    QFETCH(WindowMaker, make);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    const std::unique_ptr<QWidget> window = make();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // The catch window's option captions change colour with the focus: both states must read.
+    for (QRadioButton *option : window->findChildren<QRadioButton *>()) {
+        option->setFocus();
+        QVERIFY2(hardToRead(*window).isEmpty(), qPrintable(hardToRead(*window).join(QLatin1String("; "))));
+    }
+    const QStringList found = hardToRead(*window);
+    const QString grabs = qEnvironmentVariable("CREELIX_GRAB_WINDOWS");
+    if (!grabs.isEmpty())
+        window->grab().save(grabs + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + QLatin1String(".png"));
+    QApplication::setPalette(before);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(tst_Accessibility)
