@@ -164,9 +164,8 @@ std::unique_ptr<QWidget> mainWindowWithACatchWindow()
 // A dark desktop palette, as a high-contrast or dark theme gives one.
 QPalette darkPalette()
 {
-    QPalette dark;
     const QColor window(0x35, 0x35, 0x35);
-    dark.setColor(QPalette::Window, window);
+    QPalette dark(window, window); // with its light, mid and dark shades made from these
     dark.setColor(QPalette::WindowText, Qt::white);
     dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
     dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
