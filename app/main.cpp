@@ -1,3 +1,4 @@
+#include "AccessibleNames.h"
 #include "BackupCommands.h"
 #include "CatchExport.h"
 #include "ReportCommands.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Creelix"));
     // The desktop entry the package installs, so a desktop shows its name and icon for the windows.
     QApplication::setDesktopFileName(QStringLiteral("creelix"));
+    installAccessibleNames();
 
     ShellHooks &hooks = shellHooks();
     hooks.makeCatchWindow = [] { return new frmCatch; };

@@ -49,6 +49,7 @@ frmRestore::frmRestore(QWidget *parent)
 
     m_lvBackups = new QTreeWidget(this);
     m_lvBackups->setObjectName(QStringLiteral("lvBackups"));
+    m_lvBackups->setAccessibleName(tr("Backups"));
     m_lvBackups->setRootIsDecorated(false);
     m_lvBackups->setUniformRowHeights(true);
     m_lvBackups->setAlternatingRowColors(true);

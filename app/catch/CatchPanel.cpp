@@ -3,8 +3,10 @@
 #include "CatchVocabularies.h"
 #include "NotesBox.h"
 
+#include "AccessibleNames.h"
 #include "EntryLimit.h"
 #include "Pointer.h"
+#include "ReadableColours.h"
 
 #include "AppInfo.h"
 #include "MessageBoxes.h"
@@ -91,6 +93,8 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_grid->setColumnMinimumWidth(1, entryWidth);
     m_grid->setColumnStretch(1, 1);
 
+    // Twins share their captions: each box's name says which panel it stands in.
+    const QString place = QString(title).remove(QLatin1Char('[')).remove(QLatin1Char(']')).trimmed();
     const auto numberBox = [&](int index, int maxLength, Qt::Alignment alignment, const QString &toolTip) {
         QLineEdit *box = makeTextBox(index, maxLength, alignment, toolTip);
         box->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('0')) * (maxLength + 1) + 14);
@@ -116,6 +120,7 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
         const QString caption = i == 0 ? QStringLiteral("Freshwater") : QStringLiteral("Saltwater");
         m_optWater.at(std::size_t(i)) = new QRadioButton(caption, waterFrame);
         m_optWater.at(std::size_t(i))->setObjectName(indexed(QLatin1String("optWater") + m_word, i));
+        m_optWater.at(std::size_t(i))->setAccessibleName(nameWithPlace(caption, place));
         waterRow->addWidget(m_optWater.at(std::size_t(i)));
     }
     waterRow->addStretch(1);
@@ -124,13 +129,15 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
 
     const QString locationTip = QStringLiteral(" Lake or waterway where this catch was recorded ");
     // The caption's tip differs from its box's.
-    addCaption(LocationRow, QStringLiteral(" Location"),
-               QStringLiteral(" Lake - River - Creek - Bayou - Pond - Ocean"));
+    QLabel *locationCaption = addCaption(LocationRow, QStringLiteral(" Location"),
+                                         QStringLiteral(" Lake - River - Creek - Bayou - Pond - Ocean"));
     m_grid->addWidget(makeTextBox(0, 35, Qt::AlignLeft, locationTip), LocationRow, 1);
+    labelBox(locationCaption, m_txt[0], place);
 
     const QString dateTip = QStringLiteral(" Select date from the drop-down calendar ");
-    addCaption(CatchDateRow, QStringLiteral(" Catch Date"), dateTip);
+    QLabel *dateCaption = addCaption(CatchDateRow, QStringLiteral(" Catch Date"), dateTip);
     m_datBox = new QDateEdit(this);
+    labelBox(dateCaption, m_datBox, place);
     m_datBox->setObjectName(QLatin1String("datBox") + m_word);
     m_datBox->setCalendarPopup(true);
     m_datBox->setDateRange(firstPickerDate, lastPickerDate);
@@ -145,6 +152,7 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
         const QString caption = i == 0 ? QStringLiteral("Single Fish") : QStringLiteral("Multiple Fish");
         m_optCatch.at(std::size_t(i)) = new QRadioButton(caption, this);
         m_optCatch.at(std::size_t(i))->setObjectName(indexed(QLatin1String("optCatch") + m_word, i));
+        m_optCatch.at(std::size_t(i))->setAccessibleName(nameWithPlace(caption, place));
     }
     m_grid->addLayout(leftAligned({m_optCatch[0], m_optCatch[1]}), CatchTypeRow, 1);
     m_catchGroup = optionPair(this, m_optCatch[0], m_optCatch[1]);
@@ -154,37 +162,48 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     auto *ounces = new QLabel(QStringLiteral("Ounces"), this);
     QLineEdit *poundsBox = numberBox(1, 4, Qt::AlignHCenter, QString());
     QLineEdit *ouncesBox = numberBox(2, 2, Qt::AlignHCenter, QString());
+    labelBox(pounds, poundsBox, place);
+    labelBox(ounces, ouncesBox, place);
     m_grid->addLayout(leftAligned({poundsBox, pounds, ouncesBox, ounces}), WeightRow, 1);
 
     const QString speciesTip = QStringLiteral(" Scroll list to select species ");
-    addCaption(SpeciesRow, QStringLiteral(" Fish Species"), speciesTip);
+    QLabel *speciesCaption = addCaption(SpeciesRow, QStringLiteral(" Fish Species"), speciesTip);
     m_grid->addWidget(makePickList(0, CatchVocabularies::species(), speciesTip), SpeciesRow, 1);
+    labelBox(speciesCaption, m_cboBox[0], place);
 
     const QString timeTip = QStringLiteral(" Morning - Noon - Afternoot - Evening or time (AM/PM) ");
-    addCaption(TimeOfDayRow, QStringLiteral(" Time Of Day"), timeTip);
+    QLabel *timeOfDayCaption = addCaption(TimeOfDayRow, QStringLiteral(" Time Of Day"), timeTip);
     m_grid->addWidget(makeTextBox(3, 35, Qt::AlignLeft, timeTip), TimeOfDayRow, 1);
-    addCaption(RodRow, QStringLiteral(" Rod Used"), QString());
+    labelBox(timeOfDayCaption, m_txt[3], place);
+    QLabel *rodCaption = addCaption(RodRow, QStringLiteral(" Rod Used"), QString());
     m_grid->addWidget(makeTextBox(4, 35, Qt::AlignLeft, QString()), RodRow, 1);
-    addCaption(ReelRow, QStringLiteral(" Reel Used"), QString());
+    labelBox(rodCaption, m_txt[4], place);
+    QLabel *reelCaption = addCaption(ReelRow, QStringLiteral(" Reel Used"), QString());
     m_grid->addWidget(makeTextBox(5, 35, Qt::AlignLeft, QString()), ReelRow, 1);
-    addCaption(BaitRow, QStringLiteral(" Bait Used"), QString());
+    labelBox(reelCaption, m_txt[5], place);
+    QLabel *baitCaption = addCaption(BaitRow, QStringLiteral(" Bait Used"), QString());
     m_grid->addWidget(makeTextBox(6, 35, Qt::AlignLeft, QString()), BaitRow, 1);
+    labelBox(baitCaption, m_txt[6], place);
     const QString boatTip = QStringLiteral(" Name of charter boat ");
-    addCaption(BoatRow, QStringLiteral(" Charter Boat"), boatTip);
+    QLabel *boatCaption = addCaption(BoatRow, QStringLiteral(" Charter Boat"), boatTip);
     m_grid->addWidget(makeTextBox(7, 35, Qt::AlignLeft, boatTip), BoatRow, 1);
+    labelBox(boatCaption, m_txt[7], place);
 
-    addCaption(WeatherRow, QStringLiteral(" Weather"), QString());
+    QLabel *weatherCaption = addCaption(WeatherRow, QStringLiteral(" Weather"), QString());
     m_grid->addWidget(makePickList(1, CatchVocabularies::weather(), QString()), WeatherRow, 1);
-    addCaption(WindRow, QStringLiteral(" Wind Direction"), QString());
+    labelBox(weatherCaption, m_cboBox[1], place);
+    QLabel *windCaption = addCaption(WindRow, QStringLiteral(" Wind Direction"), QString());
     m_grid->addWidget(makePickList(2, CatchVocabularies::windDirections(), QString()), WindRow, 1);
+    labelBox(windCaption, m_cboBox[2], place);
 
     const QString outsideTip = QStringLiteral(" Outside temperature");
-    addCaption(OSTempRow, QStringLiteral(" OS Temp"), outsideTip);
+    QLabel *oSTempCaption = addCaption(OSTempRow, QStringLiteral(" OS Temp"), outsideTip);
     m_grid->addLayout(leftAligned({numberBox(8, 3, Qt::AlignHCenter, outsideTip)}), OSTempRow, 1);
+    labelBox(oSTempCaption, m_txt[8], place);
 
     const QString waterTip = QStringLiteral(" Water temperature at which the catch was made ");
     const QString depthTip = QStringLiteral(" Depth (in feet) at which the catch was made ");
-    addCaption(WaterTempRow, QStringLiteral(" Water Temp"), waterTip);
+    QLabel *waterTempCaption = addCaption(WaterTempRow, QStringLiteral(" Water Temp"), waterTip);
     auto *depthCaption = new QLabel(QStringLiteral(" Water Depth"), this);
     depthCaption->setFont(boldFont(this));
     depthCaption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -193,22 +212,26 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     // The one layout difference of the twins: depth is left-aligned in the update panel.
     const Qt::Alignment depthAlignment = kind == CatchPanelKind::Add ? Qt::AlignHCenter : Qt::AlignLeft;
     QLineEdit *waterTempBox = numberBox(9, 3, Qt::AlignHCenter, waterTip);
+    labelBox(waterTempCaption, waterTempBox, place);
     QLineEdit *depthBox = numberBox(10, 3, depthAlignment, depthTip);
+    labelBox(depthCaption, depthBox, place);
     auto *waterTempRow = leftAligned({waterTempBox});
     waterTempRow->addWidget(depthCaption);
     waterTempRow->addWidget(depthBox);
     m_grid->addLayout(waterTempRow, WaterTempRow, 1);
 
     const QString qtyTip = QStringLiteral(" Number of fish caught ");
-    addCaption(QtyRow, QStringLiteral(" Qty Caught"), qtyTip);
+    QLabel *qtyCaption = addCaption(QtyRow, QStringLiteral(" Qty Caught"), qtyTip);
     m_grid->addLayout(leftAligned({numberBox(11, 3, Qt::AlignHCenter, qtyTip)}), QtyRow, 1);
+    labelBox(qtyCaption, m_txt[11], place);
 
     const QString notesTip = QStringLiteral(" 250 characters max! ");
-    addCaption(NotesRow, QStringLiteral(" Notes"), notesTip);
+    QLabel *notesCaption = addCaption(NotesRow, QStringLiteral(" Notes"), notesTip);
     m_rtBox = new NotesBox(this);
     m_rtBox->setObjectName(QLatin1String("rtBox") + m_word);
     m_rtBox->setTabChangesFocus(true);
     m_rtBox->setToolTip(notesTip);
+    labelBox(notesCaption, m_rtBox, place);
     m_rtBox->setFixedHeight(4 * m_rowHeight + 3 * m_grid->verticalSpacing());
     m_grid->addWidget(m_rtBox, NotesRow, 1, 2, 1);
     m_buttonArea = new QWidget(this);
@@ -414,7 +437,9 @@ void CatchPanel::showFocusCue(Pair pair, int index, bool hasFocus)
         return;
     QRadioButton *option = (pair == Pair::Water ? m_optWater : m_optCatch).at(std::size_t(index));
     QPalette palette = option->palette();
-    palette.setColor(option->foregroundRole(), hasFocus ? focusCueColour : QColor(Qt::black));
+    // Blue and black as long as they read on the window's colour; a dark palette gets lighter ones.
+    const QColor background = palette.color(option->backgroundRole());
+    palette.setColor(option->foregroundRole(), readableOn(hasFocus ? focusCueColour : QColor(Qt::black), background));
     option->setPalette(palette);
 }
 
@@ -470,6 +495,6 @@ void CatchPanel::paintEvent(QPaintEvent *)
                           QSize(QFontMetrics(bold).horizontalAdvance(title()) + 2, titleArea.height()));
     painter.fillRect(titleRect, palette().window());
     painter.setFont(bold);
-    painter.setPen(titleColour);
+    painter.setPen(readableOn(titleColour, palette().color(QPalette::Window)));
     painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title());
 }

@@ -62,6 +62,7 @@ frmCatch::frmCatch(QWidget *parent)
     const QColor pale(255, 255, 192);
     const QColor green(0, 255, 0);
     QPushButton *cmdClearAdd = makeButton(QStringLiteral("cmdClearAdd"), QStringLiteral("Clear"), pale);
+    cmdClearAdd->setAccessibleName(tr("Clear, Add New Catch"));
     QPushButton *cmdSaveAdd = makeButton(QStringLiteral("cmdSaveAdd"), QStringLiteral("&Save"), green);
     auto *addButtons = new QVBoxLayout(m_add->buttonArea());
     addButtons->setContentsMargins(0, 0, 0, 0);
@@ -70,6 +71,7 @@ frmCatch::frmCatch(QWidget *parent)
     addButtons->addWidget(cmdSaveAdd);
 
     QPushButton *cmdClearEdit = makeButton(QStringLiteral("cmdClearEdit"), QStringLiteral("Clear"), pale);
+    cmdClearEdit->setAccessibleName(tr("Clear, Update Catch"));
     QPushButton *cmdDeleteEdit =
         makeButton(QStringLiteral("cmdDeleteEdit"), QStringLiteral("&Delete"), QColor(255, 0, 0));
     QPushButton *cmdUpdate = makeButton(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), green);
@@ -155,6 +157,7 @@ QTableView *frmCatch::makeCatchList()
     list->setObjectName(QStringLiteral("lvCatch"));
     list->setModel(m_catchList);
     list->setToolTip(QStringLiteral(" Click on a record to select "));
+    list->setAccessibleName(tr("Catches"));
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -194,6 +197,8 @@ QPushButton *frmCatch::makeButton(const QString &name, const QString &caption, c
     button->setFont(bold);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, back);
+    // Bright backs of their own: their text stays dark whatever palette the desktop gives.
+    palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     button->setAutoDefault(false);
     button->setFixedHeight(m_add->rowHeight() + 2);

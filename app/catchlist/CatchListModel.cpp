@@ -298,9 +298,25 @@ QVariant CatchListModel::data(const QModelIndex &index, int role) const
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(columnAlignment(index.column()));
+    case Qt::AccessibleTextRole:
+        // A screen reader on a row's first cell hears the catch in short, not its ID alone.
+        return index.column() == ID ? rowSummary(index.row()) : QVariant();
     default:
         return {};
     }
+}
+
+QString CatchListModel::rowSummary(int row) const
+{
+    QStringList parts{ cellText(row, ID), cellText(row, Species) };
+    const QString pounds = cellText(row, Pounds);
+    const QString ounces = cellText(row, Ounces);
+    if (!pounds.isEmpty() || !ounces.isEmpty())
+        parts << tr("%1 lb %2 oz").arg(pounds.isEmpty() ? QStringLiteral("0") : pounds,
+                                      ounces.isEmpty() ? QStringLiteral("0") : ounces);
+    parts << cellText(row, Date);
+    parts.removeAll(QString());
+    return parts.join(QLatin1String(", "));
 }
 
 QVariant CatchListModel::headerData(int section, Qt::Orientation orientation, int role) const

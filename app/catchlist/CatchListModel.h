@@ -42,6 +42,8 @@ public:
 
     // A cell's text as stored (line breaks kept), the date in the user's short date form.
     QString cellText(int row, int column) const;
+    // A row as a screen reader reads it: "C-12, Walleye, 7 lb 4 oz, 6/15/2024".
+    QString rowSummary(int row) const;
     // The record a shown row holds: records are counted in the order they were appended, which a
     // sort does not change.
     int recordAt(int row) const { return m_order.at(std::size_t(row)); }

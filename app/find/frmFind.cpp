@@ -2,6 +2,7 @@
 
 #include "FoundCatchesModel.h"
 
+#include "AccessibleNames.h"
 #include "CatchListColumns.h"
 #include "CatchListModel.h"
 #include "CatchVocabularies.h"
@@ -134,6 +135,7 @@ frmFind::frmFind(QWidget *parent)
     m_list->setTabKeyNavigation(false);
     fitCatchListColumns(*m_list->horizontalHeader(), QFontMetrics(font()));
     m_list->setToolTip(QStringLiteral(" Double-click a catch to open it in the catch window "));
+    m_list->setAccessibleName(tr("Found catches"));
     m_list->installEventFilter(new EnterOpens(this, [this] { openCurrentCatch(); }));
     connect(m_list, &QTableView::doubleClicked, this, &frmFind::openCurrentCatch);
 
@@ -215,6 +217,8 @@ QWidget *frmFind::makeFilters()
                             const std::function<void()> &clear) {
         auto *label = new QLabel(caption, panel);
         QToolButton *button = clearButton(QLatin1String(clearName));
+        button->setAccessibleName(tr("Clear %1", "a filter's clear button; %1 is the filter's caption").arg(caption));
+        labelBox(label, control);
         connect(button, &QToolButton::clicked, this, clear);
         label->setBuddy(control);
         grid->addWidget(label, row, 0, Qt::AlignTop);
@@ -292,6 +296,9 @@ QWidget *frmFind::makeFilters()
     dateRows->addWidget(m_from, 1, 0);
     dateRows->addWidget(m_to, 1, 1);
     addRow(QStringLiteral("Dates"), dates, "cmdClearDates", [this] { applyDatePreset(DatePreset::All); });
+    labelBox(m_filterRows.back().caption, m_datePreset);
+    m_from->setAccessibleName(tr("Dates from"));
+    m_to->setAccessibleName(tr("Dates to"));
     connect(m_datePreset, &QComboBox::activated, this, [this](int index) { applyDatePreset(DatePreset(index)); });
 
     auto *weight = new QWidget(panel);
@@ -314,6 +321,8 @@ QWidget *frmFind::makeFilters()
         m_pounds->clear();
         m_ounces->clear();
     });
+    m_pounds->setAccessibleName(tr("Weight at least, pounds"));
+    m_ounces->setAccessibleName(tr("Weight at least, ounces"));
 
     m_location = pickList(panel, QStringLiteral("cboLocation"), {});
     addRow(QStringLiteral("Location"), m_location, "cmdClearLocation", [this] { m_location->setCurrentIndex(0); });

@@ -1,8 +1,10 @@
 #include "ProfileForm.h"
 
+#include "AccessibleNames.h"
 #include "AppInfo.h"
 #include "EntryLimit.h"
 #include "MessageBoxes.h"
+#include "ReadableColours.h"
 #include "Twips.h"
 #include "modGlobal.h"
 
@@ -79,6 +81,8 @@ QPushButton *makeButton(QWidget &form, const char *name, const QString &caption,
     button->setFont(layoutFont(fontFamily, 9.75, true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colour);
+    // Bright backs of their own: their text stays dark whatever palette the desktop gives.
+    palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     // Enter on a focused button presses it, in a child window as in a dialog.
     button->setAutoDefault(true);
@@ -124,6 +128,7 @@ ProfileForm::ProfileForm(QWidget &form, const QString &heading)
         box->setFont(layoutFont(fontFamily, 9.75, true));
         box->installEventFilter(this);
         m_txtBox.at(std::size_t(i)) = box;
+        labelBox(caption, box);
     }
 
     m_cmdSave = makeButton(form, "cmdSave", QStringLiteral("&Save"), 120, QColor(0, 255, 0));
@@ -207,7 +212,7 @@ void ProfileForm::setFocusCue(int index, bool on)
     font.setBold(on);
     caption->setFont(font);
     QPalette palette = caption->palette();
-    palette.setColor(QPalette::WindowText, on ? focusBlue : plainBlack);
+    palette.setColor(QPalette::WindowText, readableOn(on ? focusBlue : plainBlack, palette.color(QPalette::Window)));
     caption->setPalette(palette);
 }
 

@@ -3,6 +3,7 @@
 #include "ProfileForm.h"
 
 #include "Fishbait.h"
+#include "ReadableColours.h"
 #include "Twips.h"
 #include "modGlobal.h"
 
@@ -30,7 +31,7 @@ frmAddOwner::frmAddOwner(QWidget *parent)
     m_Label1->setAlignment(Qt::AlignCenter);
     m_Label1->setFont(layoutFont(QStringLiteral("Verdana"), 8.25));
     QPalette palette = m_Label1->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    palette.setColor(QPalette::WindowText, readableOn(QColor(0, 0, 255), palette.color(QPalette::Window)));
     m_Label1->setPalette(palette);
 
     objFishbait = std::make_unique<Fishbait>();

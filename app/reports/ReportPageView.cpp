@@ -4,6 +4,37 @@
 #include "ReportPainter.h"
 
 #include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// The page's texts in reading order, a printed line to a line, for a screen reader.
+QString readingText(const ReportPage &page)
+{
+    std::vector<const PlacedText *> texts;
+    for (const PlacedText &text : page.texts) {
+        if (!text.text.trimmed().isEmpty())
+            texts.push_back(&text);
+    }
+    std::stable_sort(texts.begin(), texts.end(), [](const PlacedText *a, const PlacedText *b) {
+        return a->box.top() != b->box.top() ? a->box.top() < b->box.top() : a->box.left() < b->box.left();
+    });
+    QStringList lines;
+    int lineTop = -1;
+    for (const PlacedText *text : texts) {
+        if (lines.isEmpty() || text->box.top() != lineTop) {
+            lines << text->text.trimmed();
+            lineTop = text->box.top();
+        } else {
+            lines.last() += QLatin1String("  ") + text->text.trimmed();
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
 
 ReportPageView::ReportPageView(const ReportDocument &document, QWidget *parent)
     : QWidget(parent)
@@ -12,14 +43,21 @@ ReportPageView::ReportPageView(const ReportDocument &document, QWidget *parent)
     setObjectName(QStringLiteral("pagView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(sizeHint());
-    m_document.placePage(m_page, m_placed);
+    setAccessibleName(tr("Report page"));
+    setPlaced(m_page);
 }
 
 void ReportPageView::setPage(int page)
 {
+    setPlaced(page);
+    update();
+}
+
+void ReportPageView::setPlaced(int page)
+{
     m_page = page;
     m_document.placePage(m_page, m_placed);
-    update();
+    setAccessibleDescription(readingText(m_placed));
 }
 
 void ReportPageView::setZoomPercent(int percent)

@@ -27,6 +27,8 @@ protected:
 
 private:
     qreal scale() const;
+    // Lays the page out, and gives its text to assistive technology.
+    void setPlaced(int page);
 
     const ReportDocument &m_document;
     int m_page = 0;

@@ -74,6 +74,7 @@ ReportPreview::ReportPreview(ReportDefinition definition, ReportData data, Repor
     m_zoom = new QComboBox(this);
     m_zoom->setObjectName(QStringLiteral("cboZoom"));
     m_zoom->setToolTip(QStringLiteral("Zoom"));
+    m_zoom->setAccessibleName(QStringLiteral("Zoom"));
     for (int step : zoomSteps)
         m_zoom->addItem(QString::number(step) + QLatin1Char('%'), step);
 

@@ -53,6 +53,8 @@ frmAbout::frmAbout(QWidget *parent)
     cmdOK->setFont(layoutFont(QStringLiteral("Verdana"), 8.25, true));
     QPalette buttonPalette = cmdOK->palette();
     buttonPalette.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
+    // A light back of its own: its text stays dark whatever palette the desktop gives.
+    buttonPalette.setColor(QPalette::ButtonText, Qt::black);
     cmdOK->setPalette(buttonPalette);
     // Enter presses it; Esc closes the dialog the same way.
     cmdOK->setDefault(true);

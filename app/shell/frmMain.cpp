@@ -64,6 +64,11 @@ frmMain::frmMain(QWidget *parent)
     // The menu bar by keyboard, also when the active child window's access keys win over its own.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().first()); });
+    // The work area goes through its windows with Ctrl+Tab itself; Ctrl+F6 is the other habit.
+    auto *nextWindow = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this);
+    connect(nextWindow, &QShortcut::activated, m_workArea, &QMdiArea::activateNextSubWindow);
+    auto *previousWindow = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this);
+    connect(previousWindow, &QShortcut::activated, m_workArea, &QMdiArea::activatePreviousSubWindow);
 }
 
 frmMain::~frmMain() = default;

@@ -197,6 +197,7 @@ QWidget *frmStats::makeBestsTable()
 {
     m_bests = new QTableWidget(0, int(bestsColumns().size()), this);
     m_bests->setObjectName(QStringLiteral("lvBests"));
+    m_bests->setAccessibleName(tr("Personal Bests"));
     m_bests->setHorizontalHeaderLabels(bestsColumns());
     m_bests->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_bests->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -3,7 +3,9 @@
 #include "ImportPlanModel.h"
 #include "StartFolder.h"
 
+#include "AccessibleNames.h"
 #include "Pointer.h"
+#include "ReadableColours.h"
 #include "ShellHooks.h"
 
 #include "AppInfo.h"
@@ -130,7 +132,8 @@ QWizardPage *frmImport::makeFilePage()
 
     m_fileProblem = new QLabel(page);
     m_fileProblem->setObjectName(QStringLiteral("lblFileProblem"));
-    m_fileProblem->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_fileProblem->setStyleSheet(
+        QStringLiteral("color: %1;").arg(readableOn(QColor(0xb0, 0, 0), palette().color(QPalette::Window)).name()));
     m_fileProblem->setWordWrap(true);
     m_fileProblem->hide();
     m_firstRows = plainTable(page, QStringLiteral("grdFirstRows"));
@@ -158,7 +161,9 @@ QWizardPage *frmImport::makeFilePage()
     layout->addLayout(fileRow);
     layout->addLayout(formatRow);
     layout->addWidget(m_fileProblem);
-    layout->addWidget(new QLabel(QStringLiteral("The first rows, as read:"), page));
+    auto *firstRowsLabel = new QLabel(QStringLiteral("The first rows, as read:"), page);
+    labelBox(firstRowsLabel, m_firstRows);
+    layout->addWidget(firstRowsLabel);
     layout->addWidget(m_firstRows, 1);
     return page;
 }
@@ -176,15 +181,17 @@ QWizardPage *frmImport::makeColumnsPage()
         {QStringLiteral("Column"), QStringLiteral("Sample values"), QStringLiteral("Catch field")});
     m_columnList->setSelectionMode(QAbstractItemView::NoSelection);
     m_columnList->setFocusPolicy(Qt::NoFocus);
+    m_columnList->setAccessibleName(tr("Columns"));
     m_columnList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     m_dateQuestion = new QGroupBox(QStringLiteral("Dates"), page);
     m_dateQuestion->setObjectName(QStringLiteral("fraDateOrder"));
     m_dateExample = new QLabel(m_dateQuestion);
     m_dateExample->setObjectName(QStringLiteral("lblDateExample"));
-    auto *dayFirst = new QRadioButton(m_dateQuestion);
+    // Their captions gain an example once the file is read.
+    auto *dayFirst = new QRadioButton(QStringLiteral("&Day first"), m_dateQuestion);
     dayFirst->setObjectName(QStringLiteral("optDayFirst"));
-    auto *monthFirst = new QRadioButton(m_dateQuestion);
+    auto *monthFirst = new QRadioButton(QStringLiteral("&Month first"), m_dateQuestion);
     monthFirst->setObjectName(QStringLiteral("optMonthFirst"));
     m_dateOrder = new QButtonGroup(this);
     m_dateOrder->addButton(dayFirst, int(DateOrder::DayFirst));
@@ -216,6 +223,7 @@ QWizardPage *frmImport::makePreviewPage()
     m_planModel = new ImportPlanModel(this);
     m_preview = new QTableView(page);
     m_preview->setObjectName(QStringLiteral("grdPreview"));
+    m_preview->setAccessibleName(tr("Catches as they will be stored"));
     m_preview->setModel(m_planModel);
     m_preview->setWordWrap(false);
     m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -241,6 +249,7 @@ QWizardPage *frmImport::makeReportPage()
     page->setSubTitle(QStringLiteral("The catches were imported. What was added, skipped and rejected:"));
     m_report = new QPlainTextEdit(page);
     m_report->setObjectName(QStringLiteral("txtReport"));
+    m_report->setAccessibleName(tr("Import report"));
     m_report->setReadOnly(true);
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto *save = new QPushButton(QStringLiteral("&Save Report..."), page);

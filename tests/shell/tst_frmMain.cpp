@@ -32,6 +32,8 @@ private slots:
     void addNewCatchTwiceLeavesOneWindow();
     void windowMenuListsTheOpenWindows();
     void tilingSkipsMinimisedWindows();
+    void theKeyboardGoesFromChildWindowToChildWindow_data();
+    void theKeyboardGoesFromChildWindowToChildWindow();
 };
 
 namespace {
@@ -227,6 +229,37 @@ void tst_frmMain::tilingSkipsMinimisedWindows()
     area.arrangeIcons();
     QCOMPARE(windows.at(1)->pos().x(), 0);
     QCOMPARE(windows.at(1)->geometry().bottom(), area.viewport()->height() - 1);
+}
+
+void tst_frmMain::theKeyboardGoesFromChildWindowToChildWindow_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("Ctrl+F6") << QKeyCombination(Qt::ControlModifier, Qt::Key_F6);
+    QTest::newRow("Ctrl+Shift+F6") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F6);
+    QTest::newRow("Ctrl+Tab") << QKeyCombination(Qt::ControlModifier, Qt::Key_Tab);
+}
+
+void tst_frmMain::theKeyboardGoesFromChildWindowToChildWindow()
+{
+    QFETCH(QKeyCombination, key);
+    frmMain window;
+    window.resize(1000, 700);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.mnuUtilsFishAnatomy_Click();
+    window.mnuUtilsFishInternalAnatomy_Click();
+    QMdiSubWindow *before = window.workArea()->activeSubWindow();
+    QVERIFY(before != nullptr);
+
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : before, key.key(),
+                    key.keyboardModifiers());
+    if (key.key() == Qt::Key_Tab) // the work area switches when Ctrl is let go
+        QTest::keyRelease(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : before,
+                          Qt::Key_Control);
+
+    QTRY_VERIFY(window.workArea()->activeSubWindow() != before);
+    QVERIFY(window.workArea()->activeSubWindow() != nullptr);
 }
 
 QTEST_MAIN(tst_frmMain)
