@@ -18,6 +18,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "TestProgramFolder.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -121,20 +122,42 @@ void tst_frmRestore::listsEachBackupNewestFirstWithWhatItHolds()
     QFile foreign(backups(*m_folder) + QLatin1String("/notes.txt"));
     QVERIFY(foreign.open(QIODevice::WriteOnly));
     foreign.close();
+    // A copy the user keeps under a name of their own is offered, dated by its file; the copy of a
+    // damaged log a restore kept is not.
+    const QString kept = backups(*m_folder) + QLatin1String("/fish-before-the-trip.tfn");
+    QVERIFY(QFile::copy(backups(*m_folder) + QLatin1String("/fish-2026-11-02-0805.tfn"), kept));
+    QFile keptFile(kept);
+    QVERIFY(keptFile.open(QIODevice::ReadWrite));
+    QVERIFY(keptFile.setFileTime(QDateTime(QDate(2026, 11, 20), QTime(17, 45, 31)), QFileDevice::FileModificationTime));
+    keptFile.close();
+    QVERIFY(QFile::copy(kept, backups(*m_folder) + QLatin1String("/fish-2026-12-10-1200-damaged.tfn")));
+    m_folder->exec(QStringLiteral("DELETE FROM tblMain WHERE ID > 4"));
 
     frmRestore window;
     auto *list = control<QTreeWidget>(window, "lvBackups");
 
-    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(list->topLevelItemCount(), 4);
     QCOMPARE(row(*list, 0).mid(0, 1) << row(*list, 0).mid(2),
-        QStringList({ QStringLiteral("12/16/2026 9:30:00 AM"), QStringLiteral("5"), QStringLiteral("Bob New") }));
+        QStringList({ QStringLiteral("12/16/2026 9:30 AM"), QStringLiteral("5"), QStringLiteral("Bob New") }));
     QCOMPARE(row(*list, 1).mid(0, 1) << row(*list, 1).mid(2),
-        QStringList({ QStringLiteral("12/1/2026 7:00:00 AM"), QStringLiteral("cannot be read"), QString() }));
+        QStringList({ QStringLiteral("12/1/2026 7:00 AM"), QStringLiteral("cannot be read"),
+            QStringLiteral("file is not a database") }));
     QCOMPARE(row(*list, 2).mid(0, 1) << row(*list, 2).mid(2),
-        QStringList({ QStringLiteral("11/2/2026 8:05:00 AM"), QStringLiteral("3"), QStringLiteral("Ann Old") }));
+        QStringList({ QStringLiteral("11/20/2026 5:45 PM (fish-before-the-trip.tfn)"), QStringLiteral("3"),
+            QStringLiteral("Ann Old") }));
+    QCOMPARE(row(*list, 3).mid(0, 1) << row(*list, 3).mid(2),
+        QStringList({ QStringLiteral("11/2/2026 8:05 AM"), QStringLiteral("3"), QStringLiteral("Ann Old") }));
     QCOMPARE(row(*list, 1).at(1), QStringLiteral("4.0 kB"));
     QCOMPARE(list->currentItem(), list->topLevelItem(0));
     QVERIFY(control<QPushButton>(window, "cmdRestore")->isEnabled());
+    QCOMPARE(control<QLabel>(window, "lblLog")->text(), QStringLiteral("The catch log holds 4 catches now."));
+
+    // The one that cannot be read cannot be chosen, by mouse or by keyboard.
+    QVERIFY(!list->topLevelItem(1)->flags().testFlag(Qt::ItemIsEnabled));
+    window.show();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentItem(), list->topLevelItem(2));
 }
 
 void tst_frmRestore::aRestoreIsShownByEveryOpenList()
@@ -161,13 +184,13 @@ void tst_frmRestore::aRestoreIsShownByEveryOpenList()
 
     QCOMPARE(m_boxes->shown.size(), 2);
     QCOMPARE(describe(m_boxes->shown.at(0)),
-        describe({ QStringLiteral("Replace the catch log with the backup made 12/16/2026 9:30:00 AM? \r\n\r\n"
+        describe({ QStringLiteral("Replace the catch log with the backup made 12/16/2026 9:30 AM? \r\n\r\n"
                                   "The catch log as it is now is backed up first. "),
             QStringLiteral("Creelix"), MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No }));
     const QStringList kept = filesIn(backups(*m_folder)).filter(QStringLiteral(".tfn"));
     QCOMPARE(kept.size(), 2);
     QVERIFY2(m_boxes->shown.at(1).text.startsWith(QStringLiteral(
-                 "Catch Log Restored! \r\n\r\n30 Catch records from the backup made 12/16/2026 9:30:00 AM.\r\n"
+                 "Catch Log Restored! \r\n\r\n30 Catch records from the backup made 12/16/2026 9:30 AM.\r\n"
                  "The catch log as it was is kept in\r\n")),
         qPrintable(m_boxes->shown.at(1).text));
     QCOMPARE(m_boxes->shown.at(1).icon, MessageIcon::Information);
@@ -184,14 +207,31 @@ void tst_frmRestore::aDamagedBackupIsRefusedAndTheWindowStays()
 {
     addCatches(*m_folder, QStringLiteral("old"), 30);
     const QString backup = backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
-    QFile file(backup);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    file.resize(file.size() / 2);
-    file.close();
     const QByteArray logBefore = fileChecksum(m_folder->databasePath());
     QSignalSpy wholeLog(&CatchChanges::instance(), &CatchChanges::wholeLogChanged);
-    frmRestore window;
+    const auto damage = [&] {
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+    };
 
+    // A backup damaged before the window opens cannot be chosen: nothing is asked.
+    damage();
+    {
+        frmRestore window;
+        QVERIFY(!control<QPushButton>(window, "cmdRestore")->isEnabled());
+        QVERIFY(!control<QPushButton>(window, "cmdBringBack")->isEnabled());
+        window.cmdRestore_Click();
+        QCOMPARE(m_boxes->shown.size(), 0);
+    }
+
+    // One damaged while the window is open is refused by the restore's own check.
+    m_folder->exec(QStringLiteral("DELETE FROM tblMain WHERE ID > 20"));
+    QFile::remove(backup);
+    backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
+    const QByteArray logNow = fileChecksum(m_folder->databasePath());
+    frmRestore window;
+    damage();
     m_boxes->answer(MessageAnswer::Yes);
     m_boxes->answer(MessageAnswer::Ok);
     control<QPushButton>(window, "cmdRestore")->click();
@@ -202,7 +242,8 @@ void tst_frmRestore::aDamagedBackupIsRefusedAndTheWindowStays()
                  QStringLiteral("This Backup cannot be Restored! \r\n\r\n%1\r\nit is damaged").arg(backup)),
         qPrintable(m_boxes->shown.at(1).text));
     QCOMPARE(window.result(), int(QDialog::Rejected));
-    QCOMPARE(fileChecksum(m_folder->databasePath()), logBefore);
+    QVERIFY(logNow != logBefore);
+    QCOMPARE(fileChecksum(m_folder->databasePath()), logNow);
     QCOMPARE(wholeLog.count(), 0);
 }
 
