@@ -1,4 +1,5 @@
 #include "BackupCommands.h"
+#include "frmBringBack.h"
 #include "frmRestore.h"
 
 #include "Backup.h"
@@ -36,6 +37,7 @@ private slots:
     void aRestoreIsShownByEveryOpenList();
     void aDamagedBackupIsRefusedAndTheWindowStays();
     void noMeansNothingHappens();
+    void bringsBackTheChosenLostCatchesAndNothingElse();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -261,6 +263,55 @@ void tst_frmRestore::noMeansNothingHappens()
     QCOMPARE(m_boxes->shown.size(), 1);
     QCOMPARE(fileChecksum(m_folder->databasePath()), logBefore);
     QCOMPARE(filesIn(backups(*m_folder)).filter(QStringLiteral(".tfn")).size(), 1);
+}
+
+void tst_frmRestore::bringsBackTheChosenLostCatchesAndNothingElse()
+{
+    addCatches(*m_folder, QStringLiteral("old"), 6);
+    m_folder->exec(QStringLiteral("UPDATE tblMain SET CaughtDate = '2024-06-1' || ID, Species = 'Walleye', Pounds = ID"));
+    const QString backup = backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
+    const QString backupBefore = logContent(backup);
+    // Since the backup: old-3 deleted, old-4 deleted and its ID given to another catch, old-5
+    // changed, and two new catches saved.
+    m_folder->exec(QStringLiteral("DELETE FROM tblMain WHERE ID IN (3, 4);"
+                                  "UPDATE tblMain SET Location = 'Moved' WHERE ID = 5;"
+                                  "INSERT INTO tblMain (CatchID, Location) VALUES ('old-4', 'Other'), ('C-8', 'New');"));
+    const QString logBefore = logContent(m_folder->databasePath());
+
+    QList<LostCatch> lost;
+    QString problem;
+    QVERIFY2(findLostCatches(backup, &lost, &problem), qPrintable(problem));
+    frmBringBack window(QStringLiteral("12/16/2026 9:30 AM"), lost);
+    auto *list = control<QTreeWidget>(window, "lvCatches");
+    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(row(*list, 0), QStringList({ QStringLiteral("old-3"), QStringLiteral("6/13/2024"), QStringLiteral("Walleye"),
+                                QStringLiteral("3 lb 0 oz"), QStringLiteral("old"), QStringLiteral("missing") }));
+    QCOMPARE(row(*list, 1).constFirst() + row(*list, 1).constLast(), QStringLiteral("old-4changed"));
+    QCOMPARE(row(*list, 2).constFirst() + row(*list, 2).constLast(), QStringLiteral("old-5changed"));
+    auto *bringBack = control<QPushButton>(window, "cmdBringBack");
+    QVERIFY(!bringBack->isEnabled());
+
+    // WHEN two are ticked and brought back
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    list->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    QCOMPARE(control<QLabel>(window, "lblTicked")->text(), QStringLiteral("2 of 3 ticked"));
+    QSignalSpy wholeLog(&CatchChanges::instance(), &CatchChanges::wholeLogChanged);
+    m_boxes->answer(MessageAnswer::Ok);
+    bringBack->click();
+
+    // THEN they follow the log's catches, old-3 under its own catch ID and old-4 under a new one;
+    // nothing else of the log changed, and the backup was not written to
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(describe(m_boxes->shown.at(0)),
+        describe({ QStringLiteral("Catches Brought Back! \r\n\r\n2 Catch records were added to the catch log: "
+                                  "old-3, C-10 "),
+            QStringLiteral("Creelix"), MessageIcon::Information }));
+    QCOMPARE(wholeLog.count(), 1);
+    QCOMPARE(m_folder->scalar(QStringLiteral("SELECT group_concat(ID || ' ' || CatchID || ' ' || CaughtDate || ' ' || "
+                                             "Pounds, ', ') FROM (SELECT * FROM tblMain WHERE ID > 8 ORDER BY ID)")),
+        QStringLiteral("9 old-3 2024-06-13 3, 10 C-10 2024-06-14 4"));
+    QVERIFY(logContent(m_folder->databasePath()).startsWith(logBefore.section(QLatin1Char('#'), 0, 0)));
+    QCOMPARE(logContent(backup), backupBefore);
 }
 
 QTEST_MAIN(tst_frmRestore)
