@@ -12,6 +12,22 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+void newestFirst(QList<StoredBackup> *backups)
+{
+    std::sort(backups->begin(), backups->end(),
+        [](const StoredBackup &a, const StoredBackup &b) { return b.name < a.name; });
+}
+
+bool isDamagedLogCopy(const QString &name)
+{
+    const QString ending = QStringLiteral("-damaged.tfn");
+    return name.endsWith(ending) && parseBackupFileName(name.chopped(ending.size()) + QLatin1String(".tfn"));
+}
+
+} // namespace
+
 QList<StoredBackup> storedBackups(const QString &folder)
 {
     QList<StoredBackup> backups;
@@ -20,15 +36,30 @@ QList<StoredBackup> storedBackups(const QString &folder)
         if (const std::optional<BackupName> parsed = parseBackupFileName(name))
             backups.append({ QDir(folder).filePath(name), *parsed });
     }
-    std::sort(
-        backups.begin(), backups.end(), [](const StoredBackup &a, const StoredBackup &b) { return b.name < a.name; });
+    newestFirst(&backups);
+    return backups;
+}
+
+QList<StoredBackup> offeredBackups(const QString &folder)
+{
+    QList<StoredBackup> backups = storedBackups(folder);
+    const QFileInfoList files = QDir(folder).entryInfoList({ QStringLiteral("*.tfn") }, QDir::Files);
+    for (const QFileInfo &file : files) {
+        if (!parseBackupFileName(file.fileName()) && !isDamagedLogCopy(file.fileName())) {
+            const QDateTime modified = file.lastModified();
+            // To the minute, as the dated names are.
+            const QDateTime made(modified.date(), QTime(modified.time().hour(), modified.time().minute()));
+            backups.append({ file.filePath(), { made, 1 }, false });
+        }
+    }
+    newestFirst(&backups);
     return backups;
 }
 
 QList<BackupSummary> summarizeBackups(const QString &folder)
 {
     QList<BackupSummary> summaries;
-    for (const StoredBackup &backup : storedBackups(folder)) {
+    for (const StoredBackup &backup : offeredBackups(folder)) {
         BackupSummary summary { backup, QFileInfo(backup.path).size(), -1, {}, {} };
         // Only the schema is checked before anything is counted: a file that is not a catch log
         // runs nothing, and the full check of every page waits until a backup is chosen.
@@ -40,6 +71,8 @@ QList<BackupSummary> summarizeBackups(const QString &folder)
             summary.catches = file.catchCount();
             summary.profileName = file.profileName();
         }
+        if (summary.catches < 0 && summary.problem.isEmpty())
+            summary.problem = file.lastProblem();
         summaries.append(summary);
     }
     return summaries;

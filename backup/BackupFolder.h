@@ -12,10 +12,15 @@
 struct StoredBackup {
     QString path;
     BackupName name;
+    // False for a copy the user keeps under a name of their own: dated by its file, never let go.
+    bool dated = true;
 };
 
-// The backups in a folder, newest first; files of any other name are not listed.
+// The dated backups in a folder, newest first, as the keeping rule counts them.
 QList<StoredBackup> storedBackups(const QString &folder);
+// What a restore may take: the dated backups and any other catch log kept in the folder (*.tfn),
+// newest first; never the copy of a damaged log a restore kept.
+QList<StoredBackup> offeredBackups(const QString &folder);
 
 // What the restore window lists of one backup, read without writing to it.
 struct BackupSummary {

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QLocale>
 
+#include <functional>
+
 namespace {
 
 // "Fish=Species" or "3=Species": a column by its header name or its number from 1.
@@ -35,6 +37,20 @@ bool applyMap(const QString &map, const QStringList &header, QList<ColumnChoice>
     return true;
 }
 
+// The value an option gives every row, or none when it is not given; false when it names none of
+// `names`.
+bool readWholeFileChoice(const QCommandLineParser &parser, const QString &option, const QStringList &names,
+                         const std::function<std::optional<QString>(const QString &)> &match,
+                         std::optional<QString> *choice)
+{
+    if (!parser.isSet(option))
+        return true;
+    *choice = match(parser.value(option));
+    if (!*choice)
+        sayError(QStringLiteral("--%1 must be %2.").arg(option, names.join(QStringLiteral(" or "))));
+    return choice->has_value();
+}
+
 } // namespace
 
 int runImportCommand(const QStringList &arguments)
@@ -46,27 +62,36 @@ int runImportCommand(const QStringList &arguments)
     const QString map = QStringLiteral("map");
     const QString dayFirst = QStringLiteral("day-first");
     const QString monthFirst = QStringLiteral("month-first");
+    const QString waterType = QStringLiteral("water-type");
+    const QString catchType = QStringLiteral("catch-type");
     parser.addOption({dryRun, QStringLiteral("Say what would be imported; store nothing.")});
     parser.addOption({strict, QStringLiteral("Store nothing when any row is rejected.")});
     parser.addOption({map, QStringLiteral("Read a column (name or number) as a catch field."), QStringLiteral("COLUMN=FIELD")});
     parser.addOption({dayFirst, QStringLiteral("Dates such as 03/04/2024 are the 3rd of April.")});
     parser.addOption({monthFirst, QStringLiteral("Dates such as 03/04/2024 are the 4th of March.")});
+    parser.addOption({waterType, QStringLiteral("The water type of every row."), QStringLiteral("TYPE")});
+    parser.addOption({catchType, QStringLiteral("The catch type of every row."), QStringLiteral("TYPE")});
     if (!command.parse(arguments, 1) || !command.checkDatabase())
         return exitFailed;
     if (parser.isSet(dayFirst) && parser.isSet(monthFirst)) {
         sayError(QStringLiteral("--day-first and --month-first cannot both be given."));
         return exitFailed;
     }
+    ImportSettings settings;
+    if (!readWholeFileChoice(parser, waterType, waterTypeNames(), matchWaterType, &settings.waterType)
+        || !readWholeFileChoice(parser, catchType, catchTypeNames(), matchCatchType, &settings.catchType))
+        return exitFailed;
 
     const QString file = command.positional(0);
     CsvTable table;
     QString problem;
-    if (!readCsvFile(file, &table, &problem)) {
+    if (readCsvFile(file, &table, &problem))
+        problem = unimportableTable(table);
+    if (!problem.isEmpty()) {
         sayError(QStringLiteral("%1 could not be read: %2").arg(file, problem));
         return exitFailed;
     }
 
-    ImportSettings settings;
     settings.columns = guessColumns(table.header, table.columnCount);
     for (const QString &each : parser.values(map)) {
         if (!applyMap(each, table.header, &settings.columns))
@@ -77,7 +102,9 @@ int runImportCommand(const QStringList &arguments)
                        : parser.isSet(monthFirst)   ? DateOrder::MonthFirst
                                                     : dateOrderOfFile(table, settings.columns, &needsAnswer);
     if (needsAnswer)
-        sayError(QStringLiteral("Some dates read either day first or month first: say which with --day-first or --month-first."));
+        sayError(QStringLiteral("Some dates, such as %1, read either day first or month first: say which with "
+                                "--day-first or --month-first.")
+                     .arg(firstSwappableDate(table, settings.columns)));
     settings.today = QDate::currentDate();
 
     Fishbait fishbait;

@@ -37,6 +37,14 @@ QString longTimeFormat()
     return format.trimmed();
 }
 
+QString shortTimeFormat()
+{
+    const QLocale locale = QLocale::system();
+    if (isPosixLocale(locale))
+        return QStringLiteral("h:mm AP");
+    return locale.timeFormat(QLocale::ShortFormat);
+}
+
 QString shortDate(const QDate &date)
 {
     return QLocale::system().toString(date, shortDateFormat());
@@ -45,6 +53,11 @@ QString shortDate(const QDate &date)
 QString longTime(const QDateTime &moment)
 {
     return QLocale::system().toString(moment.time(), longTimeFormat());
+}
+
+QString shortTime(const QDateTime &moment)
+{
+    return QLocale::system().toString(moment.time(), shortTimeFormat());
 }
 
 QString dateTimeText(const QDateTime &moment)

@@ -14,6 +14,8 @@ enum Column {
     Boat, Weather, Wind, OSTemp, WaterTemp, Depth, Qty, Notes, columnTotal
 };
 
+const QString notInTheList = QStringLiteral("is not in the list");
+
 // The catch window's text boxes hold 35 characters.
 constexpr int textBoxWidth = 35;
 
@@ -53,7 +55,7 @@ public:
     {
     }
 
-    std::optional<QVariantList> read(QStringList *problems);
+    std::optional<QVariantList> read(QStringList *problems, int *keptInNotes);
 
 private:
     QString cell(int column) const { return m_row.value(column).trimmed(); }
@@ -66,6 +68,16 @@ private:
     void reject(const QString &what) { m_problems << what; m_rejected = true; }
     void keepInNotes(const QString &name, const QString &value) { m_notePrefix << name + QStringLiteral(": ") + value; }
     void sayWhatCannotBeStored(int column);
+    // A value no field could take: kept in the notes, and said on the row by its name.
+    void keepUnread(const QString &caption, const QString &value, const QString &why, const QString &storedAs = {})
+    {
+        keepInNotes(caption, value);
+        m_problems << QStringLiteral("%1 \"%2\" %3: %4kept in the notes")
+                          .arg(caption, value, why,
+                               storedAs.isEmpty() ? QString() : QStringLiteral("stored as %1, ").arg(storedAs));
+        ++m_keptInNotes;
+    }
+    void readWholeFileChoices();
     void readText(int column, Column target, const QString &caption);
     void readColumn(int column, const ColumnChoice &choice);
 
@@ -78,6 +90,7 @@ private:
     QString m_notes;
     QString m_waterWords;
     QString m_catchWords;
+    int m_keptInNotes = 0;
     bool m_rejected = false;
     bool m_hasDate = false;
     bool m_hasSpecies = false;
@@ -101,6 +114,7 @@ void RowReader::readText(int column, Column target, const QString &caption)
     if (value.size() > textBoxWidth) {
         m_problems << QStringLiteral("%1 longer than %2 characters: kept whole in the notes").arg(caption).arg(textBoxWidth);
         keepInNotes(caption, value);
+        ++m_keptInNotes;
     }
     m_values[target] = cleanedStoredValue(cutToBox(value));
 }
@@ -147,9 +161,10 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
             m_values[Species] = *partly;
             m_problems << QStringLiteral("species \"%1\" read as %2").arg(text, *partly);
             keepInNotes(QStringLiteral("Species"), text);
+            ++m_keptInNotes;
         } else {
             m_values[Species] = QStringLiteral("Other");
-            keepInNotes(QStringLiteral("Species"), text);
+            keepUnread(QStringLiteral("Species"), text, notInTheList, m_values.at(Species).toString());
         }
         return;
     case CatchField::Weight: {
@@ -191,20 +206,50 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
             m_values[Weather] = *weather;
         } else {
             m_values[Weather] = QStringLiteral("Other - See Notes");
-            keepInNotes(caption, text);
+            keepUnread(caption, text, notInTheList, m_values.at(Weather).toString());
         }
         return;
     case CatchField::Wind:
         if (const std::optional<QString> wind = matchWind(text))
             m_values[Wind] = *wind;
         else
-            keepInNotes(caption, text);
+            keepUnread(caption, text, notInTheList);
         return;
     default: return;
     }
 }
 
-std::optional<QVariantList> RowReader::read(QStringList *problems)
+// The file's own words for the water and catch type, unless one was chosen for the whole file;
+// its words that say otherwise are kept in the notes.
+void RowReader::readWholeFileChoices()
+{
+    const QString waterCaption = fieldCaption(CatchField::WaterType);
+    const std::optional<QString> water = waterTypeFromWords(m_waterWords);
+    if (m_settings.waterType)
+        m_values[WaterType] = *m_settings.waterType;
+    else if (water)
+        m_values[WaterType] = *water;
+    if (!m_waterWords.isEmpty() && !water)
+        keepUnread(waterCaption, m_waterWords, notInTheList);
+    else if (water && m_settings.waterType && water != m_settings.waterType)
+        keepUnread(waterCaption, m_waterWords, QStringLiteral("differs from the whole file's ") + *m_settings.waterType);
+
+    // The catch type from its own words, else from the number of fish; a single fish is one fish.
+    const QString catchCaption = fieldCaption(CatchField::CatchType);
+    const std::optional<QString> words = catchTypeFromWords(m_catchWords);
+    if (!m_catchWords.isEmpty() && !words)
+        keepUnread(catchCaption, m_catchWords, notInTheList);
+    else if (words && m_settings.catchType && words != m_settings.catchType)
+        keepUnread(catchCaption, m_catchWords, QStringLiteral("differs from the whole file's ") + *m_settings.catchType);
+    std::optional<QString> catchType = m_settings.catchType ? m_settings.catchType : words;
+    if (!catchType)
+        catchType = m_values[Qty].toLongLong() > 1 ? QStringLiteral("Multiple Fish") : QStringLiteral("Single Fish");
+    m_values[CatchType] = *catchType;
+    if (*catchType == QLatin1String("Single Fish"))
+        m_values[Qty] = qint64(1);
+}
+
+std::optional<QVariantList> RowReader::read(QStringList *problems, int *keptInNotes)
 {
     const QString empty(QLatin1String(""));
     m_values = QVariantList(columnTotal, empty);
@@ -221,17 +266,7 @@ std::optional<QVariantList> RowReader::read(QStringList *problems)
     if (!m_hasSpecies)
         reject(QStringLiteral("no species"));
 
-    if (const std::optional<QString> water = waterTypeFromWords(m_waterWords))
-        m_values[WaterType] = *water;
-    else if (!m_waterWords.isEmpty())
-        keepInNotes(fieldCaption(CatchField::WaterType), m_waterWords);
-    // The catch type from its own words, else from the number of fish; a single fish is one fish.
-    std::optional<QString> catchType = catchTypeFromWords(m_catchWords);
-    if (!catchType)
-        catchType = m_values[Qty].toLongLong() > 1 ? QStringLiteral("Multiple Fish") : QStringLiteral("Single Fish");
-    m_values[CatchType] = *catchType;
-    if (*catchType == QLatin1String("Single Fish"))
-        m_values[Qty] = qint64(1);
+    readWholeFileChoices();
 
     QStringList notes = m_notePrefix;
     if (!m_notes.isEmpty())
@@ -239,6 +274,7 @@ std::optional<QVariantList> RowReader::read(QStringList *problems)
     m_values[Notes] = notes.isEmpty() ? empty : notes.join(QLatin1Char('\n'));
 
     *problems = m_problems;
+    *keptInNotes = m_keptInNotes;
     if (m_rejected)
         return std::nullopt;
     return m_values;
@@ -308,13 +344,40 @@ bool readStoredLog(Fishbait &fishbait, StoredLog *log)
     return true;
 }
 
+QString unimportableTable(const CsvTable &table)
+{
+    return table.columnCount == 0 ? QStringLiteral("it holds no rows") : QString();
+}
+
+namespace {
+
+// The column read as the catch date; -1 when none is.
+qsizetype dateColumnOf(const QList<ColumnChoice> &columns)
+{
+    const auto found = std::find_if(columns.cbegin(), columns.cend(),
+                                    [](const ColumnChoice &choice) { return choice.field == CatchField::Date; });
+    return found == columns.cend() ? -1 : found - columns.cbegin();
+}
+
+} // namespace
+
+QString firstSwappableDate(const CsvTable &table, const QList<ColumnChoice> &columns)
+{
+    const qsizetype dateColumn = dateColumnOf(columns);
+    if (dateColumn < 0)
+        return {};
+    for (const QStringList &row : table.rows) {
+        if (dateIsSwappable(row.value(dateColumn)))
+            return row.value(dateColumn).trimmed();
+    }
+    return {};
+}
+
 DateOrder dateOrderOfFile(const CsvTable &table, const QList<ColumnChoice> &columns, bool *needsAnswer)
 {
     *needsAnswer = false;
-    const qsizetype dateColumn = std::find_if(columns.cbegin(), columns.cend(), [](const ColumnChoice &choice) {
-                                     return choice.field == CatchField::Date;
-                                 }) - columns.cbegin();
-    if (dateColumn >= columns.size())
+    const qsizetype dateColumn = dateColumnOf(columns);
+    if (dateColumn < 0)
         return DateOrder::Unknown;
     bool dayFirst = false;
     bool monthFirst = false;
@@ -337,10 +400,10 @@ namespace {
 
 // A row's values by the plan's way of reading them, or why it cannot be stored.
 std::optional<QVariantList> rowValues(const CsvTable &table, const ImportSettings &settings, bool own, int index,
-                                      QStringList *problems)
+                                      QStringList *problems, int *keptInNotes)
 {
     const QStringList &row = table.rows.at(index);
-    return own ? readOwnRow(row, problems) : RowReader(table.header, row, settings).read(problems);
+    return own ? readOwnRow(row, problems) : RowReader(table.header, row, settings).read(problems, keptInNotes);
 }
 
 } // namespace
@@ -370,7 +433,7 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
             planned.fate = RowFate::Reject;
             planned.problems << QStringLiteral("%1 cells where the header names %2").arg(row.size()).arg(width);
         } else if (const std::optional<QVariantList> values =
-                       rowValues(table, settings, plan.ownExport, index, &planned.problems)) {
+                       rowValues(table, settings, plan.ownExport, index, &planned.problems, &planned.keptInNotes)) {
             if (log.likenesses.contains(likenessOf(*values))) {
                 planned.fate = RowFate::Skip;
                 planned.problems << QStringLiteral("already in the log");
@@ -389,7 +452,10 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
             planned.fate = RowFate::Reject;
         }
         switch (planned.fate) {
-        case RowFate::Add: ++plan.toAdd; break;
+        case RowFate::Add:
+            ++plan.toAdd;
+            plan.keptInNotes += planned.keptInNotes;
+            break;
         case RowFate::Skip: ++plan.toSkip; break;
         case RowFate::Reject: ++plan.rejected; break;
         }
@@ -401,7 +467,8 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
 QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row)
 {
     QStringList problems;
-    std::optional<QVariantList> values = rowValues(table, settings, plan.ownExport, row, &problems);
+    int keptInNotes = 0;
+    std::optional<QVariantList> values = rowValues(table, settings, plan.ownExport, row, &problems, &keptInNotes);
     if (!values)
         return {};
     const PlannedRow &planned = plan.rows.at(row);
@@ -433,6 +500,8 @@ QString importReport(const ImportPlan &plan, const QString &fileName, bool store
     lines << QStringLiteral("Import of %1").arg(fileName);
     lines << (stored ? QStringLiteral("Added: %1").arg(plan.toAdd) : QStringLiteral("To add: %1 (nothing stored)").arg(plan.toAdd));
     lines << QStringLiteral("Skipped: %1").arg(plan.toSkip) << QStringLiteral("Rejected: %1").arg(plan.rejected);
+    if (plan.keptInNotes > 0)
+        lines << QStringLiteral("Values kept in the notes: %1").arg(plan.keptInNotes);
     for (const PlannedRow &row : plan.rows) {
         if (row.problems.isEmpty())
             continue;

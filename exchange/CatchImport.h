@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 class Fishbait;
 
 // What the log holds that an import must know: its largest record number (new catch IDs follow
@@ -28,7 +30,14 @@ struct ImportSettings {
     DateOrder dateOrder = DateOrder::Unknown;
     QLocale locale;
     QDate today;
+    // The water type and catch type of every row of the file ("Freshwater", "Single Fish"); none:
+    // each row's own, from its column (the catch type also from the number of fish).
+    std::optional<QString> waterType;
+    std::optional<QString> catchType;
 };
+
+// Why a table read from a file cannot be imported at all; empty when it can.
+QString unimportableTable(const CsvTable &table);
 
 enum class RowFate { Add, Skip, Reject };
 
@@ -39,6 +48,7 @@ struct PlannedRow {
     int fileRow = 0; // as a spreadsheet numbers it, the header being row 1
     RowFate fate = RowFate::Add;
     QStringList problems;
+    int keptInNotes = 0; // values that could not be read, kept in the notes instead
     qint64 newNumber = 0; // an added row's catch ID number; 0 when it keeps its own
 };
 
@@ -47,6 +57,7 @@ struct ImportPlan {
     int toAdd = 0;
     int toSkip = 0;
     int rejected = 0;
+    int keptInNotes = 0; // of the rows to add
     qint64 lastId = 0;
     // This program's own export (every value taken as it was stored)...
     bool ownExport = false;
@@ -57,6 +68,8 @@ struct ImportPlan {
 // The order the dates of the file's date column prove, DayFirst or MonthFirst; Unknown when none
 // proves it. `needsAnswer` says whether any date could be read either way.
 DateOrder dateOrderOfFile(const CsvTable &table, const QList<ColumnChoice> &columns, bool *needsAnswer);
+// The file's first date that reads both ways, to ask about; empty when there is none.
+QString firstSwappableDate(const CsvTable &table, const QList<ColumnChoice> &columns);
 
 ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, const StoredLog &log);
 

@@ -426,3 +426,27 @@ std::optional<QString> catchTypeFromWords(const QString &text)
         return QStringLiteral("Multiple Fish");
     return std::nullopt;
 }
+
+const QStringList &waterTypeNames()
+{
+    static const QStringList names = {QStringLiteral("Freshwater"), QStringLiteral("Saltwater")};
+    return names;
+}
+
+const QStringList &catchTypeNames()
+{
+    static const QStringList names = {QStringLiteral("Single Fish"), QStringLiteral("Multiple Fish")};
+    return names;
+}
+
+std::optional<QString> matchWaterType(const QString &text)
+{
+    static const NameIndex index(waterTypeNames());
+    return index.find(text);
+}
+
+std::optional<QString> matchCatchType(const QString &text)
+{
+    static const NameIndex index(catchTypeNames());
+    return index.find(text);
+}

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <optional>
@@ -66,3 +67,10 @@ std::optional<QString> matchWind(const QString &text);
 std::optional<QString> waterTypeFromWords(const QString &text);
 // "Single Fish" or "Multiple Fish" from words such as "single", "multiple".
 std::optional<QString> catchTypeFromWords(const QString &text);
+
+// What may be chosen for every row of a file, as stored, and the name matched without regard to
+// case, blanks and dashes ("saltwater", "single-fish").
+const QStringList &waterTypeNames();
+const QStringList &catchTypeNames();
+std::optional<QString> matchWaterType(const QString &text);
+std::optional<QString> matchCatchType(const QString &text);

@@ -8,6 +8,9 @@
 #include "ErrorLog.h"
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
+#include "SqliteFile.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -28,6 +31,11 @@ const QString ownerInsert = QStringLiteral(
 const QString ownerUpdate = QStringLiteral(
     "UPDATE tblOwner SET LName = ?,FName = ?,Address = ?,City = ?,State = ?,Zip = ?,Email = ?,"
     "FullName = ?,ModDate = ?;");
+
+const QString everyColumnInsert = QStringLiteral(
+    "INSERT INTO tblMain (ID,CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,CaughtDate,TimeOfDay,"
+    "Rod,Reel,Bait,Boat,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes) "
+    "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
 
 const int subscriptOutOfRange = 9;
 
@@ -280,10 +288,7 @@ bool Fishbait::DeleteCatch(const QString &strID)
 bool Fishbait::AddCatches(qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId,
                           QString *reason)
 {
-    static const QString insert = QStringLiteral(
-        "INSERT INTO tblMain (ID,CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,CaughtDate,TimeOfDay,"
-        "Rod,Reel,Bait,Boat,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
+    const QString &insert = everyColumnInsert;
     DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
     if (m_conDataBase) {
         DatabaseConnection &connection = *m_conDataBase;
@@ -304,6 +309,68 @@ bool Fishbait::AddCatches(qsizetype count, const std::function<QVariantList(qsiz
         error = abandon(connection, error);
     }
     logMethodFailure(QStringLiteral("AddCatches - DLL Function"), error.number, error.description);
+    *reason = error.description;
+    return false;
+}
+
+std::unique_ptr<Recordset> Fishbait::LoadCatchesOf(const QString &databaseFile, QString *problem)
+{
+    SqliteFile file;
+    *problem = file.openReadOnly(databaseFile);
+    if (!problem->isEmpty())
+        return nullptr;
+    auto rows = std::make_unique<Recordset>();
+    sqlite3_stmt *statement = nullptr;
+    int code = SQLITE_OK;
+    if (sqlite3_prepare_v2(file.handle(), "SELECT * FROM tblMain ORDER BY ID;", -1, &statement, nullptr) != SQLITE_OK
+        || !rows->readAll(statement, &code)) {
+        *problem = file.lastProblem();
+        rows.reset();
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+bool Fishbait::BringBackCatches(const QList<QVariantList> &rows, QStringList *catchIds, QString *reason)
+{
+    constexpr int columnCount = 21;
+    DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
+    if (m_conDataBase) {
+        DatabaseConnection &connection = *m_conDataBase;
+        bool done = connection.open() && connection.beginWriteTransaction();
+        const std::unique_ptr<Recordset> last =
+            done ? connection.query(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM tblMain;")) : nullptr;
+        done = done && last != nullptr;
+        qint64 number = done ? last->integer(0, 0) : 0;
+        QStringList given;
+        for (const QVariantList &row : rows) {
+            if (!done)
+                break;
+            if (row.size() != columnCount) {
+                error = {subscriptOutOfRange, QStringLiteral("Subscript out of range")};
+                done = false;
+                break;
+            }
+            QVariantList values = row;
+            values[0] = ++number;
+            const QString own = values.at(1).toString();
+            const std::unique_ptr<Recordset> holders =
+                connection.query(QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE CatchID = ?;"), {own});
+            done = holders != nullptr;
+            if (done && (own.isEmpty() || holders->integer(0, 0) > 0))
+                values[1] = QStringLiteral("C-%1").arg(number);
+            done = done && connection.execute(everyColumnInsert, values);
+            given << values.at(1).toString();
+        }
+        if (done && connection.commitTransaction()) {
+            connection.close();
+            *catchIds = given;
+            announceCommittedWrite();
+            return true;
+        }
+        error = abandon(connection, error);
+    }
+    logMethodFailure(QStringLiteral("BringBackCatches - DLL Function"), error.number, error.description);
     *reason = error.description;
     return false;
 }

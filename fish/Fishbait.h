@@ -38,6 +38,9 @@ public:
     // Every catch in record number order, as exports write them.
     std::unique_ptr<Recordset> LoadCatchesInOrder();
     std::unique_ptr<Recordset> LoadCatchReport(const QString &strID);
+    // Every catch of another catch database (a backup) in record number order, read without
+    // writing to it; null, with SQLite's words, when it cannot be read.
+    static std::unique_ptr<Recordset> LoadCatchesOf(const QString &databaseFile, QString *problem);
     std::unique_ptr<Recordset> RefreshCatch();
     std::unique_ptr<Recordset> RefreshSaltwater();
     std::unique_ptr<Recordset> RefreshFreshwater();
@@ -52,6 +55,12 @@ public:
     // reason said, when a row cannot be, or when the largest record number is no longer `lastId`:
     // the rows were numbered for the log as it was.
     bool AddCatches(qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId, QString *reason);
+    // Catches a backup holds and the log has lost, every one or none. Each row holds the values of
+    // tblMain's columns in their order; the record number given is not kept: each catch is numbered
+    // after the log's last, and keeps its catch ID unless a catch of the log (or one brought back
+    // before it) holds that ID, when it takes a new one as a new catch would. The catch IDs given,
+    // in the rows' order; false with the reason when nothing was stored.
+    bool BringBackCatches(const QList<QVariantList> &rows, QStringList *catchIds, QString *reason);
     // How many catches are stored, and the largest record number (Catches, LastID): a list that
     // took in its own changes one by one compares these to see whether another program wrote too.
     std::unique_ptr<Recordset> CountCatches();

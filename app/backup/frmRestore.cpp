@@ -1,4 +1,5 @@
 #include "frmRestore.h"
+#include "frmBringBack.h"
 
 #include "Backup.h"
 
@@ -9,10 +10,14 @@
 
 #include "AppInfo.h"
 #include "MessageBoxes.h"
+#include "ProgramFolder.h"
 #include "UserFormats.h"
+
+#include "SqliteFile.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -26,9 +31,22 @@ enum Column { Made, Size, Catches, Profile };
 
 QString madeText(const BackupSummary &backup)
 {
-    // With its time even at midnight: two backups of one day must not read alike.
+    // With its time even at midnight: two backups of one day must not read alike. A name tells the
+    // minute, no more; a copy of the user's own goes by its name too.
     const QDateTime &made = backup.backup.name.made;
-    return UserFormats::shortDate(made.date()) + QLatin1Char(' ') + UserFormats::longTime(made);
+    const QString when = UserFormats::shortDate(made.date()) + QLatin1Char(' ') + UserFormats::shortTime(made);
+    return backup.backup.dated ? when : when + QStringLiteral(" (%1)").arg(QFileInfo(backup.backup.path).fileName());
+}
+
+// The catches in the log as it is now, read without writing to it.
+QString logText()
+{
+    SqliteFile log;
+    const qint64 catches = log.openReadOnly(databasePath()).isEmpty() && log.run("BEGIN") ? log.catchCount() : -1;
+    if (catches < 0)
+        return QStringLiteral("The catch log cannot be read just now.");
+    return catches == 1 ? QStringLiteral("The catch log holds 1 catch now.")
+                        : QStringLiteral("The catch log holds %1 catches now.").arg(catches);
 }
 
 } // namespace
@@ -57,20 +75,26 @@ frmRestore::frmRestore(QWidget *parent)
         { QStringLiteral("Made"), QStringLiteral("Size"), QStringLiteral("Catches"), QStringLiteral("Profile") });
     m_lvBackups->header()->setStretchLastSection(true);
 
+    m_lblLog = new QLabel(this);
+    m_lblLog->setObjectName(QStringLiteral("lblLog"));
+
     auto *buttons = new QDialogButtonBox(this);
     m_cmdRestore = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
     m_cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
+    m_cmdBringBack = buttons->addButton(QStringLiteral("Bring &Back Catches..."), QDialogButtonBox::ActionRole);
+    m_cmdBringBack->setObjectName(QStringLiteral("cmdBringBack"));
+    connect(m_cmdBringBack, &QPushButton::clicked, this, &frmRestore::cmdBringBack_Click);
     QPushButton *cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(m_cmdRestore, &QPushButton::clicked, this, &frmRestore::cmdRestore_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_lvBackups, &QTreeWidget::itemDoubleClicked, this, &frmRestore::cmdRestore_Click);
-    connect(m_lvBackups, &QTreeWidget::currentItemChanged, this,
-        [this] { m_cmdRestore->setEnabled(m_lvBackups->currentItem() != nullptr); });
+    connect(m_lvBackups, &QTreeWidget::currentItemChanged, this, &frmRestore::showChoice);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_lblFolder);
     layout->addWidget(m_lvBackups, 1);
+    layout->addWidget(m_lblLog);
     layout->addWidget(buttons);
 
     fillList();
@@ -89,27 +113,59 @@ void frmRestore::fillList()
         item->setText(Made, madeText(backup));
         item->setText(Size, locale.formattedDataSize(backup.size, 1, QLocale::DataSizeTraditionalFormat));
         item->setText(Catches, backup.catches < 0 ? QStringLiteral("cannot be read") : QString::number(backup.catches));
-        item->setText(Profile, backup.profileName);
+        item->setText(Profile, backup.catches < 0 ? backup.problem : backup.profileName);
         item->setTextAlignment(Size, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(Catches, Qt::AlignRight | Qt::AlignVCenter);
         item->setToolTip(Made, QDir::toNativeSeparators(backup.backup.path));
+        if (backup.catches < 0) {
+            // Shown with why, and never offered: nothing would come of choosing it but a refusal.
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+            item->setToolTip(Catches, backup.problem);
+            item->setToolTip(Profile, backup.problem);
+        }
     }
     for (int column = Made; column < Profile; ++column)
         m_lvBackups->resizeColumnToContents(column);
     const QString folder = QDir::toNativeSeparators(place.folder);
     m_lblFolder->setText(m_backups.isEmpty() ? QStringLiteral("No backups yet in %1").arg(folder)
                                              : QStringLiteral("Backups in %1, newest first:").arg(folder));
-    m_lvBackups->setCurrentItem(m_lvBackups->topLevelItem(0));
-    m_cmdRestore->setEnabled(!m_backups.isEmpty());
+    m_lblLog->setText(logText());
+    const auto readable
+        = std::find_if(m_backups.cbegin(), m_backups.cend(), [](const BackupSummary &each) { return each.catches >= 0; });
+    m_lvBackups->setCurrentItem(
+        readable == m_backups.cend() ? nullptr : m_lvBackups->topLevelItem(int(readable - m_backups.cbegin())));
+    showChoice();
     ScreenPointer::normal();
+}
+
+const BackupSummary *frmRestore::chosenBackup() const
+{
+    const int row = m_lvBackups->indexOfTopLevelItem(m_lvBackups->currentItem());
+    if (row < 0 || m_backups.at(row).catches < 0)
+        return nullptr;
+    return &m_backups.at(row);
+}
+
+void frmRestore::showChoice()
+{
+    const bool chosen = chosenBackup() != nullptr;
+    m_cmdRestore->setEnabled(chosen);
+    m_cmdBringBack->setEnabled(chosen);
+}
+
+void frmRestore::cmdBringBack_Click()
+{
+    if (const BackupSummary *chosen = chosenBackup()) {
+        bringBackFrom(*this, chosen->backup.path, madeText(*chosen));
+        m_lblLog->setText(logText());
+    }
 }
 
 void frmRestore::cmdRestore_Click()
 {
-    const int row = m_lvBackups->indexOfTopLevelItem(m_lvBackups->currentItem());
-    if (row < 0)
+    if (chosenBackup() == nullptr)
         return;
-    const BackupSummary chosen = m_backups.at(row);
+    const BackupSummary chosen = *chosenBackup();
     if (askYesNo(QStringLiteral("Replace the catch log with the backup made %1? \r\n\r\n"
                                 "The catch log as it is now is backed up first. ")
                      .arg(madeText(chosen)),

@@ -7,6 +7,7 @@
 #include "Pointer.h"
 #include "ReadableColours.h"
 #include "ShellHooks.h"
+#include "UserSettings.h"
 
 #include "AppInfo.h"
 #include "MessageBoxes.h"
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,6 +34,7 @@
 #include <QSaveFile>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -60,6 +63,42 @@ constexpr int samplesShown = 3;
 constexpr int rowsSearchedForSamples = 50;
 constexpr int widestPreviewColumn = 320;
 constexpr int rowsMeasuredForWidths = 30;
+// A typed file name is read once the typing pauses this long.
+constexpr int typingPauseMs = 600;
+
+const QString lastWaterTypeKey = QStringLiteral("import/waterType");
+const QString lastCatchTypeKey = QStringLiteral("import/catchType");
+
+bool holdsAnyOf(const QList<ColumnChoice> &columns, std::initializer_list<CatchField> fields)
+{
+    return std::any_of(columns.cbegin(), columns.cend(), [&](const ColumnChoice &choice) {
+        return std::find(fields.begin(), fields.end(), choice.field) != fields.end();
+    });
+}
+
+// The names, after "From the file" when the file holds the field (its data empty). A file's own
+// values are taken when they first can be; else the choice made stays, else the one used last.
+void offerChoices(QComboBox *box, bool fileHoldsIt, const QStringList &names, const QString &lastUsed, bool newFile)
+{
+    const bool offeredBefore = !newFile && box->count() > 0 && box->itemData(0).toString().isEmpty();
+    const QString current = newFile ? QStringLiteral("?") : box->currentData().toString();
+    const QSignalBlocker blocker(box);
+    box->clear();
+    if (fileHoldsIt)
+        box->addItem(QStringLiteral("From the file"), QString());
+    for (const QString &name : names)
+        box->addItem(name, name);
+    int index = fileHoldsIt && !offeredBefore ? 0 : box->findData(current);
+    if (index < 0)
+        index = box->findData(lastUsed);
+    box->setCurrentIndex(qMax(index, 0));
+}
+
+std::optional<QString> wholeFileChoice(const QComboBox *box)
+{
+    const QString name = box->currentData().toString();
+    return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+}
 
 QTableWidget *plainTable(QWidget *parent, const QString &name)
 {
@@ -106,9 +145,17 @@ QWizardPage *frmImport::makeFilePage()
     auto *browse = new QPushButton(QStringLiteral("&Browse..."), page);
     browse->setObjectName(QStringLiteral("cmdBrowse"));
     connect(m_file, &QLineEdit::textChanged, page, &WizardStep::recheck);
-    connect(m_file, &QLineEdit::editingFinished, this, [this] {
-        if (m_file->text() != m_fileName)
-            openFile(m_file->text());
+    connect(m_file, &QLineEdit::editingFinished, this, &frmImport::openTypedFile);
+    // Enter reads the typed file and shows it; only an Enter on a file already shown goes on.
+    m_file->installEventFilter(this);
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(typingPauseMs);
+    connect(m_file, &QLineEdit::textEdited, m_typingPause, qOverload<>(&QTimer::start));
+    connect(m_typingPause, &QTimer::timeout, this, [this] {
+        // Half a name typed is no file yet: only a whole one is read, without a word before.
+        if (QFileInfo(m_file->text()).isFile())
+            openTypedFile();
     });
     connect(browse, &QPushButton::clicked, this, &frmImport::browseForFile);
 
@@ -174,6 +221,23 @@ QWizardPage *frmImport::makeColumnsPage()
     page->setTitle(QStringLiteral("The Columns"));
     page->setSubTitle(QStringLiteral("Choose the catch field each column holds. A column left at (ignore) is not "
                                      "imported; one added to the notes is kept there under its name."));
+    m_waterType = new QComboBox(page);
+    m_waterType->setObjectName(QStringLiteral("cboWaterType"));
+    m_catchType = new QComboBox(page);
+    m_catchType->setObjectName(QStringLiteral("cboCatchType"));
+    for (QComboBox *choice : {m_waterType, m_catchType})
+        connect(choice, &QComboBox::currentIndexChanged, this, [this] { m_planIsCurrent = false; });
+    auto *wholeFile = new QHBoxLayout;
+    auto *waterLabel = new QLabel(QStringLiteral("&Water type of every catch:"), page);
+    waterLabel->setBuddy(m_waterType);
+    auto *catchLabel = new QLabel(QStringLiteral("Catch t&ype:"), page);
+    catchLabel->setBuddy(m_catchType);
+    wholeFile->addWidget(waterLabel);
+    wholeFile->addWidget(m_waterType);
+    wholeFile->addSpacing(16);
+    wholeFile->addWidget(catchLabel);
+    wholeFile->addWidget(m_catchType);
+    wholeFile->addStretch();
 
     m_columnList = plainTable(page, QStringLiteral("grdColumns"));
     m_columnList->setColumnCount(3);
@@ -208,6 +272,7 @@ QWizardPage *frmImport::makeColumnsPage()
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(m_columnList, 1);
+    layout->addLayout(wholeFile);
     layout->addWidget(m_dateQuestion);
     return page;
 }
@@ -276,12 +341,30 @@ bool frmImport::validateCurrentPage()
 {
     switch (currentId()) {
     case FilePage:
-        if (m_file->text() != m_fileName)
-            openFile(m_file->text());
-        return m_readable;
+        // A file read only now is shown before anything is made of it.
+        return !openTypedFile() && m_readable;
     case PreviewPage: return storePlan();
     default: return QWizard::validateCurrentPage();
     }
+}
+
+bool frmImport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_file && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && openTypedFile())
+            return true;
+    }
+    return QWizard::eventFilter(watched, event);
+}
+
+bool frmImport::openTypedFile()
+{
+    m_typingPause->stop();
+    if (m_file->text() == m_fileName)
+        return false;
+    openFile(m_file->text());
+    return true;
 }
 
 void frmImport::browseForFile()
@@ -345,9 +428,9 @@ void frmImport::readTable()
     ScreenPointer::busy();
     QString problem;
     m_readable = readCsv(m_bytes, chosenFormat(), &m_table, &problem);
-    if (m_readable && m_table.columnCount == 0) {
-        m_readable = false;
-        problem = QStringLiteral("it holds no rows");
+    if (m_readable) {
+        problem = unimportableTable(m_table);
+        m_readable = problem.isEmpty();
     }
     showTable(problem);
     ScreenPointer::normal();
@@ -421,6 +504,16 @@ void frmImport::showColumns()
     m_columnList->resizeColumnToContents(0);
     m_columnList->resizeColumnToContents(2);
     showDateQuestion();
+    showWholeFileChoices(true);
+}
+
+void frmImport::showWholeFileChoices(bool newFile)
+{
+    // The number of fish tells a catch's type too.
+    offerChoices(m_waterType, holdsAnyOf(m_columns, {CatchField::WaterType}), waterTypeNames(),
+                 UserSettings::value(lastWaterTypeKey).toString(), newFile);
+    offerChoices(m_catchType, holdsAnyOf(m_columns, {CatchField::CatchType, CatchField::Quantity}), catchTypeNames(),
+                 UserSettings::value(lastCatchTypeKey).toString(), newFile);
 }
 
 void frmImport::chooseField(int column, CatchField field)
@@ -430,6 +523,7 @@ void frmImport::chooseField(int column, CatchField field)
     m_planIsCurrent = false;
     if (datesChanged)
         showDateQuestion();
+    showWholeFileChoices(false);
 }
 
 void frmImport::showDateQuestion()
@@ -438,13 +532,7 @@ void frmImport::showDateQuestion()
     m_dateQuestion->setVisible(m_dateNeedsAnswer);
     if (m_dateNeedsAnswer) {
         // The file's own first date that reads both ways, read both ways.
-        const auto dateColumn = std::find_if(m_columns.cbegin(), m_columns.cend(), [](const ColumnChoice &choice) {
-                                    return choice.field == CatchField::Date;
-                                }) - m_columns.cbegin();
-        const auto swappable = std::find_if(m_table.rows.cbegin(), m_table.rows.cend(), [&](const QStringList &row) {
-            return dateIsSwappable(row.value(dateColumn));
-        });
-        const QString example = swappable->value(dateColumn).trimmed();
+        const QString example = firstSwappableDate(m_table, m_columns);
         const auto readAs = [&](DateOrder order, const QString &shape) {
             const Reading<CatchDate> date = readDate(example, order, QLocale());
             return date.value ? QStringLiteral(" (") + date.value->day.toString(shape) + QLatin1Char(')') : QString();
@@ -472,7 +560,9 @@ void frmImport::makePlan()
     ScreenPointer::busy();
     Fishbait fishbait;
     StoredLog log;
-    const ImportSettings settings{m_columns, chosenDateOrder(), QLocale(), QDate::currentDate()};
+    const ImportSettings settings{m_columns,       chosenDateOrder(),
+                                  QLocale(),       QDate::currentDate(),
+                                  wholeFileChoice(m_waterType), wholeFileChoice(m_catchType)};
     const bool logRead = readStoredLog(fishbait, &log);
     m_planModel->setPlan(m_table, settings, logRead ? planImport(m_table, settings, log) : ImportPlan{});
     m_planIsCurrent = logRead;
@@ -508,6 +598,8 @@ bool frmImport::storePlan()
         return false;
     }
     CatchChanges::instance().announceWholeLog();
+    UserSettings::setValue(lastWaterTypeKey, m_waterType->currentData().toString());
+    UserSettings::setValue(lastCatchTypeKey, m_catchType->currentData().toString());
     m_report->setPlainText(importReport(m_planModel->plan(), QDir::toNativeSeparators(m_fileName), true));
     return true;
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QWizard>
 
+#include <optional>
+
 class ImportPlanModel;
 class QButtonGroup;
 class QCheckBox;
@@ -15,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
 class QTableWidget;
+class QTimer;
 
 // Import Catches: a CSV file read as it was found (or as the user corrects it), its columns mapped
 // to catch fields, every row shown as it will be stored, and only then the catches stored, all or
@@ -38,6 +41,7 @@ public:
 protected:
     void initializePage(int id) override;
     bool validateCurrentPage() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWizardPage *makeFilePage();
@@ -58,6 +62,10 @@ private:
     void chooseField(int column, CatchField field);
     void showDateQuestion();
     DateOrder chosenDateOrder() const;
+    // The water and catch type for every row, "From the file" where a column holds them.
+    void showWholeFileChoices(bool newFile);
+    // Opens the typed file when it is not the one shown; true when it had to.
+    bool openTypedFile();
     void makePlan();
     bool storePlan();
     void saveReportAs();
@@ -82,6 +90,9 @@ private:
     QGroupBox *m_dateQuestion = nullptr;
     QLabel *m_dateExample = nullptr;
     QButtonGroup *m_dateOrder = nullptr;
+    QComboBox *m_waterType = nullptr;
+    QComboBox *m_catchType = nullptr;
+    QTimer *m_typingPause = nullptr;
     ImportPlanModel *m_planModel = nullptr;
     QTableView *m_preview = nullptr;
     QLabel *m_counts = nullptr;

@@ -1,4 +1,5 @@
 #include "BackupCommands.h"
+#include "frmBringBack.h"
 #include "frmRestore.h"
 
 #include "Backup.h"
@@ -18,6 +19,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "TestProgramFolder.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -35,6 +37,7 @@ private slots:
     void aRestoreIsShownByEveryOpenList();
     void aDamagedBackupIsRefusedAndTheWindowStays();
     void noMeansNothingHappens();
+    void bringsBackTheChosenLostCatchesAndNothingElse();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -121,20 +124,42 @@ void tst_frmRestore::listsEachBackupNewestFirstWithWhatItHolds()
     QFile foreign(backups(*m_folder) + QLatin1String("/notes.txt"));
     QVERIFY(foreign.open(QIODevice::WriteOnly));
     foreign.close();
+    // A copy the user keeps under a name of their own is offered, dated by its file; the copy of a
+    // damaged log a restore kept is not.
+    const QString kept = backups(*m_folder) + QLatin1String("/fish-before-the-trip.tfn");
+    QVERIFY(QFile::copy(backups(*m_folder) + QLatin1String("/fish-2026-11-02-0805.tfn"), kept));
+    QFile keptFile(kept);
+    QVERIFY(keptFile.open(QIODevice::ReadWrite));
+    QVERIFY(keptFile.setFileTime(QDateTime(QDate(2026, 11, 20), QTime(17, 45, 31)), QFileDevice::FileModificationTime));
+    keptFile.close();
+    QVERIFY(QFile::copy(kept, backups(*m_folder) + QLatin1String("/fish-2026-12-10-1200-damaged.tfn")));
+    m_folder->exec(QStringLiteral("DELETE FROM tblMain WHERE ID > 4"));
 
     frmRestore window;
     auto *list = control<QTreeWidget>(window, "lvBackups");
 
-    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(list->topLevelItemCount(), 4);
     QCOMPARE(row(*list, 0).mid(0, 1) << row(*list, 0).mid(2),
-        QStringList({ QStringLiteral("12/16/2026 9:30:00 AM"), QStringLiteral("5"), QStringLiteral("Bob New") }));
+        QStringList({ QStringLiteral("12/16/2026 9:30 AM"), QStringLiteral("5"), QStringLiteral("Bob New") }));
     QCOMPARE(row(*list, 1).mid(0, 1) << row(*list, 1).mid(2),
-        QStringList({ QStringLiteral("12/1/2026 7:00:00 AM"), QStringLiteral("cannot be read"), QString() }));
+        QStringList({ QStringLiteral("12/1/2026 7:00 AM"), QStringLiteral("cannot be read"),
+            QStringLiteral("file is not a database") }));
     QCOMPARE(row(*list, 2).mid(0, 1) << row(*list, 2).mid(2),
-        QStringList({ QStringLiteral("11/2/2026 8:05:00 AM"), QStringLiteral("3"), QStringLiteral("Ann Old") }));
+        QStringList({ QStringLiteral("11/20/2026 5:45 PM (fish-before-the-trip.tfn)"), QStringLiteral("3"),
+            QStringLiteral("Ann Old") }));
+    QCOMPARE(row(*list, 3).mid(0, 1) << row(*list, 3).mid(2),
+        QStringList({ QStringLiteral("11/2/2026 8:05 AM"), QStringLiteral("3"), QStringLiteral("Ann Old") }));
     QCOMPARE(row(*list, 1).at(1), QStringLiteral("4.0 kB"));
     QCOMPARE(list->currentItem(), list->topLevelItem(0));
     QVERIFY(control<QPushButton>(window, "cmdRestore")->isEnabled());
+    QCOMPARE(control<QLabel>(window, "lblLog")->text(), QStringLiteral("The catch log holds 4 catches now."));
+
+    // The one that cannot be read cannot be chosen, by mouse or by keyboard.
+    QVERIFY(!list->topLevelItem(1)->flags().testFlag(Qt::ItemIsEnabled));
+    window.show();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentItem(), list->topLevelItem(2));
 }
 
 void tst_frmRestore::aRestoreIsShownByEveryOpenList()
@@ -161,13 +186,13 @@ void tst_frmRestore::aRestoreIsShownByEveryOpenList()
 
     QCOMPARE(m_boxes->shown.size(), 2);
     QCOMPARE(describe(m_boxes->shown.at(0)),
-        describe({ QStringLiteral("Replace the catch log with the backup made 12/16/2026 9:30:00 AM? \r\n\r\n"
+        describe({ QStringLiteral("Replace the catch log with the backup made 12/16/2026 9:30 AM? \r\n\r\n"
                                   "The catch log as it is now is backed up first. "),
             QStringLiteral("Creelix"), MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No }));
     const QStringList kept = filesIn(backups(*m_folder)).filter(QStringLiteral(".tfn"));
     QCOMPARE(kept.size(), 2);
     QVERIFY2(m_boxes->shown.at(1).text.startsWith(QStringLiteral(
-                 "Catch Log Restored! \r\n\r\n30 Catch records from the backup made 12/16/2026 9:30:00 AM.\r\n"
+                 "Catch Log Restored! \r\n\r\n30 Catch records from the backup made 12/16/2026 9:30 AM.\r\n"
                  "The catch log as it was is kept in\r\n")),
         qPrintable(m_boxes->shown.at(1).text));
     QCOMPARE(m_boxes->shown.at(1).icon, MessageIcon::Information);
@@ -184,14 +209,31 @@ void tst_frmRestore::aDamagedBackupIsRefusedAndTheWindowStays()
 {
     addCatches(*m_folder, QStringLiteral("old"), 30);
     const QString backup = backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
-    QFile file(backup);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    file.resize(file.size() / 2);
-    file.close();
     const QByteArray logBefore = fileChecksum(m_folder->databasePath());
     QSignalSpy wholeLog(&CatchChanges::instance(), &CatchChanges::wholeLogChanged);
-    frmRestore window;
+    const auto damage = [&] {
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+    };
 
+    // A backup damaged before the window opens cannot be chosen: nothing is asked.
+    damage();
+    {
+        frmRestore window;
+        QVERIFY(!control<QPushButton>(window, "cmdRestore")->isEnabled());
+        QVERIFY(!control<QPushButton>(window, "cmdBringBack")->isEnabled());
+        window.cmdRestore_Click();
+        QCOMPARE(m_boxes->shown.size(), 0);
+    }
+
+    // One damaged while the window is open is refused by the restore's own check.
+    m_folder->exec(QStringLiteral("DELETE FROM tblMain WHERE ID > 20"));
+    QFile::remove(backup);
+    backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
+    const QByteArray logNow = fileChecksum(m_folder->databasePath());
+    frmRestore window;
+    damage();
     m_boxes->answer(MessageAnswer::Yes);
     m_boxes->answer(MessageAnswer::Ok);
     control<QPushButton>(window, "cmdRestore")->click();
@@ -202,7 +244,8 @@ void tst_frmRestore::aDamagedBackupIsRefusedAndTheWindowStays()
                  QStringLiteral("This Backup cannot be Restored! \r\n\r\n%1\r\nit is damaged").arg(backup)),
         qPrintable(m_boxes->shown.at(1).text));
     QCOMPARE(window.result(), int(QDialog::Rejected));
-    QCOMPARE(fileChecksum(m_folder->databasePath()), logBefore);
+    QVERIFY(logNow != logBefore);
+    QCOMPARE(fileChecksum(m_folder->databasePath()), logNow);
     QCOMPARE(wholeLog.count(), 0);
 }
 
@@ -220,6 +263,55 @@ void tst_frmRestore::noMeansNothingHappens()
     QCOMPARE(m_boxes->shown.size(), 1);
     QCOMPARE(fileChecksum(m_folder->databasePath()), logBefore);
     QCOMPARE(filesIn(backups(*m_folder)).filter(QStringLiteral(".tfn")).size(), 1);
+}
+
+void tst_frmRestore::bringsBackTheChosenLostCatchesAndNothingElse()
+{
+    addCatches(*m_folder, QStringLiteral("old"), 6);
+    m_folder->exec(QStringLiteral("UPDATE tblMain SET CaughtDate = '2024-06-1' || ID, Species = 'Walleye', Pounds = ID"));
+    const QString backup = backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
+    const QString backupBefore = logContent(backup);
+    // Since the backup: old-3 deleted, old-4 deleted and its ID given to another catch, old-5
+    // changed, and two new catches saved.
+    m_folder->exec(QStringLiteral("DELETE FROM tblMain WHERE ID IN (3, 4);"
+                                  "UPDATE tblMain SET Location = 'Moved' WHERE ID = 5;"
+                                  "INSERT INTO tblMain (CatchID, Location) VALUES ('old-4', 'Other'), ('C-8', 'New');"));
+    const QString logBefore = logContent(m_folder->databasePath());
+
+    QList<LostCatch> lost;
+    QString problem;
+    QVERIFY2(findLostCatches(backup, &lost, &problem), qPrintable(problem));
+    frmBringBack window(QStringLiteral("12/16/2026 9:30 AM"), lost);
+    auto *list = control<QTreeWidget>(window, "lvCatches");
+    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(row(*list, 0), QStringList({ QStringLiteral("old-3"), QStringLiteral("6/13/2024"), QStringLiteral("Walleye"),
+                                QStringLiteral("3 lb 0 oz"), QStringLiteral("old"), QStringLiteral("missing") }));
+    QCOMPARE(row(*list, 1).constFirst() + row(*list, 1).constLast(), QStringLiteral("old-4changed"));
+    QCOMPARE(row(*list, 2).constFirst() + row(*list, 2).constLast(), QStringLiteral("old-5changed"));
+    auto *bringBack = control<QPushButton>(window, "cmdBringBack");
+    QVERIFY(!bringBack->isEnabled());
+
+    // WHEN two are ticked and brought back
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    list->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    QCOMPARE(control<QLabel>(window, "lblTicked")->text(), QStringLiteral("2 of 3 ticked"));
+    QSignalSpy wholeLog(&CatchChanges::instance(), &CatchChanges::wholeLogChanged);
+    m_boxes->answer(MessageAnswer::Ok);
+    bringBack->click();
+
+    // THEN they follow the log's catches, old-3 under its own catch ID and old-4 under a new one;
+    // nothing else of the log changed, and the backup was not written to
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(describe(m_boxes->shown.at(0)),
+        describe({ QStringLiteral("Catches Brought Back! \r\n\r\n2 Catch records were added to the catch log: "
+                                  "old-3, C-10 "),
+            QStringLiteral("Creelix"), MessageIcon::Information }));
+    QCOMPARE(wholeLog.count(), 1);
+    QCOMPARE(m_folder->scalar(QStringLiteral("SELECT group_concat(ID || ' ' || CatchID || ' ' || CaughtDate || ' ' || "
+                                             "Pounds, ', ') FROM (SELECT * FROM tblMain WHERE ID > 8 ORDER BY ID)")),
+        QStringLiteral("9 old-3 2024-06-13 3, 10 C-10 2024-06-14 4"));
+    QVERIFY(logContent(m_folder->databasePath()).startsWith(logBefore.section(QLatin1Char('#'), 0, 0)));
+    QCOMPARE(logContent(backup), backupBefore);
 }
 
 QTEST_MAIN(tst_frmRestore)

@@ -1,10 +1,12 @@
 #include "DatabaseCheck.h"
+#include "SqliteOpen.h"
 
 #include "HostileLogs.h"
 #include "TestProgramFolder.h"
 
 #include <QtTest>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -47,7 +49,8 @@ void writeFile(const QString &fileName, const QByteArray &bytes)
 QString stored(const TestProgramFolder &folder)
 {
     return folder.scalar(QStringLiteral(
-        "SELECT ifnull(group_concat(CaughtDate || ' ' || Species, ', '), '') FROM (SELECT * FROM tblMain ORDER BY ID)"));
+        "SELECT ifnull(group_concat(CaughtDate || ' ' || Species || ifnull(' ' || nullif(WaterType, ''), ''), ', '), '') "
+        "FROM (SELECT * FROM tblMain ORDER BY ID)"));
 }
 
 } // namespace
@@ -80,6 +83,7 @@ void tst_CreelixCli::importSaysWhatHappenedInItsExitStatus_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("said"); // a line of the report or of the error output
+    QTest::addColumn<bool>("locked"); // another program holds the log's write lock throughout
 
     const QByteArray clean = "Date,Fish,Weight\n2024-06-15,Walleye,3 lb\n2024-06-16,Perch,1 lb\n";
     const QByteArray oneBad = "Date,Fish,Weight\n2024-06-15,Walleye,3 lb\n2024-06-16,Perch,heavy\n";
@@ -87,29 +91,40 @@ void tst_CreelixCli::importSaysWhatHappenedInItsExitStatus_data()
     const QString both = QStringLiteral("2024-06-15 Walleye, 2024-06-16 Perch");
     const QString walleye = QStringLiteral("2024-06-15 Walleye");
 
-    QTest::newRow("clean") << clean << QStringList() << 0 << both << QStringLiteral("Added: 2");
+    QTest::newRow("clean") << clean << QStringList() << 0 << both << QStringLiteral("Added: 2") << false;
     QTest::newRow("a rejected row") << oneBad << QStringList() << 1 << walleye
-                                    << QStringLiteral("Row 3 rejected: Weight \"heavy\": not a weight");
+                                    << QStringLiteral("Row 3 rejected: Weight \"heavy\": not a weight") << false;
     QTest::newRow("strict") << oneBad << QStringList{QStringLiteral("--strict")} << 1 << QString()
-                            << QStringLiteral("To add: 1 (nothing stored)");
+                            << QStringLiteral("To add: 1 (nothing stored)") << false;
     QTest::newRow("dry run") << clean << QStringList{QStringLiteral("--dry-run")} << 0 << QString()
-                             << QStringLiteral("To add: 2 (nothing stored)");
+                             << QStringLiteral("To add: 2 (nothing stored)") << false;
     QTest::newRow("a column mapped by name") << QByteArray("When,Fish\n2024-06-15,Walleye\n")
                                              << QStringList{QStringLiteral("--map"), QStringLiteral("When=CaughtDate")}
-                                             << 0 << walleye << QStringLiteral("Added: 1");
+                                             << 0 << walleye << QStringLiteral("Added: 1") << false;
     QTest::newRow("a column mapped by number") << QByteArray("When,Fish\n2024-06-15,Walleye\n")
                                                << QStringList{QStringLiteral("--map"), QStringLiteral("1=CaughtDate")}
-                                               << 0 << walleye << QStringLiteral("Added: 1");
+                                               << 0 << walleye << QStringLiteral("Added: 1") << false;
     QTest::newRow("a map to no field") << clean << QStringList{QStringLiteral("--map"), QStringLiteral("Fish=Length")}
-                                       << 2 << QString() << QStringLiteral("--map Fish=Length: the field must be one of");
+                                       << 2 << QString() << QStringLiteral("--map Fish=Length: the field must be one of") << false;
     QTest::newRow("swappable dates, unanswered") << swappable << QStringList() << 1 << QString()
-                                                 << QStringLiteral("say which with --day-first or --month-first");
+                                                 << QStringLiteral("say which with --day-first or --month-first") << false;
     QTest::newRow("day first") << swappable << QStringList{QStringLiteral("--day-first")} << 0
-                               << QStringLiteral("2024-05-06 Walleye") << QStringLiteral("Added: 1");
+                               << QStringLiteral("2024-05-06 Walleye") << QStringLiteral("Added: 1") << false;
     QTest::newRow("month first") << swappable << QStringList{QStringLiteral("--month-first")} << 0
-                                 << QStringLiteral("2024-06-05 Walleye") << QStringLiteral("Added: 1");
+                                 << QStringLiteral("2024-06-05 Walleye") << QStringLiteral("Added: 1") << false;
     QTest::newRow("a quote never closed") << QByteArray("Date,Fish\n2024-06-15,\"Walleye\n2024-06-16,Perch\n")
-                                          << QStringList() << 2 << QString() << QStringLiteral("could not be read");
+                                          << QStringList() << 2 << QString() << QStringLiteral("could not be read") << false;
+    QTest::newRow("a store that fails") << clean << QStringList() << 2 << QString()
+                                        << QStringLiteral("Nothing was imported: ") << true;
+    QTest::newRow("one water type for the whole file")
+        << clean << QStringList{QStringLiteral("--water-type"), QStringLiteral("saltwater")} << 0
+        << QStringLiteral("2024-06-15 Walleye Saltwater, 2024-06-16 Perch Saltwater") << QStringLiteral("Added: 2") << false;
+    QTest::newRow("a water type of no kind")
+        << clean << QStringList{QStringLiteral("--water-type"), QStringLiteral("brackish")} << 2 << QString()
+        << QStringLiteral("--water-type must be Freshwater or Saltwater.") << false;
+    QTest::newRow("a catch type of no kind")
+        << clean << QStringList{QStringLiteral("--catch-type"), QStringLiteral("two")} << 2 << QString()
+        << QStringLiteral("--catch-type must be Single Fish or Multiple Fish.") << false;
 }
 
 void tst_CreelixCli::importSaysWhatHappenedInItsExitStatus()
@@ -119,11 +134,19 @@ void tst_CreelixCli::importSaysWhatHappenedInItsExitStatus()
     QFETCH(int, status);
     QFETCH(QString, stored);
     QFETCH(QString, said);
+    QFETCH(bool, locked);
 
     TestProgramFolder folder;
     const QString csv = folder.path() + QStringLiteral("/catches.csv");
     writeFile(csv, file);
+    // Readers may read under another program's write lock; a writer waits for it, then gives up.
+    sqlite3 *holder = nullptr;
+    if (locked) {
+        QCOMPARE(openSqlite(folder.databasePath(), SQLITE_OPEN_READWRITE, &holder), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
     const Run run = creelixCli(folder, QStringList{QStringLiteral("import"), csv} + options);
+    sqlite3_close(holder);
 
     QCOMPARE(run.status, status);
     QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));

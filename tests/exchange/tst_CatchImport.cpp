@@ -55,6 +55,8 @@ private slots:
     void exportThenImportIntoAnEmptyLogKeepsEveryByte_data();
     void exportThenImportIntoAnEmptyLogKeepsEveryByte();
     void anotherLogBooksExportImportsByTheValueRules();
+    void theWaterAndCatchTypeOfTheWholeFile_data();
+    void theWaterAndCatchTypeOfTheWholeFile();
     void rejectedRowsAndAFailedStoreStoreNothing();
     void duplicatesAreSkippedAndNewCatchIdsFollowTheLargest();
     void whatALogCannotHoldAsWrittenIsSaidOnItsRow();
@@ -130,8 +132,20 @@ void tst_CatchImport::anotherLogBooksExportImportsByTheValueRules()
 
     QVERIFY2(run.stored, qPrintable(run.reason));
     QCOMPARE(run.plan.toAdd, 3);
+    // Every value kept in the notes for want of a field is named on its row, and counted.
+    QCOMPARE(run.plan.rows.at(1).problems,
+             QStringList({QStringLiteral("Species \"Zander\" is not in the list: stored as Other, kept in the notes"),
+                          QStringLiteral("Weather \"Sunny\" is not in the list: stored as Other - See Notes, kept in the notes"),
+                          QStringLiteral("Wind Direction \"calm\" is not in the list: kept in the notes")}));
     QCOMPARE(run.plan.rows.at(2).problems,
              QStringList(QStringLiteral("Location longer than 35 characters: kept whole in the notes")));
+    const QStringList report = importReport(run.plan, file, true).split(QLatin1Char('\n'));
+    QVERIFY2(report.contains(QStringLiteral("Values kept in the notes: 4")), qPrintable(report.join(QLatin1Char('\n'))));
+    QVERIFY2(report.contains(QStringLiteral("Row 3 added: Species \"Zander\" is not in the list: stored as Other, kept in "
+                                            "the notes; Weather \"Sunny\" is not in the list: stored as Other - See "
+                                            "Notes, kept in the notes; Wind Direction \"calm\" is not in the list: kept "
+                                            "in the notes")),
+             qPrintable(report.join(QLatin1Char('\n'))));
     const QString columns = QStringLiteral("CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,CaughtDate,"
                                            "TimeOfDay,Bait,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes");
     QCOMPARE(storedRows(folder, columns),
@@ -142,6 +156,68 @@ void tst_CatchImport::anotherLogBooksExportImportsByTheValueRules()
                                          "60|54|10|3|Species: Zander\nWeather: Sunny\nWind Direction: calm"),
                           QStringLiteral("C-3|Saltwater|The long bay north of the old iron|Single Fish|Walleye|0|0|"
                                          "2024-06-17|||||0|0|0|1|Location: The long bay north of the old iron bridge")}));
+}
+
+void tst_CatchImport::theWaterAndCatchTypeOfTheWholeFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("waterType"); // empty: from the file
+    QTest::addColumn<QString>("catchType");
+    QTest::addColumn<QString>("stored"); // WaterType|CatchType|Qty|Notes
+    QTest::addColumn<QStringList>("problems");
+
+    const QByteArray bare = "Date,Species,Qty\n2024-06-15,Walleye,3\n";
+    const QByteArray typed = "Date,Species,Qty,Water Type,Catch Type\n2024-06-15,Walleye,3,sea,multiple\n";
+    const QByteArray odd = "Date,Species,Qty,Water Type,Catch Type\n2024-06-15,Walleye,3,puddle,a few\n";
+    QTest::newRow("from the file, no column") << bare << QString() << QString() << QStringLiteral("|Multiple Fish|3|")
+                                              << QStringList();
+    QTest::newRow("chosen for the whole file") << bare << QStringLiteral("Freshwater") << QStringLiteral("Single Fish")
+                                               << QStringLiteral("Freshwater|Single Fish|1|") << QStringList();
+    QTest::newRow("from the file's columns") << typed << QString() << QString()
+                                             << QStringLiteral("Saltwater|Multiple Fish|3|") << QStringList();
+    QTest::newRow("chosen, the columns say otherwise")
+        << typed << QStringLiteral("Freshwater") << QStringLiteral("Single Fish")
+        << QStringLiteral("Freshwater|Single Fish|1|Water Type: sea\nCatch Type: multiple")
+        << QStringList({QStringLiteral("Water Type \"sea\" differs from the whole file's Freshwater: kept in the notes"),
+                        QStringLiteral("Catch Type \"multiple\" differs from the whole file's Single Fish: kept in the notes")});
+    QTest::newRow("columns of words that say neither")
+        << odd << QString() << QString() << QStringLiteral("|Multiple Fish|3|Water Type: puddle\nCatch Type: a few")
+        << QStringList({QStringLiteral("Water Type \"puddle\" is not in the list: kept in the notes"),
+                        QStringLiteral("Catch Type \"a few\" is not in the list: kept in the notes")});
+}
+
+void tst_CatchImport::theWaterAndCatchTypeOfTheWholeFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, waterType);
+    QFETCH(QString, catchType);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, problems);
+
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    const QString csv = folder.path() + QStringLiteral("/types.csv");
+    writeFile(csv, file);
+    CsvTable table;
+    QString problem;
+    QVERIFY(readCsvFile(csv, &table, &problem));
+    ImportSettings settings;
+    settings.columns = guessColumns(table.header, table.columnCount);
+    settings.dateOrder = DateOrder::DayFirst;
+    settings.today = QDate(2026, 12, 16);
+    if (!waterType.isEmpty())
+        settings.waterType = waterType;
+    if (!catchType.isEmpty())
+        settings.catchType = catchType;
+    Fishbait fishbait;
+    StoredLog log;
+    QVERIFY(readStoredLog(fishbait, &log));
+    const ImportPlan plan = planImport(table, settings, log);
+    QVERIFY(storeImport(fishbait, table, settings, plan, &problem));
+
+    QCOMPARE(plan.rows.at(0).problems, problems);
+    QCOMPARE(plan.keptInNotes, int(problems.size()));
+    QCOMPARE(storedRows(folder, QStringLiteral("WaterType,CatchType,Qty,Notes")), QStringList(stored));
 }
 
 void tst_CatchImport::rejectedRowsAndAFailedStoreStoreNothing()

@@ -44,8 +44,12 @@ QString stored(const QString &kind, const QString &text, const QString &unit)
         return outcome<int>(readDepth(text, unit == QLatin1String("m") ? DepthUnit::Metres : DepthUnit::Feet), number);
     if (kind == QLatin1String("quantity"))
         return outcome<int>(readWholeNumber(text, 3), number);
-    if (kind == QLatin1String("date"))
-        return outcome<CatchDate>(readDate(text, DateOrder::Unknown, QLocale::c()), storedCatchDate);
+    if (kind == QLatin1String("date")) {
+        const DateOrder order = unit == QLatin1String("day first")   ? DateOrder::DayFirst
+                              : unit == QLatin1String("month first") ? DateOrder::MonthFirst
+                                                                     : DateOrder::Unknown;
+        return outcome<CatchDate>(readDate(text, order, QLocale::c()), storedCatchDate);
+    }
     if (kind == QLatin1String("species"))
         return matchSpecies(text).value_or(problem(QStringLiteral("none")));
     if (kind == QLatin1String("species by part"))
@@ -56,6 +60,10 @@ QString stored(const QString &kind, const QString &text, const QString &unit)
         return matchWind(text).value_or(problem(QStringLiteral("none")));
     if (kind == QLatin1String("water"))
         return waterTypeFromWords(text).value_or(problem(QStringLiteral("none")));
+    if (kind == QLatin1String("water type"))
+        return matchWaterType(text).value_or(problem(QStringLiteral("none")));
+    if (kind == QLatin1String("catch type"))
+        return matchCatchType(text).value_or(problem(QStringLiteral("none")));
     return catchTypeFromWords(text).value_or(problem(QStringLiteral("none")));
 }
 
@@ -65,10 +73,10 @@ void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("unit"); // the unit the column's name gives bare numbers
+    QTest::addColumn<QString>("unit"); // the unit the column's name gives bare numbers; a date's order
     QTest::addColumn<QString>("expected");
     const auto row = [](const char *kind, const QString &text, const char *unit, const QString &expected) {
-        QTest::addRow("%s %s", kind, qPrintable(text)) << QString::fromLatin1(kind) << text << QString::fromLatin1(unit)
+        QTest::addRow("%s %s %s", kind, qPrintable(text), unit) << QString::fromLatin1(kind) << text << QString::fromLatin1(unit)
                                                       << expected;
     };
 
@@ -129,6 +137,10 @@ void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
     row("date", QStringLiteral("6/15/2024 6:30 PM"), "", QStringLiteral("2024-06-15 18:30:00"));
     row("date", QStringLiteral("5/5/2024"), "", QStringLiteral("2024-05-05")); // the same either way
     row("date", QStringLiteral("6/5/2024"), "", problem(QStringLiteral("day and month could be swapped")));
+    row("date", QStringLiteral("05/12/2024"), "", problem(QStringLiteral("day and month could be swapped")));
+    row("date", QStringLiteral("05/12/2024"), "day first", QStringLiteral("2024-12-05"));
+    row("date", QStringLiteral("05/12/2024"), "month first", QStringLiteral("2024-05-12"));
+    row("date", QStringLiteral("12/05/2024"), "day first", QStringLiteral("2024-05-12"));
     row("date", QStringLiteral("2024-02-30"), "", problem(QStringLiteral("no such date")));
     row("date", QStringLiteral("13/13/2024"), "", problem(QStringLiteral("no such date")));
     row("date", QStringLiteral("yesterday"), "", problem(QStringLiteral("not a date")));
@@ -154,6 +166,11 @@ void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
     row("water", QStringLiteral("?"), "", problem(QStringLiteral("none")));
     row("catch", QStringLiteral("multiple"), "", QStringLiteral("Multiple Fish"));
     row("catch", QStringLiteral("Single Fish"), "", QStringLiteral("Single Fish"));
+    row("water type", QStringLiteral("SALTWATER"), "", QStringLiteral("Saltwater"));
+    row("water type", QStringLiteral("fresh water"), "", QStringLiteral("Freshwater"));
+    row("water type", QStringLiteral("lake"), "", problem(QStringLiteral("none")));
+    row("catch type", QStringLiteral("multiple-fish"), "", QStringLiteral("Multiple Fish"));
+    row("catch type", QStringLiteral("one"), "", problem(QStringLiteral("none")));
 }
 
 void tst_ValueRules::readsValuesAsPeopleWriteThem()

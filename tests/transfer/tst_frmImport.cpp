@@ -78,7 +78,9 @@ class tst_frmImport : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void showsTheFormatFoundAndTheGuessedColumns();
+    void aTypedFileIsShownBeforeAnythingIsMadeOfIt();
     void aFileThatCannotBeReadIsSaidAndGoesNoFurther_data();
     void aFileThatCannotBeReadIsSaidAndGoesNoFurther();
     void changingAColumnsFieldChangesThePreview();
@@ -87,7 +89,18 @@ private slots:
     void asksOnceWhetherDaysOrMonthsComeFirst_data();
     void asksOnceWhetherDaysOrMonthsComeFirst();
     void aFailedStoreSaysWhyStoresNothingAndCanBeTriedAgain();
+    void theWaterAndCatchTypeOfEveryCatchAreChosenAndRemembered();
+
+private:
+    // Each test's own config folder: the settings the wizard keeps never reach the user's.
+    std::unique_ptr<QTemporaryDir> m_config;
 };
+
+void tst_frmImport::init()
+{
+    m_config = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
+}
 
 void tst_frmImport::showsTheFormatFoundAndTheGuessedColumns()
 {
@@ -128,6 +141,40 @@ void tst_frmImport::showsTheFormatFoundAndTheGuessedColumns()
     delimiter->setCurrentIndex(delimiter->findText(QStringLiteral("Tab")));
     QCOMPARE(firstRows->columnCount(), 1);
     QCOMPARE(control<QTableWidget>(wizard, QStringLiteral("grdColumns"))->rowCount(), 1);
+}
+
+void tst_frmImport::aTypedFileIsShownBeforeAnythingIsMadeOfIt()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir dir;
+    const QString file = writeFile(dir, "Date;Fish\r\n2024-06-15;Walleye\r\n");
+    frmImport wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QLineEdit *box = control<QLineEdit>(wizard, QStringLiteral("txtFile"));
+    const QTableWidget *firstRows = control<QTableWidget>(wizard, QStringLiteral("grdFirstRows"));
+    box->setFocus();
+
+    // WHEN a file's name is typed and the typing pauses, THEN it is read and shown
+    QTest::keyClicks(box, file);
+    QCOMPARE(firstRows->rowCount(), 0);
+    QTRY_COMPARE(firstRows->rowCount(), 1);
+    QCOMPARE(control<QComboBox>(wizard, QStringLiteral("cboDelimiter"))->currentText(), QStringLiteral("Semicolon"));
+
+    // WHEN another name is typed and Enter pressed, THEN that file is shown and the wizard stays
+    const QString other = dir.filePath(QStringLiteral("other.csv"));
+    QFile::copy(file, other);
+    box->clear();
+    QTest::keyClicks(box, other);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(wizard.currentId(), int(frmImport::FilePage));
+    QCOMPARE(firstRows->rowCount(), 1);
+    QCOMPARE(firstRows->item(0, 1)->text(), QStringLiteral("Walleye"));
+
+    // ... and an Enter on the file shown goes on to the columns
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(wizard.currentId(), int(frmImport::ColumnsPage));
 }
 
 void tst_frmImport::aFileThatCannotBeReadIsSaidAndGoesNoFurther_data()
@@ -334,6 +381,67 @@ void tst_frmImport::aFailedStoreSaysWhyStoresNothingAndCanBeTriedAgain()
     QCOMPARE(wizard.currentId(), int(frmImport::ReportPage));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT GROUP_CONCAT(CatchID) FROM (SELECT CatchID FROM tblMain ORDER BY ID);")),
              QStringLiteral("C-7,C-8,C-9,C-10"));
+}
+
+void tst_frmImport::theWaterAndCatchTypeOfEveryCatchAreChosenAndRemembered()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir dir;
+    const QString bare = dir.filePath(QStringLiteral("bare.csv"));
+    const QByteArray rows = "Date,Species\r\n2024-05-01,Walleye\r\n";
+    {
+        QFile file(bare);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(rows);
+    }
+    const auto choices = [](const frmImport &wizard, const char *name) {
+        const QComboBox *box = control<QComboBox>(wizard, QLatin1String(name));
+        QStringList items;
+        for (int index = 0; index < box->count(); ++index)
+            items << box->itemText(index);
+        return items.join(QLatin1Char('|')) + QStringLiteral(" = ") + box->currentText();
+    };
+    {
+        frmImport wizard;
+        wizard.show();
+        wizard.openFile(bare);
+        wizard.next();
+        // A file without the column offers the types alone; the first is the one never chosen before.
+        QCOMPARE(choices(wizard, "cboWaterType"), QStringLiteral("Freshwater|Saltwater = Freshwater"));
+        QCOMPARE(choices(wizard, "cboCatchType"), QStringLiteral("Single Fish|Multiple Fish = Single Fish"));
+
+        // WHEN a column is read as the water type, THEN its values are taken, until told otherwise
+        chooseField(wizard, 1, QStringLiteral("Water Type"));
+        QCOMPARE(choices(wizard, "cboWaterType"), QStringLiteral("From the file|Freshwater|Saltwater = From the file"));
+        chooseField(wizard, 1, QStringLiteral("Fish Species"));
+        QCOMPARE(choices(wizard, "cboWaterType"), QStringLiteral("Freshwater|Saltwater = Freshwater"));
+
+        QComboBox *water = control<QComboBox>(wizard, QStringLiteral("cboWaterType"));
+        water->setCurrentIndex(water->findText(QStringLiteral("Saltwater")));
+        wizard.next();
+        QCOMPARE(previewCell(wizard, 0, QStringLiteral("WaterType")), QStringLiteral("Saltwater"));
+        wizard.next();
+        QCOMPARE(wizard.currentId(), int(frmImport::ReportPage));
+        QCOMPARE(folder.scalar(QStringLiteral("SELECT WaterType || '|' || CatchType FROM tblMain")),
+                 QStringLiteral("Saltwater|Single Fish"));
+    }
+
+    // THEN the next import starts from the choice made, and a file that holds the type from the file
+    frmImport again;
+    again.show();
+    again.openFile(bare);
+    again.next();
+    QCOMPARE(choices(again, "cboWaterType"), QStringLiteral("Freshwater|Saltwater = Saltwater"));
+    again.back();
+    again.openFile(writeFile(dir, "Date,Species,Water Type,Qty\r\n2024-05-02,Walleye,fresh,3\r\n"));
+    again.next();
+    QCOMPARE(choices(again, "cboWaterType"), QStringLiteral("From the file|Freshwater|Saltwater = From the file"));
+    QCOMPARE(choices(again, "cboCatchType"), QStringLiteral("From the file|Single Fish|Multiple Fish = From the file"));
+    again.next();
+    QCOMPARE(previewCell(again, 0, QStringLiteral("WaterType")), QStringLiteral("Freshwater"));
+    QCOMPARE(previewCell(again, 0, QStringLiteral("CatchType")), QStringLiteral("Multiple Fish"));
+    QVERIFY(QFile::exists(m_config->filePath(QStringLiteral("Creelix/Creelix.conf"))));
 }
 
 QTEST_MAIN(tst_frmImport)
