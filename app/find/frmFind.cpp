@@ -273,7 +273,7 @@ QWidget *frmFind::makeFilters()
         for (int i = 0; i < m_species->count(); ++i)
             m_species->item(i)->setCheckState(Qt::Unchecked);
     });
-    m_filterRows.back().caption->setBuddy(m_species);
+    labelBox(m_filterRows.back().caption, m_species);
 
     auto *dates = new QWidget(panel);
     auto *dateRows = new QGridLayout(dates);

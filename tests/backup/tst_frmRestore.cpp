@@ -143,7 +143,7 @@ void tst_frmRestore::listsEachBackupNewestFirstWithWhatItHolds()
         QStringList({ QStringLiteral("12/16/2026 9:30 AM"), QStringLiteral("5"), QStringLiteral("Bob New") }));
     QCOMPARE(row(*list, 1).mid(0, 1) << row(*list, 1).mid(2),
         QStringList({ QStringLiteral("12/1/2026 7:00 AM"), QStringLiteral("cannot be read"),
-            QStringLiteral("file is not a database") }));
+            QStringLiteral("it is not a database (file is not a database)") }));
     QCOMPARE(row(*list, 2).mid(0, 1) << row(*list, 2).mid(2),
         QStringList({ QStringLiteral("11/20/2026 5:45 PM (fish-before-the-trip.tfn)"), QStringLiteral("3"),
             QStringLiteral("Ann Old") }));

@@ -78,7 +78,6 @@ class tst_frmImport : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void showsTheFormatFoundAndTheGuessedColumns();
     void aTypedFileIsShownBeforeAnythingIsMadeOfIt();
     void aFileThatCannotBeReadIsSaidAndGoesNoFurther_data();
@@ -90,17 +89,7 @@ private slots:
     void asksOnceWhetherDaysOrMonthsComeFirst();
     void aFailedStoreSaysWhyStoresNothingAndCanBeTriedAgain();
     void theWaterAndCatchTypeOfEveryCatchAreChosenAndRemembered();
-
-private:
-    // Each test's own config folder: the settings the wizard keeps never reach the user's.
-    std::unique_ptr<QTemporaryDir> m_config;
 };
-
-void tst_frmImport::init()
-{
-    m_config = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-}
 
 void tst_frmImport::showsTheFormatFoundAndTheGuessedColumns()
 {
@@ -441,7 +430,8 @@ void tst_frmImport::theWaterAndCatchTypeOfEveryCatchAreChosenAndRemembered()
     again.next();
     QCOMPARE(previewCell(again, 0, QStringLiteral("WaterType")), QStringLiteral("Freshwater"));
     QCOMPARE(previewCell(again, 0, QStringLiteral("CatchType")), QStringLiteral("Multiple Fish"));
-    QVERIFY(QFile::exists(m_config->filePath(QStringLiteral("Creelix/Creelix.conf"))));
+    // Kept in the test folder's own config folder, never the user's.
+    QVERIFY(QFile::exists(folder.path() + QLatin1String("/config/Creelix/Creelix.conf")));
 }
 
 QTEST_MAIN(tst_frmImport)
