@@ -160,7 +160,7 @@ RestoreOutcome restoreUnlogged(const BackupPlace &place, const QString &backupFi
     SqliteFile chosen;
     QString problem = chosen.openReadOnly(backupFile);
     if (!problem.isEmpty())
-        problem = QStringLiteral("it cannot be opened (%1)").arg(problem);
+        problem = unopenedFileProblem(backupFile, problem);
     else
         problem = chosen.run("BEGIN") ? openDatabaseProblem(chosen) : chosen.lastProblem();
     if (!problem.isEmpty()) {

@@ -65,7 +65,9 @@ QList<BackupSummary> summarizeBackups(const QString &folder)
         // runs nothing, and the full check of every page waits until a backup is chosen.
         SqliteFile file;
         summary.problem = file.openReadOnly(backup.path);
-        if (summary.problem.isEmpty())
+        if (!summary.problem.isEmpty())
+            summary.problem = unopenedFileProblem(backup.path, summary.problem);
+        else
             summary.problem = file.run("BEGIN") ? openDatabaseSchemaProblem(file) : file.lastProblem();
         if (summary.problem.isEmpty()) {
             summary.catches = file.catchCount();

@@ -3,6 +3,7 @@
 #include "KnownSchemas.h"
 #include "SqliteFile.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
@@ -136,6 +137,18 @@ QString schemaDifference(const Schema &found, const Schema &known)
 
 } // namespace
 
+QString unopenedFileProblem(const QString &path, const QString &sqliteProblem)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("it is not there");
+    if (!file.isFile())
+        return QStringLiteral("it is not a file");
+    if (!file.isReadable())
+        return QStringLiteral("you may not read it; its owner can, or can give you a copy");
+    return QStringLiteral("it cannot be opened (%1)").arg(sqliteProblem);
+}
+
 QString databaseFileProblem(const QString &path)
 {
     // Opened for writing where allowed, so that a transaction cut short by a crash is rolled back
@@ -143,7 +156,7 @@ QString databaseFileProblem(const QString &path)
     SqliteFile file;
     const QString problem = file.openAsItIs(path);
     if (!problem.isEmpty())
-        return QStringLiteral("it cannot be opened (%1)").arg(problem);
+        return unopenedFileProblem(path, problem);
     return openDatabaseProblem(file);
 }
 

@@ -15,6 +15,10 @@ inline constexpr int creelixSchemaVersion = 1;
 // object a catch log never holds) and every page readable. Never changes a file that is not one.
 FISH_EXPORT QString databaseFileProblem(const QString &path);
 
+// Why a file SQLite would not open cannot be used, in the user's words: not there, not theirs to
+// read, or SQLite's own words.
+FISH_EXPORT QString unopenedFileProblem(const QString &path, const QString &sqliteProblem);
+
 // The file's schema alone, without reading every page: for listings, where a damaged page can
 // wait until the file is chosen.
 FISH_EXPORT QString openDatabaseSchemaProblem(const SqliteFile &file);

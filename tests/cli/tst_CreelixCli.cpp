@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +75,7 @@ private slots:
     void importOfAnEndlessDeviceIsRefusedAtItsCap();
     void theErrorLogOfAnotherLogNeverLandsBesideALoneFile();
     void cleanCopiesTheCatchesOfARefusedLogIntoASoundOne();
+    void aLogTheUserMayNotReadIsSaidSo();
 };
 
 void tst_CreelixCli::importSaysWhatHappenedInItsExitStatus_data()
@@ -342,6 +344,30 @@ void tst_CreelixCli::cleanCopiesTheCatchesOfARefusedLogIntoASoundOne()
     const Run again = creelixCli(folder, {QStringLiteral("clean"), copy});
     QCOMPARE(again.status, 2);
     QVERIFY(again.err.contains(QLatin1String("is there already")));
+}
+
+void tst_CreelixCli::aLogTheUserMayNotReadIsSaidSo()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root, to run the command as another user");
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("setpriv is not installed");
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::Permissions(0x7755)));
+    const QString database = dir.filePath(QStringLiteral("private.tfn"));
+    TestProgramFolder::makeCatchLog(database);
+    QCOMPARE(::chmod(QFile::encodeName(database).constData(), 0600), 0);
+
+    QProcess process;
+    process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                              QStringLiteral("--clear-groups"), QStringLiteral(CREELIX_CLI),
+                                              QStringLiteral("export"), QStringLiteral("/dev/null"),
+                                              QStringLiteral("--database"), database});
+    QVERIFY(process.waitForFinished(60000));
+
+    QCOMPARE(process.exitCode(), 2);
+    const QString said = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(said.contains(QLatin1String("you may not read it")), qPrintable(said));
 }
 
 QTEST_MAIN(tst_CreelixCli)
