@@ -47,6 +47,8 @@ int main(int argc, char *argv[])
     hooks.importCatches = importCatches;
     hooks.backUpNow = [](QWidget &) { backUpNow(); };
     hooks.restoreFromBackup = restoreFromBackup;
+    hooks.chooseSecondBackupFolder = chooseSecondBackupFolder;
+    hooks.afterStart = remindOfSecondBackupFolder;
     startAutomaticBackups();
 
     if (!Main())

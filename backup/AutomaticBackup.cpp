@@ -1,22 +1,13 @@
 #include "AutomaticBackup.h"
 
 #include "BackupFolder.h"
+#include "SecondFolder.h"
 
-#include <algorithm>
+#include "ErrorLog.h"
 
-namespace {
-
-bool backupMadeOn(const QString &folder, const QDate &day)
-{
-    const QList<StoredBackup> backups = storedBackups(folder);
-    return std::any_of(
-        backups.begin(), backups.end(), [&](const StoredBackup &backup) { return backup.name.made.date() == day; });
-}
-
-} // namespace
-
-AutomaticBackup::AutomaticBackup(Clock clock)
+AutomaticBackup::AutomaticBackup(Clock clock, SecondFolder secondFolder)
     : m_clock(std::move(clock))
+    , m_secondFolder(std::move(secondFolder))
 {
 }
 
@@ -34,11 +25,20 @@ void AutomaticBackup::noteWrite()
     // Read on this thread: the paths follow the program folder the application object holds.
     const BackupPlace place = logBackupPlace();
     const QDateTime now = m_clock();
-    m_running = std::async(std::launch::async, [place, now]() -> std::optional<BackupOutcome> {
-        if (backupMadeOn(place.folder, now.date()))
-            return std::nullopt;
-        // A backup the user asked for is under way: that one serves, and this one is logged as skipped.
-        return makeBackup(place, now, WhenBusy::Skip);
+    const QString second = m_secondFolder ? m_secondFolder() : QString();
+    m_running = std::async(std::launch::async, [place, now, second]() -> std::optional<BackupOutcome> {
+        std::optional<BackupOutcome> made;
+        if (!hasBackupMadeOn(place.folder, now.date())) {
+            // A backup the user asked for is under way: that one serves, and this one is logged as skipped.
+            made = makeBackup(place, now, WhenBusy::Skip);
+        }
+        // Once a run, so a disk left at home is said once in the error log, not at every save.
+        if (!second.isEmpty()) {
+            const SecondFolderOutcome copy = backUpToSecondFolder(place.database, second, now);
+            if (copy.folderMissing)
+                AppendErrorLog({ErrorLogEntry::Method, QStringLiteral("Backup"), 0, copy.backup.problem});
+        }
+        return made;
     });
 }
 

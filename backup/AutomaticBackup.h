@@ -10,13 +10,17 @@
 
 // The day's automatic backup of the log: after the first committed write of a program run, unless
 // the backups folder already holds one made that day, a backup is made on a worker thread with
-// connections of its own, so the save that set it off never waits for it.
+// connections of its own, so the save that set it off never waits for it. Then the second backups
+// folder, when one is chosen, gets the day's backup too.
 class AutomaticBackup
 {
 public:
     using Clock = std::function<QDateTime()>;
+    // The second backups folder as chosen now; empty for none.
+    using SecondFolder = std::function<QString()>;
 
-    explicit AutomaticBackup(Clock clock = [] { return QDateTime::currentDateTime(); });
+    explicit AutomaticBackup(
+        Clock clock = [] { return QDateTime::currentDateTime(); }, SecondFolder secondFolder = {});
     ~AutomaticBackup();
     AutomaticBackup(const AutomaticBackup &) = delete;
     AutomaticBackup &operator=(const AutomaticBackup &) = delete;
@@ -29,6 +33,7 @@ public:
 
 private:
     Clock m_clock;
+    SecondFolder m_secondFolder;
     bool m_noted = false;
     std::future<std::optional<BackupOutcome>> m_running;
 };

@@ -40,6 +40,13 @@ QList<StoredBackup> storedBackups(const QString &folder)
     return backups;
 }
 
+bool hasBackupMadeOn(const QString &folder, const QDate &day)
+{
+    const QList<StoredBackup> backups = storedBackups(folder);
+    return std::any_of(
+        backups.begin(), backups.end(), [&](const StoredBackup &backup) { return backup.name.made.date() == day; });
+}
+
 QList<StoredBackup> offeredBackups(const QString &folder)
 {
     QList<StoredBackup> backups = storedBackups(folder);

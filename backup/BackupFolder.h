@@ -22,6 +22,9 @@ QList<StoredBackup> storedBackups(const QString &folder);
 // newest first; never the copy of a damaged log a restore kept.
 QList<StoredBackup> offeredBackups(const QString &folder);
 
+// Whether the folder holds a dated backup made on that day.
+bool hasBackupMadeOn(const QString &folder, const QDate &day);
+
 // What the restore window lists of one backup, read without writing to it.
 struct BackupSummary {
     StoredBackup backup;

@@ -42,6 +42,9 @@ struct ShellHooks {
     std::function<void(QWidget &owner)> importCatches;
     std::function<void(QWidget &owner)> backUpNow;
     std::function<void(QWidget &owner)> restoreFromBackup;
+    std::function<void(QWidget &owner)> chooseSecondBackupFolder;
+    // Once the main window shows: what the user should hear about before working (a reminder).
+    std::function<void()> afterStart;
 };
 
 ShellHooks &shellHooks();

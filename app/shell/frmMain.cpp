@@ -140,6 +140,8 @@ void frmMain::buildMenus()
     file->addSeparator();
     addItem(file, "mnuFileBackUp", QStringLiteral("&Back Up Now"), &frmMain::mnuFileBackUp_Click);
     addItem(file, "mnuFileRestore", QStringLiteral("&Restore From Backup..."), &frmMain::mnuFileRestore_Click);
+    addItem(file, "mnuFileSecondBackupFolder", QStringLiteral("&Second Backup Folder..."),
+            &frmMain::mnuFileSecondBackupFolder_Click);
     file->addSeparator();
     addItem(file, "mnuFileExit", QStringLiteral("Exit"), &frmMain::mnuFileExit_Click);
 
@@ -321,6 +323,11 @@ void frmMain::mnuFileBackUp_Click()
 void frmMain::mnuFileRestore_Click()
 {
     runFileHook(shellHooks().restoreFromBackup);
+}
+
+void frmMain::mnuFileSecondBackupFolder_Click()
+{
+    runFileHook(shellHooks().chooseSecondBackupFolder);
 }
 
 void frmMain::runFileHook(const std::function<void(QWidget &)> &hook)

@@ -47,6 +47,7 @@ public:
     void mnuFileImport_Click();
     void mnuFileBackUp_Click();
     void mnuFileRestore_Click();
+    void mnuFileSecondBackupFolder_Click();
     void mnuFileExit_Click();
     void mnuUtilsEditUserProfile_Click();
     void mnuUtilsFishAnatomy_Click();

@@ -190,6 +190,10 @@ bool Main()
                 window->showMaximized();
             }
         },
+        [] {
+            if (shellHooks().afterStart)
+                shellHooks().afterStart();
+        },
     });
 }
 

@@ -83,6 +83,7 @@ void tst_frmMain::menuTreeIsAsDesigned()
         QStringLiteral("  -"),
         QStringLiteral("  mnuFileBackUp &Back Up Now"),
         QStringLiteral("  mnuFileRestore &Restore From Backup..."),
+        QStringLiteral("  mnuFileSecondBackupFolder &Second Backup Folder..."),
         QStringLiteral("  -"),
         QStringLiteral("  mnuFileExit Exit"),
         QStringLiteral("mnuUtils &Utilities"),
