@@ -94,6 +94,7 @@ private:
     bool m_rejected = false;
     bool m_hasDate = false;
     bool m_hasSpecies = false;
+    std::optional<qint64> m_poundsColumnOunces;
 };
 
 // What the stored value cannot hold as the file wrote it, said on the row: nothing is left out
@@ -177,7 +178,15 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         }
         return;
     }
-    case CatchField::Pounds: whole(Pounds, readWholeNumber(text, 4)); return;
+    case CatchField::Pounds: {
+        // A fraction of a pound is ounces ("1.5" is 1 lb 8 oz), added to an Ounces column's.
+        const Reading<Weight> weight = readWeight(text, WeightUnit::Pounds);
+        if (weight.value)
+            m_poundsColumnOunces = weight.value->pounds * 16 + weight.value->ounces;
+        else
+            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + weight.problem);
+        return;
+    }
     case CatchField::Ounces: whole(Ounces, readWholeNumber(text, 2)); return;
     case CatchField::AirTemperature: whole(OSTemp, readTemperature(text, choice.units.temperature)); return;
     case CatchField::WaterTemperature: whole(WaterTemp, readTemperature(text, choice.units.temperature)); return;
@@ -267,6 +276,11 @@ std::optional<QVariantList> RowReader::read(QStringList *problems, int *keptInNo
         reject(QStringLiteral("no species"));
 
     readWholeFileChoices();
+    if (m_poundsColumnOunces) {
+        const qint64 ounces = *m_poundsColumnOunces + m_values[Ounces].toLongLong();
+        m_values[Pounds] = ounces / 16;
+        m_values[Ounces] = ounces % 16;
+    }
 
     QStringList notes = m_notePrefix;
     if (!m_notes.isEmpty())

@@ -60,6 +60,7 @@ private slots:
     void rejectedRowsAndAFailedStoreStoreNothing();
     void duplicatesAreSkippedAndNewCatchIdsFollowTheLargest();
     void whatALogCannotHoldAsWrittenIsSaidOnItsRow();
+    void aFractionOfAPoundIsOunces();
 };
 
 void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte_data()
@@ -294,6 +295,27 @@ void tst_CatchImport::whatALogCannotHoldAsWrittenIsSaidOnItsRow()
     // One bad byte did not make the rest of the file Windows-1252.
     QCOMPARE(storedRows(folder, QStringLiteral("Location")),
              QStringList({QStringLiteral("NulLake"), QStringLiteral("Bad\uFFFD Lake")}));
+}
+
+void tst_CatchImport::aFractionOfAPoundIsOunces()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("pounds.csv"));
+    writeFile(file, "Date,Species,Pounds,Ounces\n"
+                    "2024-06-15,Walleye,1.5,\n"
+                    "2024-06-15,Walleye,0.4,\n"
+                    "2024-06-15,Walleye,1.5,10\n"
+                    "2024-06-15,Walleye,7,15\n"
+                    "2024-06-15,Walleye,,3\n");
+
+    const ImportRun run = importCsv(file);
+
+    QVERIFY2(run.stored, qPrintable(run.reason));
+    QCOMPARE(storedRows(folder, QStringLiteral("Pounds,Ounces")),
+             QStringList({QStringLiteral("1|8"), QStringLiteral("0|6"), QStringLiteral("2|2"), QStringLiteral("7|15"),
+                          QStringLiteral("0|3")}));
 }
 
 void tst_CatchImport::duplicatesAreSkippedAndNewCatchIdsFollowTheLargest()
