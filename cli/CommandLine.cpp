@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "DatabaseCheck.h"
+#include "PrivateFiles.h"
 #include "ProgramFolder.h"
 
 #include <QFileInfo>
@@ -53,6 +54,8 @@ bool CommandLine::parse(const QStringList &arguments, int positionalCount)
     }
     if (m_parser.isSet(databaseOption))
         useErrorLogOfDatabase(database());
+    else
+        keepLogPrivate(dataFolder());
     return true;
 }
 

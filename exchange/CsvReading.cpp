@@ -56,7 +56,7 @@ bool isUtf8(const QByteArray &bytes)
         wellFormed += length > 1 ? 1 : 0;
         at += length;
     }
-    return badBytes == 0 || wellFormed > badBytes;
+    return badBytes == 0 || (wellFormed > 0 && wellFormed >= badBytes);
 }
 
 // UTF-16 by its byte-order mark, or by the zero bytes that ASCII text has in every other place.

@@ -3,7 +3,7 @@ foreach(sub help images text)
     file(COPY ${SOURCE}/${sub}/ DESTINATION ${FOLDER}/${sub})
 endforeach()
 # The schema travels with the program, which makes each user's database from it when installed.
-# Not under bait/: a program folder holding bait/ is a portable one.
+# Not under bait/, which holds only the user's log.
 file(MAKE_DIRECTORY ${FOLDER}/schema)
 file(COPY_FILE ${SOURCE}/bait/schema.sql ${FOLDER}/schema/fish.sql ONLY_IF_DIFFERENT)
 
@@ -21,3 +21,6 @@ if(NOT EXISTS ${database})
     file(RENAME ${fresh} ${database})
     message(STATUS "Made a new, empty database ${database}")
 endif()
+# The log is its user's alone.
+file(CHMOD ${FOLDER}/bait DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(CHMOD ${database} FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
