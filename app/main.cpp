@@ -1,6 +1,7 @@
 #include "AccessibleNames.h"
 #include "BackupCommands.h"
 #include "CatchExport.h"
+#include "RealMessageBoxes.h"
 #include "ReportCommands.h"
 #include "ShellHooks.h"
 #include "frmAddOwner.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     // The desktop entry the package installs, so a desktop shows its name and icon for the windows.
     QApplication::setDesktopFileName(QStringLiteral("creelix"));
     installAccessibleNames();
+    RealMessageBoxes boxes;
+    installMessageBoxService(&boxes);
 
     ShellHooks &hooks = shellHooks();
     hooks.makeCatchWindow = [] { return new frmCatch; };

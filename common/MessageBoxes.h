@@ -23,10 +23,12 @@ public:
     virtual MessageAnswer show(const MessageBoxRequest &request) = 0;
 };
 
-// Shows a box through the installed service, or as a real modal QMessageBox when none is installed.
+// Shows a box through the installed service: the program's real boxes (in the window kit), the
+// command line's lines on standard error, or a test's script. With none installed nobody is asked,
+// and the answer is the one that changes nothing (Ok, or No).
 MessageAnswer showMessageBox(const MessageBoxRequest &request);
 
-// The service stays owned by the caller; nullptr brings back the real boxes.
+// The service stays owned by the caller; nullptr takes it away.
 void installMessageBoxService(MessageBoxService *service);
 
 // Shorthands for the box shapes the windows use.

@@ -16,6 +16,7 @@
 
 #include "CatchFixtures.h"
 #include "ScriptedMessageBoxes.h"
+#include "RealMessageBoxes.h"
 #include "TestProgramFolder.h"
 #include "WindowDriver.h"
 
@@ -155,6 +156,9 @@ void tst_ChildWindows::menusAndStackingBehaveAfterAQuestionBox()
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(folder.path());
     const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+    RealMessageBoxes realBoxes;
+    installMessageBoxService(&realBoxes);
+    const auto takeAwayBoxes = qScopeGuard([] { installMessageBoxService(nullptr); });
     frmMain window;
     frmCatch *catchWindow = openCatchWindow(window);
     fillValidAdd(*catchWindow, QStringLiteral("Mill Pond"), QStringLiteral("Near the dam"));
