@@ -1,5 +1,5 @@
 # Run by `cmake --install` (and so by CPack): makes the files Debian wants in forms the sources do
-# not keep. CREELIX_ICON, CREELIX_MAN_PAGE, CREELIX_CHANGELOG, CREELIX_DEBIAN_CHANGELOG and
+# not keep. CREELIX_ICON, CREELIX_MAN_PAGES, CREELIX_CHANGELOG, CREELIX_DEBIAN_CHANGELOG and
 # CREELIX_SCRATCH come from the install code before it.
 # file(INSTALL) adds DESTDIR itself.
 set(root ${CMAKE_INSTALL_PREFIX})
@@ -21,6 +21,9 @@ function(install_gzipped source name destination)
         COMMAND_ERROR_IS_FATAL ANY)
     file(INSTALL ${CREELIX_SCRATCH}/${name}.gz DESTINATION ${root}/${destination})
 endfunction()
-install_gzipped(${CREELIX_MAN_PAGE} creelix.1 share/man/man1)
+foreach(page ${CREELIX_MAN_PAGES})
+    get_filename_component(name ${page} NAME)
+    install_gzipped(${page} ${name} share/man/man1)
+endforeach()
 install_gzipped(${CREELIX_CHANGELOG} changelog share/doc/creelix)
 install_gzipped(${CREELIX_DEBIAN_CHANGELOG} changelog.Debian share/doc/creelix)

@@ -140,5 +140,14 @@ stop_program
 snapshot > "$work/root-after"
 cmp -s "$work/root-before" "$work/root-after" || fault "expected nothing written under the installed root the second time"
 
+# The command line is on the PATH, with a man page of its own, and works on the user's log.
+[ -s "$root/usr/share/man/man1/creelix-cli.1.gz" ] || fault "expected the man page creelix-cli.1.gz, saw none"
+cli_help=$("${as_user[@]}" env -i HOME="$home" PATH=/usr/bin:/bin "$root/usr/bin/creelix-cli" --help 2>&1) ||
+    fault "expected creelix-cli --help to succeed, it said: $cli_help"
+case "$cli_help" in
+    *"creelix-cli backup"*) echo "creelix-cli on the PATH answers --help" ;;
+    *) fault "expected creelix-cli's usage, saw: $cli_help" ;;
+esac
+
 echo "installed-start: $([ $status = 0 ] && echo passed || echo FAILED)"
 exit $status
