@@ -8,11 +8,33 @@
 
 #include <dlfcn.h>
 
+#include <optional>
+
 namespace {
 
 // Both deliverables carry their own copy of this code; the one application object is where they meet.
 const char *const overrideProperty = "creelix.programFolderOverride";
 const char *const errorLogProperty = "creelix.errorLogFolder";
+
+// A folder one copy set on the application object, the other reads; nothing when none was set.
+std::optional<QString> sharedFolder(const char *property)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    const QVariant value = app != nullptr ? app->property(property) : QVariant();
+    return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+// An empty folder stands for one that cannot be found; an invalid value takes the setting away.
+void shareFolder(const char *property, const QVariant &folder)
+{
+    if (auto *app = QCoreApplication::instance())
+        app->setProperty(property, folder);
+}
+
+QVariant folderOrNone(const QString &folder)
+{
+    return folder.isEmpty() ? QString(QLatin1String("")) : folder;
+}
 
 QString userDataFolder()
 {
@@ -36,12 +58,7 @@ QString folderOfThisModule()
 
 QString programFolder()
 {
-    if (auto *app = QCoreApplication::instance()) {
-        const QVariant forced = app->property(overrideProperty);
-        if (forced.isValid())
-            return forced.toString();
-    }
-    return folderOfThisModule();
+    return sharedFolder(overrideProperty).value_or(folderOfThisModule());
 }
 
 QString programFile(const QString &relativeName)
@@ -69,12 +86,7 @@ QString dataFolder()
 
 QString errorLogFolder()
 {
-    if (auto *app = QCoreApplication::instance()) {
-        const QVariant chosen = app->property(errorLogProperty);
-        if (chosen.isValid())
-            return chosen.toString();
-    }
-    return dataFolder();
+    return sharedFolder(errorLogProperty).value_or(dataFolder());
 }
 
 void useErrorLogOfDatabase(const QString &database)
@@ -90,8 +102,7 @@ void useErrorLogOfDatabase(const QString &database)
     // folder whose log has gone.
     else if (QFileInfo(userDataFolder()).isDir())
         folder = userDataFolder();
-    if (auto *app = QCoreApplication::instance())
-        app->setProperty(errorLogProperty, folder.isEmpty() ? QString(QLatin1String("")) : folder);
+    shareFolder(errorLogProperty, folderOrNone(folder));
 }
 
 QString dataFile(const QString &relativeName)
@@ -108,12 +119,10 @@ QString databasePath()
 
 void setProgramFolderOverride(const QString &folder)
 {
-    if (auto *app = QCoreApplication::instance())
-        app->setProperty(overrideProperty, folder.isEmpty() ? QString(QLatin1String("")) : folder);
+    shareFolder(overrideProperty, folderOrNone(folder));
 }
 
 void clearProgramFolderOverride()
 {
-    if (auto *app = QCoreApplication::instance())
-        app->setProperty(overrideProperty, QVariant());
+    shareFolder(overrideProperty, QVariant());
 }
