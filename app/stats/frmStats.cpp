@@ -12,6 +12,7 @@
 #include "modGlobal.h"
 
 #include "AppInfo.h"
+#include "FileAccess.h"
 #include "MessageBoxes.h"
 #include "UserFormats.h"
 
@@ -26,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -424,10 +426,18 @@ bool frmStats::saveChartPng(const QString &fileName)
     QChartView *view = chartInView();
     if (view == nullptr)
         return false;
-    QImageWriter writer(fileName, "png");
-    if (writer.write(view->grab().toImage()))
+    const QString notAFile = notWritableFileProblem(fileName);
+    if (!notAFile.isEmpty()) {
+        sayNotDone(QStringLiteral("The chart was NOT saved! "), QDir::toNativeSeparators(fileName), notAFile);
+        return false;
+    }
+    // Written beside the file and put in its place only when whole.
+    QSaveFile file(fileName);
+    QImageWriter writer(&file, "png");
+    if (file.open(QIODevice::WriteOnly) && writer.write(view->grab().toImage()) && file.commit())
         return true;
-    sayNotDone(QStringLiteral("The chart was NOT saved! "), QDir::toNativeSeparators(fileName), writer.errorString());
+    const QString why = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
+    sayNotDone(QStringLiteral("The chart was NOT saved! "), QDir::toNativeSeparators(fileName), why);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "UserSettings.h"
 
 #include "AppInfo.h"
+#include "FileAccess.h"
 #include "MessageBoxes.h"
 #include "ModalDialogs.h"
 
@@ -617,11 +618,12 @@ void frmImport::saveReportAs()
 bool frmImport::saveReport(const QString &fileName)
 {
     QSaveFile file(fileName);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(m_report->toPlainText().toUtf8()) >= 0
-                    && file.commit();
+    const QString notAFile = notWritableFileProblem(fileName);
+    const bool saved = notAFile.isEmpty() && file.open(QIODevice::WriteOnly)
+                    && file.write(m_report->toPlainText().toUtf8()) >= 0 && file.commit();
     if (!saved)
         showCritical(QStringLiteral("The report was NOT saved! \n\n") + QDir::toNativeSeparators(fileName)
-                         + QLatin1Char('\n') + file.errorString(),
+                         + QLatin1Char('\n') + (notAFile.isEmpty() ? file.errorString() : notAFile),
                      AppInfo::title);
     return saved;
 }

@@ -3,7 +3,7 @@
 # holds the log and its backups folder, and a filler leaves less room than one copy of the log
 # needs. The backup must fail with its message and leave no copy; a restore must refuse, because
 # the log cannot be backed up first; the log stays byte for byte as it was; once the filler is
-# gone, a backup works again.
+# gone, a backup works again. An export onto the full disk fails in words and leaves no file.
 #
 #   backup-disk-full.sh --cli PATH [--schema PATH]
 #
@@ -65,6 +65,16 @@ echo "restore on a full disk: exit $rc, stderr: $(cat "$work/err")"
 [ "$rc" = 2 ] || fault "expected the restore on a full disk to refuse (exit 2), saw exit $rc"
 grep -qF 'The backup was NOT restored: the catch log could not be backed up first' "$work/err" ||
     fault "expected the message 'The backup was NOT restored: the catch log could not be backed up first ...'"
+
+# An export onto the full disk says why in words, and leaves no part of a file behind.
+"$cli" export "$disk/catches.csv" --database "$log" > "$work/out" 2> "$work/err"
+rc=$?
+echo "export on a full disk: exit $rc, stderr: $(cat "$work/err")"
+[ "$rc" = 2 ] || fault "expected the export on a full disk to fail (exit 2), saw exit $rc"
+grep -qiE 'disk may be full|no space left' "$work/err" ||
+    fault "expected the export's message to say the disk is full, saw: $(cat "$work/err")"
+grep -q 'Unknown error' "$work/err" && fault "expected words, not 'Unknown error'"
+[ ! -e "$disk/catches.csv" ] || fault "expected no catches.csv left on the full disk, saw one"
 
 [ "$(sha256sum < "$log")" = "$sum" ] || fault "expected the log byte for byte as it was, saw it changed"
 integrity=$(sqlite3 "$log" 'PRAGMA integrity_check' 2>&1)
