@@ -1,4 +1,5 @@
 #include "AccessibleNames.h"
+#include "ReadableColours.h"
 #include "BackupCommands.h"
 #include "CatchExport.h"
 #include "ReportCommands.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     // The desktop entry the package installs, so a desktop shows its name and icon for the windows.
     QApplication::setDesktopFileName(QStringLiteral("creelix"));
     installAccessibleNames();
+    installReadableMarks();
 
     ShellHooks &hooks = shellHooks();
     hooks.makeCatchWindow = [] { return new frmCatch; };
