@@ -32,6 +32,7 @@ class tst_ReportPreview : public QObject
 private slots:
     void pagesForwardBackFirstAndLast();
     void zoomScalesThePageOnly();
+    void theFocusGoesToThePageAndShowsThere();
     void savesAsPdfUnderTheChosenName_data();
     void savesAsPdfUnderTheChosenName();
     void aFileThatCannotBeWrittenSaysSo_data();
@@ -140,6 +141,24 @@ void tst_ReportPreview::pagesForwardBackFirstAndLast()
     QCOMPARE(preview->currentPage(), 0);
     QCOMPARE(view->grab().toImage(), firstPage);
     QTest::keyClick(control<QWidget>(*preview, "scrPage"), Qt::Key_PageDown);
+    QCOMPARE(preview->currentPage(), 1);
+}
+
+void tst_ReportPreview::theFocusGoesToThePageAndShowsThere()
+{
+    ReportFolder env;
+    const auto preview = threePageReport(env);
+    preview->show();
+    preview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview.get()));
+    auto *view = control<ReportPageView>(*preview, "pagView");
+    view->clearFocus();
+    const QImage withoutFocus = view->grab().toImage();
+    // As the work area does when the window is made active.
+    preview->setFocus(Qt::ActiveWindowFocusReason);
+    QCOMPARE(QApplication::focusWidget(), view);
+    QVERIFY(view->grab().toImage() != withoutFocus);
+    QTest::keyClick(view, Qt::Key_PageDown);
     QCOMPARE(preview->currentPage(), 1);
 }
 
