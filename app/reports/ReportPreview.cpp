@@ -125,8 +125,11 @@ ReportPreview::ReportPreview(ReportDefinition definition, ReportData data, Repor
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showPage(m_document.pageCount() - 1); });
 
-    // Opened, the preview's focus is on its page, not left in the window that asked for it.
+    // Opened, the preview's focus is on its page, not left in the window that asked for it: the
+    // work area gives the focus to a new window's first focus widget, and on the first page the
+    // first of the buttons is greyed and would not take it.
     setFocusProxy(m_view);
+    m_view->setFocus(Qt::OtherFocusReason);
     setZoomPercent(initialZoom);
     updatePageControls();
     WindowPlacement::keep(*this, QStringLiteral("reportPreview"));

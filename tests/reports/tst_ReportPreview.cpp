@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProgressBar>
@@ -147,18 +150,26 @@ void tst_ReportPreview::pagesForwardBackFirstAndLast()
 void tst_ReportPreview::theFocusGoesToThePageAndShowsThere()
 {
     ReportFolder env;
-    const auto preview = threePageReport(env);
-    preview->show();
-    preview->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(preview.get()));
+    // As the work area shows it, beside the window that asked for it and had the focus.
+    QMdiArea area;
+    auto *asker = new QLineEdit;
+    area.addSubWindow(asker)->show();
+    area.show();
+    area.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    asker->setFocus();
+    auto *preview = threePageReport(env).release();
+    QMdiSubWindow *frame = area.addSubWindow(preview);
+    frame->show();
+    area.setActiveSubWindow(frame);
+
     auto *view = control<ReportPageView>(*preview, "pagView");
-    view->clearFocus();
-    const QImage withoutFocus = view->grab().toImage();
-    // As the work area does when the window is made active.
-    preview->setFocus(Qt::ActiveWindowFocusReason);
     QCOMPARE(QApplication::focusWidget(), view);
-    QVERIFY(view->grab().toImage() != withoutFocus);
-    QTest::keyClick(view, Qt::Key_PageDown);
+    const QImage withFocus = view->grab().toImage();
+    asker->setFocus();
+    QVERIFY(view->grab().toImage() != withFocus);
+    area.setActiveSubWindow(frame);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     QCOMPARE(preview->currentPage(), 1);
 }
 
