@@ -78,6 +78,7 @@ QTableWidget *makeFiguresTable(StatsChart chart, QWidget *parent)
     table->setAlternatingRowColors(true);
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(table->font()).height() + 6);
     return table;
 }
 
