@@ -1,6 +1,7 @@
 #include "AccessibleNames.h"
 #include "BackupCommands.h"
 #include "CatchExport.h"
+#include "ReadableColours.h"
 #include "RealMessageBoxes.h"
 #include "ReportCommands.h"
 #include "ShellHooks.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     installAccessibleNames();
     RealMessageBoxes boxes;
     installMessageBoxService(&boxes);
+    installReadableMarks();
 
     ShellHooks &hooks = shellHooks();
     hooks.makeCatchWindow = [] { return new frmCatch; };

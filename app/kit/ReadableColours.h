@@ -9,3 +9,8 @@ double contrastRatio(const QColor &first, const QColor &second);
 // The colour a window asks for where it reads well on the background; otherwise the same hue made
 // lighter or darker until it does, so a caption's blue stays blue under a dark palette.
 QColor readableOn(const QColor &wanted, const QColor &background);
+
+// Check boxes and option buttons keep an edge that shows under a dark palette, where the style's own
+// edge sinks into the dark; under a light palette they are drawn as the style draws them. The
+// application installs it once, after it is made.
+void installReadableMarks();

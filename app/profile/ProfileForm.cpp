@@ -212,7 +212,11 @@ void ProfileForm::setFocusCue(int index, bool on)
     font.setBold(on);
     caption->setFont(font);
     QPalette palette = caption->palette();
-    palette.setColor(QPalette::WindowText, readableOn(on ? focusBlue : plainBlack, palette.color(QPalette::Window)));
+    const QColor window = palette.color(QPalette::Window);
+    // Black where it reads, as on a light window; on a dark one the window's own text, not a grey.
+    const QColor plain =
+        readableOn(plainBlack, window) == plainBlack ? plainBlack : m_form.palette().color(QPalette::WindowText);
+    palette.setColor(QPalette::WindowText, on ? readableOn(focusBlue, window) : plain);
     caption->setPalette(palette);
 }
 

@@ -44,6 +44,8 @@ ReportPageView::ReportPageView(const ReportDocument &document, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(sizeHint());
     setAccessibleName(tr("Report page"));
+    // Focus on the page lets a screen reader read its text, and the arrows scroll it.
+    setFocusPolicy(Qt::StrongFocus);
     setPlaced(m_page);
 }
 
@@ -85,6 +87,13 @@ void ReportPageView::paintEvent(QPaintEvent *)
     painter.setPen(Qt::gray);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.save();
     scaleToTwips(painter, logicalDpiX() * scale(), logicalDpiY() * scale());
     paintReportPage(painter, m_placed);
+    painter.restore();
+    if (hasFocus()) {
+        // The page has no frame of its own to show the focus; a rim in the highlight colour does.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
 }

@@ -78,9 +78,9 @@ ReportPreview::ReportPreview(ReportDefinition definition, ReportData data, Repor
     for (int step : zoomSteps)
         m_zoom->addItem(QString::number(step) + QLatin1Char('%'), step);
 
-    m_print = new QPushButton(QStringLiteral("Print..."), this);
+    m_print = new QPushButton(QStringLiteral("&Print..."), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
-    m_savePdf = new QPushButton(QStringLiteral("Save as PDF..."), this);
+    m_savePdf = new QPushButton(QStringLiteral("Save as P&DF..."), this);
     m_savePdf->setObjectName(QStringLiteral("cmdSavePdf"));
 
     m_view = new ReportPageView(m_document);
@@ -125,6 +125,11 @@ ReportPreview::ReportPreview(ReportDefinition definition, ReportData data, Repor
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showPage(m_document.pageCount() - 1); });
 
+    // Opened, the preview's focus is on its page, not left in the window that asked for it: the
+    // work area gives the focus to a new window's first focus widget, and on the first page the
+    // first of the buttons is greyed and would not take it.
+    setFocusProxy(m_view);
+    m_view->setFocus(Qt::OtherFocusReason);
     setZoomPercent(initialZoom);
     updatePageControls();
     WindowPlacement::keep(*this, QStringLiteral("reportPreview"));

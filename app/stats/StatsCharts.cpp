@@ -11,6 +11,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QHorizontalBarSeries>
 #include <QLegend>
@@ -69,6 +70,7 @@ enum class BarShape { Columns, StackedColumns, Rows };
 
 struct Bars {
     QStringList categories;
+    QStringList rowNames; // the categories in full, where the axis shortens them
     bool upright = false; // category labels read from the bottom up, for long ones side by side
     std::vector<BarSet> sets;
     QStringList tips; // one for each category
@@ -196,7 +198,7 @@ QString monthName(const MonthFigure &month, const QLocale &locale)
     return locale.standaloneMonthName(month.month) + QLatin1Char(' ') + QString::number(month.year);
 }
 
-QChart *monthsChart(const StatsFigures &figures, const ChartFonts &fonts)
+Bars monthsBars(const StatsFigures &figures)
 {
     const QLocale locale = QLocale::system();
     Bars bars;
@@ -208,6 +210,7 @@ QChart *monthsChart(const StatsFigures &figures, const ChartFonts &fonts)
         const MonthFigure &month = figures.months[std::size_t(i)];
         const QString shortName = locale.standaloneMonthName(month.month, QLocale::ShortFormat);
         bars.categories << (oneYear ? shortName : shortName + QLatin1Char(' ') + QString::number(month.year));
+        bars.rowNames << monthName(month, locale);
         fresh.values << month.fresh.catches;
         salt.values << month.salt.catches;
         other.values << month.other.catches;
@@ -230,10 +233,10 @@ QChart *monthsChart(const StatsFigures &figures, const ChartFonts &fonts)
         oneYear ? QStringLiteral("Month of %1").arg(figures.months.front().year) : QStringLiteral("Month"),
         figures.undated.catches, QStringLiteral("a date"));
     bars.valueTitle = QStringLiteral("Catches (records)");
-    return barChart(StatsChart::Months, bars, BarShape::StackedColumns, fonts);
+    return bars;
 }
 
-QChart *speciesChart(const StatsFigures &figures, const ChartFonts &fonts)
+Bars speciesBars(const StatsFigures &figures)
 {
     Bars bars;
     BarSet fish { QStringLiteral("Fish (quantity summed)"), {}, saltColour };
@@ -251,13 +254,12 @@ QChart *speciesChart(const StatsFigures &figures, const ChartFonts &fonts)
     bars.sets = { fish, catches };
     bars.categoryTitle = QStringLiteral("Species");
     bars.valueTitle = QStringLiteral("Number");
-    return barChart(StatsChart::Species, bars, BarShape::Rows, fonts);
+    return bars;
 }
 
 // Catches counted by category, a tally each, and the catches no category holds.
 template <typename Tallies>
-QChart *catchesChart(StatsChart which, const QStringList &categories, const Tallies &tallies, BarShape shape,
-    const QString &categoryTitle, const ChartFonts &fonts)
+Bars catchesBars(const QStringList &categories, const Tallies &tallies, const QString &categoryTitle)
 {
     Bars bars;
     BarSet catches { QStringLiteral("Catches (records)"), {}, freshColour };
@@ -271,20 +273,20 @@ QChart *catchesChart(StatsChart which, const QStringList &categories, const Tall
     bars.sets = { catches };
     bars.categoryTitle = categoryTitle;
     bars.valueTitle = QStringLiteral("Catches (records)");
-    return barChart(which, bars, shape, fonts);
+    return bars;
 }
 
-QChart *hoursChart(const StatsFigures &figures, const ChartFonts &fonts)
+Bars hoursBars(const StatsFigures &figures)
 {
     QStringList hours;
     for (int hour = 0; hour < 24; ++hour)
         hours << QString::number(hour);
     const int withoutClock = figures.total.catches - sumOfCatches(figures.hours);
-    return catchesChart(StatsChart::Hours, hours, figures.hours, BarShape::Columns,
-        withLeftOut(QStringLiteral("Hour of the day"), withoutClock, QStringLiteral("a clock time")), fonts);
+    return catchesBars(
+        hours, figures.hours, withLeftOut(QStringLiteral("Hour of the day"), withoutClock, QStringLiteral("a clock time")));
 }
 
-QChart *dayPartsChart(const StatsFigures &figures, const ChartFonts &fonts)
+Bars dayPartsBars(const StatsFigures &figures)
 {
     QStringList parts;
     std::vector<Tally> tallies(figures.dayParts.cbegin(), figures.dayParts.cend());
@@ -296,10 +298,10 @@ QChart *dayPartsChart(const StatsFigures &figures, const ChartFonts &fonts)
     const QString title = withClock == 0
         ? QStringLiteral("Part of the day")
         : QStringLiteral("Part of the day (%1 with a clock time are by the hour)").arg(catchesText(withClock));
-    return catchesChart(StatsChart::DayParts, parts, tallies, BarShape::Columns, title, fonts);
+    return catchesBars(parts, tallies, title);
 }
 
-QChart *weatherChart(const StatsFigures &figures, const ChartFonts &fonts)
+Bars weatherBars(const StatsFigures &figures)
 {
     QStringList names = CatchVocabularies::weather();
     std::vector<Tally> tallies = figures.weather;
@@ -307,22 +309,40 @@ QChart *weatherChart(const StatsFigures &figures, const ChartFonts &fonts)
         names << QStringLiteral("Not given");
         tallies.push_back(figures.weatherNotGiven);
     }
-    return catchesChart(StatsChart::Weather, names, tallies, BarShape::Rows, QStringLiteral("Weather"), fonts);
+    return catchesBars(names, tallies, QStringLiteral("Weather"));
 }
 
-QChart *windRose(const StatsFigures &figures, const ChartFonts &fonts)
+Bars windBars(const StatsFigures &figures)
+{
+    Bars bars;
+    BarSet catches { QStringLiteral("Catches (records)"), {}, freshColour };
+    for (int point = 0; point < 8; ++point) {
+        const Tally &tally = figures.wind[std::size_t(point)];
+        bars.categories << compassPoints().at(point);
+        catches.values << tally.catches;
+        bars.tips << tip(compassPoints().at(point), tally);
+    }
+    bars.sets = { catches };
+    bars.categoryTitle =
+        withLeftOut(QStringLiteral("Wind direction"), figures.windNotGiven.catches, QStringLiteral("a direction"));
+    return bars;
+}
+
+// The eight points of the bars, from north round to northwest.
+QChart *windRose(const Bars &bars, const ChartFonts &fonts)
 {
     static const QStringList points = { QStringLiteral("N"), QStringLiteral("NE"), QStringLiteral("E"),
         QStringLiteral("SE"), QStringLiteral("S"), QStringLiteral("SW"), QStringLiteral("W"), QStringLiteral("NW") };
+    const QList<qreal> &catches = bars.sets.front().values;
     auto *chart = static_cast<QPolarChart *>(titledChart(new QPolarChart, StatsChart::Wind, fonts));
     auto *outline = new QLineSeries(chart);
-    int largest = 0;
+    qreal largest = 0;
     for (int point = 0; point <= 8; ++point) {
-        outline->append(point * 45.0, figures.wind[std::size_t(point % 8)].catches);
-        largest = std::max(largest, figures.wind[std::size_t(point % 8)].catches);
+        outline->append(point * 45.0, catches.at(point % 8));
+        largest = std::max(largest, catches.at(point % 8));
     }
     auto *rose = new QAreaSeries(outline);
-    rose->setName(QStringLiteral("Catches (records)"));
+    rose->setName(bars.sets.front().name);
     QColor fill = freshColour;
     fill.setAlpha(150);
     rose->setColor(fill);
@@ -343,9 +363,7 @@ QChart *windRose(const StatsFigures &figures, const ChartFonts &fonts)
     directions->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (int point = 1; point <= 8; ++point)
         directions->append(points.at(point % 8), point * 45.0);
-    labelAxis(directions,
-        withLeftOut(QStringLiteral("Wind direction"), figures.windNotGiven.catches, QStringLiteral("a direction")),
-        fonts);
+    labelAxis(directions, bars.categoryTitle, fonts);
     chart->addAxis(directions, QPolarChart::PolarOrientationAngular);
     // The legend names the measure: a title along the radius would cross the rose.
     QValueAxis *counts = countAxis(largest, QString(), fonts);
@@ -357,10 +375,7 @@ QChart *windRose(const StatsFigures &figures, const ChartFonts &fonts)
     for (QLegendMarker *marker : chart->legend()->markers(edge))
         marker->setVisible(false);
 
-    QStringList tips;
-    for (int point = 0; point < 8; ++point)
-        tips << tip(compassPoints().at(point), figures.wind[std::size_t(point)]);
-    QObject::connect(rose, &QAreaSeries::hovered, rose, [tips](const QPointF &where, bool state) {
+    QObject::connect(rose, &QAreaSeries::hovered, rose, [tips = bars.tips](const QPointF &where, bool state) {
         if (state)
             QToolTip::showText(QCursor::pos(), tips.at(qRound(where.x() / 45.0) % 8));
         else
@@ -369,7 +384,7 @@ QChart *windRose(const StatsFigures &figures, const ChartFonts &fonts)
     return chart;
 }
 
-QChart *waterTempChart(const StatsFigures &figures, const ChartFonts &fonts)
+Bars waterTempBars(const StatsFigures &figures)
 {
     Bars bars;
     BarSet fish { QStringLiteral("Fish (quantity summed)"), {}, saltColour };
@@ -386,16 +401,57 @@ QChart *waterTempChart(const StatsFigures &figures, const ChartFonts &fonts)
     bars.categoryTitle = withLeftOut(
         QStringLiteral("Water temperature, °F"), figures.waterTempNotGiven.catches, QStringLiteral("one"));
     bars.valueTitle = QStringLiteral("Fish (quantity summed)");
-    return barChart(StatsChart::WaterTemp, bars, BarShape::Columns, fonts);
+    return bars;
 }
 
-QChart *moonChart(const StatsFigures &figures, const ChartFonts &fonts)
+Bars moonBars(const StatsFigures &figures)
 {
     QStringList phases;
     for (int phase = 0; phase < moonPhaseCount; ++phase)
         phases << moonPhaseName(MoonPhase(phase));
-    return catchesChart(StatsChart::Moon, phases, figures.moon, BarShape::Rows,
-        withLeftOut(QStringLiteral("Moon phase"), figures.undated.catches, QStringLiteral("a date")), fonts);
+    return catchesBars(phases, figures.moon,
+        withLeftOut(QStringLiteral("Moon phase"), figures.undated.catches, QStringLiteral("a date")));
+}
+
+Bars chartBars(StatsChart chart, const StatsFigures &figures)
+{
+    switch (chart) {
+    case StatsChart::Months:
+        return monthsBars(figures);
+    case StatsChart::Species:
+        return speciesBars(figures);
+    case StatsChart::Hours:
+        return hoursBars(figures);
+    case StatsChart::DayParts:
+        return dayPartsBars(figures);
+    case StatsChart::Weather:
+        return weatherBars(figures);
+    case StatsChart::Wind:
+        return windBars(figures);
+    case StatsChart::WaterTemp:
+        return waterTempBars(figures);
+    case StatsChart::Moon:
+        return moonBars(figures);
+    }
+    return {};
+}
+
+BarShape shapeOf(StatsChart chart)
+{
+    switch (chart) {
+    case StatsChart::Months:
+        return BarShape::StackedColumns;
+    case StatsChart::Species:
+    case StatsChart::Weather:
+    case StatsChart::Moon:
+        return BarShape::Rows;
+    case StatsChart::Hours:
+    case StatsChart::DayParts:
+    case StatsChart::Wind:
+    case StatsChart::WaterTemp:
+        break;
+    }
+    return BarShape::Columns;
 }
 
 } // namespace
@@ -491,23 +547,40 @@ QChart *makeChart(StatsChart chart, const StatsFigures &figures, const ChartFont
 {
     if (!chartHasFigures(chart, figures))
         return nullptr;
-    switch (chart) {
-    case StatsChart::Months:
-        return monthsChart(figures, fonts);
-    case StatsChart::Species:
-        return speciesChart(figures, fonts);
-    case StatsChart::Hours:
-        return hoursChart(figures, fonts);
-    case StatsChart::DayParts:
-        return dayPartsChart(figures, fonts);
-    case StatsChart::Weather:
-        return weatherChart(figures, fonts);
-    case StatsChart::Wind:
-        return windRose(figures, fonts);
-    case StatsChart::WaterTemp:
-        return waterTempChart(figures, fonts);
-    case StatsChart::Moon:
-        return moonChart(figures, fonts);
+    if (chart == StatsChart::Wind)
+        return windRose(chartBars(chart, figures), fonts);
+    return barChart(chart, chartBars(chart, figures), shapeOf(chart), fonts);
+}
+
+ChartTable chartTable(StatsChart chart, const StatsFigures &figures)
+{
+    if (!chartHasFigures(chart, figures))
+        return {};
+    const Bars bars = chartBars(chart, figures);
+    ChartTable table;
+    table.columns << bars.categoryTitle;
+    for (const BarSet &set : bars.sets)
+        table.columns << set.name;
+    const QLocale locale = QLocale::system();
+    for (qsizetype i = 0; i < bars.categories.size(); ++i) {
+        QStringList row { bars.rowNames.isEmpty() ? bars.categories.at(i) : bars.rowNames.at(i) };
+        for (const BarSet &set : bars.sets)
+            row << locale.toString(qRound(set.values.at(i)));
+        table.rows.push_back(row);
     }
-    return nullptr;
+    return table;
+}
+
+QString chartTableText(const ChartTable &table)
+{
+    QStringList lines;
+    for (const QStringList &row : table.rows) {
+        QStringList values;
+        for (qsizetype column = 1; column < row.size(); ++column)
+            values << QCoreApplication::translate("StatsCharts", "%1 %2", "a chart's figure: its measure, its value")
+                          .arg(table.columns.at(column), row.at(column));
+        lines << QCoreApplication::translate("StatsCharts", "%1: %2", "a chart's row: its category, its figures")
+                     .arg(row.first(), values.join(QLatin1String(", ")));
+    }
+    return lines.join(QLatin1Char('\n'));
 }

@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <vector>
 
 class QChart;
 struct StatsFigures;
@@ -38,3 +40,15 @@ bool chartHasFigures(StatsChart chart, const StatsFigures &figures);
 // A new chart of the figures, titled, its axes labelled, with the exact figure in a tool tip under
 // the pointer; null when it has nothing to draw.
 QChart *makeChart(StatsChart chart, const StatsFigures &figures, const ChartFonts &fonts);
+
+// A chart's figures for those who cannot see it: the first column names each bar (a month in full,
+// a species), the others give what the bars measure, one column to a measure. Empty when the chart
+// has nothing to draw.
+struct ChartTable {
+    QStringList columns;
+    std::vector<QStringList> rows;
+};
+ChartTable chartTable(StatsChart chart, const StatsFigures &figures);
+
+// The same figures line by line, as "January 2024: Freshwater 2, Saltwater 2".
+QString chartTableText(const ChartTable &table);

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "Pointer.h"
 #include "ShellHooks.h"
+#include "UserSettings.h"
 #include "StartFolder.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
@@ -20,6 +21,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -43,6 +45,7 @@ namespace {
 constexpr int allTimeItem = -1;
 constexpr int rangeItem = -2;
 
+const QString figuresSetting = QStringLiteral("stats/figuresAsTables");
 const QString emptyLogText = QStringLiteral("There are no catches in your log yet.");
 const QString emptyChoiceText = QStringLiteral("No catches were made in this period and water type.");
 const QString reversedRangeText = QStringLiteral("The From date is after the To date. Choose a From date on or before the To date.");
@@ -63,6 +66,40 @@ QString askPngFile(QWidget *parent, const QString &suggestedName)
 void sayNotDone(const QString &headline, const QString &where, const QString &reason)
 {
     showCritical(headline + QStringLiteral("\n\n") + where + QLatin1Char('\n') + reason, AppInfo::title);
+}
+
+// A read-only table of one chart's figures, Tab leaving it as it leaves the chart.
+QTableWidget *makeFiguresTable(StatsChart chart, QWidget *parent)
+{
+    auto *table = new QTableWidget(parent);
+    table->setObjectName(QStringLiteral("tbl") + chartTabName(chart).remove(QLatin1Char(' ')));
+    table->setAccessibleName(chartTitle(chart));
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(table->font()).height() + 6);
+    return table;
+}
+
+void showTable(QTableWidget *table, const ChartTable &figures)
+{
+    table->clear();
+    table->setColumnCount(int(figures.columns.size()));
+    table->setHorizontalHeaderLabels(figures.columns);
+    table->setRowCount(int(figures.rows.size()));
+    for (int row = 0; row < int(figures.rows.size()); ++row) {
+        const QStringList &cells = figures.rows[std::size_t(row)];
+        for (int column = 0; column < int(cells.size()); ++column) {
+            auto *item = new QTableWidgetItem(cells.at(column));
+            if (column > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
+    }
+    table->resizeColumnsToContents();
 }
 
 QLabel *sentence(const QString &text, QWidget *parent)
@@ -96,8 +133,11 @@ frmStats::frmStats(QWidget *parent)
         m_views[at] = new QChartView(m_pages[at]);
         m_views[at]->setObjectName(QStringLiteral("cht") + chartTabName(chart).remove(QLatin1Char(' ')));
         m_views[at]->setRenderHint(QPainter::Antialiasing);
+        m_views[at]->setAccessibleName(chartTitle(chart));
+        m_tables[at] = makeFiguresTable(chart, m_pages[at]);
         m_sentences[at] = sentence(chartEmptyText(chart), m_pages[at]);
         m_pages[at]->addWidget(m_views[at]);
+        m_pages[at]->addWidget(m_tables[at]);
         m_pages[at]->addWidget(m_sentences[at]);
         m_tabs->addTab(m_pages[at], chartTabName(chart));
     }
@@ -192,6 +232,15 @@ QWidget *frmStats::makeChoices()
     choices->addWidget(caption(QStringLiteral("Water T&ype"), m_water));
     choices->addWidget(m_water);
     choices->addStretch();
+    // The charts' figures as tables, for a screen reader or a closer look; the choice lasts.
+    m_asTables = new QCheckBox(QStringLiteral("Show figures as t&ables"), row);
+    m_asTables->setObjectName(QStringLiteral("chkFigures"));
+    m_asTables->setChecked(UserSettings::value(figuresSetting, false).toBool());
+    connect(m_asTables, &QCheckBox::toggled, this, [this](bool checked) {
+        UserSettings::setValue(figuresSetting, checked);
+        refresh();
+    });
+    choices->addWidget(m_asTables);
     return row;
 }
 
@@ -326,7 +375,11 @@ void frmStats::refresh()
         QChart *old = m_views[at]->chart();
         m_views[at]->setChart(made != nullptr ? made : new QChart);
         delete old;
-        m_pages[at]->setCurrentWidget(made != nullptr ? static_cast<QWidget *>(m_views[at]) : m_sentences[at]);
+        const ChartTable figures = chartTable(chart, m_figures);
+        showTable(m_tables[at], figures);
+        m_views[at]->setAccessibleDescription(chartTableText(figures));
+        QWidget *shown = m_asTables->isChecked() ? static_cast<QWidget *>(m_tables[at]) : m_views[at];
+        m_pages[at]->setCurrentWidget(made != nullptr ? shown : m_sentences[at]);
     }
     showBests();
     m_summary->setText((m_figures.total.catches == 1 ? QStringLiteral("%1 catch (record), %2 fish (quantity summed)")

@@ -12,6 +12,7 @@
 #include <array>
 
 class QChartView;
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -42,6 +43,8 @@ public:
     void reload();
 
     QChartView *chartView(StatsChart chart) const { return m_views.at(std::size_t(chart)); }
+    // The chart's figures as a table, in its place while "Show figures as tables" is checked.
+    QTableWidget *figuresTable(StatsChart chart) const { return m_tables.at(std::size_t(chart)); }
     // The chart on the tab in view; null on the table of bests or where a chart has nothing to draw.
     QChartView *chartInView() const;
     void showChart(StatsChart chart);
@@ -78,11 +81,13 @@ private:
     QDateEdit *m_from = nullptr;
     QDateEdit *m_to = nullptr;
     QComboBox *m_water = nullptr;
+    QCheckBox *m_asTables = nullptr;
     QStackedWidget *m_body = nullptr;
     QLabel *m_empty = nullptr;
     QTabWidget *m_tabs = nullptr;
     std::array<QStackedWidget *, statsCharts.size()> m_pages {};
     std::array<QChartView *, statsCharts.size()> m_views {};
+    std::array<QTableWidget *, statsCharts.size()> m_tables {};
     std::array<QLabel *, statsCharts.size()> m_sentences {};
     QTableWidget *m_bests = nullptr;
     QLabel *m_summary = nullptr;

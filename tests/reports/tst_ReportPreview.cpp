@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProgressBar>
@@ -32,6 +35,7 @@ class tst_ReportPreview : public QObject
 private slots:
     void pagesForwardBackFirstAndLast();
     void zoomScalesThePageOnly();
+    void theFocusGoesToThePageAndShowsThere();
     void savesAsPdfUnderTheChosenName_data();
     void savesAsPdfUnderTheChosenName();
     void aFileThatCannotBeWrittenSaysSo_data();
@@ -140,6 +144,32 @@ void tst_ReportPreview::pagesForwardBackFirstAndLast()
     QCOMPARE(preview->currentPage(), 0);
     QCOMPARE(view->grab().toImage(), firstPage);
     QTest::keyClick(control<QWidget>(*preview, "scrPage"), Qt::Key_PageDown);
+    QCOMPARE(preview->currentPage(), 1);
+}
+
+void tst_ReportPreview::theFocusGoesToThePageAndShowsThere()
+{
+    ReportFolder env;
+    // As the work area shows it, beside the window that asked for it and had the focus.
+    QMdiArea area;
+    auto *asker = new QLineEdit;
+    area.addSubWindow(asker)->show();
+    area.show();
+    area.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    asker->setFocus();
+    auto *preview = threePageReport(env).release();
+    QMdiSubWindow *frame = area.addSubWindow(preview);
+    frame->show();
+    area.setActiveSubWindow(frame);
+
+    auto *view = control<ReportPageView>(*preview, "pagView");
+    QCOMPARE(QApplication::focusWidget(), view);
+    const QImage withFocus = view->grab().toImage();
+    asker->setFocus();
+    QVERIFY(view->grab().toImage() != withFocus);
+    area.setActiveSubWindow(frame);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     QCOMPARE(preview->currentPage(), 1);
 }
 

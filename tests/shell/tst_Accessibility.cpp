@@ -151,6 +151,15 @@ std::unique_ptr<QWidget> catchRecordsPreview()
     return std::unique_ptr<QWidget>(createReport(ReportKind::CatchRecords, *dataReport::instance().rscmdCatch().data()));
 }
 
+// About as Help > About shows it: its text read in.
+std::unique_ptr<QWidget> aboutWithItsText()
+{
+    auto about = std::make_unique<frmAbout>();
+    if (!about->Form_Load())
+        qFatal("About could not read its text");
+    return about;
+}
+
 // The main window as "Add New Catch" leaves it: the work area and its child window are walked too.
 std::unique_ptr<QWidget> mainWindowWithACatchWindow()
 {
@@ -208,6 +217,7 @@ void tst_Accessibility::initTestCase()
 {
     QAccessible::setActive(true);
     installAccessibleNames(); // as the program's entry does
+    installReadableMarks();
 }
 
 void tst_Accessibility::init()
@@ -243,7 +253,7 @@ void tst_Accessibility::everyControlHasANameOfItsOwn_data()
     QTest::newRow("Import Catches") << plain<frmImport>();
     QTest::newRow("Restore From Backup") << plain<frmRestore>();
     QTest::newRow("report preview") << WindowMaker(catchRecordsPreview);
-    QTest::newRow("About") << plain<frmAbout>();
+    QTest::newRow("About") << WindowMaker(aboutWithItsText);
     QTest::newRow("main window") << WindowMaker(mainWindowWithACatchWindow);
 }
 

@@ -9,11 +9,13 @@
 
 #include "ShellHooks.h"
 
+#include <QAccessible>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHorizontalBarSeries>
@@ -43,6 +45,7 @@ private slots:
     void anEmptyPeriodSaysSoInPlaceOfTheCharts();
     void chartsShowTheFiguresWithExactTips();
     void aChartWithNothingToDrawSaysSo();
+    void everyChartGivesItsFiguresToAScreenReader();
     void doubleClickOnABestOpensItsCatch();
     void aChangedCatchIsTakenIn();
     void printsAndSavesAsPdfWhatIsChosen();
@@ -252,6 +255,54 @@ void tst_frmStats::aChartWithNothingToDrawSaysSo()
     window.showChart(StatsChart::Moon);
     QVERIFY(window.chartInView() == window.chartView(StatsChart::Moon));
     QVERIFY(control<QPushButton>(window, "cmdSavePng")->isEnabled());
+}
+
+void tst_frmStats::everyChartGivesItsFiguresToAScreenReader()
+{
+    QAccessible::setActive(true);
+    frmStats window;
+    window.show();
+
+    // The chart itself: named by its title, its figures line by line in its description.
+    QAccessibleInterface *months = QAccessible::queryAccessibleInterface(window.chartView(StatsChart::Months));
+    QCOMPARE(months->text(QAccessible::Name), QStringLiteral("Catches per month"));
+    const QStringList lines = months->text(QAccessible::Description).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.at(0), QStringLiteral("December 2023: Freshwater 1, Saltwater 0"));
+    QCOMPARE(lines.at(1), QStringLiteral("January 2024: Freshwater 2, Saltwater 2"));
+    const QString wind =
+        QAccessible::queryAccessibleInterface(window.chartView(StatsChart::Wind))->text(QAccessible::Description);
+    QVERIFY2(wind.startsWith(QLatin1String("North: Catches (records) 3\nNortheast: Catches (records) 1\n")),
+        qPrintable(wind));
+
+    // Checked, a table stands in each chart's place, with named columns, and the choice lasts.
+    QVERIFY(!window.figuresTable(StatsChart::Species)->isVisibleTo(&window));
+    control<QCheckBox>(window, "chkFigures")->click();
+    window.showChart(StatsChart::Species);
+    QTableWidget *species = window.figuresTable(StatsChart::Species);
+    QVERIFY(species->isVisible());
+    QVERIFY(window.chartInView() == nullptr);
+    QVERIFY(!control<QPushButton>(window, "cmdSavePng")->isEnabled());
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(species);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Top 15 species by number of fish"));
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QVERIFY(cells != nullptr);
+    QCOMPARE(cells->rowCount(), 4);
+    QCOMPARE(cells->columnDescription(0), QStringLiteral("Species"));
+    QCOMPARE(cells->columnDescription(1), QStringLiteral("Fish (quantity summed)"));
+    QCOMPARE(cells->columnDescription(2), QStringLiteral("Catches (records)"));
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Bluegill"));
+    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("16"));
+    QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("3"));
+
+    frmStats again;
+    again.show();
+    QVERIFY(again.figuresTable(StatsChart::Months)->isVisible());
+    // A chart with nothing to draw still says so in place of an empty table.
+    again.setChoice(StatsChoice::ofYear(2025));
+    again.showChart(StatsChart::Hours);
+    QVERIFY(!again.figuresTable(StatsChart::Hours)->isVisible());
 }
 
 void tst_frmStats::doubleClickOnABestOpensItsCatch()
