@@ -232,7 +232,7 @@ void tst_frmRestore::aDamagedBackupIsRefusedAndTheWindowStays()
         QVERIFY(file.resize(file.size() / 2));
     };
 
-    // A backup damaged before the window opens cannot be chosen: nothing is asked.
+    // A backup damaged before the window opens is not offered: nothing is asked.
     damage();
     {
         frmRestore window;
