@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "Pointer.h"
 #include "ShellHooks.h"
+#include "WindowPlacement.h"
 #include "modGlobal.h"
 
 #include "AppInfo.h"
@@ -75,6 +76,13 @@ frmRestore::frmRestore(QWidget *parent)
         { QStringLiteral("Made"), QStringLiteral("Size"), QStringLiteral("Catches"), QStringLiteral("Profile") });
     m_lvBackups->header()->setStretchLastSection(true);
 
+    // Why the chosen backup cannot be read, whole: the list's column cuts it short.
+    m_lblProblem = new QLabel(this);
+    m_lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    m_lblProblem->setWordWrap(true);
+    m_lblProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblProblem->hide();
+
     m_lblLog = new QLabel(this);
     m_lblLog->setObjectName(QStringLiteral("lblLog"));
 
@@ -94,11 +102,13 @@ frmRestore::frmRestore(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_lblFolder);
     layout->addWidget(m_lvBackups, 1);
+    layout->addWidget(m_lblProblem);
     layout->addWidget(m_lblLog);
     layout->addWidget(buttons);
 
     fillList();
     resize(std::max(sizeHint().width(), 560), 360);
+    WindowPlacement::keep(*this, QStringLiteral("restore"));
 }
 
 void frmRestore::fillList()
@@ -118,8 +128,6 @@ void frmRestore::fillList()
         item->setTextAlignment(Catches, Qt::AlignRight | Qt::AlignVCenter);
         item->setToolTip(Made, QDir::toNativeSeparators(backup.backup.path));
         if (backup.catches < 0) {
-            // Shown with why, and never offered: nothing would come of choosing it but a refusal.
-            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
             item->setToolTip(Catches, backup.problem);
             item->setToolTip(Profile, backup.problem);
         }
@@ -148,9 +156,16 @@ const BackupSummary *frmRestore::chosenBackup() const
 
 void frmRestore::showChoice()
 {
+    // One that cannot be read may be chosen to see why, but is never offered: nothing would come of
+    // it but a refusal.
     const bool chosen = chosenBackup() != nullptr;
     m_cmdRestore->setEnabled(chosen);
     m_cmdBringBack->setEnabled(chosen);
+    const int row = m_lvBackups->indexOfTopLevelItem(m_lvBackups->currentItem());
+    const bool unreadable = row >= 0 && m_backups.at(row).catches < 0;
+    m_lblProblem->setText(unreadable ? QStringLiteral("This backup cannot be read: %1.").arg(m_backups.at(row).problem)
+                                     : QString());
+    m_lblProblem->setVisible(unreadable);
 }
 
 void frmRestore::cmdBringBack_Click()

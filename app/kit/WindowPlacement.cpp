@@ -119,6 +119,9 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
             saveSoon();
         break;
     case QEvent::Close:
+    case QEvent::Hide:
+        // A dialog's Close, Cancel and Esc hide it without a close event, and it is gone before a
+        // pending save would run.
         if (watched == &m_window)
             save();
         break;

@@ -8,6 +8,7 @@
 #include "ReadableColours.h"
 #include "ShellHooks.h"
 #include "UserSettings.h"
+#include "WindowPlacement.h"
 
 #include "AppInfo.h"
 #include "FileAccess.h"
@@ -132,6 +133,7 @@ frmImport::frmImport(QWidget *parent) : QWizard(parent)
     setPage(PreviewPage, makePreviewPage());
     setPage(ReportPage, makeReportPage());
     resize(900, 620);
+    WindowPlacement::keep(*this, QStringLiteral("import"));
 }
 
 QWizardPage *frmImport::makeFilePage()
@@ -385,6 +387,8 @@ void frmImport::openFile(const QString &fileName)
     ScreenPointer::busy();
     const bool read = readFileBytes(fileName, &m_bytes, &problem);
     ScreenPointer::normal();
+    if (read)
+        rememberFolderOf(FileKind::Csv, fileName);
     // An unreadable file has no format to choose.
     for (QWidget *format : formatControls())
         format->setEnabled(read);

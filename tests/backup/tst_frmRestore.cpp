@@ -38,6 +38,7 @@ private slots:
     void aDamagedBackupIsRefusedAndTheWindowStays();
     void noMeansNothingHappens();
     void bringsBackTheChosenLostCatchesAndNothingElse();
+    void comesBackWhereItWasLeft();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -154,12 +155,26 @@ void tst_frmRestore::listsEachBackupNewestFirstWithWhatItHolds()
     QVERIFY(control<QPushButton>(window, "cmdRestore")->isEnabled());
     QCOMPARE(control<QLabel>(window, "lblLog")->text(), QStringLiteral("The catch log holds 4 catches now."));
 
-    // The one that cannot be read cannot be chosen, by mouse or by keyboard.
-    QVERIFY(!list->topLevelItem(1)->flags().testFlag(Qt::ItemIsEnabled));
+    auto *problem = control<QLabel>(window, "lblProblem");
+    QVERIFY(problem->isHidden());
+
+    // The one that cannot be read says why in full below the list, where the column cuts it short,
+    // and is not offered.
     window.show();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentItem(), list->topLevelItem(2));
+    QCOMPARE(list->currentItem(), list->topLevelItem(1));
+    QVERIFY(problem->isVisible());
+    QCOMPARE(problem->text(),
+        QStringLiteral("This backup cannot be read: it is not a database (file is not a database)."));
+    QVERIFY(!control<QPushButton>(window, "cmdRestore")->isEnabled());
+    QVERIFY(!control<QPushButton>(window, "cmdBringBack")->isEnabled());
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(m_boxes->shown.size(), 0);
+    QVERIFY(window.isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(problem->isHidden());
+    QVERIFY(control<QPushButton>(window, "cmdRestore")->isEnabled());
 }
 
 void tst_frmRestore::aRestoreIsShownByEveryOpenList()
@@ -217,7 +232,7 @@ void tst_frmRestore::aDamagedBackupIsRefusedAndTheWindowStays()
         QVERIFY(file.resize(file.size() / 2));
     };
 
-    // A backup damaged before the window opens cannot be chosen: nothing is asked.
+    // A backup damaged before the window opens is not offered: nothing is asked.
     damage();
     {
         frmRestore window;
@@ -312,6 +327,25 @@ void tst_frmRestore::bringsBackTheChosenLostCatchesAndNothingElse()
         QStringLiteral("9 old-3 2024-06-13 3, 10 C-10 2024-06-14 4"));
     QVERIFY(logContent(m_folder->databasePath()).startsWith(logBefore.section(QLatin1Char('#'), 0, 0)));
     QCOMPARE(logContent(backup), backupBefore);
+}
+
+void tst_frmRestore::comesBackWhereItWasLeft()
+{
+    const QRect place(30, 40, 620, 400);
+    {
+        frmRestore window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(0);
+        window.setGeometry(place);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
+    frmRestore window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.geometry(), place);
 }
 
 QTEST_MAIN(tst_frmRestore)

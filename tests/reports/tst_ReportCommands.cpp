@@ -250,6 +250,14 @@ void tst_ReportCommands::chosenCatchesArePrintedInTheirOrderOnePerPage()
     QCOMPARE(pdfPageCount(pdf), 3);
     QVERIFY(pdfPageText(pdf, 1).contains(QStringLiteral("Dog River")));
     QVERIFY(pdfPageText(pdf, 3).contains(QStringLiteral("Elk Pond")));
+
+    // AND it is named apart from Reports > Catch Records, open beside it in the Window menu
+    runReportCommand(ReportKind::CatchRecords, host);
+    flushDeletes();
+    QCOMPARE(host.shown.size(), std::size_t(2));
+    QVERIFY(host.shown.front() != nullptr && host.shown.back() != nullptr);
+    QCOMPARE(host.shown.front()->windowTitle(), QStringLiteral("Creelix - Found Catches"));
+    QCOMPARE(host.shown.back()->windowTitle(), QStringLiteral("Creelix  -  Catch Records"));
 }
 
 QTEST_MAIN(tst_ReportCommands)

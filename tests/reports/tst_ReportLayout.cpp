@@ -19,6 +19,8 @@ private slots:
     void itemsSitAtTheirPlacesOnThePaper();
     void sectionsFollowEachOtherPageByPage_data();
     void sectionsFollowEachOtherPageByPage();
+    void aMadeUpReportFillsEachBodyToItsLastTwipAndBreaksWhereAsked_data();
+    void aMadeUpReportFillsEachBodyToItsLastTwipAndBreaksWhereAsked();
     void everyTextStaysInsideItsBoxAndEveryItemOnThePaper_data();
     void everyTextStaysInsideItsBoxAndEveryItemOnThePaper();
     void emptyBoatAndNotesStillPrintTheNotesBoxAndRuledLines();
@@ -91,6 +93,29 @@ QStringList lineNames(const ReportPage &page)
         names << line.item;
     return names;
 }
+
+// A report of plain bands, so the page plan is seen apart from any real report's sizes. On Letter
+// (15840 high) the body runs from 1000 + 440 to 15840 - 400 - 400: 13600 twips.
+ReportDefinition bandsReport(int detailHeight, bool breakAfterDetail, bool breakAfterHeader)
+{
+    const auto band = [](const char *name, SectionRole role, int height, bool breakAfter) {
+        ReportSection section;
+        section.name = QLatin1String(name);
+        section.role = role;
+        section.height = height;
+        section.pageBreakAfter = breakAfter;
+        return section;
+    };
+    ReportDefinition definition;
+    definition.name = QStringLiteral("rptBands");
+    definition.sections = { band("Header", SectionRole::ReportHeader, 2000, breakAfterHeader),
+        band("PageHeader", SectionRole::PageHeader, 440, false),
+        band("Detail", SectionRole::Detail, detailHeight, breakAfterDetail),
+        band("PageFooter", SectionRole::PageFooter, 400, false),
+        band("Footer", SectionRole::ReportFooter, 1000, false) };
+    return definition;
+}
+
 
 } // namespace
 
@@ -201,6 +226,58 @@ void tst_ReportLayout::sectionsFollowEachOtherPageByPage()
         pages << sections.join(QLatin1Char(' '));
         QCOMPARE(textsOf(page, QStringLiteral("lblHeading")).size(), 1);
         QCOMPARE(textsOf(page, QStringLiteral("lblPage")), QStringList { QStringLiteral("Page") });
+    }
+    QCOMPARE(pages.join(QStringLiteral(" | ")), plan);
+}
+
+void tst_ReportLayout::aMadeUpReportFillsEachBodyToItsLastTwipAndBreaksWhereAsked_data()
+{
+    QTest::addColumn<int>("detailHeight");
+    QTest::addColumn<bool>("breakAfterDetail");
+    QTest::addColumn<bool>("breakAfterHeader");
+    QTest::addColumn<int>("details");
+    QTest::addColumn<QString>("plan"); // per page, "|" between pages: H header, row numbers, F footer
+
+    // 2000 + 2 x 5800 = 13600: the second detail ends on the body's last twip, and the footer
+    // goes on.
+    QTest::newRow("ends exactly at the bottom") << 5800 << false << false << 3 << "H 0 1 | 2 F";
+    QTest::newRow("one twip over the bottom") << 5801 << false << false << 3 << "H 0 | 1 2 F";
+    QTest::newRow("a page break after each detail") << 1000 << true << false << 3 << "H 0 | 1 | 2 | F";
+    QTest::newRow("a page break after the header alone") << 1000 << false << true << 3 << "H | 0 1 2 F";
+    QTest::newRow("two details fill a page after the break") << 6800 << false << true << 4 << "H | 0 1 | 2 3 | F";
+}
+
+void tst_ReportLayout::aMadeUpReportFillsEachBodyToItsLastTwipAndBreaksWhereAsked()
+{
+    QFETCH(int, detailHeight);
+    QFETCH(bool, breakAfterDetail);
+    QFETCH(bool, breakAfterHeader);
+    QFETCH(int, details);
+    QFETCH(QString, plan);
+    ReportFolder env;
+    env.insertCatches(QStringList(details, QStringLiteral("Mill Pond")));
+
+    const ReportDocument document = layOutReport(bandsReport(detailHeight, breakAfterDetail, breakAfterHeader),
+        reportCommandData(ReportKind::CatchRecords), context());
+
+    const int bodyTop = 1000 + 440;
+    const int bodyBottom = letterHeight - 400 - 400;
+    QStringList pages;
+    for (const ReportPage &page : allPages(document)) {
+        QStringList sections;
+        int next = bodyTop;
+        for (const PlacedSection &section : page.sections) {
+            if (section.name == QLatin1String("PageHeader") || section.name == QLatin1String("PageFooter"))
+                continue;
+            // Each body section follows the one before it without a gap, and none runs into the footer.
+            QCOMPARE(section.top, next);
+            next += section.name == QLatin1String("Header") ? 2000
+                : section.name == QLatin1String("Footer")   ? 1000
+                                                            : detailHeight;
+            QVERIFY2(next <= bodyBottom, qPrintable(section.name));
+            sections << (section.name == QLatin1String("Detail") ? QString::number(section.row) : section.name.left(1));
+        }
+        pages << sections.join(QLatin1Char(' '));
     }
     QCOMPARE(pages.join(QStringLiteral(" | ")), plan);
 }

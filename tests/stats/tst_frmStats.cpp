@@ -235,6 +235,9 @@ void tst_frmStats::chartsShowTheFiguresWithExactTips()
 
     QChart *temperatures = window.chartView(StatsChart::WaterTemp)->chart();
     QCOMPARE(temperatures->axes(Qt::Vertical).first()->titleText(), QStringLiteral("Fish (quantity summed)"));
+    QVERIFY2(temperatures->axes(Qt::Horizontal).first()->titleText().startsWith(
+                 QStringLiteral("Water temperature, \u00b0F")),
+        qPrintable(temperatures->axes(Qt::Horizontal).first()->titleText()));
     QCOMPARE(qobject_cast<QBarCategoryAxis *>(temperatures->axes(Qt::Horizontal).first())->categories().first(),
         QStringLiteral("45-49"));
 }

@@ -15,8 +15,10 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -89,6 +91,7 @@ private slots:
     void asksOnceWhetherDaysOrMonthsComeFirst();
     void aFailedStoreSaysWhyStoresNothingAndCanBeTriedAgain();
     void theWaterAndCatchTypeOfEveryCatchAreChosenAndRemembered();
+    void comesBackWhereItWasAndBrowsesFromTheLastCsvFolder();
 };
 
 void tst_frmImport::showsTheFormatFoundAndTheGuessedColumns()
@@ -432,6 +435,42 @@ void tst_frmImport::theWaterAndCatchTypeOfEveryCatchAreChosenAndRemembered()
     QCOMPARE(previewCell(again, 0, QStringLiteral("CatchType")), QStringLiteral("Multiple Fish"));
     // Kept in the test folder's own config folder, never the user's.
     QVERIFY(QFile::exists(folder.path() + QLatin1String("/config/Creelix/Creelix.conf")));
+}
+
+void tst_frmImport::comesBackWhereItWasAndBrowsesFromTheLastCsvFolder()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir dir;
+    const QString file = writeFile(dir, mixedFile);
+    const QRect place(40, 30, 700, 520);
+    {
+        frmImport wizard;
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        QTest::qWait(0);
+        wizard.setGeometry(place);
+        QLineEdit *box = control<QLineEdit>(wizard, QStringLiteral("txtFile"));
+        box->setText(file);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(&wizard, Qt::Key_Escape);
+        QVERIFY(!wizard.isVisible());
+    }
+
+    frmImport wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QTRY_COMPARE(wizard.geometry(), place);
+    QString startedIn;
+    QTimer::singleShot(0, this, [&startedIn] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog != nullptr) {
+            startedIn = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    control<QPushButton>(wizard, QStringLiteral("cmdBrowse"))->click();
+    QCOMPARE(startedIn, dir.path());
 }
 
 QTEST_MAIN(tst_frmImport)
