@@ -18,6 +18,8 @@ QString settingsKey(FileKind kind)
         return QStringLiteral("folders/pdf");
     case FileKind::Png:
         return QStringLiteral("folders/png");
+    case FileKind::Text:
+        return QStringLiteral("folders/text");
     case FileKind::Backup:
         break;
     }

@@ -611,12 +611,12 @@ bool frmImport::storePlan()
 
 void frmImport::saveReportAs()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save Report"),
-                                                          QFileInfo(m_fileName).absolutePath()
-                                                              + QStringLiteral("/import-report.txt"),
-                                                          QStringLiteral("Text files (*.txt);;All files (*)"));
-    if (!fileName.isEmpty())
-        saveReport(fileName);
+    const QString fileName = saveFileDialog(this, QStringLiteral("Save Report"), FileKind::Text,
+                                            QStringLiteral("import-report.txt"),
+                                            QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (!fileName.isEmpty() && saveReport(fileName))
+        showInformation(QStringLiteral("Report Saved! \r\n\r\n%1 ").arg(QDir::toNativeSeparators(fileName)),
+                        AppInfo::title);
 }
 
 bool frmImport::saveReport(const QString &fileName)
