@@ -4,6 +4,7 @@
 #include "NotesBox.h"
 
 #include "AccessibleNames.h"
+#include "DateTyping.h"
 #include "EntryLimit.h"
 #include "Pointer.h"
 #include "ReadableColours.h"
@@ -142,6 +143,7 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_datBox->setCalendarPopup(true);
     m_datBox->setDateRange(firstPickerDate, lastPickerDate);
     m_datBox->setDisplayFormat(UserFormats::shortDateFormat());
+    keepTypedDatesWhole(m_datBox);
     m_datBox->setToolTip(dateTip);
     m_datBox->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     m_datBox->setFixedHeight(m_rowHeight);

@@ -3,6 +3,7 @@
 #include "FoundCatchesModel.h"
 
 #include "AccessibleNames.h"
+#include "DateTyping.h"
 #include "CatchListColumns.h"
 #include "CatchListModel.h"
 #include "CatchVocabularies.h"
@@ -289,6 +290,7 @@ QWidget *frmFind::makeFilters()
     for (QDateEdit *edit : {m_from, m_to}) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(UserFormats::shortDateFormat());
+        keepTypedDatesWhole(edit);
         edit->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
         edit->setDate(QDate::currentDate());
     }

@@ -3,6 +3,7 @@
 #include "BestsTable.h"
 #include "StatsPrintout.h"
 
+#include "DateTyping.h"
 #include "Pictures.h"
 #include "Pointer.h"
 #include "ShellHooks.h"
@@ -203,6 +204,7 @@ QWidget *frmStats::makeChoices()
     for (QDateEdit *edit : { m_from, m_to }) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(UserFormats::shortDateFormat());
+        keepTypedDatesWhole(edit);
         edit->setDateRange(earliestDay, latestDay());
         edit->setDate(QDate::currentDate());
         connect(edit, &QDateEdit::dateChanged, this, &frmStats::refresh);
