@@ -78,9 +78,7 @@ QString copyInto(const QString &database, const QString &copy)
 QString checkCopy(const QString &copy, qint64 *catches)
 {
     SqliteFile file;
-    QString problem = file.openReadOnly(copy);
-    if (problem.isEmpty())
-        problem = file.run("BEGIN") ? openDatabaseProblem(file) : file.lastProblem();
+    const QString problem = openCheckedReadOnly(file, copy, CheckDepth::EveryPage);
     if (problem.isEmpty())
         *catches = file.catchCount();
     return problem;
@@ -158,11 +156,7 @@ RestoreOutcome restoreUnlogged(const BackupPlace &place, const QString &backupFi
     // Checked and copied inside one read transaction of the backup, so what was checked is what
     // is copied; opened read-only, so a refused backup stays as it is.
     SqliteFile chosen;
-    QString problem = chosen.openReadOnly(backupFile);
-    if (!problem.isEmpty())
-        problem = unopenedFileProblem(backupFile, problem);
-    else
-        problem = chosen.run("BEGIN") ? openDatabaseProblem(chosen) : chosen.lastProblem();
+    QString problem = openCheckedReadOnly(chosen, backupFile, CheckDepth::EveryPage);
     if (!problem.isEmpty()) {
         outcome.backupRefused = true;
         outcome.problem = problem;

@@ -63,27 +63,31 @@ QList<StoredBackup> offeredBackups(const QString &folder)
     return backups;
 }
 
+namespace {
+
+BackupSummary summarizeBackup(const StoredBackup &backup)
+{
+    BackupSummary summary { backup, QFileInfo(backup.path).size(), -1, {}, {} };
+    // Only the schema is checked before anything is counted: a file that is not a catch log runs
+    // nothing, and the full check of every page waits until a backup is chosen.
+    SqliteFile file;
+    summary.problem = openCheckedReadOnly(file, backup.path, CheckDepth::SchemaOnly);
+    if (summary.problem.isEmpty()) {
+        summary.catches = file.catchCount();
+        summary.profileName = file.profileName();
+    }
+    if (summary.catches < 0 && summary.problem.isEmpty())
+        summary.problem = file.lastProblem();
+    return summary;
+}
+
+} // namespace
+
 QList<BackupSummary> summarizeBackups(const QString &folder)
 {
     QList<BackupSummary> summaries;
-    for (const StoredBackup &backup : offeredBackups(folder)) {
-        BackupSummary summary { backup, QFileInfo(backup.path).size(), -1, {}, {} };
-        // Only the schema is checked before anything is counted: a file that is not a catch log
-        // runs nothing, and the full check of every page waits until a backup is chosen.
-        SqliteFile file;
-        summary.problem = file.openReadOnly(backup.path);
-        if (!summary.problem.isEmpty())
-            summary.problem = unopenedFileProblem(backup.path, summary.problem);
-        else
-            summary.problem = file.run("BEGIN") ? openDatabaseSchemaProblem(file) : file.lastProblem();
-        if (summary.problem.isEmpty()) {
-            summary.catches = file.catchCount();
-            summary.profileName = file.profileName();
-        }
-        if (summary.catches < 0 && summary.problem.isEmpty())
-            summary.problem = file.lastProblem();
-        summaries.append(summary);
-    }
+    for (const StoredBackup &backup : offeredBackups(folder))
+        summaries.append(summarizeBackup(backup));
     return summaries;
 }
 
@@ -126,7 +130,9 @@ QString BackupFolderLock::take(int waitMs)
 
 std::optional<BackupSummary> newestReadableBackup(const QString &folder)
 {
-    for (const BackupSummary &summary : summarizeBackups(folder)) {
+    // Newest first, so the first sound one ends the search: no other backup is opened.
+    for (const StoredBackup &backup : offeredBackups(folder)) {
+        const BackupSummary summary = summarizeBackup(backup);
         if (summary.problem.isEmpty())
             return summary;
     }

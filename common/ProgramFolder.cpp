@@ -58,7 +58,9 @@ QString folderOfThisModule()
 
 QString programFolder()
 {
-    return sharedFolder(overrideProperty).value_or(folderOfThisModule());
+    if (const std::optional<QString> forced = sharedFolder(overrideProperty))
+        return *forced;
+    return folderOfThisModule();
 }
 
 QString programFile(const QString &relativeName)
@@ -86,7 +88,9 @@ QString dataFolder()
 
 QString errorLogFolder()
 {
-    return sharedFolder(errorLogProperty).value_or(dataFolder());
+    if (const std::optional<QString> chosen = sharedFolder(errorLogProperty))
+        return *chosen;
+    return dataFolder();
 }
 
 void useErrorLogOfDatabase(const QString &database)

@@ -199,3 +199,13 @@ QString openDatabaseProblem(const SqliteFile &file)
         return QStringLiteral("it is damaged (%1)").arg(check.left(200));
     return {};
 }
+
+QString openCheckedReadOnly(SqliteFile &file, const QString &path, CheckDepth depth)
+{
+    const QString problem = file.openReadOnly(path);
+    if (!problem.isEmpty())
+        return unopenedFileProblem(path, problem);
+    if (!file.run("BEGIN"))
+        return file.lastProblem();
+    return depth == CheckDepth::EveryPage ? openDatabaseProblem(file) : openDatabaseSchemaProblem(file);
+}

@@ -23,6 +23,14 @@ FISH_EXPORT QString unopenedFileProblem(const QString &path, const QString &sqli
 // wait until the file is chosen.
 FISH_EXPORT QString openDatabaseSchemaProblem(const SqliteFile &file);
 
+// How much of a file a check reads: its schema alone (for listings, where a damaged page can wait
+// until the file is chosen), or every page too.
+enum class CheckDepth { SchemaOnly, EveryPage };
+
+// Opens `path` read-only into `file` and checks it inside a read transaction that stays open, so
+// what was checked is what is read or copied after. The problem in words; empty when sound.
+FISH_EXPORT QString openCheckedReadOnly(SqliteFile &file, const QString &path, CheckDepth depth);
+
 // The same checks on a connection the caller opened: a backup is checked inside the very read
 // transaction it is copied in, so what was checked is what is copied.
 FISH_EXPORT QString openDatabaseProblem(const SqliteFile &file);

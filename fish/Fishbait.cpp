@@ -288,7 +288,6 @@ bool Fishbait::DeleteCatch(const QString &strID)
 bool Fishbait::AddCatches(qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId,
                           QString *reason)
 {
-    const QString &insert = everyColumnInsert;
     DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
     if (m_conDataBase) {
         DatabaseConnection &connection = *m_conDataBase;
@@ -300,7 +299,7 @@ bool Fishbait::AddCatches(qsizetype count, const std::function<QVariantList(qsiz
                 *reason = QStringLiteral("Catches were saved while the import was being prepared.");
                 return false;
             }
-            if (last != nullptr && connection.executeEach(insert, count, row) && connection.commitTransaction()) {
+            if (last != nullptr && connection.executeEach(everyColumnInsert, count, row) && connection.commitTransaction()) {
                 connection.close();
                 announceCommittedWrite();
                 return true;
