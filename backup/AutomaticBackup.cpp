@@ -36,7 +36,7 @@ void AutomaticBackup::noteWrite()
         if (!second.isEmpty()) {
             const SecondFolderOutcome copy = backUpToSecondFolder(place.database, second, now);
             if (copy.folderMissing)
-                AppendErrorLog({ErrorLogEntry::Method, QStringLiteral("Backup"), 0, copy.backup.problem});
+                AppendErrorLog({ ErrorLogEntry::Method, QStringLiteral("Backup"), 0, copy.backup.problem });
         }
         return made;
     });

@@ -38,8 +38,10 @@ QString placeProblem(const BackupPlace &place)
 // The same file by any name: a symbolic link, a hard link, another path to it.
 bool isSameFile(const QString &one, const QString &other)
 {
-    struct stat a {};
-    struct stat b {};
+    struct stat a {
+    };
+    struct stat b {
+    };
     return ::stat(QFile::encodeName(one).constData(), &a) == 0 && ::stat(QFile::encodeName(other).constData(), &b) == 0
         && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -187,8 +189,8 @@ RestoreOutcome restoreUnlogged(const BackupPlace &place, const QString &backupFi
     }
     // The copy brings the backup's journal mode along; the log keeps the program's own.
     if (!log.run("PRAGMA journal_mode=DELETE"))
-        outcome.problem = QStringLiteral("the restored catch log could not be set back to its journal (%1)")
-                              .arg(log.lastProblem());
+        outcome.problem
+            = QStringLiteral("the restored catch log could not be set back to its journal (%1)").arg(log.lastProblem());
     return outcome;
 }
 

@@ -16,8 +16,8 @@ namespace {
 
 void newestFirst(QList<StoredBackup> *backups)
 {
-    std::sort(backups->begin(), backups->end(),
-        [](const StoredBackup &a, const StoredBackup &b) { return b.name < a.name; });
+    std::sort(
+        backups->begin(), backups->end(), [](const StoredBackup &a, const StoredBackup &b) { return b.name < a.name; });
 }
 
 bool isDamagedLogCopy(const QString &name)

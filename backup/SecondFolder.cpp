@@ -14,7 +14,7 @@ SecondFolderOutcome backUpToSecondFolder(const QString &database, const QString 
     }
     if (hasBackupMadeOn(folder, now.date()))
         return outcome;
-    outcome.backup = makeBackup({database, folder}, now, WhenBusy::Skip);
+    outcome.backup = makeBackup({ database, folder }, now, WhenBusy::Skip);
     outcome.made = outcome.backup.problem.isEmpty();
     return outcome;
 }

@@ -12,7 +12,7 @@
 struct SecondFolderOutcome {
     bool folderMissing = false; // not there now (a disk not plugged in): nothing was made
     bool made = false;
-    BackupOutcome backup;       // what was made, or why not
+    BackupOutcome backup; // what was made, or why not
 };
 
 // The day's backup in the second folder too, with the same checks and keeping rule as the

@@ -24,8 +24,7 @@ MessageAnswer AnswerYes::show(const MessageBoxRequest &request)
 {
     if (request.buttons == MessageButtons::YesNo)
         return MessageAnswer::Yes;
-    std::fprintf(stderr, "unexpected message box \"%s\": %s\n", qPrintable(request.title),
-                 qPrintable(request.text));
+    std::fprintf(stderr, "unexpected message box \"%s\": %s\n", qPrintable(request.title), qPrintable(request.text));
     m_unexpected = true;
     return MessageAnswer::Ok;
 }

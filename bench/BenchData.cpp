@@ -17,42 +17,78 @@
 namespace {
 
 const char *const locations[] = {
-    "Lake Okeechobee", "Mill Pond", "Kentucky Lake", "Lake Lanier", "St. Johns River", "Dan's Landing",
-    "Santee Cooper Lakes", "Lake Guntersville", "Gulf of Mexico", "Destin Pass", "Chesapeake Bay",
-    "Outer Banks - Oregon Inlet", "Lake of the Ozarks", "Table Rock Lake", "Bayou Teche", "Atchafalaya Basin",
-    "Cape Cod Canal", "Long Island Sound", "Lake Erie - Western Basin", "Lake Michigan", "Grand Lake O' the Cherokees",
-    "Flint River", "Suwannee River", "Chattahoochee River", "Smith Creek", "Beaver Pond", "Clear Lake",
-    "Lake Tahoe", "Columbia River", "Kenai River", "Snake River", "Yellowstone Lake", "Monterey Bay",
-    "Key West Channel", "Islamorada Flats", "Tampa Bay", "Mobile Bay", "Galveston Jetty", "Lake Texoma",
+    "Lake Okeechobee",
+    "Mill Pond",
+    "Kentucky Lake",
+    "Lake Lanier",
+    "St. Johns River",
+    "Dan's Landing",
+    "Santee Cooper Lakes",
+    "Lake Guntersville",
+    "Gulf of Mexico",
+    "Destin Pass",
+    "Chesapeake Bay",
+    "Outer Banks - Oregon Inlet",
+    "Lake of the Ozarks",
+    "Table Rock Lake",
+    "Bayou Teche",
+    "Atchafalaya Basin",
+    "Cape Cod Canal",
+    "Long Island Sound",
+    "Lake Erie - Western Basin",
+    "Lake Michigan",
+    "Grand Lake O' the Cherokees",
+    "Flint River",
+    "Suwannee River",
+    "Chattahoochee River",
+    "Smith Creek",
+    "Beaver Pond",
+    "Clear Lake",
+    "Lake Tahoe",
+    "Columbia River",
+    "Kenai River",
+    "Snake River",
+    "Yellowstone Lake",
+    "Monterey Bay",
+    "Key West Channel",
+    "Islamorada Flats",
+    "Tampa Bay",
+    "Mobile Bay",
+    "Galveston Jetty",
+    "Lake Texoma",
     "Sam Rayburn Reservoir",
     // Accented names, so the search's folding has places to fold ("riviere" finds "Rivière").
-    "Rivière-du-Loup", "Lac Saint-Jean - Péribonka", "Réservoir Gouin", "Île d'Orléans Shore",
-    "Lago Peñuelas", "Río Grande - Big Bend", "Laguna de Términos", "Bodensee - Überlingen",
+    "Rivière-du-Loup",
+    "Lac Saint-Jean - Péribonka",
+    "Réservoir Gouin",
+    "Île d'Orléans Shore",
+    "Lago Peñuelas",
+    "Río Grande - Big Bend",
+    "Laguna de Términos",
+    "Bodensee - Überlingen",
 };
-const char *const timesOfDay[] = {"Morning", "Noon", "Afternoon", "Evening", "6:30 AM", "7:15 AM", "11:40 AM",
-                                  "2:05 PM", "5:45 PM", "8:20 PM", "Dawn", "Dusk"};
-const char *const rods[] = {"Ultralight 5'6\"", "Medium Spinning 6'6\"", "Heavy Casting 7'", "Fly Rod 9' 5wt",
-                            "Surf Rod 10'", "Trolling Rod 6'", "Cane Pole", ""};
-const char *const reels[] = {"Spincast", "Spinning 2500", "Baitcaster", "Fly Reel", "Conventional 4/0", ""};
-const char *const baits[] = {"Night Crawler", "Cricket", "Minnow", "Plastic Worm - Purple", "Crankbait",
-                             "Spinnerbait", "Shrimp", "Cut Mullet", "Squid", "Popping Cork", "Dry Fly - Adams", ""};
-const char *const boats[] = {"", "", "", "Miss Linda", "Reel Deal", "Sea Hunter", "Lucky Strike", "Blue Heron"};
+const char *const timesOfDay[] = { "Morning", "Noon", "Afternoon", "Evening", "6:30 AM", "7:15 AM", "11:40 AM",
+    "2:05 PM", "5:45 PM", "8:20 PM", "Dawn", "Dusk" };
+const char *const rods[] = { "Ultralight 5'6\"", "Medium Spinning 6'6\"", "Heavy Casting 7'", "Fly Rod 9' 5wt",
+    "Surf Rod 10'", "Trolling Rod 6'", "Cane Pole", "" };
+const char *const reels[] = { "Spincast", "Spinning 2500", "Baitcaster", "Fly Reel", "Conventional 4/0", "" };
+const char *const baits[] = { "Night Crawler", "Cricket", "Minnow", "Plastic Worm - Purple", "Crankbait", "Spinnerbait",
+    "Shrimp", "Cut Mullet", "Squid", "Popping Cork", "Dry Fly - Adams", "" };
+const char *const boats[] = { "", "", "", "Miss Linda", "Reel Deal", "Sea Hunter", "Lucky Strike", "Blue Heron" };
 // Notes as anglers type them: contractions, names with apostrophes, accented letters, and the odd
 // word in Greek or Cyrillic (scripts the window's fonts cover, so no figure pays for a font search).
-const char *const words[] = {"caught", "near", "the", "dam", "after", "a", "cold", "front", "water", "was",
-                             "stained", "and", "rising", "fish", "hit", "on", "slow", "retrieve", "along", "weed",
-                             "line", "released", "photo", "taken", "by", "Bill", "wind", "picked", "up", "late",
-                             "morning", "bite", "stopped", "when", "clouds", "moved", "in", "deep", "channel", "edge",
-                             "didn't", "wasn't", "O'Brien's", "Zoë's", "café", "jalapeño", "crème", "Müller",
-                             "señor", "piñata", "λίμνη", "ψάρι", "щука", "окунь", "рыбалка"};
+const char *const words[] = { "caught", "near", "the", "dam", "after", "a", "cold", "front", "water", "was", "stained",
+    "and", "rising", "fish", "hit", "on", "slow", "retrieve", "along", "weed", "line", "released", "photo", "taken",
+    "by", "Bill", "wind", "picked", "up", "late", "morning", "bite", "stopped", "when", "clouds", "moved", "in", "deep",
+    "channel", "edge", "didn't", "wasn't", "O'Brien's", "Zoë's", "café", "jalapeño", "crème", "Müller", "señor",
+    "piñata", "λίμνη", "ψάρι", "щука", "окунь", "рыбалка" };
 
 class CatchGenerator
 {
 public:
     int number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
 
-    template <std::size_t N>
-    const char *pick(const char *const (&list)[N])
+    template <std::size_t N> const char *pick(const char *const (&list)[N])
     {
         return list[std::size_t(number(0, int(N) - 1))];
     }
@@ -74,17 +110,17 @@ public:
     }
 
 private:
-    std::mt19937 m_random{20240601};
+    std::mt19937 m_random { 20240601 };
 };
 
 bool fillCatches(sqlite3 *db, int catches)
 {
     sqlite3_stmt *insert = nullptr;
     if (sqlite3_prepare_v2(db,
-                           "INSERT INTO tblMain (CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,"
-                           "CaughtDate,TimeOfDay,Rod,Reel,Bait,Boat,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes) "
-                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                           -1, &insert, nullptr)
+            "INSERT INTO tblMain (CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,"
+            "CaughtDate,TimeOfDay,Rod,Reel,Bait,Boat,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes) "
+            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+            -1, &insert, nullptr)
         != SQLITE_OK)
         return false;
     CatchGenerator make;
@@ -111,7 +147,7 @@ bool fillCatches(sqlite3 *db, int catches)
             make.number(0, 8) == 0 ? QByteArray("") : make.pick(winds),
             make.notes(),
         };
-        static constexpr int textColumns[] = {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 20};
+        static constexpr int textColumns[] = { 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 20 };
         for (std::size_t t = 0; t < std::size(textColumns); ++t)
             sqlite3_bind_text(insert, textColumns[t], texts[t].constData(), int(texts[t].size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(insert, 6, make.number(0, 40));

@@ -20,11 +20,10 @@
 namespace {
 
 // Runs one session part on the folder; its figures join those of the sessions before it.
-bool runSession(const char *part, const QString &folder, int expectedRows, const QString &screenshot,
-                Figures &figures)
+bool runSession(const char *part, const QString &folder, int expectedRows, const QString &screenshot, Figures &figures)
 {
-    QStringList arguments{QStringLiteral("--part"), QLatin1String(part), QStringLiteral("--folder"), folder,
-                          QStringLiteral("--rows"), QString::number(expectedRows)};
+    QStringList arguments { QStringLiteral("--part"), QLatin1String(part), QStringLiteral("--folder"), folder,
+        QStringLiteral("--rows"), QString::number(expectedRows) };
     if (!screenshot.isEmpty())
         arguments << QStringLiteral("--screenshot") << screenshot;
     QByteArray output;
@@ -46,7 +45,7 @@ double loadCatchMs(int expectedRows)
     const double ms = elapsedMs(timer);
     if (rows == nullptr || rows->rowCount() != expectedRows) {
         std::fprintf(stderr, "wrong row count: LoadCatch read %d rows, expected %d\n",
-                     rows == nullptr ? -1 : rows->rowCount(), expectedRows);
+            rows == nullptr ? -1 : rows->rowCount(), expectedRows);
         return -1;
     }
     return ms;
@@ -69,8 +68,8 @@ bool runCatchBench(const QString &folder, int catches, int runs, const QString &
         shell.push_back(sqliteShellReadMs(database));
         const CellWalk walk = stepEveryCell(database);
         if (walk.rows != expectedRows) {
-            std::fprintf(stderr, "wrong row count: the C API floor read %lld rows, expected %d\n", walk.rows,
-                         expectedRows);
+            std::fprintf(
+                stderr, "wrong row count: the C API floor read %lld rows, expected %d\n", walk.rows, expectedRows);
             done = false;
         }
         cells.push_back(walk.ms);
@@ -86,18 +85,20 @@ bool runCatchBench(const QString &folder, int catches, int runs, const QString &
     const std::vector<double> &open = samplesOf(sessions, openWindowFirstName);
     const std::vector<double> &save = samplesOf(sessions, saveRefreshName);
     const std::vector<double> &find = samplesOf(sessions, findOpenName);
-    figures.insert(figures.end(), {
-                                      {"sqlite3_shell_read_ms", shell, "ms"},
-                                      {"c_api_step_read_ms", cells, "ms"},
-                                      {"fishbait_loadcatch_ms", load, "ms"},
-                                  });
+    figures.insert(figures.end(),
+        {
+            { "sqlite3_shell_read_ms", shell, "ms" },
+            { "c_api_step_read_ms", cells, "ms" },
+            { "fishbait_loadcatch_ms", load, "ms" },
+        });
     figures.insert(figures.end(), sessions.begin(), sessions.end());
-    figures.insert(figures.end(), {
-                                      {"open_first_vs_shell", ratios(open, shell), "x", 2},
-                                      {"open_first_vs_c_api", ratios(open, cells), "x", 2},
-                                      {"save_refresh_vs_shell", ratios(save, shell), "x", 2},
-                                      {"save_refresh_vs_c_api", ratios(save, cells), "x", 2},
-                                      {"find_open_ratio", ratios(find, shell), "x", 2},
-                                  });
+    figures.insert(figures.end(),
+        {
+            { "open_first_vs_shell", ratios(open, shell), "x", 2 },
+            { "open_first_vs_c_api", ratios(open, cells), "x", 2 },
+            { "save_refresh_vs_shell", ratios(save, shell), "x", 2 },
+            { "save_refresh_vs_c_api", ratios(save, cells), "x", 2 },
+            { "find_open_ratio", ratios(find, shell), "x", 2 },
+        });
     return true;
 }

@@ -51,13 +51,13 @@ bool runCatchSession(const QString &folder, int expectedRows, const QString &scr
         return false;
 
     fillValidAddPanel(window);
-    reportFigure(saveRefreshName, timeUntilPainted({first.painted.get()}, [&] { window.cmdSaveAdd_Click(); }), "ms");
+    reportFigure(saveRefreshName, timeUntilPainted({ first.painted.get() }, [&] { window.cmdSaveAdd_Click(); }), "ms");
     if (!catchWindowLists(window, expectedRows + 1, "after a save"))
         return false;
 
     // No column has been sorted in this session, so each click makes its column's keys, as a user's first would.
     for (int column = 0; column < CatchListModel::columns; ++column) {
-        const double ms = timeUntilPainted({first.painted.get()}, [&] { window.lvCatch_ColumnClick(column); });
+        const double ms = timeUntilPainted({ first.painted.get() }, [&] { window.lvCatch_ColumnClick(column); });
         reportFigure(sortFigureName(*window.catchList(), column).c_str(), ms, "ms");
     }
     reportFigure("peak_rss_mb", statusMegabytes("VmHWM:"), "MB");

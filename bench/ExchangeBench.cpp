@@ -24,9 +24,9 @@ double sqliteShellCsvMs(const QString &database, const QString &file)
     shell.setStandardOutputFile(file);
     QElapsedTimer timer;
     timer.start();
-    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-init"), QStringLiteral("/dev/null"),
-                                            QStringLiteral("-csv"), QStringLiteral("-header"), database,
-                                            QStringLiteral("SELECT * FROM tblMain ORDER BY ID;")});
+    shell.start(QStringLiteral("sqlite3"),
+        { QStringLiteral("-batch"), QStringLiteral("-init"), QStringLiteral("/dev/null"), QStringLiteral("-csv"),
+            QStringLiteral("-header"), database, QStringLiteral("SELECT * FROM tblMain ORDER BY ID;") });
     if (!shell.waitForFinished(600000) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
         return -1;
     return elapsedMs(timer);
@@ -88,9 +88,9 @@ bool runExchangeBench(const QString &folder, int catches, int runs, Figures &fig
         }
         importMs.push_back(elapsedMs(timer));
     }
-    figures.push_back({"export_ms", exportMs, "ms"});
-    figures.push_back({"sqlite3_csv_export_ms", floorMs, "ms"});
-    figures.push_back({"export_ratio", ratios(exportMs, floorMs), "x", 2});
-    figures.push_back({"import_ms", importMs, "ms"});
+    figures.push_back({ "export_ms", exportMs, "ms" });
+    figures.push_back({ "sqlite3_csv_export_ms", floorMs, "ms" });
+    figures.push_back({ "export_ratio", ratios(exportMs, floorMs), "x", 2 });
+    figures.push_back({ "import_ms", importMs, "ms" });
     return true;
 }

@@ -58,7 +58,7 @@ void addSessionLines(const QByteArray &output, Figures &figures)
         const std::string name = fields.at(0).toStdString();
         auto found = std::find_if(figures.begin(), figures.end(), [&](const Figure &f) { return f.name == name; });
         if (found == figures.end())
-            found = figures.insert(figures.end(), {name, {}, fields.at(2).toStdString()});
+            found = figures.insert(figures.end(), { name, {}, fields.at(2).toStdString() });
         found->samples.push_back(fields.at(1).toDouble());
     }
 }
@@ -80,7 +80,7 @@ void printFigures(const Figures &figures)
         };
         const auto [low, high] = std::minmax_element(figure.samples.begin(), figure.samples.end());
         std::printf(rowFormat, figure.name.c_str(), cell(taken ? *low : -1).c_str(),
-                    cell(median(figure.samples)).c_str(), cell(taken ? *high : -1).c_str(), figure.unit.c_str());
+            cell(median(figure.samples)).c_str(), cell(taken ? *high : -1).c_str(), figure.unit.c_str());
     }
     std::fflush(stdout);
 }

@@ -88,10 +88,10 @@ bool runFindSession(const QString &folder, int expectedRows)
         std::fprintf(stderr, "no %s to filter by\n", qPrintable(species));
         return false;
     }
-    reportFigure("filter_species_ms", timeUntilPainted({&painted}, [&] { pick->setCheckState(Qt::Checked); }), "ms");
+    reportFigure("filter_species_ms", timeUntilPainted({ &painted }, [&] { pick->setCheckState(Qt::Checked); }), "ms");
     if (!listsOnlySpecies(found, ofSpecies))
         return false;
-    timeUntilPainted({&painted}, [&] { pick->setCheckState(Qt::Unchecked); });
+    timeUntilPainted({ &painted }, [&] { pick->setCheckState(Qt::Unchecked); });
 
     const std::vector<double> keystrokes = typeWord(window, painted, species.toLower());
     if (keystrokes.empty())
@@ -101,11 +101,11 @@ bool runFindSession(const QString &folder, int expectedRows)
     reportFigure("filter_slowest_ms", *std::max_element(keystrokes.begin(), keystrokes.end()), "ms");
     if (found.rowCount() < ofSpecies || found.rowCount() >= expectedRows) {
         std::fprintf(stderr, "the search for \"%s\" lists %d of %d catches, %d of them of that species\n",
-                     qPrintable(species.toLower()), found.rowCount(), expectedRows, ofSpecies);
+            qPrintable(species.toLower()), found.rowCount(), expectedRows, ofSpecies);
         return false;
     }
 
-    timeUntilPainted({&painted}, [&] { window.clearAll(); });
+    timeUntilPainted({ &painted }, [&] { window.clearAll(); });
     if (!listsRows("Find window", found.rowCount(), expectedRows, "after its filters were cleared"))
         return false;
 
@@ -113,7 +113,7 @@ bool runFindSession(const QString &folder, int expectedRows)
     const OpenedCatchWindow catchWindow = openCatchWindow();
     frmCatch &form = *catchWindow.window;
     fillValidAddPanel(form);
-    const double save = timeUntilPainted({catchWindow.painted.get(), &painted}, [&] { form.cmdSaveAdd_Click(); });
+    const double save = timeUntilPainted({ catchWindow.painted.get(), &painted }, [&] { form.cmdSaveAdd_Click(); });
     reportFigure("save_refresh_with_find_ms", save, "ms");
     return listsRows("catch window", form.catchList()->rowCount(), expectedRows + 1, "after a save")
         && listsRows("Find window", found.rowCount(), expectedRows + 1, "after a save in the catch window");

@@ -19,8 +19,8 @@ const QEvent::Type queueWorked = QEvent::User;
 
 } // namespace
 
-SearchKeystrokeTimer::SearchKeystrokeTimer(QWidget &window, QLineEdit &box, const QAbstractItemModel &found,
-                                           PaintWatch &painted)
+SearchKeystrokeTimer::SearchKeystrokeTimer(
+    QWidget &window, QLineEdit &box, const QAbstractItemModel &found, PaintWatch &painted)
     : m_window(window)
     , m_box(box)
     , m_painted(painted)
@@ -76,9 +76,8 @@ void SearchKeystrokeTimer::watchPause(QTimer *pause)
     m_pause = pause;
     pause->installEventFilter(this);
     // Connected after the window's own handler, so this runs once the filter has been applied.
-    connect(pause, &QTimer::timeout, this, [this] {
-        QCoreApplication::postEvent(this, new QEvent(queueWorked), Qt::LowEventPriority);
-    });
+    connect(pause, &QTimer::timeout, this,
+        [this] { QCoreApplication::postEvent(this, new QEvent(queueWorked), Qt::LowEventPriority); });
 }
 
 bool SearchKeystrokeTimer::eventFilter(QObject *watched, QEvent *event)

@@ -64,9 +64,9 @@ double sqliteShellReadMs(const QString &database)
     shell.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-init"),
-                                            QStringLiteral("/dev/null"), database,
-                                            QString::fromLatin1(readEveryCatch)});
+    shell.start(QStringLiteral("sqlite3"),
+        { QStringLiteral("-batch"), QStringLiteral("-init"), QStringLiteral("/dev/null"), database,
+            QString::fromLatin1(readEveryCatch) });
     if (!shell.waitForFinished(120000) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
         return -1;
     return elapsedMs(timer);
@@ -85,8 +85,8 @@ CellWalk stepEveryCell(const QString &database)
     const bool opened = connection.open();
     sqlite3_cancel_auto_extension(catchConnectionEntry);
     long long rows = 0;
-    if (!opened || openedConnection == nullptr || !connection.beginTransaction()
-        || !stepRows(openedConnection, rows) || !connection.commitTransaction())
+    if (!opened || openedConnection == nullptr || !connection.beginTransaction() || !stepRows(openedConnection, rows)
+        || !connection.commitTransaction())
         return walk;
     connection.close();
     walk.ms = elapsedMs(timer);

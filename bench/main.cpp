@@ -62,7 +62,7 @@ bool runMeasured(const QString &part, const Options &options)
         const QTemporaryDir folder;
         Figures figures;
         const bool done = makeFolder(folder, options.catches)
-                       && runExchangeBench(folder.path(), options.catches, options.runs, figures);
+            && runExchangeBench(folder.path(), options.catches, options.runs, figures);
         if (done)
             printFigures(figures);
         return done;
@@ -75,8 +75,7 @@ bool runMeasured(const QString &part, const Options &options)
     const bool done = report ? runReportBench(folder.path(), options.runs, figures)
         : part == statsPart  ? runStatsBench(folder.path(), options.catches, options.runs, figures)
         : part == backupPart ? runBackupBench(folder.path(), options.runs, figures)
-                             : runCatchBench(folder.path(), options.catches, options.runs, options.screenshot,
-                                             figures);
+                             : runCatchBench(folder.path(), options.catches, options.runs, options.screenshot, figures);
     if (done)
         printFigures(figures);
     else if (report)
@@ -114,28 +113,24 @@ int main(int argc, char *argv[])
                        "catch records report against a bare PDF."));
     parser.addHelpOption();
     const QCommandLineOption catchesOption(QStringLiteral("catches"),
-                                           QStringLiteral("Catches for the catch and Find window figures."),
-                                           QStringLiteral("N"), QStringLiteral("100000"));
+        QStringLiteral("Catches for the catch and Find window figures."), QStringLiteral("N"),
+        QStringLiteral("100000"));
     const QCommandLineOption reportCatchesOption(QStringLiteral("report-catches"),
-                                                 QStringLiteral("Catches for the report figures."),
-                                                 QStringLiteral("M"), QStringLiteral("1000"));
+        QStringLiteral("Catches for the report figures."), QStringLiteral("M"), QStringLiteral("1000"));
     const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Runs per figure (min, median and max shown)."),
-                                        QStringLiteral("R"), QStringLiteral("3"));
+        QStringLiteral("Runs per figure (min, median and max shown)."), QStringLiteral("R"), QStringLiteral("3"));
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
-                                              QStringLiteral("Also save a picture of the catch window."),
-                                              QStringLiteral("file"));
+        QStringLiteral("Also save a picture of the catch window."), QStringLiteral("file"));
     // What a part process is told by the process that starts it.
-    QCommandLineOption partOption(QStringLiteral("part"), QStringLiteral("Run one part only."),
-                                  QStringLiteral("part"));
-    QCommandLineOption folderOption(QStringLiteral("folder"), QStringLiteral("A session's program folder."),
-                                    QStringLiteral("folder"));
-    QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("The rows a session's list must hold."),
-                                  QStringLiteral("rows"));
-    for (QCommandLineOption *hidden : {&partOption, &folderOption, &rowsOption})
+    QCommandLineOption partOption(QStringLiteral("part"), QStringLiteral("Run one part only."), QStringLiteral("part"));
+    QCommandLineOption folderOption(
+        QStringLiteral("folder"), QStringLiteral("A session's program folder."), QStringLiteral("folder"));
+    QCommandLineOption rowsOption(
+        QStringLiteral("rows"), QStringLiteral("The rows a session's list must hold."), QStringLiteral("rows"));
+    for (QCommandLineOption *hidden : { &partOption, &folderOption, &rowsOption })
         hidden->setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions(
-        {catchesOption, reportCatchesOption, runsOption, screenshotOption, partOption, folderOption, rowsOption});
+        { catchesOption, reportCatchesOption, runsOption, screenshotOption, partOption, folderOption, rowsOption });
     parser.process(app);
 
     Options options;
@@ -147,17 +142,18 @@ int main(int argc, char *argv[])
     options.rows = parser.value(rowsOption).toInt();
     const QString part = parser.value(partOption);
     if (part == catchPart || part == QLatin1String(catchSessionPart) || part == QLatin1String(findSessionPart)
-        || part == reportPart || part == QLatin1String(reportSessionPart) || part == statsPart
-        || part == exchangePart || part == backupPart)
+        || part == reportPart || part == QLatin1String(reportSessionPart) || part == statsPart || part == exchangePart
+        || part == backupPart)
         return runPart(part, options);
     if (!part.isEmpty()) {
-        std::fprintf(stderr, "--part is catch, catch-session, find-session, report, report-session, stats, exchange "
-                             "or backup\n");
+        std::fprintf(stderr,
+            "--part is catch, catch-session, find-session, report, report-session, stats, exchange "
+            "or backup\n");
         return 2;
     }
 
     std::printf("# catch and Find windows: %d catches; report: %d catches; min, median and max of %d runs\n",
-                options.catches, options.reportCatches, options.runs);
+        options.catches, options.reportCatches, options.runs);
     printFigureHeader();
     const bool catchDone = runPartProcess(catchPart);
     const bool reportDone = runPartProcess(reportPart);

@@ -17,6 +17,8 @@ int runCleanCommand(const QStringList &arguments)
         sayError(QStringLiteral("The sound copy was NOT made: ") + problem);
         return exitFailed;
     }
-    sayOut(QStringLiteral("Sound copy made: %1 (%2 catches); restore it with: creelix-cli restore %1").arg(copy).arg(catches));
+    sayOut(QStringLiteral("Sound copy made: %1 (%2 catches); restore it with: creelix-cli restore %1")
+               .arg(copy)
+               .arg(catches));
     return exitDone;
 }

@@ -32,11 +32,12 @@ void sayError(const QString &line)
 }
 
 CommandLine::CommandLine(const QString &command, const QString &synopsis)
-    : m_command(command), m_synopsis(synopsis)
+    : m_command(command)
+    , m_synopsis(synopsis)
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.addOption({databaseOption, QStringLiteral("The catch database to use instead of the program's."),
-                        QStringLiteral("PATH")});
+    m_parser.addOption({ databaseOption, QStringLiteral("The catch database to use instead of the program's."),
+        QStringLiteral("PATH") });
 }
 
 bool CommandLine::parse(const QStringList &arguments, int positionalCount)

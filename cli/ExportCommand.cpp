@@ -11,13 +11,14 @@ int runExportCommand(const QStringList &arguments)
 {
     CommandLine command(QStringLiteral("export"), QLatin1String(exportSynopsis));
     const QString forSpreadsheets = QStringLiteral("for-spreadsheets");
-    command.parser().addOption({forSpreadsheets, QStringLiteral("A byte-order mark, and the locale's list separator.")});
+    command.parser().addOption(
+        { forSpreadsheets, QStringLiteral("A byte-order mark, and the locale's list separator.") });
     if (!command.parse(arguments, 1) || !command.checkDatabase())
         return exitFailed;
 
     Fishbait fishbait;
     fishbait.conDataBase()->setDatabasePath(command.database());
-    const CsvDialect dialect = command.parser().isSet(forSpreadsheets) ? spreadsheetDialect(QLocale()) : CsvDialect{};
+    const CsvDialect dialect = command.parser().isSet(forSpreadsheets) ? spreadsheetDialect(QLocale()) : CsvDialect {};
     const QString file = command.positional(0);
     int exported = 0;
     QString reason;

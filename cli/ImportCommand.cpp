@@ -33,15 +33,14 @@ bool applyMap(const QString &map, const QStringList &header, QList<ColumnChoice>
         sayError(QStringLiteral("--map %1: the file has no column %2").arg(map, column));
         return false;
     }
-    (*columns)[index] = {*field, unitsFromName(header.value(index))};
+    (*columns)[index] = { *field, unitsFromName(header.value(index)) };
     return true;
 }
 
 // The value an option gives every row, or none when it is not given; false when it names none of
 // `names`.
 bool readWholeFileChoice(const QCommandLineParser &parser, const QString &option, const QStringList &names,
-                         const std::function<std::optional<QString>(const QString &)> &match,
-                         std::optional<QString> *choice)
+    const std::function<std::optional<QString>(const QString &)> &match, std::optional<QString> *choice)
 {
     if (!parser.isSet(option))
         return true;
@@ -64,13 +63,14 @@ int runImportCommand(const QStringList &arguments)
     const QString monthFirst = QStringLiteral("month-first");
     const QString waterType = QStringLiteral("water-type");
     const QString catchType = QStringLiteral("catch-type");
-    parser.addOption({dryRun, QStringLiteral("Say what would be imported; store nothing.")});
-    parser.addOption({strict, QStringLiteral("Store nothing when any row is rejected.")});
-    parser.addOption({map, QStringLiteral("Read a column (name or number) as a catch field."), QStringLiteral("COLUMN=FIELD")});
-    parser.addOption({dayFirst, QStringLiteral("Dates such as 03/04/2024 are the 3rd of April.")});
-    parser.addOption({monthFirst, QStringLiteral("Dates such as 03/04/2024 are the 4th of March.")});
-    parser.addOption({waterType, QStringLiteral("The water type of every row."), QStringLiteral("TYPE")});
-    parser.addOption({catchType, QStringLiteral("The catch type of every row."), QStringLiteral("TYPE")});
+    parser.addOption({ dryRun, QStringLiteral("Say what would be imported; store nothing.") });
+    parser.addOption({ strict, QStringLiteral("Store nothing when any row is rejected.") });
+    parser.addOption(
+        { map, QStringLiteral("Read a column (name or number) as a catch field."), QStringLiteral("COLUMN=FIELD") });
+    parser.addOption({ dayFirst, QStringLiteral("Dates such as 03/04/2024 are the 3rd of April.") });
+    parser.addOption({ monthFirst, QStringLiteral("Dates such as 03/04/2024 are the 4th of March.") });
+    parser.addOption({ waterType, QStringLiteral("The water type of every row."), QStringLiteral("TYPE") });
+    parser.addOption({ catchType, QStringLiteral("The catch type of every row."), QStringLiteral("TYPE") });
     if (!command.parse(arguments, 1) || !command.checkDatabase())
         return exitFailed;
     if (parser.isSet(dayFirst) && parser.isSet(monthFirst)) {
@@ -98,9 +98,9 @@ int runImportCommand(const QStringList &arguments)
             return exitFailed;
     }
     bool needsAnswer = false;
-    settings.dateOrder = parser.isSet(dayFirst)     ? DateOrder::DayFirst
-                       : parser.isSet(monthFirst)   ? DateOrder::MonthFirst
-                                                    : dateOrderOfFile(table, settings.columns, &needsAnswer);
+    settings.dateOrder = parser.isSet(dayFirst) ? DateOrder::DayFirst
+        : parser.isSet(monthFirst)              ? DateOrder::MonthFirst
+                                                : dateOrderOfFile(table, settings.columns, &needsAnswer);
     if (needsAnswer)
         sayError(QStringLiteral("Some dates, such as %1, read either day first or month first: say which with "
                                 "--day-first or --month-first.")

@@ -19,7 +19,8 @@ class StandardErrorBoxes final : public MessageBoxService
 public:
     MessageAnswer show(const MessageBoxRequest &request) override
     {
-        sayError(request.title + QStringLiteral(": ") + QString(request.text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+        sayError(request.title + QStringLiteral(": ")
+            + QString(request.text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
         return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
 };
@@ -33,11 +34,11 @@ struct Command {
 const QList<Command> &commands()
 {
     static const QList<Command> all = {
-        {QStringLiteral("export"), QLatin1String(exportSynopsis), runExportCommand},
-        {QStringLiteral("backup"), QLatin1String(backupSynopsis), runBackupCommand},
-        {QStringLiteral("restore"), QLatin1String(restoreSynopsis), runRestoreCommand},
-        {QStringLiteral("import"), QLatin1String(importSynopsis), runImportCommand},
-        {QStringLiteral("clean"), QLatin1String(cleanSynopsis), runCleanCommand},
+        { QStringLiteral("export"), QLatin1String(exportSynopsis), runExportCommand },
+        { QStringLiteral("backup"), QLatin1String(backupSynopsis), runBackupCommand },
+        { QStringLiteral("restore"), QLatin1String(restoreSynopsis), runRestoreCommand },
+        { QStringLiteral("import"), QLatin1String(importSynopsis), runImportCommand },
+        { QStringLiteral("clean"), QLatin1String(cleanSynopsis), runCleanCommand },
     };
     return all;
 }

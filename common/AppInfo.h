@@ -17,7 +17,13 @@ inline QString version()
 }
 
 // Filled in by whoever deploys the program (CMake cache variables); empty shows and starts nothing.
-inline QString productPageAddress() { return QStringLiteral(CREELIX_PRODUCT_PAGE); }
-inline QString makerWebAddress() { return QStringLiteral(CREELIX_MAKER_ADDRESS); }
+inline QString productPageAddress()
+{
+    return QStringLiteral(CREELIX_PRODUCT_PAGE);
+}
+inline QString makerWebAddress()
+{
+    return QStringLiteral(CREELIX_MAKER_ADDRESS);
+}
 
 } // namespace AppInfo

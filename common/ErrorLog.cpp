@@ -70,9 +70,9 @@ void AppendErrorLog(const ErrorLogEvent &event)
         return;
     const QDir folder(folderPath);
     // A directory search, as the log has always been found; a folder named error.log counts as present.
-    const bool fileIsNew = folder.entryList({QStringLiteral("error.log")},
-                                            QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden)
-                               .isEmpty();
+    const bool fileIsNew
+        = folder.entryList({ QStringLiteral("error.log") }, QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden)
+              .isEmpty();
 
     QFile log(folder.filePath(QStringLiteral("error.log")));
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append))

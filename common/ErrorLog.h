@@ -8,9 +8,9 @@ class QDateTime;
 // error.log in the data folder, shared by the library and the program. Writers only append.
 
 enum class ErrorLogEntry {
-    Method,       // a library operation's failure ("AddCatch - DLL Function", ...)
+    Method, // a library operation's failure ("AddCatch - DLL Function", ...)
     Construction, // the library could not set up its connection
-    StartUp,      // the program's start-up trap
+    StartUp, // the program's start-up trap
 };
 
 struct ErrorLogEvent {

@@ -16,7 +16,8 @@ bool sameState(const struct stat &a, const struct stat &b)
 
 QString notWritableFileProblem(const QString &path)
 {
-    struct stat status {};
+    struct stat status {
+    };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return {};
     if (S_ISDIR(status.st_mode))
@@ -37,7 +38,8 @@ bool readWholeFile(const QString &path, qint64 largest, QByteArray *bytes, QStri
         *problem = file.errorString();
         return false;
     }
-    struct stat before {};
+    struct stat before {
+    };
     if (::fstat(file.handle(), &before) != 0) {
         *problem = QStringLiteral("the file cannot be looked at");
         return false;
@@ -64,7 +66,8 @@ bool readWholeFile(const QString &path, qint64 largest, QByteArray *bytes, QStri
         }
         bytes->append(read);
     }
-    struct stat after {};
+    struct stat after {
+    };
     if (S_ISREG(before.st_mode)
         && (::fstat(file.handle(), &after) != 0 || !sameState(before, after) || bytes->size() != before.st_size)) {
         bytes->clear();

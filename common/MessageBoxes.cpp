@@ -34,20 +34,20 @@ void installMessageBoxService(MessageBoxService *service)
 
 MessageAnswer showCritical(const QString &text, const QString &title)
 {
-    return showMessageBox({text, title, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok});
+    return showMessageBox({ text, title, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok });
 }
 
 MessageAnswer showExclamation(const QString &text, const QString &title)
 {
-    return showMessageBox({text, title, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+    return showMessageBox({ text, title, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok });
 }
 
 MessageAnswer showInformation(const QString &text, const QString &title)
 {
-    return showMessageBox({text, title, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+    return showMessageBox({ text, title, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok });
 }
 
 MessageAnswer askYesNo(const QString &text, const QString &title)
 {
-    return showMessageBox({text, title, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No});
+    return showMessageBox({ text, title, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No });
 }

@@ -44,7 +44,7 @@ QString userDataFolder()
 
 QString folderOfThisModule()
 {
-    Dl_info info{};
+    Dl_info info {};
     if (dladdr(reinterpret_cast<void *>(&folderOfThisModule), &info) != 0 && info.dli_fname != nullptr) {
         const QFileInfo module(QString::fromLocal8Bit(info.dli_fname));
         if (module.isAbsolute() && module.exists() && module.suffix() == QLatin1String("so"))

@@ -20,7 +20,8 @@ void appendField(QByteArray &line, const QByteArray &utf8)
 {
     const qsizetype at = line.size();
     line.resize(at + 2 * utf8.size() + 2);
-    const size_t written = csv_write(line.data() + at, size_t(2 * utf8.size() + 2), utf8.constData(), size_t(utf8.size()));
+    const size_t written
+        = csv_write(line.data() + at, size_t(2 * utf8.size() + 2), utf8.constData(), size_t(utf8.size()));
     line.truncate(at + qsizetype(written));
 }
 
@@ -51,9 +52,8 @@ void endLine(QByteArray &line)
     line += "\r\n";
 }
 
-
 bool writeRows(const QString &fileName, const Recordset &catches, const QList<int> &rows, QString *reason,
-               const CsvDialect &dialect)
+    const CsvDialect &dialect)
 {
     *reason = notWritableFileProblem(fileName);
     if (!reason->isEmpty())
@@ -98,11 +98,11 @@ bool writeRows(const QString &fileName, const Recordset &catches, const QList<in
 
 CsvDialect spreadsheetDialect(const QLocale &locale)
 {
-    return {locale.decimalPoint() == QLatin1String(",") ? ';' : ',', true, true};
+    return { locale.decimalPoint() == QLatin1String(",") ? ';' : ',', true, true };
 }
 
-bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QStringList &catchIds,
-                     QString *reason, const CsvDialect &dialect)
+bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QStringList &catchIds, QString *reason,
+    const CsvDialect &dialect)
 {
     const int idColumn = catches.columnIndex(QStringLiteral("CatchID"));
     QHash<QString, int> rowOf;
@@ -117,8 +117,8 @@ bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QS
     return writeRows(fileName, catches, rows, reason, dialect);
 }
 
-bool exportCatchLog(Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect, int *exported,
-                    QString *reason)
+bool exportCatchLog(
+    Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect, int *exported, QString *reason)
 {
     const std::unique_ptr<Recordset> catches = fishbait.LoadCatchesInOrder();
     if (catches == nullptr) {

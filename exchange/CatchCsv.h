@@ -22,9 +22,9 @@ CsvDialect spreadsheetDialect(const QLocale &locale);
 // `catchIds`, in that order, every value as stored. Text is always quoted and an empty unquoted
 // field is a missing value, so the file reads back to the same stored values. False, with the
 // reason, when the file could not be written; a file that could not be finished is not left behind.
-bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QStringList &catchIds,
-                     QString *reason, const CsvDialect &dialect = {});
+bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QStringList &catchIds, QString *reason,
+    const CsvDialect &dialect = {});
 
 // Every stored catch, in record number order. `exported` is how many.
-bool exportCatchLog(Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect, int *exported,
-                    QString *reason);
+bool exportCatchLog(
+    Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect, int *exported, QString *reason);

@@ -10,8 +10,28 @@ namespace {
 
 // tblMain's columns, as positions in a row's values.
 enum Column {
-    ID, CatchID, WaterType, Location, CatchType, Species, Pounds, Ounces, CaughtDate, TimeOfDay, Rod, Reel, Bait,
-    Boat, Weather, Wind, OSTemp, WaterTemp, Depth, Qty, Notes, columnTotal
+    ID,
+    CatchID,
+    WaterType,
+    Location,
+    CatchType,
+    Species,
+    Pounds,
+    Ounces,
+    CaughtDate,
+    TimeOfDay,
+    Rod,
+    Reel,
+    Bait,
+    Boat,
+    Weather,
+    Wind,
+    OSTemp,
+    WaterTemp,
+    Depth,
+    Qty,
+    Notes,
+    columnTotal
 };
 
 const QString notInTheList = QStringLiteral("is not in the list");
@@ -27,7 +47,7 @@ QString likeness(const QStringList &values)
 QString likenessOf(const QVariantList &values)
 {
     QStringList parts;
-    for (const int column : {CaughtDate, Species, Location, Pounds, Ounces, Notes})
+    for (const int column : { CaughtDate, Species, Location, Pounds, Ounces, Notes })
         parts << values.at(column).toString();
     return likeness(parts);
 }
@@ -51,7 +71,9 @@ class RowReader
 {
 public:
     RowReader(const QStringList &header, const QStringList &row, const ImportSettings &settings)
-        : m_header(header), m_row(row), m_settings(settings)
+        : m_header(header)
+        , m_row(row)
+        , m_settings(settings)
     {
     }
 
@@ -62,10 +84,14 @@ private:
     QString columnName(int column) const
     {
         return column < m_header.size() && !m_header.at(column).trimmed().isEmpty()
-                 ? m_header.at(column).trimmed()
-                 : QStringLiteral("Column %1").arg(column + 1);
+            ? m_header.at(column).trimmed()
+            : QStringLiteral("Column %1").arg(column + 1);
     }
-    void reject(const QString &what) { m_problems << what; m_rejected = true; }
+    void reject(const QString &what)
+    {
+        m_problems << what;
+        m_rejected = true;
+    }
     void keepInNotes(const QString &name, const QString &value) { m_notePrefix << name + QStringLiteral(": ") + value; }
     void sayWhatCannotBeStored(int column);
     // A value no field could take: kept in the notes, and said on the row by its name.
@@ -74,7 +100,7 @@ private:
         keepInNotes(caption, value);
         m_problems << QStringLiteral("%1 \"%2\" %3: %4kept in the notes")
                           .arg(caption, value, why,
-                               storedAs.isEmpty() ? QString() : QStringLiteral("stored as %1, ").arg(storedAs));
+                              storedAs.isEmpty() ? QString() : QStringLiteral("stored as %1, ").arg(storedAs));
         ++m_keptInNotes;
     }
     void readWholeFileChoices();
@@ -113,7 +139,8 @@ void RowReader::readText(int column, Column target, const QString &caption)
 {
     const QString value = cleanedStoredValue(m_row.value(column));
     if (value.size() > textBoxWidth) {
-        m_problems << QStringLiteral("%1 longer than %2 characters: kept whole in the notes").arg(caption).arg(textBoxWidth);
+        m_problems
+            << QStringLiteral("%1 longer than %2 characters: kept whole in the notes").arg(caption).arg(textBoxWidth);
         keepInNotes(caption, value);
         ++m_keptInNotes;
     }
@@ -139,16 +166,35 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         if (!text.isEmpty())
             keepInNotes(columnName(column), text);
         return;
-    case CatchField::Location: readText(column, Location, caption); return;
-    case CatchField::TimeOfDay: readText(column, TimeOfDay, caption); return;
-    case CatchField::Rod: readText(column, Rod, caption); return;
-    case CatchField::Reel: readText(column, Reel, caption); return;
-    case CatchField::Bait: readText(column, Bait, caption); return;
-    case CatchField::Boat: readText(column, Boat, caption); return;
-    case CatchField::Notes: m_notes = cleanedStoredValue(m_row.value(column)); return;
-    case CatchField::WaterType: m_waterWords = text; return;
-    case CatchField::CatchType: m_catchWords = text; return;
-    default: break;
+    case CatchField::Location:
+        readText(column, Location, caption);
+        return;
+    case CatchField::TimeOfDay:
+        readText(column, TimeOfDay, caption);
+        return;
+    case CatchField::Rod:
+        readText(column, Rod, caption);
+        return;
+    case CatchField::Reel:
+        readText(column, Reel, caption);
+        return;
+    case CatchField::Bait:
+        readText(column, Bait, caption);
+        return;
+    case CatchField::Boat:
+        readText(column, Boat, caption);
+        return;
+    case CatchField::Notes:
+        m_notes = cleanedStoredValue(m_row.value(column));
+        return;
+    case CatchField::WaterType:
+        m_waterWords = text;
+        return;
+    case CatchField::CatchType:
+        m_catchWords = text;
+        return;
+    default:
+        break;
     }
     if (text.isEmpty())
         return;
@@ -187,10 +233,18 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
             reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + weight.problem);
         return;
     }
-    case CatchField::Ounces: whole(Ounces, readWholeNumber(text, 2)); return;
-    case CatchField::AirTemperature: whole(OSTemp, readTemperature(text, choice.units.temperature)); return;
-    case CatchField::WaterTemperature: whole(WaterTemp, readTemperature(text, choice.units.temperature)); return;
-    case CatchField::Depth: whole(Depth, readDepth(text, choice.units.depth)); return;
+    case CatchField::Ounces:
+        whole(Ounces, readWholeNumber(text, 2));
+        return;
+    case CatchField::AirTemperature:
+        whole(OSTemp, readTemperature(text, choice.units.temperature));
+        return;
+    case CatchField::WaterTemperature:
+        whole(WaterTemp, readTemperature(text, choice.units.temperature));
+        return;
+    case CatchField::Depth:
+        whole(Depth, readDepth(text, choice.units.depth));
+        return;
     case CatchField::Quantity: {
         const Reading<int> count = readWholeNumber(text, 3);
         if (count.value && *count.value < 1)
@@ -224,7 +278,8 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         else
             keepUnread(caption, text, notInTheList);
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -241,7 +296,8 @@ void RowReader::readWholeFileChoices()
     if (!m_waterWords.isEmpty() && !water)
         keepUnread(waterCaption, m_waterWords, notInTheList);
     else if (water && m_settings.waterType && water != m_settings.waterType)
-        keepUnread(waterCaption, m_waterWords, QStringLiteral("differs from the whole file's ") + *m_settings.waterType);
+        keepUnread(
+            waterCaption, m_waterWords, QStringLiteral("differs from the whole file's ") + *m_settings.waterType);
 
     // The catch type from its own words, else from the number of fish; a single fish is one fish.
     const QString catchCaption = fieldCaption(CatchField::CatchType);
@@ -249,7 +305,8 @@ void RowReader::readWholeFileChoices()
     if (!m_catchWords.isEmpty() && !words)
         keepUnread(catchCaption, m_catchWords, notInTheList);
     else if (words && m_settings.catchType && words != m_settings.catchType)
-        keepUnread(catchCaption, m_catchWords, QStringLiteral("differs from the whole file's ") + *m_settings.catchType);
+        keepUnread(
+            catchCaption, m_catchWords, QStringLiteral("differs from the whole file's ") + *m_settings.catchType);
     std::optional<QString> catchType = m_settings.catchType ? m_settings.catchType : words;
     if (!catchType)
         catchType = m_values[Qty].toLongLong() > 1 ? QStringLiteral("Multiple Fish") : QStringLiteral("Single Fish");
@@ -262,7 +319,7 @@ std::optional<QVariantList> RowReader::read(QStringList *problems, int *keptInNo
 {
     const QString empty(QLatin1String(""));
     m_values = QVariantList(columnTotal, empty);
-    for (const Column number : {Pounds, Ounces, OSTemp, WaterTemp, Depth, Qty})
+    for (const Column number : { Pounds, Ounces, OSTemp, WaterTemp, Depth, Qty })
         m_values[number] = qint64(0);
     m_values[ID] = QVariant();
     for (int column = 0; column < m_settings.columns.size(); ++column) {
@@ -304,7 +361,7 @@ std::optional<QVariantList> readOwnRow(const QStringList &row, QStringList *prob
         const QString cell = row.value(column);
         values << (cell.isNull() ? QVariant() : QVariant(cell));
     }
-    for (const Column number : {ID, Pounds, Ounces, OSTemp, WaterTemp, Depth, Qty}) {
+    for (const Column number : { ID, Pounds, Ounces, OSTemp, WaterTemp, Depth, Qty }) {
         const QString cell = row.value(number);
         if (cell.isNull())
             continue;
@@ -312,9 +369,11 @@ std::optional<QVariantList> readOwnRow(const QStringList &row, QStringList *prob
         const qlonglong value = cell.toLongLong(&whole);
         bool real = false;
         cell.toDouble(&real);
-        const bool fits = number == ID ? whole && value > 0 : (whole && value >= -32768 && value <= 32767) || (!whole && real);
+        const bool fits
+            = number == ID ? whole && value > 0 : (whole && value >= -32768 && value <= 32767) || (!whole && real);
         if (!fits)
-            problems->append(storedColumnNames().at(number) + QStringLiteral(" \"") + cell + QStringLiteral("\": not a stored number"));
+            problems->append(storedColumnNames().at(number) + QStringLiteral(" \"") + cell
+                + QStringLiteral("\": not a stored number"));
     }
     if (row.value(CatchID).isEmpty())
         problems->append(QStringLiteral("no catch ID"));
@@ -344,7 +403,7 @@ bool readStoredLog(Fishbait &fishbait, StoredLog *log)
     *log = {};
     const int id = catches->columnIndex(QStringLiteral("ID"));
     QList<int> columns;
-    for (const char *name : {"CaughtDate", "Species", "Location", "Pounds", "Ounces", "Notes"})
+    for (const char *name : { "CaughtDate", "Species", "Location", "Pounds", "Ounces", "Notes" })
         columns << catches->columnIndex(QLatin1String(name));
     QStringList parts;
     for (int row = 0; row < catches->rowCount(); ++row) {
@@ -368,8 +427,8 @@ namespace {
 // The column read as the catch date; -1 when none is.
 qsizetype dateColumnOf(const QList<ColumnChoice> &columns)
 {
-    const auto found = std::find_if(columns.cbegin(), columns.cend(),
-                                    [](const ColumnChoice &choice) { return choice.field == CatchField::Date; });
+    const auto found = std::find_if(
+        columns.cbegin(), columns.cend(), [](const ColumnChoice &choice) { return choice.field == CatchField::Date; });
     return found == columns.cend() ? -1 : found - columns.cbegin();
 }
 
@@ -413,8 +472,8 @@ DateOrder dateOrderOfFile(const CsvTable &table, const QList<ColumnChoice> &colu
 namespace {
 
 // A row's values by the plan's way of reading them, or why it cannot be stored.
-std::optional<QVariantList> rowValues(const CsvTable &table, const ImportSettings &settings, bool own, int index,
-                                      QStringList *problems, int *keptInNotes)
+std::optional<QVariantList> rowValues(
+    const CsvTable &table, const ImportSettings &settings, bool own, int index, QStringList *problems, int *keptInNotes)
 {
     const QStringList &row = table.rows.at(index);
     return own ? readOwnRow(row, problems) : RowReader(table.header, row, settings).read(problems, keptInNotes);
@@ -443,11 +502,11 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
             planned.fate = RowFate::Skip;
             planned.problems << QStringLiteral("empty row");
         } else if (std::any_of(row.cbegin() + qMin(qsizetype(width), row.size()), row.cend(),
-                               [](const QString &cell) { return !isBlank(cell); })) {
+                       [](const QString &cell) { return !isBlank(cell); })) {
             planned.fate = RowFate::Reject;
             planned.problems << QStringLiteral("%1 cells where the header names %2").arg(row.size()).arg(width);
-        } else if (const std::optional<QVariantList> values =
-                       rowValues(table, settings, plan.ownExport, index, &planned.problems, &planned.keptInNotes)) {
+        } else if (const std::optional<QVariantList> values
+            = rowValues(table, settings, plan.ownExport, index, &planned.problems, &planned.keptInNotes)) {
             if (log.likenesses.contains(likenessOf(*values))) {
                 planned.fate = RowFate::Skip;
                 planned.problems << QStringLiteral("already in the log");
@@ -470,8 +529,12 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
             ++plan.toAdd;
             plan.keptInNotes += planned.keptInNotes;
             break;
-        case RowFate::Skip: ++plan.toSkip; break;
-        case RowFate::Reject: ++plan.rejected; break;
+        case RowFate::Skip:
+            ++plan.toSkip;
+            break;
+        case RowFate::Reject:
+            ++plan.rejected;
+            break;
         }
         plan.rows << std::move(planned);
     }
@@ -493,8 +556,8 @@ QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings
     return *values;
 }
 
-bool storeImport(Fishbait &fishbait, const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan,
-                 QString *reason)
+bool storeImport(
+    Fishbait &fishbait, const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, QString *reason)
 {
     QList<int> added;
     added.reserve(plan.toAdd);
@@ -504,15 +567,17 @@ bool storeImport(Fishbait &fishbait, const CsvTable &table, const ImportSettings
     }
     if (added.isEmpty())
         return true;
-    return fishbait.AddCatches(added.size(), [&](qsizetype at) { return plannedValues(table, settings, plan, added.at(at)); },
-                               plan.lastId, reason);
+    return fishbait.AddCatches(
+        added.size(), [&](qsizetype at) { return plannedValues(table, settings, plan, added.at(at)); }, plan.lastId,
+        reason);
 }
 
 QString importReport(const ImportPlan &plan, const QString &fileName, bool stored)
 {
     QStringList lines;
     lines << QStringLiteral("Import of %1").arg(fileName);
-    lines << (stored ? QStringLiteral("Added: %1").arg(plan.toAdd) : QStringLiteral("To add: %1 (nothing stored)").arg(plan.toAdd));
+    lines << (stored ? QStringLiteral("Added: %1").arg(plan.toAdd)
+                     : QStringLiteral("To add: %1 (nothing stored)").arg(plan.toAdd));
     lines << QStringLiteral("Skipped: %1").arg(plan.toSkip) << QStringLiteral("Rejected: %1").arg(plan.rejected);
     if (plan.keptInNotes > 0)
         lines << QStringLiteral("Values kept in the notes: %1").arg(plan.keptInNotes);
@@ -520,8 +585,8 @@ QString importReport(const ImportPlan &plan, const QString &fileName, bool store
         if (row.problems.isEmpty())
             continue;
         const QString fate = row.fate == RowFate::Add ? QStringLiteral("added")
-                           : row.fate == RowFate::Skip ? QStringLiteral("skipped")
-                                                       : QStringLiteral("rejected");
+            : row.fate == RowFate::Skip               ? QStringLiteral("skipped")
+                                                      : QStringLiteral("rejected");
         lines << QStringLiteral("Row %1 %2: %3").arg(row.fileRow).arg(fate, row.problems.join(QStringLiteral("; ")));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -78,8 +78,8 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
 QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row);
 
 // Stores every row the plan adds, in one transaction, or none; false with the reason.
-bool storeImport(Fishbait &fishbait, const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan,
-                 QString *reason);
+bool storeImport(
+    Fishbait &fishbait, const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, QString *reason);
 
 // What was added, skipped and rejected, with the reasons, as lines a user can save.
 QString importReport(const ImportPlan &plan, const QString &fileName, bool stored);

@@ -21,10 +21,9 @@ const QByteArray byteOrderMark("\xEF\xBB\xBF");
 // Windows-1252 is Latin-1 except for 0x80 to 0x9F, where it keeps printable characters.
 QString fromWindows1252(const char *data, size_t size)
 {
-    static constexpr std::array<char16_t, 32> high = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    static constexpr std::array<char16_t, 32> high = { 0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178 };
     QString text(qsizetype(size), Qt::Uninitialized);
     QChar *out = text.data();
     for (size_t i = 0; i < size; ++i) {
@@ -42,9 +41,11 @@ bool isUtf8(const QByteArray &bytes)
     qsizetype badBytes = 0;
     for (qsizetype at = 0; at < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes.at(at));
-        const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                         : lead >= 0xF0 && lead < 0xF5                   ? 4
-                                                                        : 0;
+        const int length = lead < 0x80    ? 1
+            : lead >= 0xC2 && lead < 0xE0 ? 2
+            : lead >= 0xE0 && lead < 0xF0 ? 3
+            : lead >= 0xF0 && lead < 0xF5 ? 4
+                                          : 0;
         bool formed = length > 0 && at + length <= bytes.size();
         for (int next = 1; formed && next < length; ++next)
             formed = (static_cast<unsigned char>(bytes.at(at + next)) & 0xC0) == 0x80;
@@ -84,8 +85,8 @@ std::optional<TextEncoding> utf16Encoding(const QByteArray &bytes)
 QByteArray csvBody(const QByteArray &bytes, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian) {
-        QStringDecoder decoder(encoding == TextEncoding::Utf16LittleEndian ? QStringConverter::Utf16LE
-                                                                           : QStringConverter::Utf16BE);
+        QStringDecoder decoder(
+            encoding == TextEncoding::Utf16LittleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         return QString(decoder(bytes)).toUtf8();
     }
     return bytes.startsWith(byteOrderMark) ? bytes.mid(byteOrderMark.size()) : bytes;
@@ -149,9 +150,10 @@ bool parse(const QByteArray &bytes, char delimiter, Collector *collector, QStrin
         const size_t size = size_t(qMin(block, body.size() - at));
         if (csv_parse(&parser, body.constData() + at, size, takeCell, takeRow, collector) != size) {
             *problem = csv_error(&parser) == CSV_EPARSE
-                         ? QStringLiteral("row %1 has a quote inside a cell that is not quoted, or text after a "
-                                          "closing quote").arg(collector->rows.size() + 1)
-                         : QString::fromLatin1(csv_strerror(csv_error(&parser)));
+                ? QStringLiteral("row %1 has a quote inside a cell that is not quoted, or text after a "
+                                 "closing quote")
+                      .arg(collector->rows.size() + 1)
+                : QString::fromLatin1(csv_strerror(csv_error(&parser)));
             ok = false;
             break;
         }
@@ -188,8 +190,8 @@ CsvFormat detectCsvFormat(const QByteArray &bytes)
     // The delimiter that splits the first rows into the same number of cells, the most of them.
     int bestScore = -1;
     QList<QStringList> firstRows;
-    for (const char delimiter : {',', ';', '\t'}) {
-        Collector collector{format.encoding, {}, {}, 50};
+    for (const char delimiter : { ',', ';', '\t' }) {
+        Collector collector { format.encoding, {}, {}, 50 };
         QString ignored;
         parse(bytes.left(1 << 16), delimiter, &collector, &ignored);
         const qsizetype width = collector.rows.isEmpty() ? 0 : collector.rows.first().size();
@@ -204,14 +206,15 @@ CsvFormat detectCsvFormat(const QByteArray &bytes)
         }
     }
     // A header row names columns: none of its cells reads as a number or a date.
-    format.headerRow = !firstRows.isEmpty() && std::none_of(firstRows.first().cbegin(), firstRows.first().cend(), readsAsValue);
+    format.headerRow
+        = !firstRows.isEmpty() && std::none_of(firstRows.first().cbegin(), firstRows.first().cend(), readsAsValue);
     return format;
 }
 
 bool readCsv(const QByteArray &bytes, const CsvFormat &format, CsvTable *table, QString *problem)
 {
     *table = {};
-    Collector collector{format.encoding, {}, {}, -1};
+    Collector collector { format.encoding, {}, {}, -1 };
     if (!parse(bytes, format.delimiter, &collector, problem))
         return false;
     if (format.headerRow && !collector.rows.isEmpty())
@@ -238,11 +241,16 @@ bool readCsvFile(const QString &fileName, CsvTable *table, QString *problem)
 QString encodingName(TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Utf8: return QStringLiteral("UTF-8");
-    case TextEncoding::Utf8WithByteOrderMark: return QStringLiteral("UTF-8 with byte-order mark");
-    case TextEncoding::Windows1252: return QStringLiteral("Windows-1252");
-    case TextEncoding::Utf16LittleEndian: return QStringLiteral("UTF-16 (little-endian)");
-    case TextEncoding::Utf16BigEndian: return QStringLiteral("UTF-16 (big-endian)");
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Utf8WithByteOrderMark:
+        return QStringLiteral("UTF-8 with byte-order mark");
+    case TextEncoding::Windows1252:
+        return QStringLiteral("Windows-1252");
+    case TextEncoding::Utf16LittleEndian:
+        return QStringLiteral("UTF-16 (little-endian)");
+    case TextEncoding::Utf16BigEndian:
+        return QStringLiteral("UTF-16 (big-endian)");
     }
     return {};
 }
@@ -250,9 +258,13 @@ QString encodingName(TextEncoding encoding)
 QString delimiterName(char delimiter)
 {
     switch (delimiter) {
-    case ',': return QStringLiteral("Comma");
-    case ';': return QStringLiteral("Semicolon");
-    case '\t': return QStringLiteral("Tab");
-    default: return QString(QLatin1Char(delimiter));
+    case ',':
+        return QStringLiteral("Comma");
+    case ';':
+        return QStringLiteral("Semicolon");
+    case '\t':
+        return QStringLiteral("Tab");
+    default:
+        return QString(QLatin1Char(delimiter));
     }
 }

@@ -14,30 +14,30 @@ struct FieldNames {
 const QList<FieldNames> &fieldNames()
 {
     static const QList<FieldNames> names = {
-        {CatchField::Ignore, "Ignore", "(ignore)"},
-        {CatchField::AddToNotes, "AddToNotes", "(add to notes)"},
-        {CatchField::RecordNumber, "ID", "Record number"},
-        {CatchField::CatchId, "CatchID", "Catch ID"},
-        {CatchField::WaterType, "WaterType", "Water Type"},
-        {CatchField::Location, "Location", "Location"},
-        {CatchField::CatchType, "CatchType", "Catch Type"},
-        {CatchField::Species, "Species", "Fish Species"},
-        {CatchField::Weight, "Weight", "Weight"},
-        {CatchField::Pounds, "Pounds", "Pounds"},
-        {CatchField::Ounces, "Ounces", "Ounces"},
-        {CatchField::Date, "CaughtDate", "Catch Date"},
-        {CatchField::TimeOfDay, "TimeOfDay", "Time Of Day"},
-        {CatchField::Rod, "Rod", "Rod Used"},
-        {CatchField::Reel, "Reel", "Reel Used"},
-        {CatchField::Bait, "Bait", "Bait Used"},
-        {CatchField::Boat, "Boat", "Charter Boat"},
-        {CatchField::Weather, "Weather", "Weather"},
-        {CatchField::Wind, "Wind", "Wind Direction"},
-        {CatchField::AirTemperature, "OSTemp", "OS Temp"},
-        {CatchField::WaterTemperature, "WaterTemp", "Water Temp"},
-        {CatchField::Depth, "Depth", "Water Depth"},
-        {CatchField::Quantity, "Qty", "Qty Caught"},
-        {CatchField::Notes, "Notes", "Notes"},
+        { CatchField::Ignore, "Ignore", "(ignore)" },
+        { CatchField::AddToNotes, "AddToNotes", "(add to notes)" },
+        { CatchField::RecordNumber, "ID", "Record number" },
+        { CatchField::CatchId, "CatchID", "Catch ID" },
+        { CatchField::WaterType, "WaterType", "Water Type" },
+        { CatchField::Location, "Location", "Location" },
+        { CatchField::CatchType, "CatchType", "Catch Type" },
+        { CatchField::Species, "Species", "Fish Species" },
+        { CatchField::Weight, "Weight", "Weight" },
+        { CatchField::Pounds, "Pounds", "Pounds" },
+        { CatchField::Ounces, "Ounces", "Ounces" },
+        { CatchField::Date, "CaughtDate", "Catch Date" },
+        { CatchField::TimeOfDay, "TimeOfDay", "Time Of Day" },
+        { CatchField::Rod, "Rod", "Rod Used" },
+        { CatchField::Reel, "Reel", "Reel Used" },
+        { CatchField::Bait, "Bait", "Bait Used" },
+        { CatchField::Boat, "Boat", "Charter Boat" },
+        { CatchField::Weather, "Weather", "Weather" },
+        { CatchField::Wind, "Wind", "Wind Direction" },
+        { CatchField::AirTemperature, "OSTemp", "OS Temp" },
+        { CatchField::WaterTemperature, "WaterTemp", "Water Temp" },
+        { CatchField::Depth, "Depth", "Water Depth" },
+        { CatchField::Quantity, "Qty", "Qty Caught" },
+        { CatchField::Notes, "Notes", "Notes" },
     };
     return names;
 }
@@ -60,29 +60,31 @@ const QHash<QString, CatchField> &commonNames()
             for (const char *word : words)
                 all.insert(QString::fromLatin1(word), field);
         };
-        add(CatchField::WaterType, {"watertype", "typeofwater", "freshorsalt", "freshsalt", "freshwatersaltwater"});
-        add(CatchField::Location, {"location", "fishingspot", "spot", "place", "lake", "river", "waterbody", "venue",
-                                   "site", "fishinglocation", "water"});
-        add(CatchField::CatchType, {"catchtype"});
-        add(CatchField::Species, {"species", "fish", "fishspecies", "speciesname", "fishtype", "kind"});
-        add(CatchField::Weight, {"weight", "wt", "fishweight", "totalweight"});
-        add(CatchField::Pounds, {"pounds", "lbs", "lb"});
-        add(CatchField::Ounces, {"ounces", "oz"});
-        add(CatchField::Date, {"date", "caughtdate", "catchdate", "datecaught", "day", "datetime", "dateandtime"});
-        add(CatchField::TimeOfDay, {"time", "timeofday", "timecaught", "catchtime"});
-        add(CatchField::Rod, {"rod", "rodused"});
-        add(CatchField::Reel, {"reel", "reelused"});
-        add(CatchField::Bait, {"bait", "lure", "baitused", "lureused", "baitlure", "fly", "baitorlure", "technique"});
-        add(CatchField::Boat, {"boat", "charterboat", "charter"});
-        add(CatchField::Weather, {"weather", "sky", "conditions", "skyconditions"});
-        add(CatchField::Wind, {"wind", "winddirection", "winddir"});
-        add(CatchField::AirTemperature, {"ostemp", "airtemp", "airtemperature", "outsidetemp", "outsidetemperature",
-                                         "temperature", "temp"});
-        add(CatchField::WaterTemperature, {"watertemp", "watertemperature", "wtemp"});
-        add(CatchField::Depth, {"depth", "waterdepth"});
-        add(CatchField::Quantity, {"qty", "quantity", "count", "number", "numberoffish", "fishcount", "numbercaught"});
-        add(CatchField::Notes, {"notes", "note", "comments", "comment", "remarks", "description"});
-        add(CatchField::AddToNotes, {"length", "size", "girth", "moon", "moonphase", "tide", "pressure", "method"});
+        add(CatchField::WaterType, { "watertype", "typeofwater", "freshorsalt", "freshsalt", "freshwatersaltwater" });
+        add(CatchField::Location,
+            { "location", "fishingspot", "spot", "place", "lake", "river", "waterbody", "venue", "site",
+                "fishinglocation", "water" });
+        add(CatchField::CatchType, { "catchtype" });
+        add(CatchField::Species, { "species", "fish", "fishspecies", "speciesname", "fishtype", "kind" });
+        add(CatchField::Weight, { "weight", "wt", "fishweight", "totalweight" });
+        add(CatchField::Pounds, { "pounds", "lbs", "lb" });
+        add(CatchField::Ounces, { "ounces", "oz" });
+        add(CatchField::Date, { "date", "caughtdate", "catchdate", "datecaught", "day", "datetime", "dateandtime" });
+        add(CatchField::TimeOfDay, { "time", "timeofday", "timecaught", "catchtime" });
+        add(CatchField::Rod, { "rod", "rodused" });
+        add(CatchField::Reel, { "reel", "reelused" });
+        add(CatchField::Bait, { "bait", "lure", "baitused", "lureused", "baitlure", "fly", "baitorlure", "technique" });
+        add(CatchField::Boat, { "boat", "charterboat", "charter" });
+        add(CatchField::Weather, { "weather", "sky", "conditions", "skyconditions" });
+        add(CatchField::Wind, { "wind", "winddirection", "winddir" });
+        add(CatchField::AirTemperature,
+            { "ostemp", "airtemp", "airtemperature", "outsidetemp", "outsidetemperature", "temperature", "temp" });
+        add(CatchField::WaterTemperature, { "watertemp", "watertemperature", "wtemp" });
+        add(CatchField::Depth, { "depth", "waterdepth" });
+        add(CatchField::Quantity,
+            { "qty", "quantity", "count", "number", "numberoffish", "fishcount", "numbercaught" });
+        add(CatchField::Notes, { "notes", "note", "comments", "comment", "remarks", "description" });
+        add(CatchField::AddToNotes, { "length", "size", "girth", "moon", "moonphase", "tide", "pressure", "method" });
         return all;
     }();
     return names;
@@ -141,11 +143,26 @@ std::optional<CatchField> fieldFromKey(const QString &key)
 const QStringList &storedColumnNames()
 {
     static const QStringList names = {
-        QStringLiteral("ID"),        QStringLiteral("CatchID"),   QStringLiteral("WaterType"), QStringLiteral("Location"),
-        QStringLiteral("CatchType"), QStringLiteral("Species"),   QStringLiteral("Pounds"),    QStringLiteral("Ounces"),
-        QStringLiteral("CaughtDate"), QStringLiteral("TimeOfDay"), QStringLiteral("Rod"),      QStringLiteral("Reel"),
-        QStringLiteral("Bait"),      QStringLiteral("Boat"),      QStringLiteral("Weather"),   QStringLiteral("Wind"),
-        QStringLiteral("OSTemp"),    QStringLiteral("WaterTemp"), QStringLiteral("Depth"),     QStringLiteral("Qty"),
+        QStringLiteral("ID"),
+        QStringLiteral("CatchID"),
+        QStringLiteral("WaterType"),
+        QStringLiteral("Location"),
+        QStringLiteral("CatchType"),
+        QStringLiteral("Species"),
+        QStringLiteral("Pounds"),
+        QStringLiteral("Ounces"),
+        QStringLiteral("CaughtDate"),
+        QStringLiteral("TimeOfDay"),
+        QStringLiteral("Rod"),
+        QStringLiteral("Reel"),
+        QStringLiteral("Bait"),
+        QStringLiteral("Boat"),
+        QStringLiteral("Weather"),
+        QStringLiteral("Wind"),
+        QStringLiteral("OSTemp"),
+        QStringLiteral("WaterTemp"),
+        QStringLiteral("Depth"),
+        QStringLiteral("Qty"),
         QStringLiteral("Notes"),
     };
     return names;
@@ -158,14 +175,14 @@ bool isOwnExportHeader(const QStringList &header)
 
 ColumnUnits unitsFromName(const QString &columnName)
 {
-    static const QRegularExpression kilograms(QStringLiteral("\\b(kg|kgs|kilos?|kilograms?)\\b"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression grams(QStringLiteral("(\\(|\\b)(g|grams?)(\\)|\\b)"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kilograms(
+        QStringLiteral("\\b(kg|kgs|kilos?|kilograms?)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression grams(
+        QStringLiteral("(\\(|\\b)(g|grams?)(\\)|\\b)"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression celsius(QStringLiteral("(°\\s*c\\b|\\(c\\)|\\bcelsius\\b|\\bdeg\\s*c\\b|\\s°?c$)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression metres(QStringLiteral("(\\(m\\)|\\bmetres?\\b|\\bmeters?\\b|\\sm$)"),
-                                           QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression metres(
+        QStringLiteral("(\\(m\\)|\\bmetres?\\b|\\bmeters?\\b|\\sm$)"), QRegularExpression::CaseInsensitiveOption);
     ColumnUnits units;
     if (kilograms.match(columnName).hasMatch())
         units.weight = WeightUnit::Kilograms;
@@ -199,7 +216,7 @@ QList<ColumnChoice> guessColumns(const QStringList &header, int columnCount)
         if (*field != CatchField::AddToNotes && taken.contains(*field))
             field = CatchField::AddToNotes;
         taken << *field;
-        choices[column] = {*field, unitsFromName(name)};
+        choices[column] = { *field, unitsFromName(name) };
     }
     return choices;
 }

@@ -61,7 +61,7 @@ std::optional<Measure> readMeasure(const QString &text, const QRegularExpression
     const std::optional<double> number = match.hasMatch() ? readNumber(match.captured(1)) : std::nullopt;
     if (!number)
         return std::nullopt;
-    return Measure{*number, unitOf(match, 2)};
+    return Measure { *number, unitOf(match, 2) };
 }
 
 // Rounded as the number boxes round, and kept to what a three-character box holds.
@@ -69,8 +69,8 @@ Reading<int> inThreeCharacters(double value, const QString &outOfReach)
 {
     const long long whole = roundHalfEven(value);
     if (whole < lowestThreeCharacters || whole > widestThreeCharacters)
-        return {std::nullopt, outOfReach.arg(whole)};
-    return {int(whole), {}};
+        return { std::nullopt, outOfReach.arg(whole) };
+    return { int(whole), {} };
 }
 
 QString key(const QString &text)
@@ -123,7 +123,7 @@ int monthFromName(const QString &name, const QLocale &locale)
         return 0;
     const QLocale english(QLocale::English);
     for (int month = 1; month <= 12; ++month) {
-        for (const QLocale &names : {english, locale}) {
+        for (const QLocale &names : { english, locale }) {
             const QString full = names.monthName(month).toCaseFolded();
             if (full == folded || (full.startsWith(folded) && folded.size() >= 3)
                 || names.monthName(month, QLocale::ShortFormat).toCaseFolded().remove(QLatin1Char('.')) == folded)
@@ -182,18 +182,18 @@ std::optional<NumericDate> numericDate(const QString &text)
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    return NumericDate{match.captured(1).toInt(), match.captured(3).toInt(), fullYear(match.captured(4)),
-                       match.captured(2) == QLatin1String("."), match.captured(5).trimmed()};
+    return NumericDate { match.captured(1).toInt(), match.captured(3).toInt(), fullYear(match.captured(4)),
+        match.captured(2) == QLatin1String("."), match.captured(5).trimmed() };
 }
 
 Reading<CatchDate> dated(const QDate &day, const QString &timeText)
 {
     if (!day.isValid())
-        return {std::nullopt, QStringLiteral("no such date")};
+        return { std::nullopt, QStringLiteral("no such date") };
     const std::optional<QTime> time = readTime(timeText);
     if (!time)
-        return {std::nullopt, QStringLiteral("the time after the date cannot be read")};
-    return {CatchDate{day, *time}, {}};
+        return { std::nullopt, QStringLiteral("the time after the date cannot be read") };
+    return { CatchDate { day, *time }, {} };
 }
 
 } // namespace
@@ -201,73 +201,74 @@ Reading<CatchDate> dated(const QDate &day, const QString &timeText)
 Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit)
 {
     static const QRegularExpression part(QStringLiteral("^\\s*") + numberPattern
-                                         + QStringLiteral("\\s*(lbs?\\.?|pounds?|#|oz\\.?|ounces?|kgs?\\.?|kilos?|"
-                                                          "kilograms?|g\\.?|grams?)?\\s*"),
-                                         QRegularExpression::CaseInsensitiveOption);
+            + QStringLiteral("\\s*(lbs?\\.?|pounds?|#|oz\\.?|ounces?|kgs?\\.?|kilos?|"
+                             "kilograms?|g\\.?|grams?)?\\s*"),
+        QRegularExpression::CaseInsensitiveOption);
     // One metric amount, or pounds and then ounces ("7 lb 4 oz", "7 lb 4"), or one of them.
     QString rest = text.trimmed();
     double ounces = 0;
     QStringList units;
     while (!rest.isEmpty()) {
         const QRegularExpressionMatch match = part.match(rest);
-        const std::optional<double> number =
-            match.hasMatch() && match.capturedLength() > 0 ? readNumber(match.captured(1)) : std::nullopt;
+        const std::optional<double> number
+            = match.hasMatch() && match.capturedLength() > 0 ? readNumber(match.captured(1)) : std::nullopt;
         if (!number || units.size() == 2)
-            return {std::nullopt, QStringLiteral("not a weight")};
+            return { std::nullopt, QStringLiteral("not a weight") };
         QString unit = unitOf(match, 2).left(1);
         if (unit.isEmpty() && units.isEmpty())
             unit = bareUnit == WeightUnit::Kilograms ? QStringLiteral("k")
-                 : bareUnit == WeightUnit::Grams     ? QStringLiteral("g")
+                : bareUnit == WeightUnit::Grams      ? QStringLiteral("g")
                                                      : QStringLiteral("l");
         else if (unit.isEmpty())
             unit = QStringLiteral("o");
         if (unit == QLatin1String("#") || unit == QLatin1String("p"))
             unit = QStringLiteral("l");
         if (!units.isEmpty() && (units.first() != QLatin1String("l") || unit != QLatin1String("o")))
-            return {std::nullopt, QStringLiteral("not a weight")};
+            return { std::nullopt, QStringLiteral("not a weight") };
         units << unit;
         const double perUnit = unit == QLatin1String("k") ? ouncesPerKilogram
-                             : unit == QLatin1String("g") ? ouncesPerKilogram / 1000.0
-                             : unit == QLatin1String("o") ? 1.0
+            : unit == QLatin1String("g")                  ? ouncesPerKilogram / 1000.0
+            : unit == QLatin1String("o")                  ? 1.0
                                                           : ouncesPerPound;
         ounces += *number * perUnit;
         rest = rest.mid(match.capturedLength());
     }
     if (units.isEmpty())
-        return {std::nullopt, QStringLiteral("not a weight")};
+        return { std::nullopt, QStringLiteral("not a weight") };
     if (ounces < 0)
-        return {std::nullopt, QStringLiteral("a weight cannot be below nothing")};
+        return { std::nullopt, QStringLiteral("a weight cannot be below nothing") };
     const long long whole = roundHalfEven(ounces);
     if (whole / 16 > widestPounds)
-        return {std::nullopt, QStringLiteral("more than %1 pounds").arg(widestPounds)};
-    return {Weight{int(whole / 16), int(whole % 16)}, {}};
+        return { std::nullopt, QStringLiteral("more than %1 pounds").arg(widestPounds) };
+    return { Weight { int(whole / 16), int(whole % 16) }, {} };
 }
 
 Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit)
 {
     static const QRegularExpression pattern(QStringLiteral("^") + numberPattern
-                                                + QStringLiteral("\\s*(?:°|º|deg\\.?|degrees?)?\\s*(f|c|fahrenheit|celsius)?$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+            + QStringLiteral("\\s*(?:°|º|deg\\.?|degrees?)?\\s*(f|c|fahrenheit|celsius)?$"),
+        QRegularExpression::CaseInsensitiveOption);
     const std::optional<Measure> measure = readMeasure(text, pattern);
     if (!measure)
-        return {std::nullopt, QStringLiteral("not a temperature")};
-    const bool celsius = measure->unit.isEmpty() ? bareUnit == TemperatureUnit::Celsius
-                                                 : measure->unit.startsWith(QLatin1Char('c'));
+        return { std::nullopt, QStringLiteral("not a temperature") };
+    const bool celsius
+        = measure->unit.isEmpty() ? bareUnit == TemperatureUnit::Celsius : measure->unit.startsWith(QLatin1Char('c'));
     return inThreeCharacters(celsius ? measure->number * 9.0 / 5.0 + 32.0 : measure->number,
-                             QStringLiteral("a temperature out of reach (%1 °F)"));
+        QStringLiteral("a temperature out of reach (%1 °F)"));
 }
 
 Reading<int> readDepth(const QString &text, DepthUnit bareUnit)
 {
-    static const QRegularExpression pattern(QStringLiteral("^") + numberPattern
-                                                + QStringLiteral("\\s*(ft\\.?|feet|foot|'|m\\.?|meters?|metres?)?$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(
+        QStringLiteral("^") + numberPattern + QStringLiteral("\\s*(ft\\.?|feet|foot|'|m\\.?|meters?|metres?)?$"),
+        QRegularExpression::CaseInsensitiveOption);
     const std::optional<Measure> measure = readMeasure(text, pattern);
     if (!measure)
-        return {std::nullopt, QStringLiteral("not a depth")};
-    const bool metres = measure->unit.isEmpty() ? bareUnit == DepthUnit::Metres : measure->unit.startsWith(QLatin1Char('m'));
-    return inThreeCharacters(metres ? measure->number * feetPerMetre : measure->number,
-                             QStringLiteral("a depth out of reach (%1 feet)"));
+        return { std::nullopt, QStringLiteral("not a depth") };
+    const bool metres
+        = measure->unit.isEmpty() ? bareUnit == DepthUnit::Metres : measure->unit.startsWith(QLatin1Char('m'));
+    return inThreeCharacters(
+        metres ? measure->number * feetPerMetre : measure->number, QStringLiteral("a depth out of reach (%1 feet)"));
 }
 
 Reading<int> readWholeNumber(const QString &text, int widest)
@@ -275,15 +276,15 @@ Reading<int> readWholeNumber(const QString &text, int widest)
     static const QRegularExpression pattern(QStringLiteral("^") + numberPattern + QStringLiteral("$"));
     const std::optional<Measure> measure = readMeasure(text, pattern);
     if (!measure)
-        return {std::nullopt, QStringLiteral("not a number")};
+        return { std::nullopt, QStringLiteral("not a number") };
     const long long whole = roundHalfEven(measure->number);
     long long highest = 9;
     for (int digits = 1; digits < qBound(1, widest, 12); ++digits)
         highest = highest * 10 + 9;
     const long long lowest = -(highest / 10);
     if (whole < lowest || whole > highest)
-        return {std::nullopt, QStringLiteral("%1 does not fit its box").arg(whole)};
-    return {int(whole), {}};
+        return { std::nullopt, QStringLiteral("%1 does not fit its box").arg(whole) };
+    return { int(whole), {} };
 }
 
 Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale &locale)
@@ -302,7 +303,7 @@ Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale 
         bool dayFirst = numeric->dayFirstOnly || numeric->first > 12 || numeric->first == numeric->second;
         if (!dayFirst && numeric->second <= 12) {
             if (order == DateOrder::Unknown)
-                return {std::nullopt, QStringLiteral("day and month could be swapped")};
+                return { std::nullopt, QStringLiteral("day and month could be swapped") };
             dayFirst = order == DateOrder::DayFirst;
         }
         // A month above 12 either way is no date, which QDate says for us.
@@ -312,24 +313,26 @@ Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale 
     }
     static const QRegularExpression monthFirst(
         QStringLiteral("^([A-Za-z\\x{00C0}-\\x{024F}.]+)\\s*(\\d{1,2})(?:st|nd|rd|th)?,?\\s*(\\d{4})(?:[ ,T]+(.*))?$"));
-    static const QRegularExpression dayFirstNamed(
-        QStringLiteral("^(\\d{1,2})(?:st|nd|rd|th)?[ .-]*([A-Za-z\\x{00C0}-\\x{024F}.]+)[ ,.-]*(\\d{4})(?:[ ,T]+(.*))?$"));
+    static const QRegularExpression dayFirstNamed(QStringLiteral(
+        "^(\\d{1,2})(?:st|nd|rd|th)?[ .-]*([A-Za-z\\x{00C0}-\\x{024F}.]+)[ ,.-]*(\\d{4})(?:[ ,T]+(.*))?$"));
     match = monthFirst.match(trimmed);
     if (match.hasMatch()) {
         const int month = monthFromName(match.captured(1), locale);
         if (month > 0)
-            return dated(QDate(match.captured(3).toInt(), month, match.captured(2).toInt()), match.captured(4).trimmed());
+            return dated(
+                QDate(match.captured(3).toInt(), month, match.captured(2).toInt()), match.captured(4).trimmed());
     }
     match = dayFirstNamed.match(trimmed);
     if (match.hasMatch()) {
         const int month = monthFromName(match.captured(2), locale);
         if (month > 0)
-            return dated(QDate(match.captured(3).toInt(), month, match.captured(1).toInt()), match.captured(4).trimmed());
+            return dated(
+                QDate(match.captured(3).toInt(), month, match.captured(1).toInt()), match.captured(4).trimmed());
     }
     const QDate localeDay = locale.toDate(trimmed, QLocale::ShortFormat);
     if (localeDay.isValid())
-        return {CatchDate{localeDay, QTime()}, {}};
-    return {std::nullopt, QStringLiteral("not a date")};
+        return { CatchDate { localeDay, QTime() }, {} };
+    return { std::nullopt, QStringLiteral("not a date") };
 }
 
 DateOrder dateOrderProvedBy(const QString &text)
@@ -390,10 +393,14 @@ std::optional<QString> matchWeather(const QString &text)
 std::optional<QString> matchWind(const QString &text)
 {
     static const QHash<QString, QString> shortNames = {
-        {QStringLiteral("n"), QStringLiteral("North")},     {QStringLiteral("ne"), QStringLiteral("Northeast")},
-        {QStringLiteral("nw"), QStringLiteral("Northwest")}, {QStringLiteral("s"), QStringLiteral("South")},
-        {QStringLiteral("se"), QStringLiteral("Southeast")}, {QStringLiteral("sw"), QStringLiteral("Southwest")},
-        {QStringLiteral("e"), QStringLiteral("East")},       {QStringLiteral("w"), QStringLiteral("West")},
+        { QStringLiteral("n"), QStringLiteral("North") },
+        { QStringLiteral("ne"), QStringLiteral("Northeast") },
+        { QStringLiteral("nw"), QStringLiteral("Northwest") },
+        { QStringLiteral("s"), QStringLiteral("South") },
+        { QStringLiteral("se"), QStringLiteral("Southeast") },
+        { QStringLiteral("sw"), QStringLiteral("Southwest") },
+        { QStringLiteral("e"), QStringLiteral("East") },
+        { QStringLiteral("w"), QStringLiteral("West") },
     };
     const auto found = shortNames.constFind(key(text));
     if (found != shortNames.constEnd())
@@ -405,11 +412,11 @@ std::optional<QString> matchWind(const QString &text)
 std::optional<QString> waterTypeFromWords(const QString &text)
 {
     const QString words = key(text);
-    for (const char *fresh : {"fresh", "lake", "river", "pond", "creek", "stream", "reservoir"}) {
+    for (const char *fresh : { "fresh", "lake", "river", "pond", "creek", "stream", "reservoir" }) {
         if (words.contains(QLatin1String(fresh)))
             return QStringLiteral("Freshwater");
     }
-    for (const char *salt : {"salt", "sea", "ocean", "marine", "offshore", "inshore", "surf", "brackish"}) {
+    for (const char *salt : { "salt", "sea", "ocean", "marine", "offshore", "inshore", "surf", "brackish" }) {
         if (words.contains(QLatin1String(salt)))
             return QStringLiteral("Saltwater");
     }
@@ -429,13 +436,13 @@ std::optional<QString> catchTypeFromWords(const QString &text)
 
 const QStringList &waterTypeNames()
 {
-    static const QStringList names = {QStringLiteral("Freshwater"), QStringLiteral("Saltwater")};
+    static const QStringList names = { QStringLiteral("Freshwater"), QStringLiteral("Saltwater") };
     return names;
 }
 
 const QStringList &catchTypeNames()
 {
-    static const QStringList names = {QStringLiteral("Single Fish"), QStringLiteral("Multiple Fish")};
+    static const QStringList names = { QStringLiteral("Single Fish"), QStringLiteral("Multiple Fish") };
     return names;
 }
 

@@ -12,8 +12,7 @@
 // gives the stored value, or says in a few words why the text cannot be one. Empty text is the
 // caller's business: these readers are handed something to read.
 
-template <typename T>
-struct Reading {
+template <typename T> struct Reading {
     std::optional<T> value;
     QString problem;
 };

@@ -68,9 +68,9 @@ bool readSchema(sqlite3 *db, Schema *schema, QString *error)
     while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto text = [&](int column) {
             return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                                     sqlite3_column_bytes(statement, column));
+                sqlite3_column_bytes(statement, column));
         };
-        schema->insert(text(1), {text(0), normalized(text(2))});
+        schema->insert(text(1), { text(0), normalized(text(2)) });
         rc = SQLITE_OK;
     }
     sqlite3_finalize(statement);

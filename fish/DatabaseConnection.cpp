@@ -22,8 +22,8 @@ int bindValues(sqlite3_stmt *statement, const QVariantList &values)
             rc = sqlite3_bind_null(statement, i + 1);
         } else if (value.typeId() == QMetaType::QString) {
             const QByteArray utf8 = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(statement, i + 1, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            rc = sqlite3_bind_text64(
+                statement, i + 1, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
         } else {
             rc = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
         }
@@ -133,16 +133,15 @@ bool DatabaseConnection::execute(const QString &sql, const QVariantList &values)
     if (rc == SQLITE_OK)
         rc = bindValues(guard.statement, values);
     if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(guard.statement)) == SQLITE_ROW) {
-        }
+        while ((rc = sqlite3_step(guard.statement)) == SQLITE_ROW) { }
     }
     if (rc != SQLITE_DONE && rc != SQLITE_OK)
         return fail(rc);
     return true;
 }
 
-bool DatabaseConnection::executeEach(const QString &sql, qsizetype count,
-                                     const std::function<QVariantList(qsizetype)> &row)
+bool DatabaseConnection::executeEach(
+    const QString &sql, qsizetype count, const std::function<QVariantList(qsizetype)> &row)
 {
     if (m_db == nullptr)
         return failWith(3704, QStringLiteral("Operation is not allowed when the object is closed."));
@@ -185,6 +184,6 @@ bool DatabaseConnection::fail(int code)
 
 bool DatabaseConnection::failWith(int number, const QString &description)
 {
-    m_error = {number, description};
+    m_error = { number, description };
     return false;
 }

@@ -19,18 +19,17 @@ const QString catchColumns = QStringLiteral(
     "Pounds,Ounces,CaughtDate,TimeOfDay,Rod,Reel,Bait,Boat,"
     "Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
 
-const QString catchUpdate = QStringLiteral(
-    "UPDATE tblMain SET WaterType = ?,Location = ?,CatchType = ?,Species = ?,Pounds = ?,Ounces = ?,"
-    "CaughtDate = ?,TimeOfDay = ?,Rod = ?,Reel = ?,Bait = ?,Boat = ?,Weather = ?,Wind = ?,OSTemp = ?,"
-    "WaterTemp = ?,Depth = ?,Qty = ?,Notes = ? WHERE CatchID = ?;");
+const QString catchUpdate
+    = QStringLiteral("UPDATE tblMain SET WaterType = ?,Location = ?,CatchType = ?,Species = ?,Pounds = ?,Ounces = ?,"
+                     "CaughtDate = ?,TimeOfDay = ?,Rod = ?,Reel = ?,Bait = ?,Boat = ?,Weather = ?,Wind = ?,OSTemp = ?,"
+                     "WaterTemp = ?,Depth = ?,Qty = ?,Notes = ? WHERE CatchID = ?;");
 
-const QString ownerInsert = QStringLiteral(
-    "INSERT INTO tblOwner (OwnerID,LName,FName,Address,City,State,"
-    "Zip,Email,FullName,AddDate) VALUES (?,?,?,?,?,?,?,?,?,?);");
+const QString ownerInsert = QStringLiteral("INSERT INTO tblOwner (OwnerID,LName,FName,Address,City,State,"
+                                           "Zip,Email,FullName,AddDate) VALUES (?,?,?,?,?,?,?,?,?,?);");
 
-const QString ownerUpdate = QStringLiteral(
-    "UPDATE tblOwner SET LName = ?,FName = ?,Address = ?,City = ?,State = ?,Zip = ?,Email = ?,"
-    "FullName = ?,ModDate = ?;");
+const QString ownerUpdate
+    = QStringLiteral("UPDATE tblOwner SET LName = ?,FName = ?,Address = ?,City = ?,State = ?,Zip = ?,Email = ?,"
+                     "FullName = ?,ModDate = ?;");
 
 const QString everyColumnInsert = QStringLiteral(
     "INSERT INTO tblMain (ID,CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,CaughtDate,TimeOfDay,"
@@ -91,17 +90,14 @@ QVariant cleaned(const QString &value)
 
 // The catch record's values in the order both catch statements name them, CatchID set apart.
 bool catchValues(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
-                 const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth, QVariantList &values)
+    const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth, QVariantList &values)
 {
     if (strText.size() < 13 || intTemp.size() < 2 || intWeight.size() < 2)
         return false;
-    values = {text(strText.at(0)),      cleaned(strText.at(1)), text(strText.at(2)),
-              text(strText.at(3)),      intWeight.at(0),        intWeight.at(1),
-              storedDate(datDate),      cleaned(strText.at(4)), cleaned(strText.at(5)),
-              cleaned(strText.at(6)),   cleaned(strText.at(7)), cleaned(strText.at(8)),
-              text(strText.at(9)),      text(strText.at(12)),   intTemp.at(0),
-              intTemp.at(1),            intDepth,               intQty,
-              cleaned(strText.at(10))};
+    values = { text(strText.at(0)), cleaned(strText.at(1)), text(strText.at(2)), text(strText.at(3)), intWeight.at(0),
+        intWeight.at(1), storedDate(datDate), cleaned(strText.at(4)), cleaned(strText.at(5)), cleaned(strText.at(6)),
+        cleaned(strText.at(7)), cleaned(strText.at(8)), text(strText.at(9)), text(strText.at(12)), intTemp.at(0),
+        intTemp.at(1), intDepth, intQty, cleaned(strText.at(10)) };
     return true;
 }
 
@@ -116,11 +112,11 @@ Fishbait::Fishbait()
 
     if (database.isEmpty()) {
         // Without its own folder the library cannot name the database at all.
-        showMessageBox({QStringLiteral("The database cannot be found!  If the database has been \r\n"
-                                       "moved it must be relocated back to the original folder! "),
-                        AppInfo::libraryTitle, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok});
-        AppendErrorLog({ErrorLogEntry::Construction, QStringLiteral("Initialize Database Connection"), 53,
-                        QStringLiteral("File not found")});
+        showMessageBox({ QStringLiteral("The database cannot be found!  If the database has been \r\n"
+                                        "moved it must be relocated back to the original folder! "),
+            AppInfo::libraryTitle, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok });
+        AppendErrorLog({ ErrorLogEntry::Construction, QStringLiteral("Initialize Database Connection"), 53,
+            QStringLiteral("File not found") });
         return;
     }
 
@@ -152,15 +148,15 @@ std::unique_ptr<Recordset> Fishbait::read(const QString &sql, const QVariantList
 }
 
 bool Fishbait::write(const QString &logLabel, const QString &functionName, FailureBox box, const QString &sql,
-                     const std::function<bool(QVariantList &)> &compose, Rows rows)
+    const std::function<bool(QVariantList &)> &compose, Rows rows)
 {
-    DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
+    DatabaseError error { 3709, QStringLiteral("The connection cannot be used to perform this operation.") };
     if (m_conDataBase) {
         DatabaseConnection &connection = *m_conDataBase;
         QVariantList values;
         bool done = connection.open() && connection.beginWriteTransaction();
         if (done && !compose(values)) {
-            error = {subscriptOutOfRange, QStringLiteral("Subscript out of range")};
+            error = { subscriptOutOfRange, QStringLiteral("Subscript out of range") };
             done = false;
         } else if (done) {
             done = connection.execute(sql, values);
@@ -189,14 +185,14 @@ bool Fishbait::write(const QString &logLabel, const QString &functionName, Failu
 
 void Fishbait::showLibraryErrorBox(int number, const QString &description) const
 {
-    showMessageBox({QLatin1String("ERROR # ") + QString::number(number) + QLatin1String("\r\n\r\n") + description
-                        + QLatin1String("\r\nIn the Dynamic Link Library\r\nFunction: ") + m_strFunction,
-                    AppInfo::libraryTitle, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok});
+    showMessageBox({ QLatin1String("ERROR # ") + QString::number(number) + QLatin1String("\r\n\r\n") + description
+            + QLatin1String("\r\nIn the Dynamic Link Library\r\nFunction: ") + m_strFunction,
+        AppInfo::libraryTitle, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok });
 }
 
 void Fishbait::logMethodFailure(const QString &label, int number, const QString &description) const
 {
-    AppendErrorLog({ErrorLogEntry::Method, label, number, description});
+    AppendErrorLog({ ErrorLogEntry::Method, label, number, description });
 }
 
 std::unique_ptr<Recordset> Fishbait::LoadCatch()
@@ -211,7 +207,7 @@ std::unique_ptr<Recordset> Fishbait::LoadCatchesInOrder()
 
 std::unique_ptr<Recordset> Fishbait::LoadCatchReport(const QString &strID)
 {
-    return read(QStringLiteral("SELECT * FROM tblMain WHERE CatchID = ?;"), {text(strID)});
+    return read(QStringLiteral("SELECT * FROM tblMain WHERE CatchID = ?;"), { text(strID) });
 }
 
 std::unique_ptr<Recordset> Fishbait::RefreshCatch()
@@ -230,43 +226,44 @@ std::unique_ptr<Recordset> Fishbait::RefreshFreshwater()
 }
 
 bool Fishbait::AddCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
-                        const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth)
+    const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth)
 {
-    return write(QStringLiteral("AddCatch - DLL Function"), QStringLiteral("AddCatch"), FailureBox::Show,
-                 catchColumns, [&](QVariantList &values) {
-                     if (!catchValues(strText, datDate, intTemp, intWeight, intQty, intDepth, values))
-                         return false;
-                     values.prepend(text(strText.at(11)));
-                     return true;
-                 });
+    return write(QStringLiteral("AddCatch - DLL Function"), QStringLiteral("AddCatch"), FailureBox::Show, catchColumns,
+        [&](QVariantList &values) {
+            if (!catchValues(strText, datDate, intTemp, intWeight, intQty, intDepth, values))
+                return false;
+            values.prepend(text(strText.at(11)));
+            return true;
+        });
 }
 
 bool Fishbait::UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
-                           const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth)
+    const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth)
 {
-    return write(QStringLiteral("Updatecatch - DLL Function"), QStringLiteral("UpdateCatch"), FailureBox::None,
-                 catchUpdate, [&](QVariantList &values) {
-                     if (!catchValues(strText, datDate, intTemp, intWeight, intQty, intDepth, values))
-                         return false;
-                     values.append(text(strText.at(11)));
-                     return true;
-                 },
-                 Rows::AtLeastOne);
+    return write(
+        QStringLiteral("Updatecatch - DLL Function"), QStringLiteral("UpdateCatch"), FailureBox::None, catchUpdate,
+        [&](QVariantList &values) {
+            if (!catchValues(strText, datDate, intTemp, intWeight, intQty, intDepth, values))
+                return false;
+            values.append(text(strText.at(11)));
+            return true;
+        },
+        Rows::AtLeastOne);
 }
 
 bool Fishbait::DeleteCatch(const QString &strID)
 {
     const QString label = QStringLiteral("DeleteCatch - DLL Function");
-    DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
+    DatabaseError error { 3709, QStringLiteral("The connection cannot be used to perform this operation.") };
     if (m_conDataBase) {
         DatabaseConnection &connection = *m_conDataBase;
         // The row goes inside the open transaction before the user is asked, so the answer
         // alone decides whether it stays gone.
         if (connection.open() && connection.beginWriteTransaction()
-            && connection.execute(QStringLiteral("DELETE FROM tblMain WHERE CatchID = ?;"), {text(strID)})) {
+            && connection.execute(QStringLiteral("DELETE FROM tblMain WHERE CatchID = ?;"), { text(strID) })) {
             const MessageAnswer answer = showMessageBox(
-                {QStringLiteral("Delete this Catch Record?\r\n\r\nOnce deleted it can't be recovered!"),
-                 QStringLiteral("** WARNING **"), MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No});
+                { QStringLiteral("Delete this Catch Record?\r\n\r\nOnce deleted it can't be recovered!"),
+                    QStringLiteral("** WARNING **"), MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No });
             if (answer != MessageAnswer::Yes) {
                 connection.rollbackTransaction();
                 connection.close();
@@ -285,21 +282,22 @@ bool Fishbait::DeleteCatch(const QString &strID)
     return false;
 }
 
-bool Fishbait::AddCatches(qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId,
-                          QString *reason)
+bool Fishbait::AddCatches(
+    qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId, QString *reason)
 {
-    DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
+    DatabaseError error { 3709, QStringLiteral("The connection cannot be used to perform this operation.") };
     if (m_conDataBase) {
         DatabaseConnection &connection = *m_conDataBase;
         if (connection.open() && connection.beginWriteTransaction()) {
-            const std::unique_ptr<Recordset> last =
-                connection.query(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM tblMain;"));
+            const std::unique_ptr<Recordset> last
+                = connection.query(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM tblMain;"));
             if (last != nullptr && last->integer(0, 0) != lastId) {
                 abandon(connection, error);
                 *reason = QStringLiteral("Catches were saved while the import was being prepared.");
                 return false;
             }
-            if (last != nullptr && connection.executeEach(everyColumnInsert, count, row) && connection.commitTransaction()) {
+            if (last != nullptr && connection.executeEach(everyColumnInsert, count, row)
+                && connection.commitTransaction()) {
                 connection.close();
                 announceCommittedWrite();
                 return true;
@@ -333,12 +331,12 @@ std::unique_ptr<Recordset> Fishbait::LoadCatchesOf(const QString &databaseFile, 
 bool Fishbait::BringBackCatches(const QList<QVariantList> &rows, QStringList *catchIds, QString *reason)
 {
     constexpr int columnCount = 21;
-    DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
+    DatabaseError error { 3709, QStringLiteral("The connection cannot be used to perform this operation.") };
     if (m_conDataBase) {
         DatabaseConnection &connection = *m_conDataBase;
         bool done = connection.open() && connection.beginWriteTransaction();
-        const std::unique_ptr<Recordset> last =
-            done ? connection.query(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM tblMain;")) : nullptr;
+        const std::unique_ptr<Recordset> last
+            = done ? connection.query(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM tblMain;")) : nullptr;
         done = done && last != nullptr;
         qint64 number = done ? last->integer(0, 0) : 0;
         QStringList given;
@@ -346,15 +344,15 @@ bool Fishbait::BringBackCatches(const QList<QVariantList> &rows, QStringList *ca
             if (!done)
                 break;
             if (row.size() != columnCount) {
-                error = {subscriptOutOfRange, QStringLiteral("Subscript out of range")};
+                error = { subscriptOutOfRange, QStringLiteral("Subscript out of range") };
                 done = false;
                 break;
             }
             QVariantList values = row;
             values[0] = ++number;
             const QString own = values.at(1).toString();
-            const std::unique_ptr<Recordset> holders =
-                connection.query(QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE CatchID = ?;"), {own});
+            const std::unique_ptr<Recordset> holders
+                = connection.query(QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE CatchID = ?;"), { own });
             done = holders != nullptr;
             if (done && (own.isEmpty() || holders->integer(0, 0) > 0))
                 values[1] = QStringLiteral("C-%1").arg(number);
@@ -376,7 +374,7 @@ bool Fishbait::BringBackCatches(const QList<QVariantList> &rows, QStringList *ca
 
 std::unique_ptr<Recordset> Fishbait::GetNewCatchID()
 {
-    DatabaseError error{3709, QStringLiteral("The connection cannot be used to perform this operation.")};
+    DatabaseError error { 3709, QStringLiteral("The connection cannot be used to perform this operation.") };
     std::unique_ptr<Recordset> rows;
     if (m_conDataBase) {
         DatabaseConnection &connection = *m_conDataBase;
@@ -408,30 +406,30 @@ std::unique_ptr<Recordset> Fishbait::LoadOwner()
 
 bool Fishbait::AddOwner(const QStringList &strText)
 {
-    return write(QStringLiteral("AddOwner - DLL Function"), QStringLiteral("AddOwner"), FailureBox::Show,
-                 ownerInsert, [&](QVariantList &values) {
-                     if (strText.size() < 9)
-                         return false;
-                     values = {text(strText.at(8))};
-                     for (int i = 0; i <= 7; ++i)
-                         values << cleaned(strText.at(i));
-                     values << storedNow();
-                     return true;
-                 });
+    return write(QStringLiteral("AddOwner - DLL Function"), QStringLiteral("AddOwner"), FailureBox::Show, ownerInsert,
+        [&](QVariantList &values) {
+            if (strText.size() < 9)
+                return false;
+            values = { text(strText.at(8)) };
+            for (int i = 0; i <= 7; ++i)
+                values << cleaned(strText.at(i));
+            values << storedNow();
+            return true;
+        });
 }
 
 bool Fishbait::UpdateOwner(const QStringList &strText)
 {
     return write(QStringLiteral("UpdateOwner - DLL Function"), QStringLiteral("UpdateOwner"), FailureBox::Show,
-                 ownerUpdate, [&](QVariantList &values) {
-                     if (strText.size() < 8)
-                         return false;
-                     values.clear();
-                     for (int i = 0; i <= 7; ++i)
-                         values << cleaned(strText.at(i));
-                     values << storedNow();
-                     return true;
-                 });
+        ownerUpdate, [&](QVariantList &values) {
+            if (strText.size() < 8)
+                return false;
+            values.clear();
+            for (int i = 0; i <= 7; ++i)
+                values << cleaned(strText.at(i));
+            values << storedNow();
+            return true;
+        });
 }
 
 QString Fishbait::Clean(const QString &strText) const

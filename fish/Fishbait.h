@@ -45,15 +45,15 @@ public:
     std::unique_ptr<Recordset> RefreshSaltwater();
     std::unique_ptr<Recordset> RefreshFreshwater();
     bool AddCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
-                  const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth);
+        const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth);
     bool DeleteCatch(const QString &strID);
     bool UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
-                     const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth);
+        const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth);
     std::unique_ptr<Recordset> GetNewCatchID();
-    // Imported catches, every one or none; `row` gives each in turn. Each row holds the values of tblMain's columns in their
-    // order, ID first (a null ID lets the database number the row). Nothing is stored, and the
-    // reason said, when a row cannot be, or when the largest record number is no longer `lastId`:
-    // the rows were numbered for the log as it was.
+    // Imported catches, every one or none; `row` gives each in turn. Each row holds the values of tblMain's columns in
+    // their order, ID first (a null ID lets the database number the row). Nothing is stored, and the reason said, when
+    // a row cannot be, or when the largest record number is no longer `lastId`: the rows were numbered for the log as
+    // it was.
     bool AddCatches(qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId, QString *reason);
     // Catches a backup holds and the log has lost, every one or none. Each row holds the values of
     // tblMain's columns in their order; the record number given is not kept: each catch is numbered
@@ -80,7 +80,7 @@ private:
 
     std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values = {});
     bool write(const QString &logLabel, const QString &functionName, FailureBox box, const QString &sql,
-               const std::function<bool(QVariantList &)> &compose, Rows rows = Rows::Any);
+        const std::function<bool(QVariantList &)> &compose, Rows rows = Rows::Any);
     void showLibraryErrorBox(int number, const QString &description) const;
     void logMethodFailure(const QString &label, int number, const QString &description) const;
 

@@ -14,7 +14,8 @@ namespace {
 
 void takeOthersRights(const QString &path, mode_t keep)
 {
-    struct stat status {};
+    struct stat status {
+    };
     const QByteArray name = QFile::encodeName(path);
     // Never through a link: a link in the log's folder must not open some other file's rights.
     if (::lstat(name.constData(), &status) != 0 || S_ISLNK(status.st_mode) || status.st_uid != ::geteuid())
@@ -51,11 +52,11 @@ void keepLogPrivate(const QString &dataFolder)
     if (dataFolder.isEmpty())
         return;
     const QDir data(dataFolder);
-    for (const QString &folder : {QStringLiteral("bait"), QStringLiteral("bait/backups")})
+    for (const QString &folder : { QStringLiteral("bait"), QStringLiteral("bait/backups") })
         takeOthersRights(data.filePath(folder), 0700 | S_ISVTX);
     takeOthersRights(data.filePath(QStringLiteral("error.log")), 0600);
-    QDirIterator files(data.filePath(QStringLiteral("bait")), {QStringLiteral("*.tfn*")}, QDir::Files | QDir::Hidden,
-                       QDirIterator::Subdirectories);
+    QDirIterator files(data.filePath(QStringLiteral("bait")), { QStringLiteral("*.tfn*") }, QDir::Files | QDir::Hidden,
+        QDirIterator::Subdirectories);
     while (files.hasNext())
         takeOthersRights(files.next(), 0600);
 }

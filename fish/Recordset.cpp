@@ -64,15 +64,27 @@ bool Recordset::readAll(sqlite3_stmt *statement, int *errorCode)
     return rc == SQLITE_DONE;
 }
 
-void Recordset::MoveFirst() { m_position = 0; }
+void Recordset::MoveFirst()
+{
+    m_position = 0;
+}
 void Recordset::MoveNext()
 {
     if (m_position < m_rowCount)
         ++m_position;
 }
-bool Recordset::Eof() const { return m_rowCount == 0 || m_position >= m_rowCount; }
-bool Recordset::Bof() const { return m_rowCount == 0; }
-int Recordset::State() const { return m_open ? 1 : 0; }
+bool Recordset::Eof() const
+{
+    return m_rowCount == 0 || m_position >= m_rowCount;
+}
+bool Recordset::Bof() const
+{
+    return m_rowCount == 0;
+}
+int Recordset::State() const
+{
+    return m_open ? 1 : 0;
+}
 
 bool Recordset::Close()
 {
@@ -110,7 +122,7 @@ qint64 Recordset::storeText(const char *bytes, qint32 size)
 {
     if (m_textBlocks.empty() || m_textBlocks.back().capacity - m_textBlocks.back().used < size) {
         const qsizetype capacity = std::max<qsizetype>(textBlockSize, size);
-        m_textBlocks.push_back({std::make_unique_for_overwrite<char[]>(std::size_t(capacity)), capacity, 0});
+        m_textBlocks.push_back({ std::make_unique_for_overwrite<char[]>(std::size_t(capacity)), capacity, 0 });
     }
     TextBlock &block = m_textBlocks.back();
     if (size > 0)
@@ -133,24 +145,33 @@ const char *Recordset::textOf(const Cell &cell) const
     return block.bytes.get() + (cell.textRef & 0xFFFFFFFF);
 }
 
-bool Recordset::isNull(int row, int column) const { return cell(row, column).type == CellType::Null; }
+bool Recordset::isNull(int row, int column) const
+{
+    return cell(row, column).type == CellType::Null;
+}
 
 QVariant Recordset::value(int row, int column) const
 {
     const Cell &c = cell(row, column);
     switch (c.type) {
-    case CellType::Null: return {};
-    case CellType::Integer: return QVariant::fromValue(c.number);
-    case CellType::Real: return c.real;
-    case CellType::Text: break;
+    case CellType::Null:
+        return {};
+    case CellType::Integer:
+        return QVariant::fromValue(c.number);
+    case CellType::Real:
+        return c.real;
+    case CellType::Text:
+        break;
     }
     switch (columnKind(column)) {
     case ColumnKind::Date: {
         const QDateTime moment = dateTime(row, column);
         return moment.time() == QTime(0, 0) ? QVariant(moment.date()) : QVariant(moment);
     }
-    case ColumnKind::DateTime: return dateTime(row, column);
-    case ColumnKind::Plain: break;
+    case ColumnKind::DateTime:
+        return dateTime(row, column);
+    case ColumnKind::Plain:
+        break;
     }
     return text(row, column);
 }
@@ -159,10 +180,14 @@ QString Recordset::text(int row, int column) const
 {
     const Cell &c = cell(row, column);
     switch (c.type) {
-    case CellType::Null: return {};
-    case CellType::Integer: return QString::number(c.number);
-    case CellType::Real: return QString::number(c.real);
-    case CellType::Text: break;
+    case CellType::Null:
+        return {};
+    case CellType::Integer:
+        return QString::number(c.number);
+    case CellType::Real:
+        return QString::number(c.real);
+    case CellType::Text:
+        break;
     }
     return QString::fromUtf8(textOf(c), c.size);
 }
@@ -171,10 +196,14 @@ QByteArray Recordset::utf8(int row, int column) const
 {
     const Cell &c = cell(row, column);
     switch (c.type) {
-    case CellType::Null: return {};
-    case CellType::Integer: return QByteArray::number(c.number);
-    case CellType::Real: return QByteArray::number(c.real, 'g', QLocale::FloatingPointShortest);
-    case CellType::Text: break;
+    case CellType::Null:
+        return {};
+    case CellType::Integer:
+        return QByteArray::number(c.number);
+    case CellType::Real:
+        return QByteArray::number(c.real, 'g', QLocale::FloatingPointShortest);
+    case CellType::Text:
+        break;
     }
     return QByteArray(textOf(c), c.size);
 }
@@ -183,10 +212,14 @@ qint64 Recordset::integer(int row, int column) const
 {
     const Cell &c = cell(row, column);
     switch (c.type) {
-    case CellType::Integer: return c.number;
-    case CellType::Real: return qint64(c.real);
-    case CellType::Text: return text(row, column).toLongLong();
-    case CellType::Null: break;
+    case CellType::Integer:
+        return c.number;
+    case CellType::Real:
+        return qint64(c.real);
+    case CellType::Text:
+        return text(row, column).toLongLong();
+    case CellType::Null:
+        break;
     }
     return 0;
 }

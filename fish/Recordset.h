@@ -35,7 +35,7 @@ public:
     bool Eof() const;
     bool Bof() const;
     int State() const; // 1 open, 0 closed
-    bool Close();      // false when it was closed already
+    bool Close(); // false when it was closed already
     QVariant Fields(const QString &name) const;
 
     // Direct access by row and column, for lists and reports.

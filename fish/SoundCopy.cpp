@@ -31,7 +31,8 @@ bool attach(SqliteFile &file, const QString &log)
 {
     sqlite3_stmt *statement = nullptr;
     const QByteArray path = QFile::encodeName(QFileInfo(log).absoluteFilePath());
-    bool attached = sqlite3_prepare_v2(file.handle(), "ATTACH DATABASE ? AS source", -1, &statement, nullptr) == SQLITE_OK
+    bool attached
+        = sqlite3_prepare_v2(file.handle(), "ATTACH DATABASE ? AS source", -1, &statement, nullptr) == SQLITE_OK
         && sqlite3_bind_text(statement, 1, path.constData(), int(path.size()), SQLITE_TRANSIENT) == SQLITE_OK
         && sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);

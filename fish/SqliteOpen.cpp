@@ -23,10 +23,9 @@ int openSqlite(const QString &path, int flags, sqlite3 **db)
     sqlite3_extended_result_codes(*db, 1);
     sqlite3_busy_timeout(*db, sqliteBusyTimeoutMs);
     int defensive = 0;
-    const bool guarded = sqlite3_db_config(*db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) == SQLITE_OK
-        && defensive == 1 && switchOff(*db, SQLITE_DBCONFIG_ENABLE_TRIGGER)
-        && switchOff(*db, SQLITE_DBCONFIG_ENABLE_VIEW) && switchOff(*db, SQLITE_DBCONFIG_TRUSTED_SCHEMA)
-        && switchOff(*db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION);
+    const bool guarded = sqlite3_db_config(*db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) == SQLITE_OK && defensive == 1
+        && switchOff(*db, SQLITE_DBCONFIG_ENABLE_TRIGGER) && switchOff(*db, SQLITE_DBCONFIG_ENABLE_VIEW)
+        && switchOff(*db, SQLITE_DBCONFIG_TRUSTED_SCHEMA) && switchOff(*db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION);
     // A connection that could not be made safe is no connection.
     return guarded ? SQLITE_OK : SQLITE_ERROR;
 }

@@ -73,12 +73,12 @@ void chooseSecondBackupFolder(QWidget &owner)
     if (QFileInfo(folder).canonicalFilePath() == QFileInfo(logBackupPlace().folder).canonicalFilePath()) {
         showExclamation(QStringLiteral("That is the backups folder beside the catch log. Choose a folder on another "
                                        "disk. "),
-                        AppInfo::title);
+            AppInfo::title);
         return;
     }
     UserSettings::setValue(secondFolderKey, folder);
     ScreenPointer::busy();
-    const BackupOutcome outcome = makeBackup({databasePath(), folder}, QDateTime::currentDateTime());
+    const BackupOutcome outcome = makeBackup({ databasePath(), folder }, QDateTime::currentDateTime());
     ScreenPointer::normal();
     if (!outcome.problem.isEmpty()) {
         showCritical(QStringLiteral("The Backup was NOT Made! \r\n\r\n%1 ").arg(outcome.problem), AppInfo::title);
@@ -89,7 +89,7 @@ void chooseSecondBackupFolder(QWidget &owner)
                                    "backup will be written there too whenever the folder is there. ")
                         .arg(outcome.catches)
                         .arg(QDir::toNativeSeparators(outcome.file)),
-                    AppInfo::title);
+        AppInfo::title);
 }
 
 void remindOfSecondBackupFolder()
@@ -110,7 +110,7 @@ void remindOfSecondBackupFolder()
                                    "Plug in its disk, or choose another folder with File > Second Backup Folder... ")
                         .arg(QDir::toNativeSeparators(folder))
                         .arg(overdue),
-                    AppInfo::title);
+        AppInfo::title);
 }
 
 void startAutomaticBackups()

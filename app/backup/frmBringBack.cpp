@@ -154,8 +154,8 @@ void bringBackFrom(QWidget &owner, const QString &backupFile, const QString &bac
         return;
     }
     if (lost.isEmpty()) {
-        showInformation(QStringLiteral("The catch log holds every catch of the backup made %1, as it is there. ")
-                            .arg(backupMade),
+        showInformation(
+            QStringLiteral("The catch log holds every catch of the backup made %1, as it is there. ").arg(backupMade),
             AppInfo::title);
         return;
     }

@@ -138,8 +138,8 @@ void frmRestore::fillList()
     m_lblFolder->setText(m_backups.isEmpty() ? QStringLiteral("No backups yet in %1").arg(folder)
                                              : QStringLiteral("Backups in %1, newest first:").arg(folder));
     m_lblLog->setText(logText());
-    const auto readable
-        = std::find_if(m_backups.cbegin(), m_backups.cend(), [](const BackupSummary &each) { return each.catches >= 0; });
+    const auto readable = std::find_if(
+        m_backups.cbegin(), m_backups.cend(), [](const BackupSummary &each) { return each.catches >= 0; });
     m_lvBackups->setCurrentItem(
         readable == m_backups.cend() ? nullptr : m_lvBackups->topLevelItem(int(readable - m_backups.cbegin())));
     showChoice();
@@ -163,8 +163,8 @@ void frmRestore::showChoice()
     m_cmdBringBack->setEnabled(chosen);
     const int row = m_lvBackups->indexOfTopLevelItem(m_lvBackups->currentItem());
     const bool unreadable = row >= 0 && m_backups.at(row).catches < 0;
-    m_lblProblem->setText(unreadable ? QStringLiteral("This backup cannot be read: %1.").arg(m_backups.at(row).problem)
-                                     : QString());
+    m_lblProblem->setText(
+        unreadable ? QStringLiteral("This backup cannot be read: %1.").arg(m_backups.at(row).problem) : QString());
     m_lblProblem->setVisible(unreadable);
 }
 

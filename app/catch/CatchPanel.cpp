@@ -28,8 +28,25 @@
 namespace {
 
 enum Row {
-    TopRow, WaterTypeRow, LocationRow, CatchDateRow, CatchTypeRow, WeightRow, SpeciesRow, TimeOfDayRow, RodRow,
-    ReelRow, BaitRow, BoatRow, WeatherRow, WindRow, OSTempRow, WaterTempRow, QtyRow, NotesRow, ButtonRow,
+    TopRow,
+    WaterTypeRow,
+    LocationRow,
+    CatchDateRow,
+    CatchTypeRow,
+    WeightRow,
+    SpeciesRow,
+    TimeOfDayRow,
+    RodRow,
+    ReelRow,
+    BaitRow,
+    BoatRow,
+    WeatherRow,
+    WindRow,
+    OSTempRow,
+    WaterTempRow,
+    QtyRow,
+    NotesRow,
+    ButtonRow,
 };
 
 const QColor focusCueColour(0, 0, 255);
@@ -130,8 +147,8 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
 
     const QString locationTip = QStringLiteral(" Lake or waterway where this catch was recorded ");
     // The caption's tip differs from its box's.
-    QLabel *locationCaption = addCaption(LocationRow, QStringLiteral(" Location"),
-                                         QStringLiteral(" Lake - River - Creek - Bayou - Pond - Ocean"));
+    QLabel *locationCaption = addCaption(
+        LocationRow, QStringLiteral(" Location"), QStringLiteral(" Lake - River - Creek - Bayou - Pond - Ocean"));
     m_grid->addWidget(makeTextBox(0, 35, Qt::AlignLeft, locationTip), LocationRow, 1);
     labelBox(locationCaption, m_txt[0], place);
 
@@ -147,7 +164,7 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_datBox->setToolTip(dateTip);
     m_datBox->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     m_datBox->setFixedHeight(m_rowHeight);
-    m_grid->addLayout(leftAligned({m_datBox}), CatchDateRow, 1);
+    m_grid->addLayout(leftAligned({ m_datBox }), CatchDateRow, 1);
 
     addCaption(CatchTypeRow, QStringLiteral(" Catch Type"), QString());
     for (int i = 0; i < 2; ++i) {
@@ -156,7 +173,7 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
         m_optCatch.at(std::size_t(i))->setObjectName(indexed(QLatin1String("optCatch") + m_word, i));
         m_optCatch.at(std::size_t(i))->setAccessibleName(nameWithPlace(caption, place));
     }
-    m_grid->addLayout(leftAligned({m_optCatch[0], m_optCatch[1]}), CatchTypeRow, 1);
+    m_grid->addLayout(leftAligned({ m_optCatch[0], m_optCatch[1] }), CatchTypeRow, 1);
     m_catchGroup = optionPair(this, m_optCatch[0], m_optCatch[1]);
 
     addCaption(WeightRow, QStringLiteral(" Weight"), QString());
@@ -166,7 +183,7 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     QLineEdit *ouncesBox = numberBox(2, 2, Qt::AlignHCenter, QString());
     labelBox(pounds, poundsBox, place);
     labelBox(ounces, ouncesBox, place);
-    m_grid->addLayout(leftAligned({poundsBox, pounds, ouncesBox, ounces}), WeightRow, 1);
+    m_grid->addLayout(leftAligned({ poundsBox, pounds, ouncesBox, ounces }), WeightRow, 1);
 
     const QString speciesTip = QStringLiteral(" Scroll list to select species ");
     QLabel *speciesCaption = addCaption(SpeciesRow, QStringLiteral(" Fish Species"), speciesTip);
@@ -200,7 +217,7 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
 
     const QString outsideTip = QStringLiteral(" Outside temperature");
     QLabel *oSTempCaption = addCaption(OSTempRow, QStringLiteral(" OS Temp"), outsideTip);
-    m_grid->addLayout(leftAligned({numberBox(8, 3, Qt::AlignHCenter, outsideTip)}), OSTempRow, 1);
+    m_grid->addLayout(leftAligned({ numberBox(8, 3, Qt::AlignHCenter, outsideTip) }), OSTempRow, 1);
     labelBox(oSTempCaption, m_txt[8], place);
 
     const QString waterTip = QStringLiteral(" Water temperature at which the catch was made ");
@@ -217,14 +234,14 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     labelBox(waterTempCaption, waterTempBox, place);
     QLineEdit *depthBox = numberBox(10, 3, depthAlignment, depthTip);
     labelBox(depthCaption, depthBox, place);
-    auto *waterTempRow = leftAligned({waterTempBox});
+    auto *waterTempRow = leftAligned({ waterTempBox });
     waterTempRow->addWidget(depthCaption);
     waterTempRow->addWidget(depthBox);
     m_grid->addLayout(waterTempRow, WaterTempRow, 1);
 
     const QString qtyTip = QStringLiteral(" Number of fish caught ");
     QLabel *qtyCaption = addCaption(QtyRow, QStringLiteral(" Qty Caught"), qtyTip);
-    m_grid->addLayout(leftAligned({numberBox(11, 3, Qt::AlignHCenter, qtyTip)}), QtyRow, 1);
+    m_grid->addLayout(leftAligned({ numberBox(11, 3, Qt::AlignHCenter, qtyTip) }), QtyRow, 1);
     labelBox(qtyCaption, m_txt[11], place);
 
     const QString notesTip = QStringLiteral(" 250 characters max! ");
@@ -327,14 +344,29 @@ bool CatchPanel::validate()
     ScreenPointer::normal();
     showCritical(failed->message, AppInfo::title);
     switch (failed->focus) {
-    case CatchField::Unchanged: break;
-    case CatchField::Location: moveFocus(m_txt[0]); break;
-    case CatchField::CatchDate: moveFocus(m_datBox); break;
-    case CatchField::Species: moveFocus(m_cboBox[0]); break;
-    case CatchField::Pounds: moveFocus(m_txt[1]); break;
-    case CatchField::TimeOfDay: moveFocus(m_txt[3]); break;
-    case CatchField::Weather: moveFocus(m_cboBox[1]); break;
-    case CatchField::Quantity: moveFocus(m_txt[11]); break;
+    case CatchField::Unchanged:
+        break;
+    case CatchField::Location:
+        moveFocus(m_txt[0]);
+        break;
+    case CatchField::CatchDate:
+        moveFocus(m_datBox);
+        break;
+    case CatchField::Species:
+        moveFocus(m_cboBox[0]);
+        break;
+    case CatchField::Pounds:
+        moveFocus(m_txt[1]);
+        break;
+    case CatchField::TimeOfDay:
+        moveFocus(m_txt[3]);
+        break;
+    case CatchField::Weather:
+        moveFocus(m_cboBox[1]);
+        break;
+    case CatchField::Quantity:
+        moveFocus(m_txt[11]);
+        break;
     }
     return false;
 }
@@ -360,8 +392,8 @@ CatchArguments CatchPanel::arguments(const QString &catchId) const
     args.strText[11] = catchId;
     args.strText[12] = m_cboBox[2]->currentText();
     args.datDate = dateToStore();
-    args.intTemp = {textToInteger(m_txt[8]->text()), textToInteger(m_txt[9]->text())};
-    args.intWeight = {textToInteger(m_txt[1]->text()), textToInteger(m_txt[2]->text())};
+    args.intTemp = { textToInteger(m_txt[8]->text()), textToInteger(m_txt[9]->text()) };
+    args.intWeight = { textToInteger(m_txt[1]->text()), textToInteger(m_txt[2]->text()) };
     args.intQty = textToInteger(m_txt[11]->text());
     args.intDepth = textToInteger(m_txt[10]->text());
     return args;
@@ -413,11 +445,21 @@ void CatchPanel::textBoxKeyPress(int index, int &keyAscii)
         return;
     keyAscii = 0;
     switch (index) {
-    case 0: moveFocus(m_datBox); break;
-    case 2: moveFocus(m_cboBox[0]); break;
-    case 7: moveFocus(m_cboBox[1]); break;
-    case 11: moveFocus(m_rtBox); break;
-    default: moveFocus(m_txt.at(std::size_t(index + 1))); break;
+    case 0:
+        moveFocus(m_datBox);
+        break;
+    case 2:
+        moveFocus(m_cboBox[0]);
+        break;
+    case 7:
+        moveFocus(m_cboBox[1]);
+        break;
+    case 11:
+        moveFocus(m_rtBox);
+        break;
+    default:
+        moveFocus(m_txt.at(std::size_t(index + 1)));
+        break;
     }
 }
 
@@ -427,9 +469,15 @@ void CatchPanel::pickListKeyPress(int index, int &keyAscii)
         return;
     keyAscii = 0;
     switch (index) {
-    case 0: moveFocus(m_txt[3]); break;
-    case 1: moveFocus(m_cboBox[2]); break;
-    default: moveFocus(m_txt[8]); break;
+    case 0:
+        moveFocus(m_txt[3]);
+        break;
+    case 1:
+        moveFocus(m_cboBox[2]);
+        break;
+    default:
+        moveFocus(m_txt[8]);
+        break;
     }
 }
 
@@ -493,8 +541,8 @@ void CatchPanel::paintEvent(QPaintEvent *)
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
 
     const QFont bold = boldFont(this);
-    const QRect titleRect(titleArea.topLeft(),
-                          QSize(QFontMetrics(bold).horizontalAdvance(title()) + 2, titleArea.height()));
+    const QRect titleRect(
+        titleArea.topLeft(), QSize(QFontMetrics(bold).horizontalAdvance(title()) + 2, titleArea.height()));
     painter.fillRect(titleRect, palette().window());
     painter.setFont(bold);
     painter.setPen(readableOn(titleColour, palette().color(QPalette::Window)));

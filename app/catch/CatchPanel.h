@@ -91,10 +91,10 @@ private:
     void showStoredDate(const QDateTime &stored);
     QDateTime dateToStore() const;
 
-    std::array<QLineEdit *, 12> m_txt{};
-    std::array<QRadioButton *, 2> m_optWater{};
-    std::array<QRadioButton *, 2> m_optCatch{};
-    std::array<QComboBox *, 3> m_cboBox{};
+    std::array<QLineEdit *, 12> m_txt {};
+    std::array<QRadioButton *, 2> m_optWater {};
+    std::array<QRadioButton *, 2> m_optCatch {};
+    std::array<QComboBox *, 3> m_cboBox {};
     QDateEdit *m_datBox = nullptr;
     // The date of a loaded record, kept as stored (a time, an empty date, a year the picker does not
     // offer) for as long as the picker still shows what it showed when the record was loaded.

@@ -15,7 +15,10 @@ constexpr qsizetype LongRun = 4096;
 // remembers, as its block's state, the break it follows. A new paragraph made by Enter has none
 // of these states and follows a line feed.
 const std::array<QString, 4> lineBreaks = {
-    QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"), QString(QChar::ParagraphSeparator),
+    QStringLiteral("\r\n"),
+    QStringLiteral("\n"),
+    QStringLiteral("\r"),
+    QString(QChar::ParagraphSeparator),
 };
 
 qsizetype longestRunWithoutBlank(QStringView text)
@@ -72,8 +75,8 @@ QString NotesBox::notes() const
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         if (block != document()->begin()) {
             const int kind = block.userState();
-            text += kind >= 0 && kind < int(lineBreaks.size()) ? lineBreaks.at(std::size_t(kind))
-                                                               : QStringLiteral("\n");
+            text
+                += kind >= 0 && kind < int(lineBreaks.size()) ? lineBreaks.at(std::size_t(kind)) : QStringLiteral("\n");
         }
         text += block.text();
     }

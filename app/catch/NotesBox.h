@@ -11,7 +11,8 @@ class QMimeData;
 //
 // The notes come back as they were typed, pasted or stored: the box's own plain text would turn a
 // no-break space into a blank and every kind of line break into a line feed.
-class NotesBox : public QTextEdit {
+class NotesBox : public QTextEdit
+{
 public:
     explicit NotesBox(QWidget *parent);
 

@@ -72,8 +72,8 @@ frmCatch::frmCatch(QWidget *parent)
 
     QPushButton *cmdClearEdit = makeButton(QStringLiteral("cmdClearEdit"), QStringLiteral("Clear"), pale);
     cmdClearEdit->setAccessibleName(tr("Clear, Update Catch"));
-    QPushButton *cmdDeleteEdit =
-        makeButton(QStringLiteral("cmdDeleteEdit"), QStringLiteral("&Delete"), QColor(255, 0, 0));
+    QPushButton *cmdDeleteEdit
+        = makeButton(QStringLiteral("cmdDeleteEdit"), QStringLiteral("&Delete"), QColor(255, 0, 0));
     QPushButton *cmdUpdate = makeButton(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), green);
     auto *editButtons = new QGridLayout(m_edit->buttonArea());
     editButtons->setContentsMargins(0, 0, 0, 0);
@@ -82,8 +82,8 @@ frmCatch::frmCatch(QWidget *parent)
     editButtons->addWidget(cmdDeleteEdit, 0, 1);
     editButtons->addWidget(cmdUpdate, 1, 0, 1, 2);
 
-    QPushButton *cmdExit =
-        makeButton(QStringLiteral("cmdExit"), QStringLiteral("Close This Form"), QColor(255, 224, 192));
+    QPushButton *cmdExit
+        = makeButton(QStringLiteral("cmdExit"), QStringLiteral("Close This Form"), QColor(255, 224, 192));
     cmdExit->setFont(layoutFont(QStringLiteral("Verdana"), 9.75, true));
     auto *underAdd = new QHBoxLayout;
     underAdd->setContentsMargins(0, 0, 0, 0);
@@ -184,7 +184,7 @@ QTableView *frmCatch::makeCatchList()
     // Wide enough for the panel, not for its columns: the list scrolls sideways.
     list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     list->setFixedHeight(header->sizeHint().height() + rows->defaultSectionSize() * 6 + 2 * list->frameWidth()
-                         + list->horizontalScrollBar()->sizeHint().height());
+        + list->horizontalScrollBar()->sizeHint().height());
     return list;
 }
 
@@ -212,7 +212,7 @@ void frmCatch::Form_Load()
     if (!icon.isNull())
         setWindowIcon(icon);
     setWindowTitle(AppInfo::title + QLatin1String(" - ") + QString::number(AppInfo::versionMajor) + QLatin1Char('.')
-                   + QString::number(AppInfo::versionMinor));
+        + QString::number(AppInfo::versionMinor));
     for (ImageBox *box : m_imgBox)
         box->setPicture(QStringLiteral("boat"));
     objFishbait = std::make_unique<Fishbait>();
@@ -306,8 +306,8 @@ void frmCatch::cmdSaveAdd_Click()
     // Without a usable number there is no ID that could not clash: nothing is stored.
     if (!catchId.isEmpty()) {
         const CatchArguments args = m_add->arguments(catchId);
-        saved = objFishbait->AddCatch(args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty,
-                                      args.intDepth);
+        saved = objFishbait->AddCatch(
+            args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty, args.intDepth);
     }
     if (!saved) {
         // The entry stays in the panel so the user can try again.
@@ -319,7 +319,7 @@ void frmCatch::cmdSaveAdd_Click()
     refillAfterAChange(catchId);
     ScreenPointer::normal();
     if (askYesNo(QStringLiteral("New Catch Record Saved! \r\n\r\nDo you want to add another Catch record? "),
-                 QStringLiteral("Record Saved Successfully"))
+            QStringLiteral("Record Saved Successfully"))
         != MessageAnswer::Yes)
         closeWindow(this);
 }
@@ -374,8 +374,8 @@ void frmCatch::cmdUpdate_Click()
     m_edit->applySingleFishRule();
     const CatchArguments args = m_edit->arguments(m_lblID->text());
     const bool updated = objFishbait
-        && objFishbait->UpdateCatch(args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty,
-                                    args.intDepth);
+        && objFishbait->UpdateCatch(
+            args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty, args.intDepth);
     if (!updated) {
         // The correction and the record it belongs to stay loaded, so the user can try again.
         ScreenPointer::normal();
@@ -387,7 +387,7 @@ void frmCatch::cmdUpdate_Click()
     refillAfterAChange(catchId);
     ScreenPointer::normal();
     if (askYesNo(QStringLiteral("Catch Record Updated! \r\n\r\nDo you want to edit another Catch record? "),
-                 QStringLiteral("Record Updated Successfully"))
+            QStringLiteral("Record Updated Successfully"))
         == MessageAnswer::Yes)
         m_lvCatch->setFocus();
     else
@@ -413,7 +413,7 @@ void frmCatch::cmdDeleteEdit_Click()
     cmdClearEdit_Click();
     refillAfterAChange(catchId);
     if (askYesNo(QStringLiteral("Catch Record Deleted! \r\n\r\nDo you want to delete another Catch record? "),
-                 QStringLiteral("Record Removed Successfully"))
+            QStringLiteral("Record Removed Successfully"))
         != MessageAnswer::Yes)
         closeWindow(this);
 }
@@ -434,18 +434,54 @@ void frmCatch::cmdExit_Click()
 
 // --- Enter chain and focus cues ---------------------------------------------------------------
 
-void frmCatch::txtAdd_KeyPress(int index, int &keyAscii) { m_add->textBoxKeyPress(index, keyAscii); }
-void frmCatch::txtEdit_KeyPress(int index, int &keyAscii) { m_edit->textBoxKeyPress(index, keyAscii); }
-void frmCatch::cboBoxAdd_KeyPress(int index, int &keyAscii) { m_add->pickListKeyPress(index, keyAscii); }
-void frmCatch::cboBoxEdit_KeyPress(int index, int &keyAscii) { m_edit->pickListKeyPress(index, keyAscii); }
-void frmCatch::optWaterAdd_GotFocus(int index) { m_add->showFocusCue(CatchPanel::Pair::Water, index, true); }
-void frmCatch::optWaterAdd_LostFocus(int index) { m_add->showFocusCue(CatchPanel::Pair::Water, index, false); }
-void frmCatch::optCatchAdd_GotFocus(int index) { m_add->showFocusCue(CatchPanel::Pair::Catch, index, true); }
-void frmCatch::optCatchAdd_LostFocus(int index) { m_add->showFocusCue(CatchPanel::Pair::Catch, index, false); }
-void frmCatch::optWaterEdit_GotFocus(int index) { m_edit->showFocusCue(CatchPanel::Pair::Water, index, true); }
-void frmCatch::optWaterEdit_LostFocus(int index) { m_edit->showFocusCue(CatchPanel::Pair::Water, index, false); }
-void frmCatch::optCatchEdit_GotFocus(int index) { m_edit->showFocusCue(CatchPanel::Pair::Catch, index, true); }
-void frmCatch::optCatchEdit_LostFocus(int index) { m_edit->showFocusCue(CatchPanel::Pair::Catch, index, false); }
+void frmCatch::txtAdd_KeyPress(int index, int &keyAscii)
+{
+    m_add->textBoxKeyPress(index, keyAscii);
+}
+void frmCatch::txtEdit_KeyPress(int index, int &keyAscii)
+{
+    m_edit->textBoxKeyPress(index, keyAscii);
+}
+void frmCatch::cboBoxAdd_KeyPress(int index, int &keyAscii)
+{
+    m_add->pickListKeyPress(index, keyAscii);
+}
+void frmCatch::cboBoxEdit_KeyPress(int index, int &keyAscii)
+{
+    m_edit->pickListKeyPress(index, keyAscii);
+}
+void frmCatch::optWaterAdd_GotFocus(int index)
+{
+    m_add->showFocusCue(CatchPanel::Pair::Water, index, true);
+}
+void frmCatch::optWaterAdd_LostFocus(int index)
+{
+    m_add->showFocusCue(CatchPanel::Pair::Water, index, false);
+}
+void frmCatch::optCatchAdd_GotFocus(int index)
+{
+    m_add->showFocusCue(CatchPanel::Pair::Catch, index, true);
+}
+void frmCatch::optCatchAdd_LostFocus(int index)
+{
+    m_add->showFocusCue(CatchPanel::Pair::Catch, index, false);
+}
+void frmCatch::optWaterEdit_GotFocus(int index)
+{
+    m_edit->showFocusCue(CatchPanel::Pair::Water, index, true);
+}
+void frmCatch::optWaterEdit_LostFocus(int index)
+{
+    m_edit->showFocusCue(CatchPanel::Pair::Water, index, false);
+}
+void frmCatch::optCatchEdit_GotFocus(int index)
+{
+    m_edit->showFocusCue(CatchPanel::Pair::Catch, index, true);
+}
+void frmCatch::optCatchEdit_LostFocus(int index)
+{
+    m_edit->showFocusCue(CatchPanel::Pair::Catch, index, false);
+}
 
 bool frmCatch::dispatchKeyPress(const QObject *watched, int &keyAscii)
 {

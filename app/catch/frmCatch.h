@@ -81,6 +81,6 @@ private:
     CatchListModel *m_catchList = nullptr;
     QTableView *m_lvCatch = nullptr;
     QLabel *m_lblID = nullptr;
-    std::array<ImageBox *, 2> m_imgBox{};
+    std::array<ImageBox *, 2> m_imgBox {};
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

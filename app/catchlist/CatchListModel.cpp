@@ -15,24 +15,58 @@
 
 struct CatchListModel::Source {
     std::unique_ptr<Recordset> rows;
-    std::array<int, columns> column{}; // the row set's column for each list column, -1 if absent
-    std::vector<qint64> rowIds;         // each row's record number in the file, the order rows come in
-    int first = 0;                      // the first record number it holds
+    std::array<int, columns> column {}; // the row set's column for each list column, -1 if absent
+    std::vector<qint64> rowIds; // each row's record number in the file, the order rows come in
+    int first = 0; // the first record number it holds
 };
 
 namespace {
 
 // The field each column shows, by its name in tblMain.
 const std::array<const char *, CatchListModel::columns> fieldNames = {
-    "CatchID", "WaterType", "Location", "CaughtDate", "CatchType", "Pounds", "Ounces",
-    "Species", "TimeOfDay", "Rod", "Reel", "Bait", "Boat", "Weather",
-    "Wind", "OSTemp", "WaterTemp", "Depth", "Qty", "Notes",
+    "CatchID",
+    "WaterType",
+    "Location",
+    "CaughtDate",
+    "CatchType",
+    "Pounds",
+    "Ounces",
+    "Species",
+    "TimeOfDay",
+    "Rod",
+    "Reel",
+    "Bait",
+    "Boat",
+    "Weather",
+    "Wind",
+    "OSTemp",
+    "WaterTemp",
+    "Depth",
+    "Qty",
+    "Notes",
 };
 
 const std::array<const char *, CatchListModel::columns> headers = {
-    "ID", "Water Type", "Location", "Date", "Catch Type", "Pounds", "Ounces",
-    "Species", "Time of Day", "Rod", "Reel", "Bait", "Boat", "Weather",
-    "Wind", "OS Temp", "Water Temp", "Depth", "Qty", "Notes",
+    "ID",
+    "Water Type",
+    "Location",
+    "Date",
+    "Catch Type",
+    "Pounds",
+    "Ounces",
+    "Species",
+    "Time of Day",
+    "Rod",
+    "Reel",
+    "Bait",
+    "Boat",
+    "Weather",
+    "Wind",
+    "OS Temp",
+    "Water Temp",
+    "Depth",
+    "Qty",
+    "Notes",
 };
 
 bool isNumberColumn(int column)
@@ -154,8 +188,8 @@ int CatchListModel::recordCount() const
 
 qint64 CatchListModel::rowId(int record) const
 {
-    auto source = std::upper_bound(m_sources.begin(), m_sources.end(), record,
-                                   [](int value, const Source &s) { return value < s.first; });
+    auto source = std::upper_bound(
+        m_sources.begin(), m_sources.end(), record, [](int value, const Source &s) { return value < s.first; });
     if (source == m_sources.begin())
         return 0;
     --source;
@@ -183,8 +217,8 @@ void CatchListModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> s
     if (!m_inFileOrder)
         std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) { return rowId(a) < rowId(b); });
     m_inFileOrder = true;
-    const auto listed = std::find_if(m_order.begin(), m_order.end(),
-                                     [&](int record) { return recordText(record, ID) == catchId; });
+    const auto listed
+        = std::find_if(m_order.begin(), m_order.end(), [&](int record) { return recordText(record, ID) == catchId; });
     if (listed != m_order.end())
         m_order.erase(listed);
     if (stored != nullptr && stored->rowCount() > 0) {
@@ -193,7 +227,7 @@ void CatchListModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> s
         for (int record = first; record < first + count; ++record) {
             const qint64 id = rowId(record);
             const auto at = std::lower_bound(m_order.begin(), m_order.end(), id,
-                                             [this](int listedRecord, qint64 value) { return rowId(listedRecord) < value; });
+                [this](int listedRecord, qint64 value) { return rowId(listedRecord) < value; });
             m_order.insert(at, record);
         }
     }
@@ -205,15 +239,15 @@ void CatchListModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> s
 CatchListModel::Cell CatchListModel::cell(int record, int column) const
 {
     // Nearly always one row set; a refill that appends adds another.
-    auto source = std::upper_bound(m_sources.begin(), m_sources.end(), record,
-                                   [](int value, const Source &s) { return value < s.first; });
+    auto source = std::upper_bound(
+        m_sources.begin(), m_sources.end(), record, [](int value, const Source &s) { return value < s.first; });
     if (source == m_sources.begin())
         return {};
     --source;
     const int rowSetColumn = source->column.at(std::size_t(column));
     if (rowSetColumn < 0)
         return {};
-    return {source->rows.get(), record - source->first, rowSetColumn};
+    return { source->rows.get(), record - source->first, rowSetColumn };
 }
 
 QString CatchListModel::recordText(int record, int column) const
@@ -308,12 +342,13 @@ QVariant CatchListModel::data(const QModelIndex &index, int role) const
 
 QString CatchListModel::rowSummary(int row) const
 {
-    QStringList parts{ cellText(row, ID), cellText(row, Species) };
+    QStringList parts { cellText(row, ID), cellText(row, Species) };
     const QString pounds = cellText(row, Pounds);
     const QString ounces = cellText(row, Ounces);
     if (!pounds.isEmpty() || !ounces.isEmpty())
-        parts << tr("%1 lb %2 oz").arg(pounds.isEmpty() ? QStringLiteral("0") : pounds,
-                                      ounces.isEmpty() ? QStringLiteral("0") : ounces);
+        parts << tr("%1 lb %2 oz")
+                     .arg(pounds.isEmpty() ? QStringLiteral("0") : pounds,
+                         ounces.isEmpty() ? QStringLiteral("0") : ounces);
     parts << cellText(row, Date);
     parts.removeAll(QString());
     return parts.join(QLatin1String(", "));
@@ -373,7 +408,7 @@ std::vector<qint64> CatchListModel::catchIdKeys() const
         QCollator collator(QLocale::system());
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::stable_sort(others.begin(), others.end(),
-                         [&](const auto &a, const auto &b) { return collator.compare(a.first, b.first) < 0; });
+            [&](const auto &a, const auto &b) { return collator.compare(a.first, b.first) < 0; });
         const qint64 afterNumbers = qint64(1) << 62;
         for (std::size_t rank = 0; rank < others.size(); ++rank)
             keys[std::size_t(others[rank].second)] = afterNumbers + qint64(rank);
@@ -410,9 +445,8 @@ std::vector<qint64> CatchListModel::textRanks(int column) const
         collationKeys.push_back(collator.sortKey(value.toCaseFolded()));
     std::vector<int> byCollation(std::size_t(distinct.size()));
     std::iota(byCollation.begin(), byCollation.end(), 0);
-    std::sort(byCollation.begin(), byCollation.end(), [&](int a, int b) {
-        return collationKeys[std::size_t(a)].compare(collationKeys[std::size_t(b)]) < 0;
-    });
+    std::sort(byCollation.begin(), byCollation.end(),
+        [&](int a, int b) { return collationKeys[std::size_t(a)].compare(collationKeys[std::size_t(b)]) < 0; });
     // Values the collator holds equal ("Bass", "bass") share a rank, so their rows keep their order.
     std::vector<qint64> rankOf(byCollation.size());
     qint64 rank = 0;
@@ -456,10 +490,10 @@ void CatchListModel::sort(int column, Qt::SortOrder order)
     m_inFileOrder = false;
     if (order == Qt::AscendingOrder)
         std::stable_sort(m_order.begin(), m_order.end(),
-                         [&keys](int a, int b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; });
+            [&keys](int a, int b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; });
     else
         std::stable_sort(m_order.begin(), m_order.end(),
-                         [&keys](int a, int b) { return keys[std::size_t(a)] > keys[std::size_t(b)]; });
+            [&keys](int a, int b) { return keys[std::size_t(a)] > keys[std::size_t(b)]; });
 
     // Selections and the current row follow their records.
     const QModelIndexList persistent = persistentIndexList();

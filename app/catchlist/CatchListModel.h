@@ -19,8 +19,26 @@ class CatchListModel : public QAbstractTableModel
 
 public:
     enum Column {
-        ID, WaterType, Location, Date, CatchType, Pounds, Ounces, Species, TimeOfDay, Rod,
-        Reel, Bait, Boat, Weather, Wind, OSTemp, WaterTemp, Depth, Qty, Notes,
+        ID,
+        WaterType,
+        Location,
+        Date,
+        CatchType,
+        Pounds,
+        Ounces,
+        Species,
+        TimeOfDay,
+        Rod,
+        Reel,
+        Bait,
+        Boat,
+        Weather,
+        Wind,
+        OSTemp,
+        WaterTemp,
+        Depth,
+        Qty,
+        Notes,
     };
     static constexpr int columns = 20;
 

@@ -9,9 +9,17 @@
 namespace {
 
 const std::array<int, 11> searchedColumns = {
-    CatchListModel::Location, CatchListModel::Species, CatchListModel::TimeOfDay, CatchListModel::Rod,
-    CatchListModel::Reel,     CatchListModel::Bait,    CatchListModel::Boat,      CatchListModel::Weather,
-    CatchListModel::Wind,     CatchListModel::Notes,   CatchListModel::ID,
+    CatchListModel::Location,
+    CatchListModel::Species,
+    CatchListModel::TimeOfDay,
+    CatchListModel::Rod,
+    CatchListModel::Reel,
+    CatchListModel::Bait,
+    CatchListModel::Boat,
+    CatchListModel::Weather,
+    CatchListModel::Wind,
+    CatchListModel::Notes,
+    CatchListModel::ID,
 };
 
 bool isAscii(const QString &text)
@@ -47,8 +55,8 @@ QString foldForSearch(const QString &text)
 
 bool FindFilter::isEmpty() const
 {
-    return words.trimmed().isEmpty() && waterType.isEmpty() && catchType.isEmpty() && species.isEmpty() && !from
-        && !to && !minimumOunces && location.isEmpty() && weather.isEmpty() && wind.isEmpty();
+    return words.trimmed().isEmpty() && waterType.isEmpty() && catchType.isEmpty() && species.isEmpty() && !from && !to
+        && !minimumOunces && location.isEmpty() && weather.isEmpty() && wind.isEmpty();
 }
 
 QStringList searchWords(const QString &words)
@@ -90,8 +98,8 @@ SearchableCatch searchableCatch(const CatchListModel &list, int row)
     found.catchType = list.cellText(row, CatchListModel::CatchType);
     found.species = list.cellText(row, CatchListModel::Species);
     found.caughtDate = list.caughtDay(row);
-    found.weightOunces = list.cellText(row, CatchListModel::Pounds).toInt() * 16
-        + list.cellText(row, CatchListModel::Ounces).toInt();
+    found.weightOunces
+        = list.cellText(row, CatchListModel::Pounds).toInt() * 16 + list.cellText(row, CatchListModel::Ounces).toInt();
     found.quantity = list.cellText(row, CatchListModel::Qty).toInt();
     found.location = list.cellText(row, CatchListModel::Location);
     found.weather = list.cellText(row, CatchListModel::Weather);

@@ -10,8 +10,8 @@ namespace {
 
 // True when every catch the new filter finds was found by the old one: the same filters, and
 // every old word still inside one of the new words ("wal" typed on to "wall").
-bool narrows(const FindFilter &before, const QStringList &wordsBefore, const FindFilter &after,
-             const QStringList &wordsAfter)
+bool narrows(
+    const FindFilter &before, const QStringList &wordsBefore, const FindFilter &after, const QStringList &wordsAfter)
 {
     FindFilter withoutWords = after;
     withoutWords.words = before.words;

@@ -57,8 +57,8 @@ private:
 
     CatchListModel *m_list;
     std::vector<SearchableCatch> m_catches; // by record
-    std::size_t m_foldedAhead = 0;          // records before this have their words folded
-    std::vector<int> m_found;               // the list's rows shown, in its order
+    std::size_t m_foldedAhead = 0; // records before this have their words folded
+    std::vector<int> m_found; // the list's rows shown, in its order
     FindFilter m_filter;
     QStringList m_words;
     int m_sortColumn = -1; // none: the file's order

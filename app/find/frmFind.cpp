@@ -149,7 +149,7 @@ frmFind::frmFind(QWidget *parent)
     exportButton->setObjectName(QStringLiteral("cmdExport"));
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton *button : {preview, exportButton, close})
+    for (QPushButton *button : { preview, exportButton, close })
         button->setAutoDefault(false);
     connect(preview, &QPushButton::clicked, this, &frmFind::previewFound);
     connect(exportButton, &QPushButton::clicked, this, &frmFind::cmdExport_Click);
@@ -195,7 +195,8 @@ frmFind::frmFind(QWidget *parent)
 
     applyDatePreset(DatePreset::All);
     reload();
-    WindowPlacement::keep(*this, QStringLiteral("find"))->alsoKeep(*m_list->horizontalHeader(), QStringLiteral("columns"));
+    WindowPlacement::keep(*this, QStringLiteral("find"))
+        ->alsoKeep(*m_list->horizontalHeader(), QStringLiteral("columns"));
 }
 
 QToolButton *frmFind::clearButton(const QString &name)
@@ -225,7 +226,7 @@ QWidget *frmFind::makeFilters()
         grid->addWidget(label, row, 0, Qt::AlignTop);
         grid->addWidget(control, row, 1);
         grid->addWidget(button, row, 2, Qt::AlignTop);
-        m_filterRows.push_back({label, button, clear});
+        m_filterRows.push_back({ label, button, clear });
         ++row;
     };
 
@@ -243,12 +244,12 @@ QWidget *frmFind::makeFilters()
     }));
     addRow(QStringLiteral("Search"), m_words, "cmdClearSearch", [this] { m_words->clear(); });
 
-    m_waterType = pickList(panel, QStringLiteral("cboWaterType"),
-                           {QStringLiteral("Freshwater"), QStringLiteral("Saltwater")});
+    m_waterType = pickList(
+        panel, QStringLiteral("cboWaterType"), { QStringLiteral("Freshwater"), QStringLiteral("Saltwater") });
     addRow(QStringLiteral("Water Type"), m_waterType, "cmdClearWaterType", [this] { m_waterType->setCurrentIndex(0); });
 
-    m_catchType = pickList(panel, QStringLiteral("cboCatchType"),
-                           {QStringLiteral("Single Fish"), QStringLiteral("Multiple Fish")});
+    m_catchType = pickList(
+        panel, QStringLiteral("cboCatchType"), { QStringLiteral("Single Fish"), QStringLiteral("Multiple Fish") });
     addRow(QStringLiteral("Catch Type"), m_catchType, "cmdClearCatchType", [this] { m_catchType->setCurrentIndex(0); });
 
     m_species = new QListWidget(panel);
@@ -281,13 +282,13 @@ QWidget *frmFind::makeFilters()
     dateRows->setContentsMargins(0, 0, 0, 0);
     m_datePreset = new QComboBox(dates);
     m_datePreset->setObjectName(QStringLiteral("cboDates"));
-    m_datePreset->addItems({QStringLiteral("All"), QStringLiteral("This year"), QStringLiteral("Last year"),
-                            QStringLiteral("Last 12 months"), QStringLiteral("From - To")});
+    m_datePreset->addItems({ QStringLiteral("All"), QStringLiteral("This year"), QStringLiteral("Last year"),
+        QStringLiteral("Last 12 months"), QStringLiteral("From - To") });
     m_from = new QDateEdit(dates);
     m_from->setObjectName(QStringLiteral("datFrom"));
     m_to = new QDateEdit(dates);
     m_to->setObjectName(QStringLiteral("datTo"));
-    for (QDateEdit *edit : {m_from, m_to}) {
+    for (QDateEdit *edit : { m_from, m_to }) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(UserFormats::shortDateFormat());
         keepTypedDatesWhole(edit);
@@ -349,17 +350,17 @@ QWidget *frmFind::makeFilters()
     }
     grid->setColumnMinimumWidth(0, widest);
 
-    for (QComboBox *box : {m_waterType, m_catchType, m_location, m_weather, m_wind})
+    for (QComboBox *box : { m_waterType, m_catchType, m_location, m_weather, m_wind })
         connect(box, &QComboBox::currentIndexChanged, this, &frmFind::filterChanged);
     connect(m_species, &QListWidget::itemChanged, this, &frmFind::filterChanged);
     connect(m_species, &QListWidget::itemChanged, this, &frmFind::showTickedSpecies);
-    for (QDateEdit *edit : {m_from, m_to}) {
+    for (QDateEdit *edit : { m_from, m_to }) {
         connect(edit, &QDateEdit::userDateChanged, this, [this] {
             m_datePreset->setCurrentIndex(int(DatePreset::Custom));
             filterChanged();
         });
     }
-    for (QLineEdit *box : {m_pounds, m_ounces})
+    for (QLineEdit *box : { m_pounds, m_ounces })
         connect(box, &QLineEdit::textChanged, this, &frmFind::filterChanged);
     panel->setFixedWidth(320);
     return panel;
@@ -567,11 +568,12 @@ void frmFind::showTickedSpecies()
         if (m_species->item(i)->checkState() == Qt::Checked)
             ticked << m_species->item(i)->text();
     }
-    m_speciesTicked->setText(ticked.isEmpty() ? QString() : QStringLiteral("Ticked: ") + ticked.join(QStringLiteral(", ")));
+    m_speciesTicked->setText(
+        ticked.isEmpty() ? QString() : QStringLiteral("Ticked: ") + ticked.join(QStringLiteral(", ")));
 }
 
 QSize frmFind::sizeHint() const
 {
     // The work area opens a child window at its size hint; the list and charts need the room.
-    return {1040, 640};
+    return { 1040, 640 };
 }

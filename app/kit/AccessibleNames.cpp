@@ -38,7 +38,7 @@ public:
 
     QStringList actionNames() const override
     {
-        return QStringList{ showMenuAction(), pressAction() } + QAccessibleWidget::actionNames();
+        return QStringList { showMenuAction(), pressAction() } + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString &action) override
@@ -89,7 +89,8 @@ void labelBox(QLabel *caption, QWidget *box)
 
 QString nameWithPlace(const QString &caption, const QString &place)
 {
-    return QCoreApplication::translate("AccessibleNames", "%1, %2", "a control's name: its caption, then where it stands")
+    return QCoreApplication::translate(
+        "AccessibleNames", "%1, %2", "a control's name: its caption, then where it stands")
         .arg(nameFromCaption(caption), place);
 }
 

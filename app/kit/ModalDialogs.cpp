@@ -6,8 +6,8 @@
 
 int execGivingActivationBack(QDialog &dialog)
 {
-    const QPointer<QWidget> owner =
-        dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : QApplication::activeWindow();
+    const QPointer<QWidget> owner
+        = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : QApplication::activeWindow();
     const int answer = dialog.exec();
     dialog.hide();
     if (owner != nullptr && owner->isVisible())

@@ -10,7 +10,7 @@ namespace {
 
 QString pictureFile(const QString &baseName)
 {
-    for (const char *suffix : {".svg", ".png", ".jpg"}) {
+    for (const char *suffix : { ".svg", ".png", ".jpg" }) {
         const QString candidate = programFile(QLatin1String("images/") + baseName + QLatin1String(suffix));
         if (QFileInfo::exists(candidate))
             return candidate;
@@ -44,7 +44,7 @@ QPixmap loadPicture(const QString &baseName, const QSize &size)
 QIcon loadIcon(const QString &baseName)
 {
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 256}) {
+    for (const int side : { 16, 24, 32, 48, 64, 256 }) {
         const QPixmap pixmap = loadPicture(baseName, QSize(side, side));
         if (!pixmap.isNull())
             icon.addPixmap(pixmap);

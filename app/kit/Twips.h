@@ -12,7 +12,7 @@ constexpr int twips(int value)
 
 inline QRect twipsRect(int left, int top, int width, int height)
 {
-    return {twips(left), twips(top), twips(width), twips(height)};
+    return { twips(left), twips(top), twips(width), twips(height) };
 }
 
 // Point sizes as the layouts give them (Verdana 8.25, Comic Sans MS 27.75); fontconfig substitutes.

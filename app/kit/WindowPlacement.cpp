@@ -77,12 +77,11 @@ void WindowPlacement::restore()
     if (!inside.isValid())
         return;
     // A top-level window's geometry leaves its frame out; the frame must fit too.
-    const QMargins border = placed->isWindow()
-        ? QMargins(placed->geometry().left() - placed->frameGeometry().left(),
-              placed->geometry().top() - placed->frameGeometry().top(),
-              placed->frameGeometry().right() - placed->geometry().right(),
-              placed->frameGeometry().bottom() - placed->geometry().bottom())
-        : QMargins();
+    const QMargins border = placed->isWindow() ? QMargins(placed->geometry().left() - placed->frameGeometry().left(),
+                                placed->geometry().top() - placed->frameGeometry().top(),
+                                placed->frameGeometry().right() - placed->geometry().right(),
+                                placed->frameGeometry().bottom() - placed->geometry().bottom())
+                                               : QMargins();
     placed->setGeometry(inside.marginsRemoved(border));
 }
 

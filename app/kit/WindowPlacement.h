@@ -11,10 +11,10 @@ class QHeaderView;
 class QTimer;
 class QWidget;
 
-// A window's size and place between runs, and the parts of it the user sizes (a list's columns), kept in the user's settings under the window's key ("find/geometry", "find/columns").
-// The place is given back when the window is first shown, inside the area it is shown in (the
-// main window's work area, or the screen's); it is saved as the user moves or sizes the window and
-// when the window closes or hides. The windows of fixed size keep theirs and use none of this.
+// A window's size and place between runs, and the parts of it the user sizes (a list's columns), kept in the user's
+// settings under the window's key ("find/geometry", "find/columns"). The place is given back when the window is first
+// shown, inside the area it is shown in (the main window's work area, or the screen's); it is saved as the user moves
+// or sizes the window and when the window closes or hides. The windows of fixed size keep theirs and use none of this.
 class WindowPlacement final : public QObject
 {
     Q_OBJECT

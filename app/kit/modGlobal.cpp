@@ -42,7 +42,7 @@ QMap<RegistryKey, QMap<QString, QString>> &registry()
         QMap<RegistryKey, QMap<QString, QString>> initial;
         const QString viewer = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
         if (!viewer.isEmpty())
-            initial[{int(RegistryRoot::ClassesRoot), webViewerCommandKey.toLower()}][QString()] = viewer;
+            initial[{ int(RegistryRoot::ClassesRoot), webViewerCommandKey.toLower() }][QString()] = viewer;
         return initial;
     }();
     return table;
@@ -130,7 +130,7 @@ void ShutDown()
 
 void setRegistryValue(RegistryRoot root, const QString &keyPath, const QString &valueName, const QString &value)
 {
-    registry()[{int(root), keyPath.toLower()}][valueName.toLower()] = value;
+    registry()[{ int(root), keyPath.toLower() }][valueName.toLower()] = value;
 }
 
 int SelectRootKey(const RegistryRootFlags &roots)
@@ -142,13 +142,13 @@ int SelectRootKey(const RegistryRootFlags &roots)
     return 0;
 }
 
-QString ReadRegistryString(const QString &keyPath, const QString &valueName, const RegistryRootFlags &roots,
-                           const qint16 &addBackslash)
+QString ReadRegistryString(
+    const QString &keyPath, const QString &valueName, const RegistryRootFlags &roots, const qint16 &addBackslash)
 {
     const int root = SelectRootKey(roots);
     if (root == 0)
         return {};
-    const auto key = registry().constFind({root, keyPath.toLower()});
+    const auto key = registry().constFind({ root, keyPath.toLower() });
     if (key == registry().constEnd())
         return {};
     const auto value = key->constFind(valueName.toLower());

@@ -50,8 +50,8 @@ using RegistryRootFlags = std::array<qint16, 7>;
 // web page viewer's command). Tests add their own values.
 void setRegistryValue(RegistryRoot root, const QString &keyPath, const QString &valueName, const QString &value);
 
-QString ReadRegistryString(const QString &keyPath, const QString &valueName, const RegistryRootFlags &roots,
-                           const qint16 &addBackslash);
+QString ReadRegistryString(
+    const QString &keyPath, const QString &valueName, const RegistryRootFlags &roots, const qint16 &addBackslash);
 int SelectRootKey(const RegistryRootFlags &roots);
 
 // The key that names the default web page viewer's command.

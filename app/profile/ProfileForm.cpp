@@ -24,15 +24,15 @@ struct BoxLayout {
     Qt::Alignment alignment;
 };
 
-const std::array<BoxLayout, ProfileForm::boxCount> boxLayouts{{
-    {"Last Name", 35, 3495, Qt::AlignLeft},
-    {"First Name", 35, 3495, Qt::AlignLeft},
-    {"Address", 35, 3495, Qt::AlignLeft},
-    {"City", 35, 3495, Qt::AlignLeft},
-    {"State/Prov", 3, 615, Qt::AlignHCenter},
-    {"Postal Code", 10, 2115, Qt::AlignLeft},
-    {"Email Address", 45, 3495, Qt::AlignLeft},
-}};
+const std::array<BoxLayout, ProfileForm::boxCount> boxLayouts { {
+    { "Last Name", 35, 3495, Qt::AlignLeft },
+    { "First Name", 35, 3495, Qt::AlignLeft },
+    { "Address", 35, 3495, Qt::AlignLeft },
+    { "City", 35, 3495, Qt::AlignLeft },
+    { "State/Prov", 3, 615, Qt::AlignHCenter },
+    { "Postal Code", 10, 2115, Qt::AlignLeft },
+    { "Email Address", 45, 3495, Qt::AlignLeft },
+} };
 
 // The checks in the order the user hears about them; the e-mail address is optional.
 struct Check {
@@ -42,12 +42,12 @@ struct Check {
 };
 
 const Check checks[] = {
-    {0, 1, "Last Name is missing! "},
-    {1, 1, "First Name is missing! "},
-    {2, 1, "Address is missing! "},
-    {3, 1, "City Name is missing! "},
-    {4, 2, "State/Prov is incomplete! "},
-    {5, 5, "Postal (ZIP) Code is incomplete! "},
+    { 0, 1, "Last Name is missing! " },
+    { 1, 1, "First Name is missing! " },
+    { 2, 1, "Address is missing! " },
+    { 3, 1, "City Name is missing! " },
+    { 4, 2, "State/Prov is incomplete! " },
+    { 5, 5, "Postal (ZIP) Code is incomplete! " },
 };
 
 const QString fontFamily = QStringLiteral("Verdana");
@@ -214,8 +214,8 @@ void ProfileForm::setFocusCue(int index, bool on)
     QPalette palette = caption->palette();
     const QColor window = palette.color(QPalette::Window);
     // Black where it reads, as on a light window; on a dark one the window's own text, not a grey.
-    const QColor plain =
-        readableOn(plainBlack, window) == plainBlack ? plainBlack : m_form.palette().color(QPalette::WindowText);
+    const QColor plain
+        = readableOn(plainBlack, window) == plainBlack ? plainBlack : m_form.palette().color(QPalette::WindowText);
     palette.setColor(QPalette::WindowText, on ? readableOn(focusBlue, window) : plain);
     caption->setPalette(palette);
 }

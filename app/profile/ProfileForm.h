@@ -48,8 +48,8 @@ private:
 
     QWidget &m_form;
     QLabel *m_Label12 = nullptr;
-    std::array<QLabel *, boxCount> m_lblData{};
-    std::array<QLineEdit *, boxCount> m_txtBox{};
+    std::array<QLabel *, boxCount> m_lblData {};
+    std::array<QLineEdit *, boxCount> m_txtBox {};
     QPushButton *m_cmdSave = nullptr;
     QPushButton *m_cmdExit = nullptr;
 };

@@ -18,7 +18,7 @@
 namespace {
 
 // The profile's columns in the order of the boxes.
-const char *const columns[ProfileForm::boxCount] = {"LName", "FName", "Address", "City", "State", "Zip", "Email"};
+const char *const columns[ProfileForm::boxCount] = { "LName", "FName", "Address", "City", "State", "Zip", "Email" };
 
 } // namespace
 
@@ -34,7 +34,7 @@ frmEditOwner::frmEditOwner(QWidget *parent)
     if (!icon.isNull())
         setWindowIcon(icon);
     setWindowTitle(AppInfo::title + QLatin1String("  -  ") + QString::number(AppInfo::versionMajor) + QLatin1Char('.')
-                   + QString::number(AppInfo::versionMinor));
+        + QString::number(AppInfo::versionMinor));
 
     objFishbait = std::make_unique<Fishbait>();
     LoadProfile();
@@ -63,9 +63,8 @@ void frmEditOwner::LoadProfile()
 
 void frmEditOwner::cmdSave_Click()
 {
-    const bool saved = m_profile->Save(11, [](QStringList &strText) {
-        return objFishbait && objFishbait->UpdateOwner(strText);
-    });
+    const bool saved
+        = m_profile->Save(11, [](QStringList &strText) { return objFishbait && objFishbait->UpdateOwner(strText); });
     if (saved)
         closeWindow(this);
 }

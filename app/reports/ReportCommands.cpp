@@ -138,7 +138,7 @@ void previewCatchRecords(const QStringList &catchIds, ChildWindowHost &host)
         return;
     }
     const std::shared_ptr<const ReportData> all = source.resultSet(ReportCommand::cmdCatch).data();
-    ReportData chosen{all->records, {}, {}, {}};
+    ReportData chosen { all->records, {}, {}, {} };
     const int idColumn = all->records->columnIndex(QStringLiteral("CatchID"));
     QHash<QString, int> rowOf;
     for (int row = 0; row < all->records->rowCount(); ++row)

@@ -55,8 +55,8 @@ dataReport::dataReport()
     // The data folder's file, whatever the current folder: an installed copy keeps it away from
     // the program folder.
     const QString database = databasePath();
-    m_conReport->setConnectionString(QLatin1String("Data Source=") + database
-                                     + QLatin1String(";Persist Security Info=False;"));
+    m_conReport->setConnectionString(
+        QLatin1String("Data Source=") + database + QLatin1String(";Persist Security Info=False;"));
     m_conReport->setDatabasePath(database);
 }
 

@@ -17,7 +17,8 @@ bool offerBackupForUnsoundLog(const QString &database, const QString &problem)
     const std::optional<BackupSummary> newest = newestReadableBackup(place.folder);
     ScreenPointer::normal();
     if (!newest) {
-        showCritical(refused + QLatin1String("The file has been left as it is. Creelix will now close."), AppInfo::title);
+        showCritical(
+            refused + QLatin1String("The file has been left as it is. Creelix will now close."), AppInfo::title);
         return false;
     }
     const QString offer = QStringLiteral("The newest backup, %1, holds %2 catches.\r\n\r\n"
@@ -34,7 +35,7 @@ bool offerBackupForUnsoundLog(const QString &database, const QString &problem)
     if (!outcome.problem.isEmpty()) {
         showCritical(QStringLiteral("The Catch Log was NOT Restored! \r\n\r\n%1\r\n\r\nCreelix will now close.")
                          .arg(outcome.problem),
-                     AppInfo::title);
+            AppInfo::title);
         return false;
     }
     return true;

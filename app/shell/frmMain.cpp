@@ -38,7 +38,7 @@ frmMain::FishbaitFactory &fishbaitFactory()
 
 QString pictureOrFail(const QString &baseName)
 {
-    for (const char *suffix : {".svg", ".png", ".jpg"}) {
+    for (const char *suffix : { ".svg", ".png", ".jpg" }) {
         if (QFileInfo::exists(programFile(QLatin1String("images/") + baseName + QLatin1String(suffix))))
             return baseName;
     }
@@ -46,9 +46,8 @@ QString pictureOrFail(const QString &baseName)
 }
 
 // Child windows of the work area have a fixed border and no maximise button.
-const Qt::WindowFlags childWindowFlags =
-    Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowCloseButtonHint;
+const Qt::WindowFlags childWindowFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -141,18 +140,19 @@ void frmMain::buildMenus()
     addItem(file, "mnuFileBackUp", QStringLiteral("&Back Up Now"), &frmMain::mnuFileBackUp_Click);
     addItem(file, "mnuFileRestore", QStringLiteral("&Restore From Backup..."), &frmMain::mnuFileRestore_Click);
     addItem(file, "mnuFileSecondBackupFolder", QStringLiteral("&Second Backup Folder..."),
-            &frmMain::mnuFileSecondBackupFolder_Click);
+        &frmMain::mnuFileSecondBackupFolder_Click);
     file->addSeparator();
     addItem(file, "mnuFileExit", QStringLiteral("Exit"), &frmMain::mnuFileExit_Click);
 
     QMenu *utils = addMenu("mnuUtils", QStringLiteral("&Utilities"));
     addItem(utils, "mnuUtilsEditUserProfile", QStringLiteral("Update Your Profile"),
-            &frmMain::mnuUtilsEditUserProfile_Click);
+        &frmMain::mnuUtilsEditUserProfile_Click);
     utils->addSeparator();
-    addItem(utils, "mnuUtilsFishAnatomy", QStringLiteral("Fish - External Anatomy"), &frmMain::mnuUtilsFishAnatomy_Click);
+    addItem(
+        utils, "mnuUtilsFishAnatomy", QStringLiteral("Fish - External Anatomy"), &frmMain::mnuUtilsFishAnatomy_Click);
     utils->addSeparator();
     addItem(utils, "mnuUtilsFishInternalAnatomy", QStringLiteral("Fish - Internal Anatomy"),
-            &frmMain::mnuUtilsFishInternalAnatomy_Click);
+        &frmMain::mnuUtilsFishInternalAnatomy_Click);
 
     QMenu *reports = addMenu("mnuReports", QStringLiteral("&Reports"));
     const auto addReport = [&](const char *name, const QString &caption, ReportKind kind) {
@@ -174,7 +174,7 @@ void frmMain::buildMenus()
     species->setEnabled(false);
     reports->addSeparator();
     addItem(reports, "mnuReportsStats", QStringLiteral("&Statistics and Personal Bests..."),
-            &frmMain::mnuReportsStats_Click);
+        &frmMain::mnuReportsStats_Click);
 
     m_windowMenu = addMenu("mnuWindow", QStringLiteral("&Window"));
     QAction *cascadeItem = addItem(m_windowMenu, "mnuWindowCascade", QStringLiteral("Cascade"), nullptr);
@@ -367,12 +367,12 @@ void frmMain::mnuHelpShowHelp_Click()
 
 void frmMain::mnuHelpCheckUpdates_Click()
 {
-    const QString viewer = ReadRegistryString(webViewerCommandKey, QString(), {1, 0, 1, 0, 0, 0, 0}, 0);
+    const QString viewer = ReadRegistryString(webViewerCommandKey, QString(), { 1, 0, 1, 0, 0, 0, 0 }, 0);
     const QString address = AppInfo::productPageAddress();
     // No viewer or no address: there is nothing to start, and nothing is shown.
     if (viewer.isEmpty() || address.isEmpty())
         return;
-    QProcess::startDetached(viewer, {address});
+    QProcess::startDetached(viewer, { address });
 }
 
 void frmMain::mnuHelpAbout_Click()

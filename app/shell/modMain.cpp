@@ -85,13 +85,13 @@ bool runTrapped(const std::vector<std::function<void()>> &steps)
                 continue;
             }
             ScreenPointer::busy();
-            AppendErrorLog({ErrorLogEntry::StartUp, startUpLogLabel, error.number, error.description});
+            AppendErrorLog({ ErrorLogEntry::StartUp, startUpLogLabel, error.number, error.description });
             ScreenPointer::normal();
             strProcedure = startUpLogLabel;
             showCritical(QLatin1String("ERROR #") + QString::number(error.number) + QLatin1String("\r\n\r\n")
-                             + error.description + QLatin1String("\r\nIn the: ModMain code module\r\nProcedure: ")
-                             + strProcedure,
-                         AppInfo::title);
+                    + error.description + QLatin1String("\r\nIn the: ModMain code module\r\nProcedure: ")
+                    + strProcedure,
+                AppInfo::title);
             return false;
         }
     }
@@ -147,16 +147,16 @@ bool Main()
             if (!notMade.isEmpty()) {
                 ScreenPointer::normal();
                 showCritical(QLatin1String("Your catch log could not be made in\r\n") + dataFolder()
-                                 + QLatin1String("\r\n") + notMade
-                                 + QLatin1String(".\r\n\r\nCreelix will now close."),
-                             AppInfo::title);
+                        + QLatin1String("\r\n") + notMade + QLatin1String(".\r\n\r\nCreelix will now close."),
+                    AppInfo::title);
                 ShutDown();
             }
             if (!DatabaseExists()) {
                 ScreenPointer::normal();
-                showCritical(QStringLiteral("Database Not Found.\r\n\r\n"
-                                            "The database must reside in the folder where it was originally installed."),
-                             QStringLiteral(" ERROR - DATABASE NOT FOUND"));
+                showCritical(
+                    QStringLiteral("Database Not Found.\r\n\r\n"
+                                   "The database must reside in the folder where it was originally installed."),
+                    QStringLiteral(" ERROR - DATABASE NOT FOUND"));
                 ShutDown();
             }
             // A file that is there but is not a sound catch database is refused before anything

@@ -26,7 +26,18 @@ const QString readStatement = QStringLiteral(
     " Ounces, CaughtDate, TimeOfDay, Weather, Wind, WaterTemp, Qty, CatchType = 'Multiple Fish' FROM tblMain"
     " WHERE ID BETWEEN ? AND ? ORDER BY ID");
 enum Column {
-    Id, WaterType, Species, Pounds, Ounces, CaughtDate, TimeOfDayText, Weather, Wind, WaterTemp, Quantity, Multiple
+    Id,
+    WaterType,
+    Species,
+    Pounds,
+    Ounces,
+    CaughtDate,
+    TimeOfDayText,
+    Weather,
+    Wind,
+    WaterTemp,
+    Quantity,
+    Multiple
 };
 
 const QString detailsStatement

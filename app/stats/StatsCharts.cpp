@@ -282,8 +282,8 @@ Bars hoursBars(const StatsFigures &figures)
     for (int hour = 0; hour < 24; ++hour)
         hours << QString::number(hour);
     const int withoutClock = figures.total.catches - sumOfCatches(figures.hours);
-    return catchesBars(
-        hours, figures.hours, withLeftOut(QStringLiteral("Hour of the day"), withoutClock, QStringLiteral("a clock time")));
+    return catchesBars(hours, figures.hours,
+        withLeftOut(QStringLiteral("Hour of the day"), withoutClock, QStringLiteral("a clock time")));
 }
 
 Bars dayPartsBars(const StatsFigures &figures)
@@ -323,8 +323,8 @@ Bars windBars(const StatsFigures &figures)
         bars.tips << tip(compassPoints().at(point), tally);
     }
     bars.sets = { catches };
-    bars.categoryTitle =
-        withLeftOut(QStringLiteral("Wind direction"), figures.windNotGiven.catches, QStringLiteral("a direction"));
+    bars.categoryTitle
+        = withLeftOut(QStringLiteral("Wind direction"), figures.windNotGiven.catches, QStringLiteral("a direction"));
     return bars;
 }
 

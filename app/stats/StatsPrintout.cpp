@@ -225,8 +225,8 @@ void StatsPrintout::paintBests(QPainter &painter, const StatsBlock &block) const
         int x = block.box.left();
         for (std::size_t column = 0; column < m_columnWidths.size(); ++column) {
             // A little air between the columns.
-            drawText(painter, QRect(x, y, m_columnWidths[column] - columnAir, lineHeight), cells.value(qsizetype(column)),
-                font);
+            drawText(painter, QRect(x, y, m_columnWidths[column] - columnAir, lineHeight),
+                cells.value(qsizetype(column)), font);
             x += m_columnWidths[column];
         }
         y += lineHeight;

@@ -49,7 +49,8 @@ constexpr int rangeItem = -2;
 const QString figuresSetting = QStringLiteral("stats/figuresAsTables");
 const QString emptyLogText = QStringLiteral("There are no catches in your log yet.");
 const QString emptyChoiceText = QStringLiteral("No catches were made in this period and water type.");
-const QString reversedRangeText = QStringLiteral("The From date is after the To date. Choose a From date on or before the To date.");
+const QString reversedRangeText
+    = QStringLiteral("The From date is after the To date. Choose a From date on or before the To date.");
 // The days a catch can have: none before 1900, none after next year.
 const QDate earliestDay(1900, 1, 1);
 QDate latestDay()
@@ -187,7 +188,8 @@ frmStats::frmStats(QWidget *parent)
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmStats::reload);
     reload();
     setFocusProxy(m_period);
-    WindowPlacement::keep(*this, QStringLiteral("stats"))->alsoKeep(*m_bests->horizontalHeader(), QStringLiteral("bests"));
+    WindowPlacement::keep(*this, QStringLiteral("stats"))
+        ->alsoKeep(*m_bests->horizontalHeader(), QStringLiteral("bests"));
 }
 
 QWidget *frmStats::makeChoices()
@@ -384,10 +386,11 @@ void frmStats::refresh()
         m_pages[at]->setCurrentWidget(made != nullptr ? shown : m_sentences[at]);
     }
     showBests();
-    m_summary->setText((m_figures.total.catches == 1 ? QStringLiteral("%1 catch (record), %2 fish (quantity summed)")
-                                                       : QStringLiteral("%1 catches (records), %2 fish (quantity summed)"))
-                           .arg(QLocale::system().toString(m_figures.total.catches),
-                               QLocale::system().toString(m_figures.total.fish)));
+    m_summary->setText(
+        (m_figures.total.catches == 1 ? QStringLiteral("%1 catch (record), %2 fish (quantity summed)")
+                                      : QStringLiteral("%1 catches (records), %2 fish (quantity summed)"))
+            .arg(
+                QLocale::system().toString(m_figures.total.catches), QLocale::system().toString(m_figures.total.fish)));
     updateButtons();
 }
 
@@ -523,7 +526,8 @@ void frmStats::cmdSavePng_Click()
     QChartView *view = chartInView();
     if (view == nullptr)
         return;
-    const QString suggested = suggestedFileFor(FileKind::Png, view->objectName().mid(3).toLower() + QStringLiteral(".png"));
+    const QString suggested
+        = suggestedFileFor(FileKind::Png, view->objectName().mid(3).toLower() + QStringLiteral(".png"));
     const QString fileName = chooseFileName(m_choosePngFile, this, suggested, QStringLiteral("png"));
     rememberFolderOf(FileKind::Png, fileName);
     if (!fileName.isEmpty())
@@ -533,5 +537,5 @@ void frmStats::cmdSavePng_Click()
 QSize frmStats::sizeHint() const
 {
     // The work area opens a child window at its size hint; the list and charts need the room.
-    return {980, 640};
+    return { 980, 640 };
 }

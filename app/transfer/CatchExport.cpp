@@ -27,7 +27,8 @@ bool writeNamedCatches(Fishbait &fishbait, const QString &fileName, const CsvDia
     QSet<QString> stored;
     for (int row = 0; row < all->rowCount(); ++row)
         stored.insert(all->text(row, idColumn));
-    *exported = int(std::count_if(catchIds.cbegin(), catchIds.cend(), [&](const QString &id) { return stored.contains(id); }));
+    *exported = int(
+        std::count_if(catchIds.cbegin(), catchIds.cend(), [&](const QString &id) { return stored.contains(id); }));
     return writeCatchesCsv(fileName, *all, catchIds, reason, dialect);
 }
 
@@ -41,7 +42,7 @@ bool logIsEmpty()
 
 bool exportCatchesTo(const QString &fileName, ExportType type, const std::optional<QStringList> &catchIds)
 {
-    const CsvDialect dialect = type == ExportType::CsvForSpreadsheets ? spreadsheetDialect(QLocale()) : CsvDialect{};
+    const CsvDialect dialect = type == ExportType::CsvForSpreadsheets ? spreadsheetDialect(QLocale()) : CsvDialect {};
     ScreenPointer::busy();
     Fishbait fishbait;
     int exported = 0;
@@ -51,11 +52,12 @@ bool exportCatchesTo(const QString &fileName, ExportType type, const std::option
     ScreenPointer::normal();
     if (!written) {
         showCritical(QStringLiteral("The catches were NOT exported! \n\n") + QDir::toNativeSeparators(fileName)
-                         + QLatin1Char('\n') + reason,
-                     AppInfo::title);
+                + QLatin1Char('\n') + reason,
+            AppInfo::title);
         return false;
     }
-    const QString count = exported == 1 ? QStringLiteral("1 catch was") : QStringLiteral("%1 catches were").arg(exported);
+    const QString count
+        = exported == 1 ? QStringLiteral("1 catch was") : QStringLiteral("%1 catches were").arg(exported);
     showInformation(count + QStringLiteral(" exported to\n\n") + QDir::toNativeSeparators(fileName), AppInfo::title);
     return true;
 }
@@ -74,5 +76,6 @@ void exportCatches(QWidget &owner, const std::optional<QStringList> &catchIds)
         QStringLiteral("catches.csv"), plain + QStringLiteral(";;") + forSpreadsheets, &chosenType);
     if (fileName.isEmpty())
         return;
-    exportCatchesTo(fileName, chosenType == forSpreadsheets ? ExportType::CsvForSpreadsheets : ExportType::Csv, catchIds);
+    exportCatchesTo(
+        fileName, chosenType == forSpreadsheets ? ExportType::CsvForSpreadsheets : ExportType::Csv, catchIds);
 }

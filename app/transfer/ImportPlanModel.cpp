@@ -11,9 +11,12 @@ namespace {
 QString fateText(RowFate fate)
 {
     switch (fate) {
-    case RowFate::Add: return QStringLiteral("Add");
-    case RowFate::Skip: return QStringLiteral("Skip");
-    case RowFate::Reject: return QStringLiteral("REJECTED");
+    case RowFate::Add:
+        return QStringLiteral("Add");
+    case RowFate::Skip:
+        return QStringLiteral("Skip");
+    case RowFate::Reject:
+        return QStringLiteral("REJECTED");
     }
     return {};
 }
@@ -29,7 +32,8 @@ QString oneLine(QString text)
 
 } // namespace
 
-ImportPlanModel::ImportPlanModel(QObject *parent) : QAbstractTableModel(parent)
+ImportPlanModel::ImportPlanModel(QObject *parent)
+    : QAbstractTableModel(parent)
 {
 }
 
@@ -57,9 +61,12 @@ QString ImportPlanModel::cellText(int rowIndex, int column) const
 {
     const PlannedRow &row = m_plan.rows.at(rowIndex);
     switch (column) {
-    case FateColumn: return fateText(row.fate);
-    case RowColumn: return QString::number(row.fileRow);
-    case ProblemsColumn: return row.problems.join(QStringLiteral("; "));
+    case FateColumn:
+        return fateText(row.fate);
+    case RowColumn:
+        return QString::number(row.fileRow);
+    case ProblemsColumn:
+        return row.problems.join(QStringLiteral("; "));
     default:
         QVariantList *values = m_values.object(rowIndex);
         if (values == nullptr) {
@@ -76,8 +83,10 @@ QVariant ImportPlanModel::data(const QModelIndex &index, int role) const
         return {};
     const PlannedRow &row = m_plan.rows.at(index.row());
     switch (role) {
-    case Qt::DisplayRole: return oneLine(cellText(index.row(), index.column()));
-    case Qt::ToolTipRole: return cellText(index.row(), index.column());
+    case Qt::DisplayRole:
+        return oneLine(cellText(index.row(), index.column()));
+    case Qt::ToolTipRole:
+        return cellText(index.row(), index.column());
     case Qt::ForegroundRole:
         if (row.fate == RowFate::Reject)
             return QBrush(QColor(0xB0, 0x00, 0x00));
@@ -93,7 +102,8 @@ QVariant ImportPlanModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::TextAlignmentRole:
         return index.column() == RowColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -102,9 +112,13 @@ QVariant ImportPlanModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case FateColumn: return QStringLiteral("Import");
-    case RowColumn: return QStringLiteral("Row");
-    case ProblemsColumn: return QStringLiteral("Problems");
-    default: return storedColumnNames().value(section - firstStoredColumn);
+    case FateColumn:
+        return QStringLiteral("Import");
+    case RowColumn:
+        return QStringLiteral("Row");
+    case ProblemsColumn:
+        return QStringLiteral("Problems");
+    default:
+        return storedColumnNames().value(section - firstStoredColumn);
     }
 }

@@ -37,5 +37,5 @@ private:
     ImportPlan m_plan;
     // The values of the rows shown lately: a view asks for a row's cells one by one, and when it
     // fits its columns, column by column over the same rows.
-    mutable QCache<int, QVariantList> m_values{rowsKept};
+    mutable QCache<int, QVariantList> m_values { rowsKept };
 };

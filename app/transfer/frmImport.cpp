@@ -47,7 +47,10 @@ namespace {
 class WizardStep final : public QWizardPage
 {
 public:
-    explicit WizardStep(std::function<bool()> complete) : m_complete(std::move(complete)) {}
+    explicit WizardStep(std::function<bool()> complete)
+        : m_complete(std::move(complete))
+    {
+    }
     bool isComplete() const override { return m_complete(); }
     void recheck() { emit completeChanged(); }
 
@@ -120,7 +123,8 @@ QTableWidgetItem *textItem(const QString &text)
 
 } // namespace
 
-frmImport::frmImport(QWidget *parent) : QWizard(parent)
+frmImport::frmImport(QWidget *parent)
+    : QWizard(parent)
 {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(QStringLiteral("Import Catches"));
@@ -164,13 +168,12 @@ QWizardPage *frmImport::makeFilePage()
 
     m_delimiter = new QComboBox(page);
     m_delimiter->setObjectName(QStringLiteral("cboDelimiter"));
-    for (const char delimiter : {',', ';', '\t'})
+    for (const char delimiter : { ',', ';', '\t' })
         m_delimiter->addItem(delimiterName(delimiter), int(delimiter));
     m_encoding = new QComboBox(page);
     m_encoding->setObjectName(QStringLiteral("cboEncoding"));
-    for (const TextEncoding encoding :
-         {TextEncoding::Utf8, TextEncoding::Utf8WithByteOrderMark, TextEncoding::Windows1252,
-          TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian})
+    for (const TextEncoding encoding : { TextEncoding::Utf8, TextEncoding::Utf8WithByteOrderMark,
+             TextEncoding::Windows1252, TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian })
         m_encoding->addItem(encodingName(encoding), int(encoding));
     m_headerRow = new QCheckBox(QStringLiteral("First row is a &header"), page);
     m_headerRow->setObjectName(QStringLiteral("chkHeaderRow"));
@@ -228,7 +231,7 @@ QWizardPage *frmImport::makeColumnsPage()
     m_waterType->setObjectName(QStringLiteral("cboWaterType"));
     m_catchType = new QComboBox(page);
     m_catchType->setObjectName(QStringLiteral("cboCatchType"));
-    for (QComboBox *choice : {m_waterType, m_catchType})
+    for (QComboBox *choice : { m_waterType, m_catchType })
         connect(choice, &QComboBox::currentIndexChanged, this, [this] { m_planIsCurrent = false; });
     auto *wholeFile = new QHBoxLayout;
     auto *waterLabel = new QLabel(QStringLiteral("&Water type of every catch:"), page);
@@ -245,7 +248,7 @@ QWizardPage *frmImport::makeColumnsPage()
     m_columnList = plainTable(page, QStringLiteral("grdColumns"));
     m_columnList->setColumnCount(3);
     m_columnList->setHorizontalHeaderLabels(
-        {QStringLiteral("Column"), QStringLiteral("Sample values"), QStringLiteral("Catch field")});
+        { QStringLiteral("Column"), QStringLiteral("Sample values"), QStringLiteral("Catch field") });
     m_columnList->setSelectionMode(QAbstractItemView::NoSelection);
     m_columnList->setFocusPolicy(Qt::NoFocus);
     m_columnList->setAccessibleName(tr("Columns"));
@@ -346,8 +349,10 @@ bool frmImport::validateCurrentPage()
     case FilePage:
         // A file read only now is shown before anything is made of it.
         return !openTypedFile() && m_readable;
-    case PreviewPage: return storePlan();
-    default: return QWizard::validateCurrentPage();
+    case PreviewPage:
+        return storePlan();
+    default:
+        return QWizard::validateCurrentPage();
     }
 }
 
@@ -373,8 +378,8 @@ bool frmImport::openTypedFile()
 void frmImport::browseForFile()
 {
     const QString folder = m_fileName.isEmpty() ? startFolderFor(FileKind::Csv) : QFileInfo(m_fileName).absolutePath();
-    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Choose a CSV File"), folder,
-                                                          QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Choose a CSV File"), folder, QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
     if (!fileName.isEmpty())
         openFile(fileName);
 }
@@ -405,7 +410,7 @@ void frmImport::openFile(const QString &fileName)
 
 QList<QWidget *> frmImport::formatControls() const
 {
-    return {m_delimiter, m_encoding, m_headerRow};
+    return { m_delimiter, m_encoding, m_headerRow };
 }
 
 CsvFormat frmImport::chosenFormat() const
@@ -501,9 +506,8 @@ void frmImport::showColumns()
         for (const CatchField each : catchFields())
             field->addItem(fieldCaption(each), int(each));
         field->setCurrentIndex(field->findData(int(m_columns.at(column).field)));
-        connect(field, &QComboBox::currentIndexChanged, this, [this, column, field] {
-            chooseField(column, CatchField(field->currentData().toInt()));
-        });
+        connect(field, &QComboBox::currentIndexChanged, this,
+            [this, column, field] { chooseField(column, CatchField(field->currentData().toInt())); });
         m_columnList->setCellWidget(column, 2, field);
     }
     m_columnList->resizeColumnToContents(0);
@@ -515,16 +519,16 @@ void frmImport::showColumns()
 void frmImport::showWholeFileChoices(bool newFile)
 {
     // The number of fish tells a catch's type too.
-    offerChoices(m_waterType, holdsAnyOf(m_columns, {CatchField::WaterType}), waterTypeNames(),
-                 UserSettings::value(lastWaterTypeKey).toString(), newFile);
-    offerChoices(m_catchType, holdsAnyOf(m_columns, {CatchField::CatchType, CatchField::Quantity}), catchTypeNames(),
-                 UserSettings::value(lastCatchTypeKey).toString(), newFile);
+    offerChoices(m_waterType, holdsAnyOf(m_columns, { CatchField::WaterType }), waterTypeNames(),
+        UserSettings::value(lastWaterTypeKey).toString(), newFile);
+    offerChoices(m_catchType, holdsAnyOf(m_columns, { CatchField::CatchType, CatchField::Quantity }), catchTypeNames(),
+        UserSettings::value(lastCatchTypeKey).toString(), newFile);
 }
 
 void frmImport::chooseField(int column, CatchField field)
 {
     const bool datesChanged = field == CatchField::Date || m_columns.at(column).field == CatchField::Date;
-    m_columns[column] = {field, unitsFromName(m_table.header.value(column))};
+    m_columns[column] = { field, unitsFromName(m_table.header.value(column)) };
     m_planIsCurrent = false;
     if (datesChanged)
         showDateQuestion();
@@ -565,11 +569,10 @@ void frmImport::makePlan()
     ScreenPointer::busy();
     Fishbait fishbait;
     StoredLog log;
-    const ImportSettings settings{m_columns,       chosenDateOrder(),
-                                  QLocale(),       QDate::currentDate(),
-                                  wholeFileChoice(m_waterType), wholeFileChoice(m_catchType)};
+    const ImportSettings settings { m_columns, chosenDateOrder(), QLocale(), QDate::currentDate(),
+        wholeFileChoice(m_waterType), wholeFileChoice(m_catchType) };
     const bool logRead = readStoredLog(fishbait, &log);
-    m_planModel->setPlan(m_table, settings, logRead ? planImport(m_table, settings, log) : ImportPlan{});
+    m_planModel->setPlan(m_table, settings, logRead ? planImport(m_table, settings, log) : ImportPlan {});
     m_planIsCurrent = logRead;
     m_preview->resizeColumnsToContents();
     for (int column = 0; column < m_planModel->columnCount(); ++column)
@@ -585,7 +588,7 @@ void frmImport::makePlan()
     recheck(page(PreviewPage));
     if (!logRead)
         showCritical(QStringLiteral("The catches in your log could not be read! \n\nNothing can be imported now."),
-                     AppInfo::title);
+            AppInfo::title);
 }
 
 bool frmImport::storePlan()
@@ -593,8 +596,8 @@ bool frmImport::storePlan()
     ScreenPointer::busy();
     Fishbait fishbait;
     QString reason;
-    const bool stored =
-        storeImport(fishbait, m_planModel->table(), m_planModel->settings(), m_planModel->plan(), &reason);
+    const bool stored
+        = storeImport(fishbait, m_planModel->table(), m_planModel->settings(), m_planModel->plan(), &reason);
     ScreenPointer::normal();
     if (!stored) {
         showCritical(QStringLiteral("The catches were NOT imported! Nothing was stored.\n\n") + reason, AppInfo::title);
@@ -612,11 +615,10 @@ bool frmImport::storePlan()
 void frmImport::saveReportAs()
 {
     const QString fileName = saveFileDialog(this, QStringLiteral("Save Report"), FileKind::Text,
-                                            QStringLiteral("import-report.txt"),
-                                            QStringLiteral("Text files (*.txt);;All files (*)"));
+        QStringLiteral("import-report.txt"), QStringLiteral("Text files (*.txt);;All files (*)"));
     if (!fileName.isEmpty() && saveReport(fileName))
-        showInformation(QStringLiteral("Report Saved! \r\n\r\n%1 ").arg(QDir::toNativeSeparators(fileName)),
-                        AppInfo::title);
+        showInformation(
+            QStringLiteral("Report Saved! \r\n\r\n%1 ").arg(QDir::toNativeSeparators(fileName)), AppInfo::title);
 }
 
 bool frmImport::saveReport(const QString &fileName)
@@ -624,11 +626,11 @@ bool frmImport::saveReport(const QString &fileName)
     QSaveFile file(fileName);
     const QString notAFile = notWritableFileProblem(fileName);
     const bool saved = notAFile.isEmpty() && file.open(QIODevice::WriteOnly)
-                    && file.write(m_report->toPlainText().toUtf8()) >= 0 && file.commit();
+        && file.write(m_report->toPlainText().toUtf8()) >= 0 && file.commit();
     if (!saved)
         showCritical(QStringLiteral("The report was NOT saved! \n\n") + QDir::toNativeSeparators(fileName)
-                         + QLatin1Char('\n') + (notAFile.isEmpty() ? file.errorString() : notAFile),
-                     AppInfo::title);
+                + QLatin1Char('\n') + (notAFile.isEmpty() ? file.errorString() : notAFile),
+            AppInfo::title);
     return saved;
 }
 

@@ -56,7 +56,8 @@ void overwrite(const QString &path, const QByteArray &bytes)
 
 int modeOf(const QString &path)
 {
-    struct stat status {};
+    struct stat status {
+    };
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
 }
 
@@ -259,7 +260,8 @@ void tst_Backup::aDamagedBackupIsRefusedAndNothingIsTouched_data()
     QTest::newRow("from a newer version")
         << QStringLiteral("newer") << QStringLiteral("it was made by a newer version of Creelix");
     QTest::newRow("the log itself") << QStringLiteral("log") << QStringLiteral("it is the catch log itself");
-    QTest::newRow("the log by a hard link") << QStringLiteral("hard link") << QStringLiteral("it is the catch log itself");
+    QTest::newRow("the log by a hard link")
+        << QStringLiteral("hard link") << QStringLiteral("it is the catch log itself");
     QTest::newRow("the log by a symbolic link")
         << QStringLiteral("symbolic link") << QStringLiteral("it is the catch log itself");
     for (const HostileLog &log : hostileLogs())
@@ -302,7 +304,7 @@ void tst_Backup::aDamagedBackupIsRefusedAndNothingIsTouched()
         const QByteArray name = QFile::encodeName(chosen);
         QCOMPARE(damage == QLatin1String("hard link") ? ::link(log.constData(), name.constData())
                                                       : ::symlink(log.constData(), name.constData()),
-                 0);
+            0);
     } else {
         for (const HostileLog &log : hostileLogs()) {
             if (log.name == damage)
@@ -359,7 +361,7 @@ void tst_Backup::theListingReadsNoHostileBackupAndSaysWhy()
     QDateTime made = morning;
     for (const HostileLog &log : hostileLogs()) {
         made = made.addDays(-1);
-        makeHostileLog(backupsFolder(folder) + QLatin1Char('/') + backupFileName({made, 1}), log);
+        makeHostileLog(backupsFolder(folder) + QLatin1Char('/') + backupFileName({ made, 1 }), log);
         expected << log.problem;
     }
 
@@ -402,7 +404,7 @@ void tst_Backup::nothingIsMadeForALogThatIsNotThere()
     const BackupOutcome made = makeBackup(backupPlaceFor(missing), morning);
     const RestoreOutcome restored = restoreBackup(backupPlaceFor(missing), backup.file, morning);
 
-    for (const QString &problem : {made.problem, restored.problem})
+    for (const QString &problem : { made.problem, restored.problem })
         QCOMPARE(problem, QStringLiteral("the catch log %1 does not exist").arg(missing));
     QCOMPARE(filesIn(dir.path()), QStringList());
 }
@@ -417,7 +419,7 @@ void tst_Backup::theLogAndItsBackupsAreTheUsersAlone()
     QCOMPARE(modeOf(backups), 0700);
 
     // A log and backups made readable by all are taken back.
-    for (const QString &path : {folder.databasePath(), backup.file, backups})
+    for (const QString &path : { folder.databasePath(), backup.file, backups })
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0755), 0);
     keepLogPrivate(folder.path());
     QCOMPARE(modeOf(folder.databasePath()), 0600);

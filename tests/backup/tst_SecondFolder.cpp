@@ -49,7 +49,8 @@ void tst_SecondFolder::theDaysBackupGoesToTheSecondFolderOnceADay()
     QCOMPARE(first.backup.file, stick.filePath(QStringLiteral("fish-2026-12-16-0930.tfn")));
     QCOMPARE(logContent(first.backup.file), logContent(folder.databasePath()));
     QVERIFY(!again.made && !again.folderMissing && again.backup.problem.isEmpty());
-    QCOMPARE(filesIn(stick.path()).filter(QStringLiteral(".tfn")), QStringList{QStringLiteral("fish-2026-12-16-0930.tfn")});
+    QCOMPARE(filesIn(stick.path()).filter(QStringLiteral(".tfn")),
+        QStringList { QStringLiteral("fish-2026-12-16-0930.tfn") });
     QCOMPARE(newestBackupDay(stick.path()), morning.date());
 }
 
@@ -80,8 +81,9 @@ void tst_SecondFolder::theAutomaticBackupWritesBothFolders()
 
     QVERIFY(made && made->problem.isEmpty());
     QCOMPARE(filesIn(folder.path() + QLatin1String("/bait/backups")).filter(QStringLiteral(".tfn")),
-             QStringList{QStringLiteral("fish-2026-12-16-0930.tfn")});
-    QCOMPARE(filesIn(stick.path()).filter(QStringLiteral(".tfn")), QStringList{QStringLiteral("fish-2026-12-16-0930.tfn")});
+        QStringList { QStringLiteral("fish-2026-12-16-0930.tfn") });
+    QCOMPARE(filesIn(stick.path()).filter(QStringLiteral(".tfn")),
+        QStringList { QStringLiteral("fish-2026-12-16-0930.tfn") });
 }
 
 void tst_SecondFolder::aReminderComesAfterThirtyDaysWithoutABackup_data()

@@ -165,8 +165,8 @@ void tst_frmRestore::listsEachBackupNewestFirstWithWhatItHolds()
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentItem(), list->topLevelItem(1));
     QVERIFY(problem->isVisible());
-    QCOMPARE(problem->text(),
-        QStringLiteral("This backup cannot be read: it is not a database (file is not a database)."));
+    QCOMPARE(
+        problem->text(), QStringLiteral("This backup cannot be read: it is not a database (file is not a database)."));
     QVERIFY(!control<QPushButton>(window, "cmdRestore")->isEnabled());
     QVERIFY(!control<QPushButton>(window, "cmdBringBack")->isEnabled());
     QTest::keyClick(list, Qt::Key_Return);
@@ -283,14 +283,16 @@ void tst_frmRestore::noMeansNothingHappens()
 void tst_frmRestore::bringsBackTheChosenLostCatchesAndNothingElse()
 {
     addCatches(*m_folder, QStringLiteral("old"), 6);
-    m_folder->exec(QStringLiteral("UPDATE tblMain SET CaughtDate = '2024-06-1' || ID, Species = 'Walleye', Pounds = ID"));
+    m_folder->exec(
+        QStringLiteral("UPDATE tblMain SET CaughtDate = '2024-06-1' || ID, Species = 'Walleye', Pounds = ID"));
     const QString backup = backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
     const QString backupBefore = logContent(backup);
     // Since the backup: old-3 deleted, old-4 deleted and its ID given to another catch, old-5
     // changed, and two new catches saved.
-    m_folder->exec(QStringLiteral("DELETE FROM tblMain WHERE ID IN (3, 4);"
-                                  "UPDATE tblMain SET Location = 'Moved' WHERE ID = 5;"
-                                  "INSERT INTO tblMain (CatchID, Location) VALUES ('old-4', 'Other'), ('C-8', 'New');"));
+    m_folder->exec(
+        QStringLiteral("DELETE FROM tblMain WHERE ID IN (3, 4);"
+                       "UPDATE tblMain SET Location = 'Moved' WHERE ID = 5;"
+                       "INSERT INTO tblMain (CatchID, Location) VALUES ('old-4', 'Other'), ('C-8', 'New');"));
     const QString logBefore = logContent(m_folder->databasePath());
 
     QList<LostCatch> lost;
@@ -299,8 +301,9 @@ void tst_frmRestore::bringsBackTheChosenLostCatchesAndNothingElse()
     frmBringBack window(QStringLiteral("12/16/2026 9:30 AM"), lost);
     auto *list = control<QTreeWidget>(window, "lvCatches");
     QCOMPARE(list->topLevelItemCount(), 3);
-    QCOMPARE(row(*list, 0), QStringList({ QStringLiteral("old-3"), QStringLiteral("6/13/2024"), QStringLiteral("Walleye"),
-                                QStringLiteral("3 lb 0 oz"), QStringLiteral("old"), QStringLiteral("missing") }));
+    QCOMPARE(row(*list, 0),
+        QStringList({ QStringLiteral("old-3"), QStringLiteral("6/13/2024"), QStringLiteral("Walleye"),
+            QStringLiteral("3 lb 0 oz"), QStringLiteral("old"), QStringLiteral("missing") }));
     QCOMPARE(row(*list, 1).constFirst() + row(*list, 1).constLast(), QStringLiteral("old-4changed"));
     QCOMPARE(row(*list, 2).constFirst() + row(*list, 2).constLast(), QStringLiteral("old-5changed"));
     auto *bringBack = control<QPushButton>(window, "cmdBringBack");

@@ -91,7 +91,7 @@ private slots:
 
 namespace {
 
-const QStringList panels = {QStringLiteral("Add"), QStringLiteral("Edit")};
+const QStringList panels = { QStringLiteral("Add"), QStringLiteral("Edit") };
 
 QString indexed(const QString &name, int index)
 {
@@ -194,8 +194,7 @@ void clickHeader(frmCatch &window, int column)
     QHeaderView *header = list->horizontalHeader();
     list->horizontalScrollBar()->setValue(header->sectionPosition(column));
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                             header->height() / 2));
+        QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
 }
 
 QStringList listColumn(const frmCatch &window, int column)
@@ -224,8 +223,8 @@ void copyPictures(const TestProgramFolder &folder)
         QFile::copy(images.filePath(name), folder.path() + QLatin1String("/images/") + name);
 }
 
-QString boxText(const QString &title, const char *icon, const char *buttons, const char *defaultButton,
-                const QString &text)
+QString boxText(
+    const QString &title, const char *icon, const char *buttons, const char *defaultButton, const QString &text)
 {
     return QStringLiteral("[%1|%2|%3|default %4] %5")
         .arg(title, QLatin1String(icon), QLatin1String(buttons), QLatin1String(defaultButton), text);
@@ -294,7 +293,7 @@ void tst_frmCatch::opensWithItsCaptionPicturesAndBothPanelsCleared()
     // Not resizable, and small enough for the main window's work area on a 1280 x 800 screen.
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY2(window.width() <= 1260 && window.height() <= 670,
-             qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+        qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
 
     QCOMPARE(window.catchList()->rowCount(), 2);
     for (const QString &panel : panels) {
@@ -328,19 +327,19 @@ void tst_frmCatch::pickListsHoldTheFixedVocabulariesInOrder_data()
     for (const QString &panel : panels) {
         QTest::addRow("%s species", qPrintable(panel))
             << panel << 0 << 96
-            << QStringList{QStringLiteral("0=Amberjack"), QStringLiteral("2=Bass - Largemouth"),
-                           QStringLiteral("14=Catfish - Brown Bullhead"), QStringLiteral("64=Striper - Striped Bass"),
-                           QStringLiteral("94=Yellowtail"), QStringLiteral("95=Other")};
+            << QStringList { QStringLiteral("0=Amberjack"), QStringLiteral("2=Bass - Largemouth"),
+                   QStringLiteral("14=Catfish - Brown Bullhead"), QStringLiteral("64=Striper - Striped Bass"),
+                   QStringLiteral("94=Yellowtail"), QStringLiteral("95=Other") };
         QTest::addRow("%s weather", qPrintable(panel))
             << panel << 1 << 13
-            << QStringList{QStringLiteral("0=Clear - Cold"), QStringLiteral("3=Clear - Warm"),
-                           QStringLiteral("4=Clear - Mild"), QStringLiteral("6=Overcast"),
-                           QStringLiteral("12=Other - See Notes")};
+            << QStringList { QStringLiteral("0=Clear - Cold"), QStringLiteral("3=Clear - Warm"),
+                   QStringLiteral("4=Clear - Mild"), QStringLiteral("6=Overcast"),
+                   QStringLiteral("12=Other - See Notes") };
         QTest::addRow("%s wind", qPrintable(panel))
             << panel << 2 << 8
-            << QStringList{QStringLiteral("0=North"), QStringLiteral("1=Northeast"), QStringLiteral("2=Northwest"),
-                           QStringLiteral("3=South"), QStringLiteral("4=Southeast"), QStringLiteral("5=Southwest"),
-                           QStringLiteral("6=East"), QStringLiteral("7=West")};
+            << QStringList { QStringLiteral("0=North"), QStringLiteral("1=Northeast"), QStringLiteral("2=Northwest"),
+                   QStringLiteral("3=South"), QStringLiteral("4=Southeast"), QStringLiteral("5=Southwest"),
+                   QStringLiteral("6=East"), QStringLiteral("7=West") };
     }
 }
 
@@ -393,18 +392,18 @@ void tst_frmCatch::textBoxesHaveTheirLimitsAlignmentsAndTips_data()
         bool centredInEdit;
         const char *tip;
     } boxes[] = {
-        {0, 35, false, false, " Lake or waterway where this catch was recorded "},
-        {1, 4, true, true, ""},
-        {2, 2, true, true, ""},
-        {3, 35, false, false, " Morning - Noon - Afternoot - Evening or time (AM/PM) "},
-        {4, 35, false, false, ""},
-        {5, 35, false, false, ""},
-        {6, 35, false, false, ""},
-        {7, 35, false, false, " Name of charter boat "},
-        {8, 3, true, true, " Outside temperature"},
-        {9, 3, true, true, " Water temperature at which the catch was made "},
-        {10, 3, true, false, " Depth (in feet) at which the catch was made "},
-        {11, 3, true, true, " Number of fish caught "},
+        { 0, 35, false, false, " Lake or waterway where this catch was recorded " },
+        { 1, 4, true, true, "" },
+        { 2, 2, true, true, "" },
+        { 3, 35, false, false, " Morning - Noon - Afternoot - Evening or time (AM/PM) " },
+        { 4, 35, false, false, "" },
+        { 5, 35, false, false, "" },
+        { 6, 35, false, false, "" },
+        { 7, 35, false, false, " Name of charter boat " },
+        { 8, 3, true, true, " Outside temperature" },
+        { 9, 3, true, true, " Water temperature at which the catch was made " },
+        { 10, 3, true, false, " Depth (in feet) at which the catch was made " },
+        { 11, 3, true, true, " Number of fish caught " },
     };
     for (const QString &panel : panels) {
         for (const auto &box : boxes) {
@@ -445,24 +444,24 @@ void tst_frmCatch::rowCaptionsCarryTheirFieldsTips_data()
     QTest::addColumn<QString>("tip");
 
     const char *const rows[][2] = {
-        {" Water Type", ""},
-        {" Location", " Lake - River - Creek - Bayou - Pond - Ocean"},
-        {" Catch Date", " Select date from the drop-down calendar "},
-        {" Catch Type", ""},
-        {" Weight", ""},
-        {" Fish Species", " Scroll list to select species "},
-        {" Time Of Day", " Morning - Noon - Afternoot - Evening or time (AM/PM) "},
-        {" Rod Used", ""},
-        {" Reel Used", ""},
-        {" Bait Used", ""},
-        {" Charter Boat", " Name of charter boat "},
-        {" Weather", ""},
-        {" Wind Direction", ""},
-        {" OS Temp", " Outside temperature"},
-        {" Water Temp", " Water temperature at which the catch was made "},
-        {" Water Depth", " Depth (in feet) at which the catch was made "},
-        {" Qty Caught", " Number of fish caught "},
-        {" Notes", " 250 characters max! "},
+        { " Water Type", "" },
+        { " Location", " Lake - River - Creek - Bayou - Pond - Ocean" },
+        { " Catch Date", " Select date from the drop-down calendar " },
+        { " Catch Type", "" },
+        { " Weight", "" },
+        { " Fish Species", " Scroll list to select species " },
+        { " Time Of Day", " Morning - Noon - Afternoot - Evening or time (AM/PM) " },
+        { " Rod Used", "" },
+        { " Reel Used", "" },
+        { " Bait Used", "" },
+        { " Charter Boat", " Name of charter boat " },
+        { " Weather", "" },
+        { " Wind Direction", "" },
+        { " OS Temp", " Outside temperature" },
+        { " Water Temp", " Water temperature at which the catch was made " },
+        { " Water Depth", " Depth (in feet) at which the catch was made " },
+        { " Qty Caught", " Number of fish caught " },
+        { " Notes", " 250 characters max! " },
     };
     for (const auto &row : rows)
         QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
@@ -474,7 +473,7 @@ void tst_frmCatch::rowCaptionsCarryTheirFieldsTips()
     QFETCH(QString, tip);
     TestProgramFolder folder;
     frmCatch window;
-    for (const QString &name : {QStringLiteral("fraAddCatch"), QStringLiteral("fraEditcatch")}) {
+    for (const QString &name : { QStringLiteral("fraAddCatch"), QStringLiteral("fraEditcatch") }) {
         QLabel *found = nullptr;
         for (QLabel *label : control<QGroupBox>(window, name)->findChildren<QLabel *>()) {
             if (label->text() == caption) {
@@ -505,8 +504,8 @@ void tst_frmCatch::otherControlsAreSetUpAsTheWindowNeeds()
         QCOMPARE(rtBox(window, panel)->toolTip(), QStringLiteral(" 250 characters max! "));
         QVERIFY(!rtBox(window, panel)->acceptRichText());
         // The water type pair stands in its own borderless frame, option 0 on the left.
-        auto *frame = control<QFrame>(window, panel == QLatin1String("Add") ? QStringLiteral("Frame1")
-                                                                             : QStringLiteral("Frame2"));
+        auto *frame = control<QFrame>(
+            window, panel == QLatin1String("Add") ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
         QCOMPARE(frame->frameShape(), QFrame::NoFrame);
         QCOMPARE(optWater(window, panel, 0)->parentWidget(), frame);
         QCOMPARE(optWater(window, panel, 1)->parentWidget(), frame);
@@ -518,9 +517,9 @@ void tst_frmCatch::otherControlsAreSetUpAsTheWindowNeeds()
         window.show();
         QVERIFY(optWater(window, panel, 0)->x() < optWater(window, panel, 1)->x());
         QVERIFY(optCatch(window, panel, 0)->mapTo(&window, QPoint()).x()
-                < optCatch(window, panel, 1)->mapTo(&window, QPoint()).x());
+            < optCatch(window, panel, 1)->mapTo(&window, QPoint()).x());
         // "Pounds" and "Ounces" follow their boxes as plain captions.
-        for (const QString &unit : {QStringLiteral("Pounds"), QStringLiteral("Ounces")}) {
+        for (const QString &unit : { QStringLiteral("Pounds"), QStringLiteral("Ounces") }) {
             int found = 0;
             for (const QLabel *label : txt(window, panel, 1)->parentWidget()->findChildren<QLabel *>()) {
                 if (label->text() != unit)
@@ -540,7 +539,7 @@ void tst_frmCatch::otherControlsAreSetUpAsTheWindowNeeds()
     QVERIFY(control<QGroupBox>(window, QStringLiteral("fraEditcatch"))->isAncestorOf(lblID(window)));
 
     // The panel titles are drawn in blue.
-    for (const QString &name : {QStringLiteral("fraAddCatch"), QStringLiteral("fraEditcatch")}) {
+    for (const QString &name : { QStringLiteral("fraAddCatch"), QStringLiteral("fraEditcatch") }) {
         const QImage picture = control<QGroupBox>(window, name)->grab().toImage();
         bool blue = false;
         for (int y = 0; y < 24 && !blue; ++y) {
@@ -560,18 +559,21 @@ void tst_frmCatch::buttonsHaveTheirCaptionsColoursAndKeys_data()
     QTest::addColumn<QString>("panel"); // the frame it stands in; empty: under the add panel
     QTest::addColumn<double>("points");
 
-    QTest::newRow("cmdClearAdd") << "cmdClearAdd" << "Clear" << QColor(255, 255, 192) << QKeySequence()
-                                 << "fraAddCatch" << 8.25;
-    QTest::newRow("cmdSaveAdd") << "cmdSaveAdd" << "&Save" << QColor(0, 255, 0) << QKeySequence(QStringLiteral("Alt+S"))
+    QTest::newRow("cmdClearAdd") << "cmdClearAdd"
+                                 << "Clear" << QColor(255, 255, 192) << QKeySequence() << "fraAddCatch" << 8.25;
+    QTest::newRow("cmdSaveAdd") << "cmdSaveAdd"
+                                << "&Save" << QColor(0, 255, 0) << QKeySequence(QStringLiteral("Alt+S"))
                                 << "fraAddCatch" << 8.25;
-    QTest::newRow("cmdClearEdit") << "cmdClearEdit" << "Clear" << QColor(255, 255, 192) << QKeySequence()
-                                  << "fraEditcatch" << 8.25;
-    QTest::newRow("cmdDeleteEdit") << "cmdDeleteEdit" << "&Delete" << QColor(255, 0, 0)
-                                   << QKeySequence(QStringLiteral("Alt+D")) << "fraEditcatch" << 8.25;
-    QTest::newRow("cmdUpdate") << "cmdUpdate" << "&Update" << QColor(0, 255, 0) << QKeySequence(QStringLiteral("Alt+U"))
+    QTest::newRow("cmdClearEdit") << "cmdClearEdit"
+                                  << "Clear" << QColor(255, 255, 192) << QKeySequence() << "fraEditcatch" << 8.25;
+    QTest::newRow("cmdDeleteEdit") << "cmdDeleteEdit"
+                                   << "&Delete" << QColor(255, 0, 0) << QKeySequence(QStringLiteral("Alt+D"))
+                                   << "fraEditcatch" << 8.25;
+    QTest::newRow("cmdUpdate") << "cmdUpdate"
+                               << "&Update" << QColor(0, 255, 0) << QKeySequence(QStringLiteral("Alt+U"))
                                << "fraEditcatch" << 8.25;
-    QTest::newRow("cmdExit") << "cmdExit" << "Close This Form" << QColor(255, 224, 192) << QKeySequence() << ""
-                             << 9.75;
+    QTest::newRow("cmdExit") << "cmdExit"
+                             << "Close This Form" << QColor(255, 224, 192) << QKeySequence() << "" << 9.75;
 }
 
 void tst_frmCatch::buttonsHaveTheirCaptionsColoursAndKeys()
@@ -606,7 +608,7 @@ void tst_frmCatch::everyCheckStopsWithItsMessageAndFocus_data()
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("breakage");
     QTest::addColumn<QString>("message"); // empty: every check passes
-    QTest::addColumn<QString>("focus");   // empty: the focus stays where it was
+    QTest::addColumn<QString>("focus"); // empty: the focus stays where it was
 
     for (const QString &panel : panels) {
         const QString location = panel == QLatin1String("Add")
@@ -643,7 +645,7 @@ void tst_frmCatch::everyCheckStopsWithItsMessageAndFocus()
     QFETCH(QString, focus);
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
-    insertCatch(folder, 1, {{QStringLiteral("Location"), QStringLiteral("'Stored Lake'")}});
+    insertCatch(folder, 1, { { QStringLiteral("Location"), QStringLiteral("'Stored Lake'") } });
     frmCatch window;
     showActive(window);
     if (panel == QLatin1String("Edit"))
@@ -652,37 +654,41 @@ void tst_frmCatch::everyCheckStopsWithItsMessageAndFocus()
 
     fillValid(window, panel);
     const QMap<QString, std::function<void()>> breakages = {
-        {QStringLiteral("empty panel"), [&] {
-             chooseNone(optWater(window, panel, 0));
-             chooseNone(optCatch(window, panel, 0));
-             for (int i = 0; i < 12; ++i)
-                 txt(window, panel, i)->clear();
-             for (int i = 0; i < 3; ++i)
-                 cbo(window, panel, i)->setCurrentIndex(-1);
-         }},
-        {QStringLiteral("no water type"), [&] { chooseNone(optWater(window, panel, 0)); }},
-        {QStringLiteral("no location"), [&] { txt(window, panel, 0)->clear(); }},
-        {QStringLiteral("location of blanks"), [&] { txt(window, panel, 0)->setText(QStringLiteral("    ")); }},
-        {QStringLiteral("no catch type"), [&] { chooseNone(optCatch(window, panel, 0)); }},
-        {QStringLiteral("tomorrow"), [&] { datBox(window, panel)->setDate(QDate::currentDate().addDays(1)); }},
-        {QStringLiteral("today"), [&] { datBox(window, panel)->setDate(QDate::currentDate()); }},
-        {QStringLiteral("no species"), [&] { cbo(window, panel, 0)->setCurrentIndex(-1); }},
-        {QStringLiteral("single, ounces without pounds"), [&] {
-             txt(window, panel, 1)->clear();
-             txt(window, panel, 2)->setText(QStringLiteral("4"));
-         }},
-        {QStringLiteral("single, no time of day"), [&] { txt(window, panel, 3)->setText(QStringLiteral(" ")); }},
-        {QStringLiteral("no weather"), [&] { cbo(window, panel, 1)->setCurrentIndex(-1); }},
-        {QStringLiteral("multiple, no quantity"), [&] {
-             optCatch(window, panel, 1)->setChecked(true);
-             txt(window, panel, 11)->clear();
-         }},
-        {QStringLiteral("multiple, no weight or time"), [&] {
-             optCatch(window, panel, 1)->setChecked(true);
-             txt(window, panel, 1)->clear();
-             txt(window, panel, 3)->clear();
-             txt(window, panel, 11)->setText(QStringLiteral("12"));
-         }},
+        { QStringLiteral("empty panel"),
+            [&] {
+                chooseNone(optWater(window, panel, 0));
+                chooseNone(optCatch(window, panel, 0));
+                for (int i = 0; i < 12; ++i)
+                    txt(window, panel, i)->clear();
+                for (int i = 0; i < 3; ++i)
+                    cbo(window, panel, i)->setCurrentIndex(-1);
+            } },
+        { QStringLiteral("no water type"), [&] { chooseNone(optWater(window, panel, 0)); } },
+        { QStringLiteral("no location"), [&] { txt(window, panel, 0)->clear(); } },
+        { QStringLiteral("location of blanks"), [&] { txt(window, panel, 0)->setText(QStringLiteral("    ")); } },
+        { QStringLiteral("no catch type"), [&] { chooseNone(optCatch(window, panel, 0)); } },
+        { QStringLiteral("tomorrow"), [&] { datBox(window, panel)->setDate(QDate::currentDate().addDays(1)); } },
+        { QStringLiteral("today"), [&] { datBox(window, panel)->setDate(QDate::currentDate()); } },
+        { QStringLiteral("no species"), [&] { cbo(window, panel, 0)->setCurrentIndex(-1); } },
+        { QStringLiteral("single, ounces without pounds"),
+            [&] {
+                txt(window, panel, 1)->clear();
+                txt(window, panel, 2)->setText(QStringLiteral("4"));
+            } },
+        { QStringLiteral("single, no time of day"), [&] { txt(window, panel, 3)->setText(QStringLiteral(" ")); } },
+        { QStringLiteral("no weather"), [&] { cbo(window, panel, 1)->setCurrentIndex(-1); } },
+        { QStringLiteral("multiple, no quantity"),
+            [&] {
+                optCatch(window, panel, 1)->setChecked(true);
+                txt(window, panel, 11)->clear();
+            } },
+        { QStringLiteral("multiple, no weight or time"),
+            [&] {
+                optCatch(window, panel, 1)->setChecked(true);
+                txt(window, panel, 1)->clear();
+                txt(window, panel, 3)->clear();
+                txt(window, panel, 11)->setText(QStringLiteral("12"));
+            } },
     };
     QVERIFY(breakages.contains(breakage));
     breakages.value(breakage)();
@@ -692,17 +698,17 @@ void tst_frmCatch::everyCheckStopsWithItsMessageAndFocus()
     const QString locationBefore = txt(window, panel, 0)->text().trimmed();
 
     bool busyWhileShown = true;
-    boxes.answer(message.isEmpty() ? MessageAnswer::Yes : MessageAnswer::Ok,
-                 [&] { busyWhileShown = ScreenPointer::isBusy(); });
+    boxes.answer(
+        message.isEmpty() ? MessageAnswer::Yes : MessageAnswer::Ok, [&] { busyWhileShown = ScreenPointer::isBusy(); });
     saveButton(window, panel)->click();
 
     QVERIFY(boxes.unexpected.isEmpty());
     QCOMPARE(boxes.shown.size(), 1);
     if (message.isEmpty()) {
         // Every check passed: the change was stored and its question asked.
-        QCOMPARE(boxes.shown.first().title, panel == QLatin1String("Add")
-                                                ? QStringLiteral("Record Saved Successfully")
-                                                : QStringLiteral("Record Updated Successfully"));
+        QCOMPARE(boxes.shown.first().title,
+            panel == QLatin1String("Add") ? QStringLiteral("Record Saved Successfully")
+                                          : QStringLiteral("Record Updated Successfully"));
         QCOMPARE(storedCount(folder), panel == QLatin1String("Add") ? 2 : 1);
         return;
     }
@@ -730,8 +736,8 @@ void tst_frmCatch::savedCatchStoresEveryFieldByItsRule()
     optCatch(window, add, 0)->setChecked(true);
     txt(window, add, 1)->setText(QStringLiteral("3.5"));
     cbo(window, add, 0)->setCurrentIndex(cbo(window, add, 0)->findText(QStringLiteral("Cobia")));
-    const QStringList texts = {QStringLiteral("Morning"), QStringLiteral("Surf Rod 10'"), QStringLiteral("Penn 4/0"),
-                               QStringLiteral("Cut Mullet"), QString()};
+    const QStringList texts = { QStringLiteral("Morning"), QStringLiteral("Surf Rod 10'"), QStringLiteral("Penn 4/0"),
+        QStringLiteral("Cut Mullet"), QString() };
     for (int i = 0; i < texts.size(); ++i)
         txt(window, add, 3 + i)->setText(texts.at(i));
     cbo(window, add, 1)->setCurrentIndex(cbo(window, add, 1)->findText(QStringLiteral("Overcast")));
@@ -745,20 +751,48 @@ void tst_frmCatch::savedCatchStoresEveryFieldByItsRule()
     button(window, QStringLiteral("cmdSaveAdd"))->click();
 
     const QString saved = QStringLiteral("New Catch Record Saved! \r\n\r\nDo you want to add another Catch record? ");
-    QCOMPARE(described(boxes), QStringList{question(saved, QStringLiteral("Record Saved Successfully"))});
+    QCOMPARE(described(boxes), QStringList { question(saved, QStringLiteral("Record Saved Successfully")) });
     const QStringList columns = {
-        QStringLiteral("WaterType"), QStringLiteral("Location"), QStringLiteral("CatchType"), QStringLiteral("Species"),
-        QStringLiteral("Pounds"), QStringLiteral("Ounces"), QStringLiteral("CaughtDate"), QStringLiteral("TimeOfDay"),
-        QStringLiteral("Rod"), QStringLiteral("Reel"), QStringLiteral("Bait"), QStringLiteral("Boat"),
-        QStringLiteral("Weather"), QStringLiteral("Wind"), QStringLiteral("OSTemp"), QStringLiteral("WaterTemp"),
-        QStringLiteral("Depth"), QStringLiteral("Qty"), QStringLiteral("Notes"),
+        QStringLiteral("WaterType"),
+        QStringLiteral("Location"),
+        QStringLiteral("CatchType"),
+        QStringLiteral("Species"),
+        QStringLiteral("Pounds"),
+        QStringLiteral("Ounces"),
+        QStringLiteral("CaughtDate"),
+        QStringLiteral("TimeOfDay"),
+        QStringLiteral("Rod"),
+        QStringLiteral("Reel"),
+        QStringLiteral("Bait"),
+        QStringLiteral("Boat"),
+        QStringLiteral("Weather"),
+        QStringLiteral("Wind"),
+        QStringLiteral("OSTemp"),
+        QStringLiteral("WaterTemp"),
+        QStringLiteral("Depth"),
+        QStringLiteral("Qty"),
+        QStringLiteral("Notes"),
     };
     const QStringList expected = {
-        QStringLiteral("Saltwater"), QStringLiteral("Dan's Landing"), QStringLiteral("Single Fish"),
-        QStringLiteral("Cobia"), QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("2010-06-15"),
-        QStringLiteral("Morning"), QStringLiteral("Surf Rod 10'"), QStringLiteral("Penn 4/0"),
-        QStringLiteral("Cut Mullet"), QString(), QStringLiteral("Overcast"), QString(), QStringLiteral("0"),
-        QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("first line\nsecond line"),
+        QStringLiteral("Saltwater"),
+        QStringLiteral("Dan's Landing"),
+        QStringLiteral("Single Fish"),
+        QStringLiteral("Cobia"),
+        QStringLiteral("4"),
+        QStringLiteral("0"),
+        QStringLiteral("2010-06-15"),
+        QStringLiteral("Morning"),
+        QStringLiteral("Surf Rod 10'"),
+        QStringLiteral("Penn 4/0"),
+        QStringLiteral("Cut Mullet"),
+        QString(),
+        QStringLiteral("Overcast"),
+        QString(),
+        QStringLiteral("0"),
+        QStringLiteral("-5"),
+        QStringLiteral("0"),
+        QStringLiteral("1"),
+        QStringLiteral("first line\nsecond line"),
     };
     QCOMPARE(storedCount(folder), 1);
     for (int i = 0; i < columns.size(); ++i)
@@ -770,16 +804,16 @@ void tst_frmCatch::savedCatchStoresEveryFieldByItsRule()
     QVERIFY(!optWater(window, add, 1)->isChecked());
     QCOMPARE(cbo(window, add, 0)->currentIndex(), -1);
     QVERIFY(rtBox(window, add)->toPlainText().isEmpty());
-    QCOMPARE(listColumn(window, CatchListModel::ID), QStringList{QStringLiteral("C-1")});
-    QCOMPARE(listColumn(window, CatchListModel::Location), QStringList{QStringLiteral("Dan's Landing")});
+    QCOMPARE(listColumn(window, CatchListModel::ID), QStringList { QStringLiteral("C-1") });
+    QCOMPARE(listColumn(window, CatchListModel::Location), QStringList { QStringLiteral("Dan's Landing") });
 }
 
 void tst_frmCatch::newCatchIdFollowsTheLargestRecordNumber_data()
 {
     QTest::addColumn<QList<int>>("storedIds");
     QTest::addColumn<QString>("catchId");
-    QTest::newRow("first catch") << QList<int>{} << QStringLiteral("C-1");
-    QTest::newRow("largest 41") << QList<int>{3, 41, 17} << QStringLiteral("C-42");
+    QTest::newRow("first catch") << QList<int> {} << QStringLiteral("C-1");
+    QTest::newRow("largest 41") << QList<int> { 3, 41, 17 } << QStringLiteral("C-42");
 }
 
 void tst_frmCatch::newCatchIdFollowsTheLargestRecordNumber()
@@ -812,9 +846,9 @@ void tst_frmCatch::answerAfterASuccessfulChangeDecidesWhetherTheWindowStays_data
 
     const QString saved = QStringLiteral("New Catch Record Saved! \r\n\r\nDo you want to add another Catch record? ");
     const QString updated = QStringLiteral("Catch Record Updated! \r\n\r\nDo you want to edit another Catch record? ");
-    const QString deleted =
-        QStringLiteral("Catch Record Deleted! \r\n\r\nDo you want to delete another Catch record? ");
-    for (const bool yes : {true, false}) {
+    const QString deleted
+        = QStringLiteral("Catch Record Deleted! \r\n\r\nDo you want to delete another Catch record? ");
+    for (const bool yes : { true, false }) {
         const char *answer = yes ? "Yes" : "No";
         QTest::addRow("save, %s", answer) << "save" << yes << "Record Saved Successfully" << saved;
         QTest::addRow("update, %s", answer) << "update" << yes << "Record Updated Successfully" << updated;
@@ -878,19 +912,32 @@ void tst_frmCatch::failedWriteKeepsThePanelAndTellsTheUser_data()
         return critical(QStringLiteral("ERROR # %1\r\n\r\n%2\r\nIn the Dynamic Link Library\r\nFunction: %3")
                             .arg(number)
                             .arg(QLatin1String(description), QLatin1String(function)),
-                        QStringLiteral("Fish"));
+            QStringLiteral("Fish"));
     };
-    QTest::newRow("save, database gone")
-        << "Add" << "gone" << libraryBox(14, "unable to open database file", "GetNewCatchID")
-        << "Catch Record was NOT Saved! " << "";
-    QTest::newRow("save, insert refused") << "Add" << "refuse" << libraryBox(19, "constraint failed", "AddCatch")
-                                          << "Catch Record was NOT Saved! " << "AddCatch - DLL Function";
-    QTest::newRow("update, database gone") << "Edit" << "gone" << "" << "Catch Record was NOT Updated! "
+    QTest::newRow("save, database gone") << "Add"
+                                         << "gone" << libraryBox(14, "unable to open database file", "GetNewCatchID")
+                                         << "Catch Record was NOT Saved! "
+                                         << "";
+    QTest::newRow("save, insert refused")
+        << "Add"
+        << "refuse" << libraryBox(19, "constraint failed", "AddCatch") << "Catch Record was NOT Saved! "
+        << "AddCatch - DLL Function";
+    QTest::newRow("update, database gone") << "Edit"
+                                           << "gone"
+                                           << ""
+                                           << "Catch Record was NOT Updated! "
                                            << "Updatecatch - DLL Function";
-    QTest::newRow("update, statement refused") << "Edit" << "refuse" << "" << "Catch Record was NOT Updated! "
+    QTest::newRow("update, statement refused") << "Edit"
+                                               << "refuse"
+                                               << ""
+                                               << "Catch Record was NOT Updated! "
                                                << "Updatecatch - DLL Function";
     // Deleted elsewhere after it was loaded: nothing to rewrite is no success, and no database fault.
-    QTest::newRow("update, record gone") << "Edit" << "deleted" << "" << "Catch Record was NOT Updated! " << "";
+    QTest::newRow("update, record gone") << "Edit"
+                                         << "deleted"
+                                         << ""
+                                         << "Catch Record was NOT Updated! "
+                                         << "";
 }
 
 void tst_frmCatch::failedWriteKeepsThePanelAndTellsTheUser()
@@ -953,8 +1000,8 @@ void tst_frmCatch::failedWriteKeepsThePanelAndTellsTheUser()
         QVERIFY2(folder.errorLog().contains(logLabel), qPrintable(folder.errorLog()));
     // Never a catch stored under a made-up ID.
     if (QFile::exists(folder.databasePath()))
-        QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE CatchID = 'C-0'")),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE CatchID = 'C-0'")), QStringLiteral("0"));
 }
 
 // --- The list, update and delete --------------------------------------------------------------
@@ -963,25 +1010,25 @@ void tst_frmCatch::clickLoadsTheRecordWithItsStoredDate()
 {
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
-    insertCatch(folder, 1, {{QStringLiteral("WaterType"), QStringLiteral("'Saltwater'")},
-                            {QStringLiteral("Location"), QStringLiteral("'Destin Pass'")},
-                            {QStringLiteral("CaughtDate"), QStringLiteral("'2003-02-01 14:30:00'")},
-                            {QStringLiteral("CatchType"), QStringLiteral("'Multiple Fish'")},
-                            {QStringLiteral("Pounds"), QStringLiteral("12")},
-                            {QStringLiteral("Ounces"), QStringLiteral("3")},
-                            {QStringLiteral("Species"), QStringLiteral("'Cobia'")},
-                            {QStringLiteral("TimeOfDay"), QStringLiteral("'6:30 AM'")},
-                            {QStringLiteral("Boat"), QStringLiteral("'Miss Linda'")},
-                            {QStringLiteral("Weather"), QStringLiteral("'Rain - Light'")},
-                            {QStringLiteral("Wind"), QStringLiteral("'Southwest'")},
-                            {QStringLiteral("OSTemp"), QStringLiteral("-5")},
-                            {QStringLiteral("Qty"), QStringLiteral("14")},
-                            {QStringLiteral("Notes"), quoted(QStringLiteral("one\ntwo"))}});
+    insertCatch(folder, 1,
+        { { QStringLiteral("WaterType"), QStringLiteral("'Saltwater'") },
+            { QStringLiteral("Location"), QStringLiteral("'Destin Pass'") },
+            { QStringLiteral("CaughtDate"), QStringLiteral("'2003-02-01 14:30:00'") },
+            { QStringLiteral("CatchType"), QStringLiteral("'Multiple Fish'") },
+            { QStringLiteral("Pounds"), QStringLiteral("12") }, { QStringLiteral("Ounces"), QStringLiteral("3") },
+            { QStringLiteral("Species"), QStringLiteral("'Cobia'") },
+            { QStringLiteral("TimeOfDay"), QStringLiteral("'6:30 AM'") },
+            { QStringLiteral("Boat"), QStringLiteral("'Miss Linda'") },
+            { QStringLiteral("Weather"), QStringLiteral("'Rain - Light'") },
+            { QStringLiteral("Wind"), QStringLiteral("'Southwest'") },
+            { QStringLiteral("OSTemp"), QStringLiteral("-5") }, { QStringLiteral("Qty"), QStringLiteral("14") },
+            { QStringLiteral("Notes"), quoted(QStringLiteral("one\ntwo")) } });
     // Water type and catch type are compared exactly: anything else than the first caption is the second.
-    insertCatch(folder, 2, {{QStringLiteral("WaterType"), QStringLiteral("'freshwater'")},
-                            {QStringLiteral("CatchType"), QStringLiteral("'Single Fish'")},
-                            {QStringLiteral("Wind"), QStringLiteral("''")},
-                            {QStringLiteral("CaughtDate"), QStringLiteral("'2008-08-08'")}});
+    insertCatch(folder, 2,
+        { { QStringLiteral("WaterType"), QStringLiteral("'freshwater'") },
+            { QStringLiteral("CatchType"), QStringLiteral("'Single Fish'") },
+            { QStringLiteral("Wind"), QStringLiteral("''") },
+            { QStringLiteral("CaughtDate"), QStringLiteral("'2008-08-08'") } });
     frmCatch window;
     showActive(window);
     const QString edit = QStringLiteral("Edit");
@@ -996,10 +1043,18 @@ void tst_frmCatch::clickLoadsTheRecordWithItsStoredDate()
     QCOMPARE(cbo(window, edit, 1)->currentText(), QStringLiteral("Rain - Light"));
     QCOMPARE(cbo(window, edit, 2)->currentText(), QStringLiteral("Southwest"));
     const QStringList texts = {
-        QStringLiteral("Destin Pass"), QStringLiteral("12"),       QStringLiteral("3"),
-        QStringLiteral("6:30 AM"),     QStringLiteral("Ultralight"), QStringLiteral("Spinning"),
-        QStringLiteral("Cricket"),     QStringLiteral("Miss Linda"), QStringLiteral("-5"),
-        QStringLiteral("71"),          QStringLiteral("6"),          QStringLiteral("14"),
+        QStringLiteral("Destin Pass"),
+        QStringLiteral("12"),
+        QStringLiteral("3"),
+        QStringLiteral("6:30 AM"),
+        QStringLiteral("Ultralight"),
+        QStringLiteral("Spinning"),
+        QStringLiteral("Cricket"),
+        QStringLiteral("Miss Linda"),
+        QStringLiteral("-5"),
+        QStringLiteral("71"),
+        QStringLiteral("6"),
+        QStringLiteral("14"),
     };
     for (int i = 0; i < 12; ++i)
         QCOMPARE(txt(window, edit, i)->text(), texts.at(i));
@@ -1023,11 +1078,26 @@ namespace {
 QString storedImage(const TestProgramFolder &folder, const QString &catchId)
 {
     static const QStringList columns = {
-        QStringLiteral("ID"),       QStringLiteral("CatchID"),   QStringLiteral("WaterType"), QStringLiteral("Location"),
-        QStringLiteral("CatchType"), QStringLiteral("Species"),  QStringLiteral("Pounds"),    QStringLiteral("Ounces"),
-        QStringLiteral("CaughtDate"), QStringLiteral("TimeOfDay"), QStringLiteral("Rod"),     QStringLiteral("Reel"),
-        QStringLiteral("Bait"),     QStringLiteral("Boat"),      QStringLiteral("Weather"),   QStringLiteral("Wind"),
-        QStringLiteral("OSTemp"),   QStringLiteral("WaterTemp"), QStringLiteral("Depth"),     QStringLiteral("Qty"),
+        QStringLiteral("ID"),
+        QStringLiteral("CatchID"),
+        QStringLiteral("WaterType"),
+        QStringLiteral("Location"),
+        QStringLiteral("CatchType"),
+        QStringLiteral("Species"),
+        QStringLiteral("Pounds"),
+        QStringLiteral("Ounces"),
+        QStringLiteral("CaughtDate"),
+        QStringLiteral("TimeOfDay"),
+        QStringLiteral("Rod"),
+        QStringLiteral("Reel"),
+        QStringLiteral("Bait"),
+        QStringLiteral("Boat"),
+        QStringLiteral("Weather"),
+        QStringLiteral("Wind"),
+        QStringLiteral("OSTemp"),
+        QStringLiteral("WaterTemp"),
+        QStringLiteral("Depth"),
+        QStringLiteral("Qty"),
         QStringLiteral("Notes"),
     };
     QStringList parts;
@@ -1045,11 +1115,16 @@ void tst_frmCatch::updateWithoutAnEditStoresTheRecordUnchanged_data()
     QTest::addColumn<QString>("literal"); // as written by another program, straight into the file
 
     QTest::newRow("location of 60 characters") << "Location" << quoted(QStringLiteral("Lake ").repeated(11) + "Shore");
-    QTest::newRow("time of day of 40 characters") << "TimeOfDay" << quoted(QStringLiteral("early ").repeated(6) + "dawn");
-    QTest::newRow("pounds wider than its box") << "Pounds" << "12345";
-    QTest::newRow("a date before the picker's first") << "CaughtDate" << "'1999-06-15'";
-    QTest::newRow("a date with a time") << "CaughtDate" << "'2003-02-01 14:30:00'";
-    QTest::newRow("no date") << "CaughtDate" << "''";
+    QTest::newRow("time of day of 40 characters")
+        << "TimeOfDay" << quoted(QStringLiteral("early ").repeated(6) + "dawn");
+    QTest::newRow("pounds wider than its box") << "Pounds"
+                                               << "12345";
+    QTest::newRow("a date before the picker's first") << "CaughtDate"
+                                                      << "'1999-06-15'";
+    QTest::newRow("a date with a time") << "CaughtDate"
+                                        << "'2003-02-01 14:30:00'";
+    QTest::newRow("no date") << "CaughtDate"
+                             << "''";
     QTest::newRow("notes with every kind of line break")
         << "Notes" << quoted(QStringLiteral("a\u00A0b\u2028c\u2029d\r\ne\rf\ng\r\n\r\nh"));
 }
@@ -1062,8 +1137,8 @@ void tst_frmCatch::updateWithoutAnEditStoresTheRecordUnchanged()
     // GIVEN a record written by another program, and one before it with a date of its own
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
-    insertCatch(folder, 1, {{QStringLiteral("CaughtDate"), QStringLiteral("'2011-01-05'")}});
-    insertCatch(folder, 2, {{column, literal}});
+    insertCatch(folder, 1, { { QStringLiteral("CaughtDate"), QStringLiteral("'2011-01-05'") } });
+    insertCatch(folder, 2, { { column, literal } });
     const QString before = storedImage(folder, QStringLiteral("C-2"));
     frmCatch window;
     showActive(window);
@@ -1118,8 +1193,9 @@ void tst_frmCatch::updateRewritesTheClickedRecordEvenAfterTheSelectionMoves()
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
     insertCatch(folder, 1);
-    insertCatch(folder, 2, {{QStringLiteral("CatchType"), QStringLiteral("'Multiple Fish'")},
-                            {QStringLiteral("Qty"), QStringLiteral("12")}});
+    insertCatch(folder, 2,
+        { { QStringLiteral("CatchType"), QStringLiteral("'Multiple Fish'") },
+            { QStringLiteral("Qty"), QStringLiteral("12") } });
     insertCatch(folder, 3);
     frmCatch window;
     showActive(window);
@@ -1144,7 +1220,7 @@ void tst_frmCatch::updateRewritesTheClickedRecordEvenAfterTheSelectionMoves()
     QCOMPARE(stored(folder, QStringLiteral("C-3"), QStringLiteral("Location")), QStringLiteral("Mill Pond"));
     QCOMPARE(stored(folder, QStringLiteral("C-1"), QStringLiteral("Location")), QStringLiteral("Mill Pond"));
     QCOMPARE(listColumn(window, CatchListModel::ID),
-             (QStringList{QStringLiteral("C-1"), QStringLiteral("C-2"), QStringLiteral("C-3")}));
+        (QStringList { QStringLiteral("C-1"), QStringLiteral("C-2"), QStringLiteral("C-3") }));
     QCOMPARE(listColumn(window, CatchListModel::Location).at(1), QStringLiteral("Changed Lake"));
     QVERIFY(txt(window, edit, 0)->text().isEmpty());
     QVERIFY(lvCatch(window)->hasFocus());
@@ -1169,10 +1245,10 @@ void tst_frmCatch::deleteRemovesTheClickedRecordEvenAfterTheSelectionMoves()
     button(window, QStringLiteral("cmdDeleteEdit"))->click();
 
     QCOMPARE(described(boxes).value(0),
-             question(QStringLiteral("Delete this Catch Record?\r\n\r\nOnce deleted it can't be recovered!"),
-                      QStringLiteral("** WARNING **")));
+        question(QStringLiteral("Delete this Catch Record?\r\n\r\nOnce deleted it can't be recovered!"),
+            QStringLiteral("** WARNING **")));
     QCOMPARE(stored(folder, QStringLiteral("C-2"), QStringLiteral("COUNT(*)")), QStringLiteral("0"));
-    QCOMPARE(listColumn(window, CatchListModel::ID), (QStringList{QStringLiteral("C-1"), QStringLiteral("C-3")}));
+    QCOMPARE(listColumn(window, CatchListModel::ID), (QStringList { QStringLiteral("C-1"), QStringLiteral("C-3") }));
     QVERIFY(lblID(window)->text().isEmpty());
     QVERIFY(window.isVisible());
 }
@@ -1193,8 +1269,9 @@ void tst_frmCatch::decliningTheDeleteKeepsTheRecordAndEmptiesThePanel()
     button(window, QStringLiteral("cmdDeleteEdit"))->click();
 
     QCOMPARE(boxes.shown.size(), 2);
-    QCOMPARE(describe(boxes.shown.at(1)), boxText(QStringLiteral("Creelix"), "exclamation", "ok", "ok",
-                                                  QStringLiteral("Catch Record was NOT Deleted! ")));
+    QCOMPARE(describe(boxes.shown.at(1)),
+        boxText(
+            QStringLiteral("Creelix"), "exclamation", "ok", "ok", QStringLiteral("Catch Record was NOT Deleted! ")));
     QCOMPARE(storedCount(folder), 2);
     QCOMPARE(window.catchList()->rowCount(), 2);
     QVERIFY(lblID(window)->text().isEmpty());
@@ -1207,8 +1284,10 @@ void tst_frmCatch::updateOrDeleteBeforeAnyClickAsksForARecord_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("update") << "cmdUpdate" << "Select a record to update! ";
-    QTest::newRow("delete") << "cmdDeleteEdit" << "Select a record to delete! ";
+    QTest::newRow("update") << "cmdUpdate"
+                            << "Select a record to update! ";
+    QTest::newRow("delete") << "cmdDeleteEdit"
+                            << "Select a record to delete! ";
 }
 
 void tst_frmCatch::updateOrDeleteBeforeAnyClickAsksForARecord()
@@ -1224,7 +1303,7 @@ void tst_frmCatch::updateOrDeleteBeforeAnyClickAsksForARecord()
 
     button(window, name)->click();
 
-    QCOMPARE(described(boxes), QStringList{boxText(QStringLiteral("Creelix"), "exclamation", "ok", "ok", message)});
+    QCOMPARE(described(boxes), QStringList { boxText(QStringLiteral("Creelix"), "exclamation", "ok", "ok", message) });
     QCOMPARE(storedCount(folder), 1);
     QCOMPARE(stored(folder, QStringLiteral("C-1"), QStringLiteral("Location")), QStringLiteral("Mill Pond"));
 }
@@ -1266,10 +1345,12 @@ void tst_frmCatch::headerClicksToggleTheDirectionWhateverTheColumn()
 {
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
-    const QList<std::pair<int, const char *>> rows = {{9, "bass pond"}, {10, "Bayou Teche"}, {2, "alder creek"}};
+    const QList<std::pair<int, const char *>> rows
+        = { { 9, "bass pond" }, { 10, "Bayou Teche" }, { 2, "alder creek" } };
     for (int i = 0; i < rows.size(); ++i)
-        insertCatch(folder, i + 1, {{QStringLiteral("Pounds"), QString::number(rows.at(i).first)},
-                                    {QStringLiteral("Location"), quoted(QString::fromLatin1(rows.at(i).second))}});
+        insertCatch(folder, i + 1,
+            { { QStringLiteral("Pounds"), QString::number(rows.at(i).first) },
+                { QStringLiteral("Location"), quoted(QString::fromLatin1(rows.at(i).second)) } });
     frmCatch window;
     showActive(window);
     QHeaderView *header = lvCatch(window)->horizontalHeader();
@@ -1278,18 +1359,18 @@ void tst_frmCatch::headerClicksToggleTheDirectionWhateverTheColumn()
     clickHeader(window, CatchListModel::Pounds);
     QCOMPARE(window.sortOrder(), Qt::DescendingOrder);
     QCOMPARE(listColumn(window, CatchListModel::Pounds),
-             (QStringList{QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("2")}));
+        (QStringList { QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("2") }));
     QCOMPARE(header->sortIndicatorSection(), int(CatchListModel::Pounds));
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
 
     clickHeader(window, CatchListModel::Location);
     QCOMPARE(listColumn(window, CatchListModel::Location),
-             (QStringList{QStringLiteral("alder creek"), QStringLiteral("bass pond"), QStringLiteral("Bayou Teche")}));
+        (QStringList { QStringLiteral("alder creek"), QStringLiteral("bass pond"), QStringLiteral("Bayou Teche") }));
     QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
 
     clickHeader(window, CatchListModel::Location);
     QCOMPARE(listColumn(window, CatchListModel::Location),
-             (QStringList{QStringLiteral("Bayou Teche"), QStringLiteral("bass pond"), QStringLiteral("alder creek")}));
+        (QStringList { QStringLiteral("Bayou Teche"), QStringLiteral("bass pond"), QStringLiteral("alder creek") }));
     QCOMPARE(window.sortOrder(), Qt::DescendingOrder);
 
     // A refill lists the catches as delivered; the direction carries on from where it was.
@@ -1297,12 +1378,12 @@ void tst_frmCatch::headerClicksToggleTheDirectionWhateverTheColumn()
     boxes.answer(MessageAnswer::Yes);
     button(window, QStringLiteral("cmdSaveAdd"))->click();
     QCOMPARE(listColumn(window, CatchListModel::ID),
-             (QStringList{QStringLiteral("C-1"), QStringLiteral("C-2"), QStringLiteral("C-3"), QStringLiteral("C-4")}));
+        (QStringList { QStringLiteral("C-1"), QStringLiteral("C-2"), QStringLiteral("C-3"), QStringLiteral("C-4") }));
     QCOMPARE(header->sortIndicatorSection(), -1);
     clickHeader(window, CatchListModel::Pounds);
     QCOMPARE(window.sortOrder(), Qt::AscendingOrder);
     QCOMPARE(listColumn(window, CatchListModel::Pounds),
-             (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("10")}));
+        (QStringList { QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("10") }));
     QVERIFY(!ScreenPointer::isBusy());
 }
 
@@ -1314,11 +1395,21 @@ void tst_frmCatch::enterMovesToTheNextField_data()
     QTest::addColumn<QString>("to");
 
     const char *const chain[][2] = {
-        {"txt#(0)", "datBox#"},    {"txt#(1)", "txt#(2)"},    {"txt#(2)", "cboBox#(0)"},
-        {"cboBox#(0)", "txt#(3)"}, {"txt#(3)", "txt#(4)"},    {"txt#(4)", "txt#(5)"},
-        {"txt#(5)", "txt#(6)"},    {"txt#(6)", "txt#(7)"},    {"txt#(7)", "cboBox#(1)"},
-        {"cboBox#(1)", "cboBox#(2)"}, {"cboBox#(2)", "txt#(8)"}, {"txt#(8)", "txt#(9)"},
-        {"txt#(9)", "txt#(10)"},   {"txt#(10)", "txt#(11)"},  {"txt#(11)", "rtBox#"},
+        { "txt#(0)", "datBox#" },
+        { "txt#(1)", "txt#(2)" },
+        { "txt#(2)", "cboBox#(0)" },
+        { "cboBox#(0)", "txt#(3)" },
+        { "txt#(3)", "txt#(4)" },
+        { "txt#(4)", "txt#(5)" },
+        { "txt#(5)", "txt#(6)" },
+        { "txt#(6)", "txt#(7)" },
+        { "txt#(7)", "cboBox#(1)" },
+        { "cboBox#(1)", "cboBox#(2)" },
+        { "cboBox#(2)", "txt#(8)" },
+        { "txt#(8)", "txt#(9)" },
+        { "txt#(9)", "txt#(10)" },
+        { "txt#(10)", "txt#(11)" },
+        { "txt#(11)", "rtBox#" },
     };
     for (const QString &panel : panels) {
         for (const auto &link : chain) {
@@ -1348,7 +1439,7 @@ void tst_frmCatch::enterMovesToTheNextField()
     start->setFocus();
     QVERIFY(start->hasFocus());
 
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
         start->setFocus();
         QTest::keyClick(start, key);
         QVERIFY2(target->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
@@ -1422,7 +1513,7 @@ void tst_frmCatch::optionCaptionIsBlueWhileItHasTheFocus_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("chosen");
     for (const QString &panel : panels) {
-        for (const char *pair : {"optWater", "optCatch"}) {
+        for (const char *pair : { "optWater", "optCatch" }) {
             for (int i = 0; i < 2; ++i) {
                 const QString name = indexed(QLatin1String(pair) + panel, i);
                 QTest::newRow(qPrintable(name)) << name << (i == 1);
@@ -1483,7 +1574,8 @@ void tst_frmCatch::closingAsksOnlyThroughCloseThisForm()
     } else {
         boxes.answer(how == QLatin1String("Yes") ? MessageAnswer::Yes : MessageAnswer::No);
         button(window, QStringLiteral("cmdExit"))->click();
-        QCOMPARE(described(boxes), QStringList{question(QStringLiteral("Are you sure you want to close this form? "))});
+        QCOMPARE(
+            described(boxes), QStringList { question(QStringLiteral("Are you sure you want to close this form? ")) });
     }
     QCOMPARE(window.isVisible(), !closed);
 }

@@ -25,8 +25,8 @@ Run creelixCliOn(const QString &database, QStringList arguments)
     process.start(QStringLiteral(CREELIX_CLI), arguments);
     if (!process.waitForFinished(120000))
         qFatal("creelix-cli did not finish");
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+        QString::fromUtf8(process.readAllStandardError()) };
 }
 
 Run creelixCli(const TestProgramFolder &folder, const QStringList &arguments)
@@ -49,9 +49,9 @@ void writeFile(const QString &fileName, const QByteArray &bytes)
 
 QString stored(const TestProgramFolder &folder)
 {
-    return folder.scalar(QStringLiteral(
-        "SELECT ifnull(group_concat(CaughtDate || ' ' || Species || ifnull(' ' || nullif(WaterType, ''), ''), ', '), '') "
-        "FROM (SELECT * FROM tblMain ORDER BY ID)"));
+    return folder.scalar(QStringLiteral("SELECT ifnull(group_concat(CaughtDate || ' ' || Species || ifnull(' ' || "
+                                        "nullif(WaterType, ''), ''), ', '), '') "
+                                        "FROM (SELECT * FROM tblMain ORDER BY ID)"));
 }
 
 } // namespace
@@ -96,36 +96,43 @@ void tst_CreelixCli::importSaysWhatHappenedInItsExitStatus_data()
     QTest::newRow("clean") << clean << QStringList() << 0 << both << QStringLiteral("Added: 2") << false;
     QTest::newRow("a rejected row") << oneBad << QStringList() << 1 << walleye
                                     << QStringLiteral("Row 3 rejected: Weight \"heavy\": not a weight") << false;
-    QTest::newRow("strict") << oneBad << QStringList{QStringLiteral("--strict")} << 1 << QString()
+    QTest::newRow("strict") << oneBad << QStringList { QStringLiteral("--strict") } << 1 << QString()
                             << QStringLiteral("To add: 1 (nothing stored)") << false;
-    QTest::newRow("dry run") << clean << QStringList{QStringLiteral("--dry-run")} << 0 << QString()
+    QTest::newRow("dry run") << clean << QStringList { QStringLiteral("--dry-run") } << 0 << QString()
                              << QStringLiteral("To add: 2 (nothing stored)") << false;
-    QTest::newRow("a column mapped by name") << QByteArray("When,Fish\n2024-06-15,Walleye\n")
-                                             << QStringList{QStringLiteral("--map"), QStringLiteral("When=CaughtDate")}
-                                             << 0 << walleye << QStringLiteral("Added: 1") << false;
-    QTest::newRow("a column mapped by number") << QByteArray("When,Fish\n2024-06-15,Walleye\n")
-                                               << QStringList{QStringLiteral("--map"), QStringLiteral("1=CaughtDate")}
-                                               << 0 << walleye << QStringLiteral("Added: 1") << false;
-    QTest::newRow("a map to no field") << clean << QStringList{QStringLiteral("--map"), QStringLiteral("Fish=Length")}
-                                       << 2 << QString() << QStringLiteral("--map Fish=Length: the field must be one of") << false;
-    QTest::newRow("swappable dates, unanswered") << swappable << QStringList() << 1 << QString()
-                                                 << QStringLiteral("say which with --day-first or --month-first") << false;
-    QTest::newRow("day first") << swappable << QStringList{QStringLiteral("--day-first")} << 0
+    QTest::newRow("a column mapped by name")
+        << QByteArray("When,Fish\n2024-06-15,Walleye\n")
+        << QStringList { QStringLiteral("--map"), QStringLiteral("When=CaughtDate") } << 0 << walleye
+        << QStringLiteral("Added: 1") << false;
+    QTest::newRow("a column mapped by number")
+        << QByteArray("When,Fish\n2024-06-15,Walleye\n")
+        << QStringList { QStringLiteral("--map"), QStringLiteral("1=CaughtDate") } << 0 << walleye
+        << QStringLiteral("Added: 1") << false;
+    QTest::newRow("a map to no field") << clean
+                                       << QStringList { QStringLiteral("--map"), QStringLiteral("Fish=Length") } << 2
+                                       << QString() << QStringLiteral("--map Fish=Length: the field must be one of")
+                                       << false;
+    QTest::newRow("swappable dates, unanswered")
+        << swappable << QStringList() << 1 << QString() << QStringLiteral("say which with --day-first or --month-first")
+        << false;
+    QTest::newRow("day first") << swappable << QStringList { QStringLiteral("--day-first") } << 0
                                << QStringLiteral("2024-05-06 Walleye") << QStringLiteral("Added: 1") << false;
-    QTest::newRow("month first") << swappable << QStringList{QStringLiteral("--month-first")} << 0
+    QTest::newRow("month first") << swappable << QStringList { QStringLiteral("--month-first") } << 0
                                  << QStringLiteral("2024-06-05 Walleye") << QStringLiteral("Added: 1") << false;
-    QTest::newRow("a quote never closed") << QByteArray("Date,Fish\n2024-06-15,\"Walleye\n2024-06-16,Perch\n")
-                                          << QStringList() << 2 << QString() << QStringLiteral("could not be read") << false;
+    QTest::newRow("a quote never closed")
+        << QByteArray("Date,Fish\n2024-06-15,\"Walleye\n2024-06-16,Perch\n") << QStringList() << 2 << QString()
+        << QStringLiteral("could not be read") << false;
     QTest::newRow("a store that fails") << clean << QStringList() << 2 << QString()
                                         << QStringLiteral("Nothing was imported: ") << true;
     QTest::newRow("one water type for the whole file")
-        << clean << QStringList{QStringLiteral("--water-type"), QStringLiteral("saltwater")} << 0
-        << QStringLiteral("2024-06-15 Walleye Saltwater, 2024-06-16 Perch Saltwater") << QStringLiteral("Added: 2") << false;
+        << clean << QStringList { QStringLiteral("--water-type"), QStringLiteral("saltwater") } << 0
+        << QStringLiteral("2024-06-15 Walleye Saltwater, 2024-06-16 Perch Saltwater") << QStringLiteral("Added: 2")
+        << false;
     QTest::newRow("a water type of no kind")
-        << clean << QStringList{QStringLiteral("--water-type"), QStringLiteral("brackish")} << 2 << QString()
+        << clean << QStringList { QStringLiteral("--water-type"), QStringLiteral("brackish") } << 2 << QString()
         << QStringLiteral("--water-type must be Freshwater or Saltwater.") << false;
     QTest::newRow("a catch type of no kind")
-        << clean << QStringList{QStringLiteral("--catch-type"), QStringLiteral("two")} << 2 << QString()
+        << clean << QStringList { QStringLiteral("--catch-type"), QStringLiteral("two") } << 2 << QString()
         << QStringLiteral("--catch-type must be Single Fish or Multiple Fish.") << false;
 }
 
@@ -147,7 +154,7 @@ void tst_CreelixCli::importSaysWhatHappenedInItsExitStatus()
         QCOMPARE(openSqlite(folder.databasePath(), SQLITE_OPEN_READWRITE, &holder), SQLITE_OK);
         QCOMPARE(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     }
-    const Run run = creelixCli(folder, QStringList{QStringLiteral("import"), csv} + options);
+    const Run run = creelixCli(folder, QStringList { QStringLiteral("import"), csv } + options);
     sqlite3_close(holder);
 
     QCOMPARE(run.status, status);
@@ -166,7 +173,7 @@ void tst_CreelixCli::aMillionRowsWithOneBadRowStoreNothingUnderStrict()
     file += "2024-06-15,Walleye,Lake,one cell too many\n";
     writeFile(csv, file);
 
-    const Run run = creelixCli(folder, {QStringLiteral("import"), csv, QStringLiteral("--strict")});
+    const Run run = creelixCli(folder, { QStringLiteral("import"), csv, QStringLiteral("--strict") });
 
     QCOMPARE(run.status, 1);
     QVERIFY2(run.out.contains(QLatin1String("To add: 1000000 (nothing stored)")), qPrintable(run.out.left(300)));
@@ -181,7 +188,7 @@ void tst_CreelixCli::exportWritesEveryCatchInRecordOrder()
                                "(5, 'C-5', 'Perch', '2024-06-16'), (2, 'C-2', 'Walleye', '2024-06-15');"));
     const QString csv = folder.path() + QStringLiteral("/out.csv");
 
-    const Run run = creelixCli(folder, {QStringLiteral("export"), csv});
+    const Run run = creelixCli(folder, { QStringLiteral("export"), csv });
 
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out.trimmed(), QStringLiteral("2 catches exported to %1").arg(csv));
@@ -191,7 +198,8 @@ void tst_CreelixCli::exportWritesEveryCatchInRecordOrder()
     QVERIFY(lines.at(1).startsWith("\"2\",\"C-2\""));
     QVERIFY(lines.at(2).startsWith("\"5\",\"C-5\""));
 
-    const Run refused = creelixCli(folder, {QStringLiteral("export"), folder.path() + QStringLiteral("/no/such/out.csv")});
+    const Run refused
+        = creelixCli(folder, { QStringLiteral("export"), folder.path() + QStringLiteral("/no/such/out.csv") });
     QCOMPARE(refused.status, 2);
     QVERIFY(refused.err.contains(QLatin1String("The catches were NOT exported")));
 }
@@ -199,12 +207,12 @@ void tst_CreelixCli::exportWritesEveryCatchInRecordOrder()
 void tst_CreelixCli::usageIsTheAnswerToHelpAndTheComplaintOtherwise()
 {
     TestProgramFolder folder;
-    const Run help = creelixCli(folder, {QStringLiteral("--help")});
+    const Run help = creelixCli(folder, { QStringLiteral("--help") });
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.contains(QLatin1String("creelix-cli import FILE")));
     QVERIFY(help.err.isEmpty());
 
-    const Run wrong = creelixCli(folder, {QStringLiteral("impotr")});
+    const Run wrong = creelixCli(folder, { QStringLiteral("impotr") });
     QCOMPARE(wrong.status, 2);
     QVERIFY(wrong.out.isEmpty());
     QVERIFY(wrong.err.contains(QLatin1String("creelix-cli backup")));
@@ -214,7 +222,7 @@ void tst_CreelixCli::everyCommandRefusesAHostileLogAndLeavesItAsItIs_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<HostileLog>("log");
-    for (const QString &command : {QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("backup")}) {
+    for (const QString &command : { QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("backup") }) {
         for (const HostileLog &log : hostileLogs())
             QTest::newRow(qPrintable(command + QLatin1String(", ") + log.name)) << command << log;
     }
@@ -232,7 +240,7 @@ void tst_CreelixCli::everyCommandRefusesAHostileLogAndLeavesItAsItIs()
     const QString csv = dir.filePath(QStringLiteral("catches.csv"));
     writeFile(csv, "Date,Fish\n2024-06-15,Walleye\n");
 
-    QStringList arguments{command};
+    QStringList arguments { command };
     if (command != QLatin1String("backup"))
         arguments << csv;
     const Run run = creelixCliOn(database, arguments);
@@ -266,15 +274,17 @@ void tst_CreelixCli::exportWritesOnlyToRegularFiles()
         target = dir.filePath(target);
         QVERIFY(QDir().mkdir(target));
     }
-    struct stat before {};
+    struct stat before {
+    };
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
 
-    const Run run = creelixCli(folder, {QStringLiteral("export"), target});
+    const Run run = creelixCli(folder, { QStringLiteral("export"), target });
 
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(problem), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
-    struct stat after {};
+    struct stat after {
+    };
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
     QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
     QCOMPARE(after.st_ino, before.st_ino);
@@ -283,7 +293,7 @@ void tst_CreelixCli::exportWritesOnlyToRegularFiles()
 void tst_CreelixCli::importOfAnEndlessDeviceIsRefusedAtItsCap()
 {
     TestProgramFolder folder;
-    const Run run = creelixCli(folder, {QStringLiteral("import"), QStringLiteral("/dev/zero")});
+    const Run run = creelixCli(folder, { QStringLiteral("import"), QStringLiteral("/dev/zero") });
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(QLatin1String("larger than 1024 MB")), qPrintable(run.err));
 }
@@ -304,7 +314,7 @@ void tst_CreelixCli::theErrorLogOfAnotherLogNeverLandsBesideALoneFile()
     const QString programLog = QFileInfo(QStringLiteral(CREELIX_CLI)).absolutePath() + QLatin1String("/error.log");
     const QByteArray programLogBefore = contents(programLog);
 
-    const Run run = creelixCliOn(database, {QStringLiteral("backup")});
+    const Run run = creelixCliOn(database, { QStringLiteral("backup") });
 
     QCOMPARE(run.status, 2);
     QVERIFY(!QFile::exists(lone.filePath(QStringLiteral("error.log"))));
@@ -314,7 +324,7 @@ void tst_CreelixCli::theErrorLogOfAnotherLogNeverLandsBesideALoneFile()
     // A data folder's own log keeps its entries with it.
     TestProgramFolder other;
     makeHostileLog(other.databasePath(), hostileLogs().first());
-    QCOMPARE(creelixCli(other, {QStringLiteral("backup")}).status, 2);
+    QCOMPARE(creelixCli(other, { QStringLiteral("backup") }).status, 2);
     QVERIFY(contents(other.errorLogPath()).contains("Backup"));
 }
 
@@ -329,19 +339,20 @@ void tst_CreelixCli::cleanCopiesTheCatchesOfARefusedLogIntoASoundOne()
     const QByteArray before = contents(folder.databasePath());
     const QString copy = folder.path() + QLatin1String("/sound.tfn");
 
-    const Run run = creelixCli(folder, {QStringLiteral("clean"), copy});
+    const Run run = creelixCli(folder, { QStringLiteral("clean"), copy });
 
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.contains(QLatin1String("(1 catches)")), qPrintable(run.out + run.err));
     QCOMPARE(contents(folder.databasePath()), before);
     QCOMPARE(databaseFileProblem(copy), QString());
     QCOMPARE(TestProgramFolder::scalarOn(copy, QStringLiteral("SELECT group_concat(CatchID || Species) FROM tblMain")),
-             QStringLiteral("C-1Perch"));
-    QCOMPARE(TestProgramFolder::scalarOn(copy, QStringLiteral("SELECT FullName FROM tblOwner")), QStringLiteral("Ann Angler"));
+        QStringLiteral("C-1Perch"));
+    QCOMPARE(TestProgramFolder::scalarOn(copy, QStringLiteral("SELECT FullName FROM tblOwner")),
+        QStringLiteral("Ann Angler"));
     // The record number of the catch deleted before is still never used again.
     QCOMPARE(TestProgramFolder::scalarOn(copy, QStringLiteral("SELECT seq FROM sqlite_sequence")), QStringLiteral("2"));
 
-    const Run again = creelixCli(folder, {QStringLiteral("clean"), copy});
+    const Run again = creelixCli(folder, { QStringLiteral("clean"), copy });
     QCOMPARE(again.status, 2);
     QVERIFY(again.err.contains(QLatin1String("is there already")));
 }
@@ -359,10 +370,10 @@ void tst_CreelixCli::aLogTheUserMayNotReadIsSaidSo()
     QCOMPARE(::chmod(QFile::encodeName(database).constData(), 0600), 0);
 
     QProcess process;
-    process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                              QStringLiteral("--clear-groups"), QStringLiteral(CREELIX_CLI),
-                                              QStringLiteral("export"), QStringLiteral("/dev/null"),
-                                              QStringLiteral("--database"), database});
+    process.start(QStringLiteral("setpriv"),
+        { QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+            QStringLiteral(CREELIX_CLI), QStringLiteral("export"), QStringLiteral("/dev/null"),
+            QStringLiteral("--database"), database });
     QVERIFY(process.waitForFinished(60000));
 
     QCOMPARE(process.exitCode(), 2);

@@ -41,24 +41,31 @@ void tst_ErrorLog::entryLines_data()
     const QString init = QStringLiteral("Initialize Database Connection");
 
     QTest::newRow("method, new file") << method << true << add << qint64(14)
-        << QStringList{dash, libraryBanner, dash, blank, when + QLatin1String(" Error: 14"), add, dash,
-                       QStringLiteral("boom"), dash};
-    QTest::newRow("method, present file") << method << false << add << qint64(14)
-        << QStringList{blank, when + QLatin1String("Error: 14"), add, dash, QStringLiteral("boom"), dash};
-    QTest::newRow("method, negative number") << method << false << add << qint64(-5)
-        << QStringList{blank, when + QLatin1String("Error: -5"), add, dash, QStringLiteral("boom"), dash};
-    QTest::newRow("construction, new file") << construction << true << init << qint64(91)
-        << QStringList{dash, libraryBanner, dash, blank, when + QLatin1String(" Error: 91"), init, dash,
-                       QStringLiteral("boom"), shortDash};
-    QTest::newRow("construction, present file") << construction << false << init << qint64(91)
-        << QStringList{blank, QStringLiteral("% Error Information %"), when + QLatin1String("Error: 91"), init,
-                       dash, QStringLiteral("boom"), shortDash};
+                                      << QStringList { dash, libraryBanner, dash, blank,
+                                             when + QLatin1String(" Error: 14"), add, dash, QStringLiteral("boom"),
+                                             dash };
+    QTest::newRow("method, present file")
+        << method << false << add << qint64(14)
+        << QStringList { blank, when + QLatin1String("Error: 14"), add, dash, QStringLiteral("boom"), dash };
+    QTest::newRow("method, negative number")
+        << method << false << add << qint64(-5)
+        << QStringList { blank, when + QLatin1String("Error: -5"), add, dash, QStringLiteral("boom"), dash };
+    QTest::newRow("construction, new file")
+        << construction << true << init << qint64(91)
+        << QStringList { dash, libraryBanner, dash, blank, when + QLatin1String(" Error: 91"), init, dash,
+               QStringLiteral("boom"), shortDash };
+    QTest::newRow("construction, present file")
+        << construction << false << init << qint64(91)
+        << QStringList { blank, QStringLiteral("% Error Information %"), when + QLatin1String("Error: 91"), init, dash,
+               QStringLiteral("boom"), shortDash };
     QTest::newRow("start-up, new file") << startUp << true << startUpLogLabel << qint64(91)
-        << QStringList{dash, mainBanner, dash, blank, when + QLatin1String("Error: 91"), startUpLogLabel,
-                       QStringLiteral("---"), QStringLiteral("boom"), dash};
-    QTest::newRow("start-up, negative number") << startUp << false << startUpLogLabel << qint64(-5)
-        << QStringList{blank, when + QLatin1String("Error:-5"), startUpLogLabel, QStringLiteral("---"),
-                       QStringLiteral("boom"), dash};
+                                        << QStringList { dash, mainBanner, dash, blank,
+                                               when + QLatin1String("Error: 91"), startUpLogLabel,
+                                               QStringLiteral("---"), QStringLiteral("boom"), dash };
+    QTest::newRow("start-up, negative number")
+        << startUp << false << startUpLogLabel << qint64(-5)
+        << QStringList { blank, when + QLatin1String("Error:-5"), startUpLogLabel, QStringLiteral("---"),
+               QStringLiteral("boom"), dash };
 }
 
 void tst_ErrorLog::entryLines()
@@ -70,21 +77,22 @@ void tst_ErrorLog::entryLines()
     QFETCH(QStringList, expected);
 
     const QDateTime moment(QDate(2007, 8, 28), QTime(20, 24, 9));
-    const ErrorLogEvent event{ErrorLogEntry(kind), label, number, QStringLiteral("boom")};
+    const ErrorLogEvent event { ErrorLogEntry(kind), label, number, QStringLiteral("boom") };
     QCOMPARE(errorLogLines(event, fileIsNew, moment), expected);
 }
 
 void tst_ErrorLog::appendsBannerOnlyToANewFile()
 {
     TestProgramFolder folder;
-    AppendErrorLog({ErrorLogEntry::StartUp, startUpLogLabel, 91, QStringLiteral("Object variable not set")});
-    AppendErrorLog({ErrorLogEntry::Method, QStringLiteral("AddOwner - DLL Function"), 14, QStringLiteral("x")});
+    AppendErrorLog({ ErrorLogEntry::StartUp, startUpLogLabel, 91, QStringLiteral("Object variable not set") });
+    AppendErrorLog({ ErrorLogEntry::Method, QStringLiteral("AddOwner - DLL Function"), 14, QStringLiteral("x") });
 
     const QStringList lines = folder.errorLog().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.at(1), mainBanner);
     QCOMPARE(folder.errorLog().count(QLatin1String("Error Log")), 1);
     QVERIFY(lines.at(4).endsWith(QLatin1String(" Error: 91")));
-    QVERIFY(lines.at(10).endsWith(QLatin1String("PM Error: 14")) || lines.at(10).endsWith(QLatin1String("AM Error: 14")));
+    QVERIFY(
+        lines.at(10).endsWith(QLatin1String("PM Error: 14")) || lines.at(10).endsWith(QLatin1String("AM Error: 14")));
     QCOMPARE(lines.at(11), QStringLiteral("AddOwner - DLL Function"));
     QCOMPARE(lines.last(), QString()); // every line, the last too, ends with CR LF
 }
@@ -93,7 +101,7 @@ void tst_ErrorLog::unwritableLogIsLostSilently()
 {
     TestProgramFolder folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("error.log")));
-    AppendErrorLog({ErrorLogEntry::Method, QStringLiteral("AddCatch - DLL Function"), 14, QStringLiteral("x")});
+    AppendErrorLog({ ErrorLogEntry::Method, QStringLiteral("AddCatch - DLL Function"), 14, QStringLiteral("x") });
     QVERIFY(QFileInfo(folder.errorLogPath()).isDir());
 }
 

@@ -22,7 +22,8 @@ inline ImportRun importCsv(const QString &fileName, DateOrder order = DateOrder:
         qFatal("the test file could not be read: %s", qPrintable(problem));
     run.settings.columns = guessColumns(run.table.header, run.table.columnCount);
     bool needsAnswer = false;
-    run.settings.dateOrder = order != DateOrder::Unknown ? order : dateOrderOfFile(run.table, run.settings.columns, &needsAnswer);
+    run.settings.dateOrder
+        = order != DateOrder::Unknown ? order : dateOrderOfFile(run.table, run.settings.columns, &needsAnswer);
     run.settings.today = QDate(2026, 12, 16);
     Fishbait fishbait;
     StoredLog log;

@@ -28,8 +28,8 @@ void tst_CatchCsv::writesTheChosenCatchesInTheirOrderQuoted()
     // GIVEN catches whose notes hold a comma, quotes, a line break and non-ASCII text
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
-    insertCatch(folder, 1, {{"Notes", quoted(QStringLiteral("a, \"big\" one\r\nM\u00FCller"))}});
-    insertCatch(folder, 2, {{"Notes", "''"}, {"Boat", "NULL"}});
+    insertCatch(folder, 1, { { "Notes", quoted(QStringLiteral("a, \"big\" one\r\nM\u00FCller")) } });
+    insertCatch(folder, 2, { { "Notes", "''" }, { "Boat", "NULL" } });
     insertCatch(folder, 3);
     const std::unique_ptr<Recordset> catches = Fishbait().LoadCatch();
     QTemporaryDir out;
@@ -37,7 +37,7 @@ void tst_CatchCsv::writesTheChosenCatchesInTheirOrderQuoted()
 
     // WHEN two of them are written, the later one first
     QString reason;
-    QVERIFY(writeCatchesCsv(file, *catches, {QStringLiteral("C-2"), QStringLiteral("C-1")}, &reason));
+    QVERIFY(writeCatchesCsv(file, *catches, { QStringLiteral("C-2"), QStringLiteral("C-1") }, &reason));
 
     // THEN the header names the columns, and every value is quoted as stored; a missing one is left empty
     QFile written(file);
@@ -47,10 +47,12 @@ void tst_CatchCsv::writesTheChosenCatchesInTheirOrderQuoted()
                               "\"Wind\",\"OSTemp\",\"WaterTemp\",\"Depth\",\"Qty\",\"Notes\"\r\n";
     const QByteArray common = "\"Freshwater\",\"Mill Pond\",\"Single Fish\",\"Bluegill\",\"1\",\"4\",\"2007-05-12\","
                               "\"Morning\",\"Ultralight\",\"Spinning\",\"Cricket\",";
-    const QByteArray expected = header + "\"2\",\"C-2\"," + common + ",\"Clear - Warm\",\"North\",\"78\",\"71\",\"6\","
-                                "\"1\",\"\"\r\n" + "\"1\",\"C-1\"," + common
-                                + "\"\",\"Clear - Warm\",\"North\",\"78\",\"71\",\"6\",\"1\",\"a, \"\"big\"\" one\r\nM"
-                                + QStringLiteral("\u00FC").toUtf8() + "ller\"\r\n";
+    const QByteArray expected = header + "\"2\",\"C-2\"," + common
+        + ",\"Clear - Warm\",\"North\",\"78\",\"71\",\"6\","
+          "\"1\",\"\"\r\n"
+        + "\"1\",\"C-1\"," + common
+        + "\"\",\"Clear - Warm\",\"North\",\"78\",\"71\",\"6\",\"1\",\"a, \"\"big\"\" one\r\nM"
+        + QStringLiteral("\u00FC").toUtf8() + "ller\"\r\n";
     QCOMPARE(written.readAll(), expected);
 }
 
@@ -64,7 +66,7 @@ void tst_CatchCsv::aFileThatCannotBeWrittenIsReportedAndNotLeftBehind()
     const QString file = out.filePath(QStringLiteral("no such folder/catches.csv"));
 
     QString reason;
-    QVERIFY(!writeCatchesCsv(file, *catches, {QStringLiteral("C-1")}, &reason));
+    QVERIFY(!writeCatchesCsv(file, *catches, { QStringLiteral("C-1") }, &reason));
     QVERIFY(!reason.isEmpty());
     QVERIFY(!QFile::exists(file));
 }
@@ -74,7 +76,8 @@ void tst_CatchCsv::aSpreadsheetRunsNoCellAsAFormula_data()
     QTest::addColumn<QString>("notes");
     QTest::addColumn<QByteArray>("forSpreadsheets");
 
-    QTest::newRow("equals") << QStringLiteral("=HYPERLINK(\"http://x\")") << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
+    QTest::newRow("equals") << QStringLiteral("=HYPERLINK(\"http://x\")")
+                            << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
     QTest::newRow("plus") << QStringLiteral("+1+1") << QByteArray("\"'+1+1\"");
     QTest::newRow("minus") << QStringLiteral("-2+3") << QByteArray("\"'-2+3\"");
     QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QByteArray("\"'@SUM(A1)\"");
@@ -90,13 +93,13 @@ void tst_CatchCsv::aSpreadsheetRunsNoCellAsAFormula()
     QFETCH(QByteArray, forSpreadsheets);
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
-    insertCatch(folder, 1, {{"Notes", quoted(notes)}});
+    insertCatch(folder, 1, { { "Notes", quoted(notes) } });
     const std::unique_ptr<Recordset> catches = Fishbait().LoadCatch();
     QTemporaryDir out;
     const auto lastField = [&](const CsvDialect &dialect) {
         const QString file = out.filePath(QStringLiteral("catches.csv"));
         QString reason;
-        if (!writeCatchesCsv(file, *catches, {QStringLiteral("C-1")}, &reason, dialect))
+        if (!writeCatchesCsv(file, *catches, { QStringLiteral("C-1") }, &reason, dialect))
             return QByteArray("not written: ") + reason.toUtf8();
         QFile written(file);
         written.open(QIODevice::ReadOnly);
@@ -107,7 +110,7 @@ void tst_CatchCsv::aSpreadsheetRunsNoCellAsAFormula()
 
     QCOMPARE(lastField(spreadsheetDialect(QLocale(QLocale::English, QLocale::UnitedStates))), forSpreadsheets);
     // Plain CSV keeps the stored value byte for byte.
-    QCOMPARE(lastField(CsvDialect{}), QByteArray("\"" + notes.toUtf8().replace("\"", "\"\"") + "\""));
+    QCOMPARE(lastField(CsvDialect {}), QByteArray("\"" + notes.toUtf8().replace("\"", "\"\"") + "\""));
 }
 
 QTEST_MAIN(tst_CatchCsv)

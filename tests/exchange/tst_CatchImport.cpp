@@ -33,8 +33,9 @@ QStringList storedRows(const TestProgramFolder &folder, const QString &columns)
     QStringList cells;
     for (const QString &column : columns.split(QLatin1Char(',')))
         cells << QStringLiteral("ifnull(%1, 'NULL')").arg(column);
-    return folder.scalar(QStringLiteral("SELECT group_concat(%1, char(30)) FROM (SELECT * FROM tblMain ORDER BY ID)")
-                             .arg(cells.join(QStringLiteral(" || '|' || "))))
+    return folder
+        .scalar(QStringLiteral("SELECT group_concat(%1, char(30)) FROM (SELECT * FROM tblMain ORDER BY ID)")
+                    .arg(cells.join(QStringLiteral(" || '|' || "))))
         .split(QChar(30), Qt::SkipEmptyParts);
 }
 
@@ -66,7 +67,7 @@ private slots:
 void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte_data()
 {
     QTest::addColumn<CsvDialect>("dialect");
-    QTest::newRow("comma") << CsvDialect{};
+    QTest::newRow("comma") << CsvDialect {};
     QTest::newRow("spreadsheet with decimal comma") << spreadsheetDialect(QLocale(QLocale::German, QLocale::Germany));
 }
 
@@ -80,15 +81,18 @@ void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte()
         // GIVEN a log holding every hostile value, gaps in its record numbers and catch IDs out of step
         TestProgramFolder folder;
         ScriptedMessageBoxes boxes;
-        insertCatch(folder, 3, {{"CatchID", "'C-7'"},
-                                {"Location", quoted(QStringLiteral("Dan's \"Landing\", north"))},
-                                {"Notes", quoted(QStringLiteral("a, \"big\" one\r\nsecond\rthird\nfourth\u2029fifth"))}});
-        insertCatch(folder, 4, {{"Location", quoted(QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u0639\u0631\u0628\u064A"))},
-                                {"Notes", quoted(QStringLiteral("\U0001F3A3 M\u00FCller \u202Eright to left\u202C"))}});
-        insertCatch(folder, 10, {{"Notes", hexText("41004200")}, {"Bait", hexText("00")}});
-        insertCatch(folder, 11, {{"Notes", quoted(QString(32767, QLatin1Char('n')))}, {"Boat", "NULL"}, {"OSTemp", "NULL"}});
-        insertCatch(folder, 12, {{"Location", "'007'"}, {"Rod", "'  spaced  '"}, {"Reel", "'\t'"}, {"Pounds", "7.5"},
-                                 {"CaughtDate", "'2024-06-15 06:30:00'"}, {"Notes", "''"}, {"Wind", "'=1+1'"}});
+        insertCatch(folder, 3,
+            { { "CatchID", "'C-7'" }, { "Location", quoted(QStringLiteral("Dan's \"Landing\", north")) },
+                { "Notes", quoted(QStringLiteral("a, \"big\" one\r\nsecond\rthird\nfourth\u2029fifth")) } });
+        insertCatch(folder, 4,
+            { { "Location", quoted(QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u0639\u0631\u0628\u064A")) },
+                { "Notes", quoted(QStringLiteral("\U0001F3A3 M\u00FCller \u202Eright to left\u202C")) } });
+        insertCatch(folder, 10, { { "Notes", hexText("41004200") }, { "Bait", hexText("00") } });
+        insertCatch(folder, 11,
+            { { "Notes", quoted(QString(32767, QLatin1Char('n'))) }, { "Boat", "NULL" }, { "OSTemp", "NULL" } });
+        insertCatch(folder, 12,
+            { { "Location", "'007'" }, { "Rod", "'  spaced  '" }, { "Reel", "'\t'" }, { "Pounds", "7.5" },
+                { "CaughtDate", "'2024-06-15 06:30:00'" }, { "Notes", "''" }, { "Wind", "'=1+1'" } });
         exported = tableImage(folder);
         Fishbait fishbait;
         int count = 0;
@@ -122,12 +126,14 @@ void tst_CatchImport::anotherLogBooksExportImportsByTheValueRules()
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("other.csv"));
     // Date and time apart, units inside the values, columns this log has no place for.
-    writeFile(file, "Date,Time,Species,Weight,Length,Location,Lure,Water Temp (\xC2\xB0" "C),Air Temp,Depth,Qty,"
-                    "Notes,Angler,Moon,Sky,Wind Direction,Water Type\r\n"
-                    "06/15/2024,6:30 AM,Largemouth Bass,7 lb 4 oz,22 in,Mill Pond,Spinnerbait,21.5,78,6 ft,1,"
-                    "\"Near the dam, \"\"big\"\" one\",Dana,Full,Clear - Warm,NE,fresh\r\n"
-                    "06/16/2024,18:00,Zander,1.2 kg,,Lake Erie,Jig,12,60,3 m,3,,Dana,,Sunny,calm,\r\n"
-                    "06/17/2024,,Walleye,,,The long bay north of the old iron bridge,,,,,,,,,,,salt\r\n");
+    writeFile(file,
+        "Date,Time,Species,Weight,Length,Location,Lure,Water Temp (\xC2\xB0"
+        "C),Air Temp,Depth,Qty,"
+        "Notes,Angler,Moon,Sky,Wind Direction,Water Type\r\n"
+        "06/15/2024,6:30 AM,Largemouth Bass,7 lb 4 oz,22 in,Mill Pond,Spinnerbait,21.5,78,6 ft,1,"
+        "\"Near the dam, \"\"big\"\" one\",Dana,Full,Clear - Warm,NE,fresh\r\n"
+        "06/16/2024,18:00,Zander,1.2 kg,,Lake Erie,Jig,12,60,3 m,3,,Dana,,Sunny,calm,\r\n"
+        "06/17/2024,,Walleye,,,The long bay north of the old iron bridge,,,,,,,,,,,salt\r\n");
 
     const ImportRun run = importCsv(file);
 
@@ -135,28 +141,30 @@ void tst_CatchImport::anotherLogBooksExportImportsByTheValueRules()
     QCOMPARE(run.plan.toAdd, 3);
     // Every value kept in the notes for want of a field is named on its row, and counted.
     QCOMPARE(run.plan.rows.at(1).problems,
-             QStringList({QStringLiteral("Species \"Zander\" is not in the list: stored as Other, kept in the notes"),
-                          QStringLiteral("Weather \"Sunny\" is not in the list: stored as Other - See Notes, kept in the notes"),
-                          QStringLiteral("Wind Direction \"calm\" is not in the list: kept in the notes")}));
+        QStringList({ QStringLiteral("Species \"Zander\" is not in the list: stored as Other, kept in the notes"),
+            QStringLiteral("Weather \"Sunny\" is not in the list: stored as Other - See Notes, kept in the notes"),
+            QStringLiteral("Wind Direction \"calm\" is not in the list: kept in the notes") }));
     QCOMPARE(run.plan.rows.at(2).problems,
-             QStringList(QStringLiteral("Location longer than 35 characters: kept whole in the notes")));
+        QStringList(QStringLiteral("Location longer than 35 characters: kept whole in the notes")));
     const QStringList report = importReport(run.plan, file, true).split(QLatin1Char('\n'));
-    QVERIFY2(report.contains(QStringLiteral("Values kept in the notes: 4")), qPrintable(report.join(QLatin1Char('\n'))));
-    QVERIFY2(report.contains(QStringLiteral("Row 3 added: Species \"Zander\" is not in the list: stored as Other, kept in "
-                                            "the notes; Weather \"Sunny\" is not in the list: stored as Other - See "
-                                            "Notes, kept in the notes; Wind Direction \"calm\" is not in the list: kept "
-                                            "in the notes")),
-             qPrintable(report.join(QLatin1Char('\n'))));
+    QVERIFY2(
+        report.contains(QStringLiteral("Values kept in the notes: 4")), qPrintable(report.join(QLatin1Char('\n'))));
+    QVERIFY2(
+        report.contains(QStringLiteral("Row 3 added: Species \"Zander\" is not in the list: stored as Other, kept in "
+                                       "the notes; Weather \"Sunny\" is not in the list: stored as Other - See "
+                                       "Notes, kept in the notes; Wind Direction \"calm\" is not in the list: kept "
+                                       "in the notes")),
+        qPrintable(report.join(QLatin1Char('\n'))));
     const QString columns = QStringLiteral("CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,CaughtDate,"
                                            "TimeOfDay,Bait,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes");
     QCOMPARE(storedRows(folder, columns),
-             QStringList({QStringLiteral("C-1|Freshwater|Mill Pond|Single Fish|Bass - Largemouth|7|4|2024-06-15|6:30 AM|"
-                                         "Spinnerbait|Clear - Warm|Northeast|78|71|6|1|Length: 22 in\nMoon: Full\n"
-                                         "Near the dam, \"big\" one"),
-                          QStringLiteral("C-2||Lake Erie|Multiple Fish|Other|2|10|2024-06-16|18:00|Jig|Other - See Notes||"
-                                         "60|54|10|3|Species: Zander\nWeather: Sunny\nWind Direction: calm"),
-                          QStringLiteral("C-3|Saltwater|The long bay north of the old iron|Single Fish|Walleye|0|0|"
-                                         "2024-06-17|||||0|0|0|1|Location: The long bay north of the old iron bridge")}));
+        QStringList({ QStringLiteral("C-1|Freshwater|Mill Pond|Single Fish|Bass - Largemouth|7|4|2024-06-15|6:30 AM|"
+                                     "Spinnerbait|Clear - Warm|Northeast|78|71|6|1|Length: 22 in\nMoon: Full\n"
+                                     "Near the dam, \"big\" one"),
+            QStringLiteral("C-2||Lake Erie|Multiple Fish|Other|2|10|2024-06-16|18:00|Jig|Other - See Notes||"
+                           "60|54|10|3|Species: Zander\nWeather: Sunny\nWind Direction: calm"),
+            QStringLiteral("C-3|Saltwater|The long bay north of the old iron|Single Fish|Walleye|0|0|"
+                           "2024-06-17|||||0|0|0|1|Location: The long bay north of the old iron bridge") }));
 }
 
 void tst_CatchImport::theWaterAndCatchTypeOfTheWholeFile_data()
@@ -170,21 +178,23 @@ void tst_CatchImport::theWaterAndCatchTypeOfTheWholeFile_data()
     const QByteArray bare = "Date,Species,Qty\n2024-06-15,Walleye,3\n";
     const QByteArray typed = "Date,Species,Qty,Water Type,Catch Type\n2024-06-15,Walleye,3,sea,multiple\n";
     const QByteArray odd = "Date,Species,Qty,Water Type,Catch Type\n2024-06-15,Walleye,3,puddle,a few\n";
-    QTest::newRow("from the file, no column") << bare << QString() << QString() << QStringLiteral("|Multiple Fish|3|")
-                                              << QStringList();
+    QTest::newRow("from the file, no column")
+        << bare << QString() << QString() << QStringLiteral("|Multiple Fish|3|") << QStringList();
     QTest::newRow("chosen for the whole file") << bare << QStringLiteral("Freshwater") << QStringLiteral("Single Fish")
                                                << QStringLiteral("Freshwater|Single Fish|1|") << QStringList();
-    QTest::newRow("from the file's columns") << typed << QString() << QString()
-                                             << QStringLiteral("Saltwater|Multiple Fish|3|") << QStringList();
+    QTest::newRow("from the file's columns")
+        << typed << QString() << QString() << QStringLiteral("Saltwater|Multiple Fish|3|") << QStringList();
     QTest::newRow("chosen, the columns say otherwise")
         << typed << QStringLiteral("Freshwater") << QStringLiteral("Single Fish")
         << QStringLiteral("Freshwater|Single Fish|1|Water Type: sea\nCatch Type: multiple")
-        << QStringList({QStringLiteral("Water Type \"sea\" differs from the whole file's Freshwater: kept in the notes"),
-                        QStringLiteral("Catch Type \"multiple\" differs from the whole file's Single Fish: kept in the notes")});
+        << QStringList(
+               { QStringLiteral("Water Type \"sea\" differs from the whole file's Freshwater: kept in the notes"),
+                   QStringLiteral(
+                       "Catch Type \"multiple\" differs from the whole file's Single Fish: kept in the notes") });
     QTest::newRow("columns of words that say neither")
         << odd << QString() << QString() << QStringLiteral("|Multiple Fish|3|Water Type: puddle\nCatch Type: a few")
-        << QStringList({QStringLiteral("Water Type \"puddle\" is not in the list: kept in the notes"),
-                        QStringLiteral("Catch Type \"a few\" is not in the list: kept in the notes")});
+        << QStringList({ QStringLiteral("Water Type \"puddle\" is not in the list: kept in the notes"),
+               QStringLiteral("Catch Type \"a few\" is not in the list: kept in the notes") });
 }
 
 void tst_CatchImport::theWaterAndCatchTypeOfTheWholeFile()
@@ -227,14 +237,15 @@ void tst_CatchImport::rejectedRowsAndAFailedStoreStoreNothing()
     ScriptedMessageBoxes boxes;
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("mixed.csv"));
-    writeFile(file, "Date,Species,Location,Weight\n"
-                    "2024-06-15,Walleye,Good Lake,3 lb\n"
-                    "2024-06-15,Walleye,Bad Weight,heavy\n"
-                    "2030-01-01,Walleye,Future Lake,1 lb\n"
-                    ",Walleye,No Date Lake,1 lb\n"
-                    "2024-06-16,,No Species Lake,1 lb\n"
-                    "2024-06-17,Perch,Boom,1 lb,extra\n"
-                    "2024-06-18,Perch,Last Lake,1 lb\n");
+    writeFile(file,
+        "Date,Species,Location,Weight\n"
+        "2024-06-15,Walleye,Good Lake,3 lb\n"
+        "2024-06-15,Walleye,Bad Weight,heavy\n"
+        "2030-01-01,Walleye,Future Lake,1 lb\n"
+        ",Walleye,No Date Lake,1 lb\n"
+        "2024-06-16,,No Species Lake,1 lb\n"
+        "2024-06-17,Perch,Boom,1 lb,extra\n"
+        "2024-06-18,Perch,Last Lake,1 lb\n");
 
     // A rejected row is reported and stores nothing; the others are stored.
     {
@@ -245,10 +256,10 @@ void tst_CatchImport::rejectedRowsAndAFailedStoreStoreNothing()
             if (row.fate == RowFate::Reject)
                 rejected << QStringLiteral("%1 %2").arg(row.fileRow).arg(row.problems.join(QStringLiteral("; ")));
         }
-        QCOMPARE(rejected, QStringList({QStringLiteral("3 Weight \"heavy\": not a weight"),
-                                        QStringLiteral("4 Catch Date \"2030-01-01\": later than today"),
-                                        QStringLiteral("5 no catch date"), QStringLiteral("6 no species"),
-                                        QStringLiteral("7 5 cells where the header names 4")}));
+        QCOMPARE(rejected,
+            QStringList({ QStringLiteral("3 Weight \"heavy\": not a weight"),
+                QStringLiteral("4 Catch Date \"2030-01-01\": later than today"), QStringLiteral("5 no catch date"),
+                QStringLiteral("6 no species"), QStringLiteral("7 5 cells where the header names 4") }));
     }
 
     // A store that fails at its commit, every row written, leaves the log as it was.
@@ -263,7 +274,7 @@ void tst_CatchImport::rejectedRowsAndAFailedStoreStoreNothing()
     const ImportRun stored = importCsv(file);
     QVERIFY2(stored.stored, qPrintable(stored.reason));
     QCOMPARE(storedRows(folder, QStringLiteral("CatchID,Location")),
-             QStringList({QStringLiteral("C-1|Good Lake"), QStringLiteral("C-2|Last Lake")}));
+        QStringList({ QStringLiteral("C-1|Good Lake"), QStringLiteral("C-2|Last Lake") }));
 }
 
 void tst_CatchImport::whatALogCannotHoldAsWrittenIsSaidOnItsRow()
@@ -276,8 +287,10 @@ void tst_CatchImport::whatALogCannotHoldAsWrittenIsSaidOnItsRow()
     bytes += '\0';
     bytes += "Lake,2\n"
              "2024-06-15,Walleye,Bad\xFF Lake,2\n"
-             "2024-06-15,Walleye,S\xC3\xA9" "e,-5\n"
-             "2024-06-15,Walleye,S\xC3\xA9" "e,0\n";
+             "2024-06-15,Walleye,S\xC3\xA9"
+             "e,-5\n"
+             "2024-06-15,Walleye,S\xC3\xA9"
+             "e,0\n";
     writeFile(file, bytes);
 
     const ImportRun run = importCsv(file);
@@ -285,16 +298,18 @@ void tst_CatchImport::whatALogCannotHoldAsWrittenIsSaidOnItsRow()
 
     QStringList said;
     for (const PlannedRow &row : run.plan.rows)
-        said << QStringLiteral("%1 %2 %3").arg(row.fileRow).arg(row.fate == RowFate::Reject ? "rejected" : "added",
-                                                               row.problems.join(QStringLiteral("; ")));
-    QCOMPARE(said, QStringList({QStringLiteral("2 added Location holds a NUL character, which is left out"),
-                                QStringLiteral("3 added Location holds bytes that cannot be read as text, stored as "
-                                               "\"\uFFFD\""),
-                                QStringLiteral("4 rejected Qty Caught \"-5\": fewer than one fish"),
-                                QStringLiteral("5 rejected Qty Caught \"0\": fewer than one fish")}));
+        said << QStringLiteral("%1 %2 %3")
+                    .arg(row.fileRow)
+                    .arg(row.fate == RowFate::Reject ? "rejected" : "added", row.problems.join(QStringLiteral("; ")));
+    QCOMPARE(said,
+        QStringList({ QStringLiteral("2 added Location holds a NUL character, which is left out"),
+            QStringLiteral("3 added Location holds bytes that cannot be read as text, stored as "
+                           "\"\uFFFD\""),
+            QStringLiteral("4 rejected Qty Caught \"-5\": fewer than one fish"),
+            QStringLiteral("5 rejected Qty Caught \"0\": fewer than one fish") }));
     // One bad byte did not make the rest of the file Windows-1252.
     QCOMPARE(storedRows(folder, QStringLiteral("Location")),
-             QStringList({QStringLiteral("NulLake"), QStringLiteral("Bad\uFFFD Lake")}));
+        QStringList({ QStringLiteral("NulLake"), QStringLiteral("Bad\uFFFD Lake") }));
 }
 
 void tst_CatchImport::aFractionOfAPoundIsOunces()
@@ -303,26 +318,27 @@ void tst_CatchImport::aFractionOfAPoundIsOunces()
     ScriptedMessageBoxes boxes;
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("pounds.csv"));
-    writeFile(file, "Date,Species,Pounds,Ounces\n"
-                    "2024-06-15,Walleye,1.5,\n"
-                    "2024-06-15,Walleye,0.4,\n"
-                    "2024-06-15,Walleye,1.5,10\n"
-                    "2024-06-15,Walleye,7,15\n"
-                    "2024-06-15,Walleye,,3\n");
+    writeFile(file,
+        "Date,Species,Pounds,Ounces\n"
+        "2024-06-15,Walleye,1.5,\n"
+        "2024-06-15,Walleye,0.4,\n"
+        "2024-06-15,Walleye,1.5,10\n"
+        "2024-06-15,Walleye,7,15\n"
+        "2024-06-15,Walleye,,3\n");
 
     const ImportRun run = importCsv(file);
 
     QVERIFY2(run.stored, qPrintable(run.reason));
     QCOMPARE(storedRows(folder, QStringLiteral("Pounds,Ounces")),
-             QStringList({QStringLiteral("1|8"), QStringLiteral("0|6"), QStringLiteral("2|2"), QStringLiteral("7|15"),
-                          QStringLiteral("0|3")}));
+        QStringList({ QStringLiteral("1|8"), QStringLiteral("0|6"), QStringLiteral("2|2"), QStringLiteral("7|15"),
+            QStringLiteral("0|3") }));
 }
 
 void tst_CatchImport::duplicatesAreSkippedAndNewCatchIdsFollowTheLargest()
 {
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
-    insertCatch(folder, 41, {{"CatchID", "'C-9'"}});
+    insertCatch(folder, 41, { { "CatchID", "'C-9'" } });
     QTemporaryDir out;
     const QString own = out.filePath(QStringLiteral("own.csv"));
     {
@@ -333,10 +349,11 @@ void tst_CatchImport::duplicatesAreSkippedAndNewCatchIdsFollowTheLargest()
     }
     const QString other = out.filePath(QStringLiteral("other.csv"));
     // The first row is the stored catch again; the two after it are twins, and both are kept.
-    writeFile(other, "Date,Species,Location,Weight,Notes\n"
-                     "2007-05-12,Bluegill,Mill Pond,1 lb 4 oz,Near the dam\n"
-                     "2007-05-13,Bluegill,Mill Pond,1 lb 4 oz,\n"
-                     "2007-05-13,Bluegill,Mill Pond,1 lb 4 oz,\n");
+    writeFile(other,
+        "Date,Species,Location,Weight,Notes\n"
+        "2007-05-12,Bluegill,Mill Pond,1 lb 4 oz,Near the dam\n"
+        "2007-05-13,Bluegill,Mill Pond,1 lb 4 oz,\n"
+        "2007-05-13,Bluegill,Mill Pond,1 lb 4 oz,\n");
 
     const ImportRun again = importCsv(own);
     QVERIFY(!again.plan.keepsRecordNumbers);
@@ -347,8 +364,8 @@ void tst_CatchImport::duplicatesAreSkippedAndNewCatchIdsFollowTheLargest()
     QVERIFY2(run.stored, qPrintable(run.reason));
     QCOMPARE(run.plan.toSkip, 1);
     QCOMPARE(storedRows(folder, QStringLiteral("ID,CatchID,CaughtDate")),
-             QStringList({QStringLiteral("41|C-9|2007-05-12"), QStringLiteral("42|C-42|2007-05-13"),
-                          QStringLiteral("43|C-43|2007-05-13")}));
+        QStringList({ QStringLiteral("41|C-9|2007-05-12"), QStringLiteral("42|C-42|2007-05-13"),
+            QStringLiteral("43|C-43|2007-05-13") }));
 
     // A plan made before another save would number its catches twice: it is refused whole.
     const QString later = out.filePath(QStringLiteral("later.csv"));

@@ -29,11 +29,12 @@ void tst_CsvReading::findsTheFormatByItself_data()
         return QByteArray(encoder(QStringLiteral("Species,Location\nWalleye,") + accented + QLatin1Char('\n')));
     };
 
-    QTest::newRow("comma, UTF-8") << QByteArray("Date,Species\n2024-06-15,Walleye\n") << ',' << TextEncoding::Utf8 << true
-                                  << QStringLiteral("2024-06-15") << QString();
+    QTest::newRow("comma, UTF-8") << QByteArray("Date,Species\n2024-06-15,Walleye\n") << ',' << TextEncoding::Utf8
+                                  << true << QStringLiteral("2024-06-15") << QString();
     QTest::newRow("semicolon with a decimal comma and a byte-order mark")
-        << QByteArray("\xEF\xBB\xBF" "Datum;Gewicht;Art\n15.06.2024;3,2 kg;Zander\n") << ';'
-        << TextEncoding::Utf8WithByteOrderMark << true << QStringLiteral("15.06.2024") << QString();
+        << QByteArray("\xEF\xBB\xBF"
+                      "Datum;Gewicht;Art\n15.06.2024;3,2 kg;Zander\n")
+        << ';' << TextEncoding::Utf8WithByteOrderMark << true << QStringLiteral("15.06.2024") << QString();
     QTest::newRow("tab") << QByteArray("Date\tSpecies\tNotes\n2024-06-15\tWalleye\tby the dock, at dusk\n") << '\t'
                          << TextEncoding::Utf8 << true << QStringLiteral("2024-06-15") << QString();
     QTest::newRow("Windows-1252") << QByteArray("Species,Location\nWalleye,M\xFCller's Teich \x96 north\n") << ','
@@ -42,12 +43,12 @@ void tst_CsvReading::findsTheFormatByItself_data()
     QTest::newRow("UTF-8 with one bad byte further on")
         << (QByteArray("Species,Location\nWalleye,") + accented.toUtf8() + "\nPerch,bad \xFF byte\n") << ','
         << TextEncoding::Utf8 << true << QStringLiteral("Walleye") << accented;
-    QTest::newRow("UTF-16, little-endian with its mark") << utf16(QStringConverter::Utf16LE, true) << ','
-                                                         << TextEncoding::Utf16LittleEndian << true
-                                                         << QStringLiteral("Walleye") << accented;
-    QTest::newRow("UTF-16, big-endian without a mark") << utf16(QStringConverter::Utf16BE, false) << ','
-                                                       << TextEncoding::Utf16BigEndian << true << QStringLiteral("Walleye")
-                                                       << accented;
+    QTest::newRow("UTF-16, little-endian with its mark")
+        << utf16(QStringConverter::Utf16LE, true) << ',' << TextEncoding::Utf16LittleEndian << true
+        << QStringLiteral("Walleye") << accented;
+    QTest::newRow("UTF-16, big-endian without a mark")
+        << utf16(QStringConverter::Utf16BE, false) << ',' << TextEncoding::Utf16BigEndian << true
+        << QStringLiteral("Walleye") << accented;
     QTest::newRow("no header") << QByteArray("2024-06-15,Walleye,3 lb\n2024-06-16,Perch,1 lb\n") << ','
                                << TextEncoding::Utf8 << false << QStringLiteral("2024-06-15") << QString();
 }
@@ -107,7 +108,7 @@ void tst_CsvReading::aMissingCellIsToldFromAnEmptyOne()
 {
     CsvTable table;
     QString problem;
-    QVERIFY(readCsv("A,B,C\n,\"\",x\n", CsvFormat{}, &table, &problem));
+    QVERIFY(readCsv("A,B,C\n,\"\",x\n", CsvFormat {}, &table, &problem));
     QVERIFY(table.rows.first().at(0).isNull());
     QVERIFY(!table.rows.first().at(1).isNull());
     QVERIFY(table.rows.first().at(1).isEmpty());

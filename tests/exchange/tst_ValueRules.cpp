@@ -21,8 +21,7 @@ QString problem(const QString &text)
     return QLatin1Char('!') + text;
 }
 
-template <typename T>
-QString outcome(const Reading<T> &reading, const std::function<QString(const T &)> &show)
+template <typename T> QString outcome(const Reading<T> &reading, const std::function<QString(const T &)> &show)
 {
     return reading.value ? show(*reading.value) : problem(reading.problem);
 }
@@ -32,22 +31,23 @@ QString stored(const QString &kind, const QString &text, const QString &unit)
     const auto number = [](const int &value) { return QString::number(value); };
     if (kind == QLatin1String("weight")) {
         const WeightUnit bare = unit == QLatin1String("kg") ? WeightUnit::Kilograms
-                              : unit == QLatin1String("g")  ? WeightUnit::Grams
+            : unit == QLatin1String("g")                    ? WeightUnit::Grams
                                                             : WeightUnit::Pounds;
         return outcome<Weight>(readWeight(text, bare),
-                               [](const Weight &w) { return QStringLiteral("%1 %2").arg(w.pounds).arg(w.ounces); });
+            [](const Weight &w) { return QStringLiteral("%1 %2").arg(w.pounds).arg(w.ounces); });
     }
     if (kind == QLatin1String("temperature"))
-        return outcome<int>(readTemperature(text, unit == QLatin1String("C") ? TemperatureUnit::Celsius
-                                                                             : TemperatureUnit::Fahrenheit), number);
+        return outcome<int>(
+            readTemperature(text, unit == QLatin1String("C") ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit),
+            number);
     if (kind == QLatin1String("depth"))
         return outcome<int>(readDepth(text, unit == QLatin1String("m") ? DepthUnit::Metres : DepthUnit::Feet), number);
     if (kind == QLatin1String("quantity"))
         return outcome<int>(readWholeNumber(text, 3), number);
     if (kind == QLatin1String("date")) {
-        const DateOrder order = unit == QLatin1String("day first")   ? DateOrder::DayFirst
-                              : unit == QLatin1String("month first") ? DateOrder::MonthFirst
-                                                                     : DateOrder::Unknown;
+        const DateOrder order = unit == QLatin1String("day first") ? DateOrder::DayFirst
+            : unit == QLatin1String("month first")                 ? DateOrder::MonthFirst
+                                                                   : DateOrder::Unknown;
         return outcome<CatchDate>(readDate(text, order, QLocale::c()), storedCatchDate);
     }
     if (kind == QLatin1String("species"))
@@ -76,8 +76,8 @@ void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
     QTest::addColumn<QString>("unit"); // the unit the column's name gives bare numbers; a date's order
     QTest::addColumn<QString>("expected");
     const auto row = [](const char *kind, const QString &text, const char *unit, const QString &expected) {
-        QTest::addRow("%s %s %s", kind, qPrintable(text), unit) << QString::fromLatin1(kind) << text << QString::fromLatin1(unit)
-                                                      << expected;
+        QTest::addRow("%s %s %s", kind, qPrintable(text), unit)
+            << QString::fromLatin1(kind) << text << QString::fromLatin1(unit) << expected;
     };
 
     row("weight", QStringLiteral("7 lb 4 oz"), "", QStringLiteral("7 4"));
@@ -86,14 +86,14 @@ void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
     row("weight", QStringLiteral("7 lb 4"), "", QStringLiteral("7 4"));
     row("weight", QStringLiteral("7.25 lb"), "", QStringLiteral("7 4"));
     row("weight", QStringLiteral("7.25"), "", QStringLiteral("7 4"));
-    row("weight", QStringLiteral("1.5 lb"), "", QStringLiteral("1 8"));      // a fraction of a pound is ounces
-    row("weight", QStringLiteral("5,5"), "", QStringLiteral("5 8"));         // a decimal comma
+    row("weight", QStringLiteral("1.5 lb"), "", QStringLiteral("1 8")); // a fraction of a pound is ounces
+    row("weight", QStringLiteral("5,5"), "", QStringLiteral("5 8")); // a decimal comma
     row("weight", QStringLiteral("7 lb 15.6 oz"), "", QStringLiteral("8 0")); // 16 ounces carry to a pound
     row("weight", QStringLiteral("12 oz"), "", QStringLiteral("0 12"));
-    row("weight", QStringLiteral("3.2 kg"), "", QStringLiteral("7 1"));   // 112.88 oz
+    row("weight", QStringLiteral("3.2 kg"), "", QStringLiteral("7 1")); // 112.88 oz
     row("weight", QStringLiteral("3,2 kg"), "", QStringLiteral("7 1"));
-    row("weight", QStringLiteral("1500 g"), "", QStringLiteral("3 5"));   // 52.91 oz
-    row("weight", QStringLiteral("1,500 g"), "", QStringLiteral("3 5"));  // a thousands comma
+    row("weight", QStringLiteral("1500 g"), "", QStringLiteral("3 5")); // 52.91 oz
+    row("weight", QStringLiteral("1,500 g"), "", QStringLiteral("3 5")); // a thousands comma
     row("weight", QStringLiteral("3.2"), "kg", QStringLiteral("7 1"));
     row("weight", QStringLiteral("1500"), "g", QStringLiteral("3 5"));
     row("weight", QStringLiteral("4 oz 7 lb"), "", problem(QStringLiteral("not a weight")));
@@ -105,11 +105,11 @@ void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
     row("temperature", QStringLiteral("51"), "", QStringLiteral("51"));
     row("temperature", QStringLiteral("51°F"), "", QStringLiteral("51"));
     row("temperature", QStringLiteral("51 F"), "", QStringLiteral("51"));
-    row("temperature", QStringLiteral("10.5 °C"), "", QStringLiteral("51"));  // 50.9
+    row("temperature", QStringLiteral("10.5 °C"), "", QStringLiteral("51")); // 50.9
     row("temperature", QStringLiteral("-5C"), "", QStringLiteral("23"));
     row("temperature", QStringLiteral("20"), "C", QStringLiteral("68"));
-    row("temperature", QStringLiteral("20 °F"), "C", QStringLiteral("20"));    // the value's own unit wins
-    row("temperature", QStringLiteral("72.5"), "", QStringLiteral("72"));      // half to even
+    row("temperature", QStringLiteral("20 °F"), "C", QStringLiteral("20")); // the value's own unit wins
+    row("temperature", QStringLiteral("72.5"), "", QStringLiteral("72")); // half to even
     row("temperature", QStringLiteral("warm"), "", problem(QStringLiteral("not a temperature")));
     row("temperature", QStringLiteral("1000"), "", problem(QStringLiteral("a temperature out of reach (1000 °F)")));
 

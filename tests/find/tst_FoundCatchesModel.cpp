@@ -45,20 +45,26 @@ namespace {
 void insertFixture(const TestProgramFolder &folder)
 {
     const auto catchOf = [&](int id, const QMap<QString, QString> &values) { insertCatch(folder, id, values); };
-    catchOf(1, {{"Location", "'Mill Pond'"}, {"Species", "'Walleye'"}, {"Pounds", "5"}, {"Ounces", "4"},
-                {"CaughtDate", "'2024-04-10'"}, {"Bait", "'Jig'"}, {"Weather", "'Clear - Cool'"}, {"Wind", "'North'"},
-                {"Notes", "'Big one near the dam'"}});
-    catchOf(2, {{"Location", quoted(QStringLiteral("M\u00FCller Lake"))}, {"Species", "'Walleye'"}, {"Pounds", "3"},
-                {"Ounces", "0"}, {"CaughtDate", "'2024-04-30'"}, {"Bait", "'Minnow'"}, {"Weather", "'Rain - Light'"},
-                {"Wind", "'South'"}, {"Notes", quoted(QStringLiteral("Dan's spot"))}});
-    catchOf(3, {{"WaterType", "'Saltwater'"}, {"Location", "'Destin Pass'"}, {"CatchType", "'Multiple Fish'"},
-                {"Species", "'Cobia'"}, {"Pounds", "12"}, {"Ounces", "3"}, {"CaughtDate", "'2023-06-01'"},
-                {"Bait", "'Squid'"}, {"Qty", "3"}, {"Notes", "'100% sure, under_the bridge'"}});
-    catchOf(4, {{"Location", "'Mill Pond'"}, {"CatchType", "'Multiple Fish'"}, {"Species", "'Bluegill'"},
-                {"Pounds", "0"}, {"Ounces", "8"}, {"CaughtDate", "'2024-05-01'"}, {"Qty", "12"},
-                {"Notes", quoted(QStringLiteral("said \"huge\""))}});
-    catchOf(5, {{"Location", "'Mill Pond'"}, {"Species", "'Walleye'"}, {"Pounds", "5"}, {"Ounces", "3"},
-                {"CaughtDate", "''"}, {"Notes", "'no date kept'"}});
+    catchOf(1,
+        { { "Location", "'Mill Pond'" }, { "Species", "'Walleye'" }, { "Pounds", "5" }, { "Ounces", "4" },
+            { "CaughtDate", "'2024-04-10'" }, { "Bait", "'Jig'" }, { "Weather", "'Clear - Cool'" },
+            { "Wind", "'North'" }, { "Notes", "'Big one near the dam'" } });
+    catchOf(2,
+        { { "Location", quoted(QStringLiteral("M\u00FCller Lake")) }, { "Species", "'Walleye'" }, { "Pounds", "3" },
+            { "Ounces", "0" }, { "CaughtDate", "'2024-04-30'" }, { "Bait", "'Minnow'" },
+            { "Weather", "'Rain - Light'" }, { "Wind", "'South'" },
+            { "Notes", quoted(QStringLiteral("Dan's spot")) } });
+    catchOf(3,
+        { { "WaterType", "'Saltwater'" }, { "Location", "'Destin Pass'" }, { "CatchType", "'Multiple Fish'" },
+            { "Species", "'Cobia'" }, { "Pounds", "12" }, { "Ounces", "3" }, { "CaughtDate", "'2023-06-01'" },
+            { "Bait", "'Squid'" }, { "Qty", "3" }, { "Notes", "'100% sure, under_the bridge'" } });
+    catchOf(4,
+        { { "Location", "'Mill Pond'" }, { "CatchType", "'Multiple Fish'" }, { "Species", "'Bluegill'" },
+            { "Pounds", "0" }, { "Ounces", "8" }, { "CaughtDate", "'2024-05-01'" }, { "Qty", "12" },
+            { "Notes", quoted(QStringLiteral("said \"huge\"")) } });
+    catchOf(5,
+        { { "Location", "'Mill Pond'" }, { "Species", "'Walleye'" }, { "Pounds", "5" }, { "Ounces", "3" },
+            { "CaughtDate", "''" }, { "Notes", "'no date kept'" } });
 }
 
 QStringList ids(std::initializer_list<int> numbers)
@@ -96,46 +102,46 @@ void tst_FoundCatchesModel::findsWhatTheFilterAsksFor_data()
     QTest::addColumn<FindFilter>("filter");
     QTest::addColumn<QStringList>("found");
 
-    QTest::newRow("nothing asked") << FindFilter{} << ids({1, 2, 3, 4, 5});
-    QTest::newRow("one word in the notes") << words("dam") << ids({1});
-    QTest::newRow("words across columns, each somewhere") << words("walleye jig") << ids({1});
+    QTest::newRow("nothing asked") << FindFilter {} << ids({ 1, 2, 3, 4, 5 });
+    QTest::newRow("one word in the notes") << words("dam") << ids({ 1 });
+    QTest::newRow("words across columns, each somewhere") << words("walleye jig") << ids({ 1 });
     QTest::newRow("a word nowhere") << words("walleye pike") << ids({});
-    QTest::newRow("case and accents") << words("MULLER") << ids({2});
-    QTest::newRow("an accent typed") << words(QStringLiteral("M\u00DCLLER")) << ids({2});
-    QTest::newRow("the catch ID") << words("c-3") << ids({3});
+    QTest::newRow("case and accents") << words("MULLER") << ids({ 2 });
+    QTest::newRow("an accent typed") << words(QStringLiteral("M\u00DCLLER")) << ids({ 2 });
+    QTest::newRow("the catch ID") << words("c-3") << ids({ 3 });
     QTest::newRow("a word never spans two columns") << words("pondwalleye") << ids({});
 
     FindFilter filter;
     filter.waterType = QStringLiteral("Saltwater");
-    QTest::newRow("water type") << filter << ids({3});
+    QTest::newRow("water type") << filter << ids({ 3 });
     filter = {};
     filter.catchType = QStringLiteral("Multiple Fish");
-    QTest::newRow("catch type") << filter << ids({3, 4});
+    QTest::newRow("catch type") << filter << ids({ 3, 4 });
     filter = {};
-    filter.species = {QStringLiteral("Cobia"), QStringLiteral("Bluegill")};
-    QTest::newRow("two species") << filter << ids({3, 4});
+    filter.species = { QStringLiteral("Cobia"), QStringLiteral("Bluegill") };
+    QTest::newRow("two species") << filter << ids({ 3, 4 });
     filter = {};
     filter.from = QDate(2024, 4, 10);
     filter.to = QDate(2024, 4, 30);
-    QTest::newRow("dates, both ends inclusive; no date is outside") << filter << ids({1, 2});
+    QTest::newRow("dates, both ends inclusive; no date is outside") << filter << ids({ 1, 2 });
     filter = {};
     filter.minimumOunces = 5 * 16 + 4;
-    QTest::newRow("weight at least 5 lb 4 oz") << filter << ids({1, 3});
+    QTest::newRow("weight at least 5 lb 4 oz") << filter << ids({ 1, 3 });
     filter = {};
     filter.location = QStringLiteral("Mill Pond");
-    QTest::newRow("location") << filter << ids({1, 4, 5});
+    QTest::newRow("location") << filter << ids({ 1, 4, 5 });
     filter = {};
     filter.weather = QStringLiteral("Rain - Light");
-    QTest::newRow("weather") << filter << ids({2});
+    QTest::newRow("weather") << filter << ids({ 2 });
     filter = {};
     filter.wind = QStringLiteral("North");
-    QTest::newRow("wind") << filter << ids({1, 3, 4, 5});
+    QTest::newRow("wind") << filter << ids({ 1, 3, 4, 5 });
     filter = {};
-    filter.species = {QStringLiteral("Walleye")};
+    filter.species = { QStringLiteral("Walleye") };
     filter.from = QDate(2024, 4, 1);
     filter.to = QDate(2024, 4, 30);
     filter.minimumOunces = 5 * 16;
-    QTest::newRow("walleye over 5 lb in April") << filter << ids({1});
+    QTest::newRow("walleye over 5 lb in April") << filter << ids({ 1 });
     filter.words = QStringLiteral("minnow");
     QTest::newRow("and a word that none of them has") << filter << ids({});
 }
@@ -157,14 +163,14 @@ void tst_FoundCatchesModel::hostileSearchTextFindsWhatItSays_data()
 {
     QTest::addColumn<QString>("search");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("an apostrophe") << QStringLiteral("dan's") << ids({2});
-    QTest::newRow("a lone apostrophe") << QStringLiteral("'") << ids({2});
-    QTest::newRow("a percent sign") << QStringLiteral("%") << ids({3});
-    QTest::newRow("an underscore") << QStringLiteral("under_the") << ids({3});
-    QTest::newRow("a double quote") << QStringLiteral("\"huge\"") << ids({4});
+    QTest::newRow("an apostrophe") << QStringLiteral("dan's") << ids({ 2 });
+    QTest::newRow("a lone apostrophe") << QStringLiteral("'") << ids({ 2 });
+    QTest::newRow("a percent sign") << QStringLiteral("%") << ids({ 3 });
+    QTest::newRow("an underscore") << QStringLiteral("under_the") << ids({ 3 });
+    QTest::newRow("a double quote") << QStringLiteral("\"huge\"") << ids({ 4 });
     QTest::newRow("a NUL") << QString(QChar(0)) << ids({});
     QTest::newRow("10,000 characters pasted") << QString(10000, QLatin1Char('a')) << ids({});
-    QTest::newRow("only blanks") << QStringLiteral("   ") << ids({1, 2, 3, 4, 5});
+    QTest::newRow("only blanks") << QStringLiteral("   ") << ids({ 1, 2, 3, 4, 5 });
 }
 
 void tst_FoundCatchesModel::hostileSearchTextFindsWhatItSays()
@@ -182,9 +188,9 @@ void tst_FoundCatchesModel::typingOnAndBackFindsWhatAFreshSearchFinds()
 {
     FoundCatchesModel typed;
     typed.load(Fishbait().LoadCatch());
-    const QStringList steps = {QStringLiteral("m"), QStringLiteral("mi"), QStringLiteral("mil"),
-                               QStringLiteral("mill"), QStringLiteral("mill d"), QStringLiteral("mill da"),
-                               QStringLiteral("mill d"), QStringLiteral("mil"), QStringLiteral("m"), QString()};
+    const QStringList steps = { QStringLiteral("m"), QStringLiteral("mi"), QStringLiteral("mil"),
+        QStringLiteral("mill"), QStringLiteral("mill d"), QStringLiteral("mill da"), QStringLiteral("mill d"),
+        QStringLiteral("mil"), QStringLiteral("m"), QString() };
     for (const QString &text : steps) {
         typed.setFilter(words(text));
         FoundCatchesModel fresh;
@@ -192,7 +198,7 @@ void tst_FoundCatchesModel::typingOnAndBackFindsWhatAFreshSearchFinds()
         fresh.setFilter(words(text));
         QCOMPARE(typed.catchIds(), fresh.catchIds());
     }
-    QCOMPARE(typed.catchIds(), ids({1, 2, 3, 4, 5}));
+    QCOMPARE(typed.catchIds(), ids({ 1, 2, 3, 4, 5 }));
 }
 
 void tst_FoundCatchesModel::summarySumsTheFoundCatches()
@@ -210,8 +216,8 @@ void tst_FoundCatchesModel::summarySumsTheFoundCatches()
     QCOMPARE(summary.fish, 14);
     QCOMPARE(summary.totalOunces, 84 + 8 + 83);
     QCOMPARE(summary.heaviestOunces, 84);
-    QCOMPARE(summaryText(summary),
-             QStringLiteral("3 of 5 catches, 14 fish, total weight 10 lb 15 oz, heaviest 5 lb 4 oz"));
+    QCOMPARE(
+        summaryText(summary), QStringLiteral("3 of 5 catches, 14 fish, total weight 10 lb 15 oz, heaviest 5 lb 4 oz"));
 }
 
 void tst_FoundCatchesModel::sortsByTheListsOwnRulesWhileFiltered()
@@ -219,14 +225,14 @@ void tst_FoundCatchesModel::sortsByTheListsOwnRulesWhileFiltered()
     FoundCatchesModel model;
     model.load(Fishbait().LoadCatch());
     FindFilter filter;
-    filter.species = {QStringLiteral("Walleye"), QStringLiteral("Cobia")};
+    filter.species = { QStringLiteral("Walleye"), QStringLiteral("Cobia") };
     model.setFilter(filter);
 
     // Pounds by value (12 after 5), not by text; the filter holds through the sort.
     model.sort(CatchListModel::Pounds, Qt::DescendingOrder);
-    QCOMPARE(model.catchIds(), ids({3, 1, 5, 2}));
+    QCOMPARE(model.catchIds(), ids({ 3, 1, 5, 2 }));
     model.sort(CatchListModel::Date, Qt::AscendingOrder);
-    QCOMPARE(model.catchIds(), ids({5, 3, 1, 2}));
+    QCOMPARE(model.catchIds(), ids({ 5, 3, 1, 2 }));
 }
 
 void tst_FoundCatchesModel::aChangeKeepsTheSort_data()
@@ -234,10 +240,10 @@ void tst_FoundCatchesModel::aChangeKeepsTheSort_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("sorted");
     QTest::newRow("heavier") << QStringLiteral("UPDATE tblMain SET Pounds = 20 WHERE CatchID = 'C-2'")
-                             << ids({2, 3, 1, 5, 4});
-    QTest::newRow("deleted") << QStringLiteral("DELETE FROM tblMain WHERE CatchID = 'C-1'") << ids({3, 5, 2, 4});
+                             << ids({ 2, 3, 1, 5, 4 });
+    QTest::newRow("deleted") << QStringLiteral("DELETE FROM tblMain WHERE CatchID = 'C-1'") << ids({ 3, 5, 2, 4 });
     QTest::newRow("added") << QStringLiteral("INSERT INTO tblMain (CatchID, Pounds, Ounces) VALUES ('C-6', 6, 0)")
-                           << ids({3, 6, 1, 5, 2, 4});
+                           << ids({ 3, 6, 1, 5, 2, 4 });
 }
 
 void tst_FoundCatchesModel::aChangeKeepsTheSort()
@@ -252,7 +258,7 @@ void tst_FoundCatchesModel::aChangeKeepsTheSort()
     // WHEN one catch changes and is taken in, and when the whole log is read again
     m_folder->exec(change);
     const QString changed = change.contains(QLatin1String("C-6")) ? QStringLiteral("C-6")
-                          : change.contains(QLatin1String("C-1")) ? QStringLiteral("C-1")
+        : change.contains(QLatin1String("C-1"))                   ? QStringLiteral("C-1")
                                                                   : QStringLiteral("C-2");
     model.takeIn(changed, Fishbait().LoadCatchReport(changed));
 

@@ -174,7 +174,8 @@ void tst_frmFind::boldCaptionsMoveNothing()
 
 void tst_frmFind::anEmptyExportIsRefusedAndAFullOneSaysWhere()
 {
-    shellHooks().exportFoundCatches = [](QWidget &owner, const QStringList &catchIds) { exportCatches(owner, catchIds); };
+    shellHooks().exportFoundCatches
+        = [](QWidget &owner, const QStringList &catchIds) { exportCatches(owner, catchIds); };
     frmFind window;
     window.show();
     control<QLineEdit>(window, QStringLiteral("txtSearch"))->setText(QStringLiteral("no such words"));

@@ -37,7 +37,10 @@ int fileClose(sqlite3_file *file)
     sqlite3_free(real(file));
     return rc;
 }
-int fileRead(sqlite3_file *f, void *b, int n, sqlite3_int64 o) { return real(f)->pMethods->xRead(real(f), b, n, o); }
+int fileRead(sqlite3_file *f, void *b, int n, sqlite3_int64 o)
+{
+    return real(f)->pMethods->xRead(real(f), b, n, o);
+}
 int fileWrite(sqlite3_file *f, const void *b, int n, sqlite3_int64 o)
 {
     return countAndFail() ? SQLITE_IOERR_WRITE : real(f)->pMethods->xWrite(real(f), b, n, o);
@@ -50,18 +53,56 @@ int fileSync(sqlite3_file *f, int flags)
 {
     return countAndFail() ? SQLITE_IOERR_FSYNC : real(f)->pMethods->xSync(real(f), flags);
 }
-int fileSize(sqlite3_file *f, sqlite3_int64 *size) { return real(f)->pMethods->xFileSize(real(f), size); }
-int fileLock(sqlite3_file *f, int l) { return real(f)->pMethods->xLock(real(f), l); }
-int fileUnlock(sqlite3_file *f, int l) { return real(f)->pMethods->xUnlock(real(f), l); }
-int fileCheckReserved(sqlite3_file *f, int *r) { return real(f)->pMethods->xCheckReservedLock(real(f), r); }
-int fileControl(sqlite3_file *f, int op, void *arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); }
-int fileSectorSize(sqlite3_file *f) { return real(f)->pMethods->xSectorSize(real(f)); }
-int fileDeviceCharacteristics(sqlite3_file *f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
+int fileSize(sqlite3_file *f, sqlite3_int64 *size)
+{
+    return real(f)->pMethods->xFileSize(real(f), size);
+}
+int fileLock(sqlite3_file *f, int l)
+{
+    return real(f)->pMethods->xLock(real(f), l);
+}
+int fileUnlock(sqlite3_file *f, int l)
+{
+    return real(f)->pMethods->xUnlock(real(f), l);
+}
+int fileCheckReserved(sqlite3_file *f, int *r)
+{
+    return real(f)->pMethods->xCheckReservedLock(real(f), r);
+}
+int fileControl(sqlite3_file *f, int op, void *arg)
+{
+    return real(f)->pMethods->xFileControl(real(f), op, arg);
+}
+int fileSectorSize(sqlite3_file *f)
+{
+    return real(f)->pMethods->xSectorSize(real(f));
+}
+int fileDeviceCharacteristics(sqlite3_file *f)
+{
+    return real(f)->pMethods->xDeviceCharacteristics(real(f));
+}
 
 // Version 1 methods only: no shared memory or memory mapping, which the rollback journal needs not.
 const sqlite3_io_methods faultyMethods = {
-    1, fileClose, fileRead, fileWrite, fileTruncate, fileSync, fileSize, fileLock, fileUnlock, fileCheckReserved,
-    fileControl, fileSectorSize, fileDeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    1,
+    fileClose,
+    fileRead,
+    fileWrite,
+    fileTruncate,
+    fileSync,
+    fileSize,
+    fileLock,
+    fileUnlock,
+    fileCheckReserved,
+    fileControl,
+    fileSectorSize,
+    fileDeviceCharacteristics,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 int vfsOpen(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *outFlags)
@@ -87,7 +128,10 @@ int vfsDelete(sqlite3_vfs *, const char *name, int syncDir)
 {
     return countAndFail() ? SQLITE_IOERR_DELETE : realVfs->xDelete(realVfs, name, syncDir);
 }
-int vfsAccess(sqlite3_vfs *, const char *n, int f, int *r) { return realVfs->xAccess(realVfs, n, f, r); }
+int vfsAccess(sqlite3_vfs *, const char *n, int f, int *r)
+{
+    return realVfs->xAccess(realVfs, n, f, r);
+}
 
 } // namespace
 

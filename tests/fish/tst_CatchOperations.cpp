@@ -36,8 +36,8 @@ QStringList catchText(const QString &value, const QString &catchId)
 
 bool addCatch(Fishbait &fishbait, const QStringList &text, qint16 number = 7)
 {
-    return fishbait.AddCatch(text, QDateTime(QDate(2007, 6, 2), QTime(0, 0)), {number, qint16(number + 1)},
-                             {qint16(number + 2), qint16(number + 3)}, qint16(number + 4), qint16(number + 5));
+    return fishbait.AddCatch(text, QDateTime(QDate(2007, 6, 2), QTime(0, 0)), { number, qint16(number + 1) },
+        { qint16(number + 2), qint16(number + 3) }, qint16(number + 4), qint16(number + 5));
 }
 
 int rowCount(const TestProgramFolder &folder)
@@ -45,11 +45,10 @@ int rowCount(const TestProgramFolder &folder)
     return folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")).toInt();
 }
 
-const QStringList cleanedColumns = {QStringLiteral("Location"), QStringLiteral("TimeOfDay"), QStringLiteral("Rod"),
-                                    QStringLiteral("Reel"),     QStringLiteral("Bait"),      QStringLiteral("Boat"),
-                                    QStringLiteral("Notes")};
-const QStringList verbatimColumns = {QStringLiteral("WaterType"), QStringLiteral("CatchType"),
-                                     QStringLiteral("Species"), QStringLiteral("Weather"), QStringLiteral("Wind")};
+const QStringList cleanedColumns = { QStringLiteral("Location"), QStringLiteral("TimeOfDay"), QStringLiteral("Rod"),
+    QStringLiteral("Reel"), QStringLiteral("Bait"), QStringLiteral("Boat"), QStringLiteral("Notes") };
+const QStringList verbatimColumns = { QStringLiteral("WaterType"), QStringLiteral("CatchType"),
+    QStringLiteral("Species"), QStringLiteral("Weather"), QStringLiteral("Wind") };
 
 } // namespace
 
@@ -63,8 +62,7 @@ void tst_CatchOperations::storesEveryPositionByItsRule_data()
                                        << QStringLiteral("'; DROP TABLE tblMain; --");
     QTest::newRow("blanks at the ends") << QStringLiteral("  Mill Pond  ") << QStringLiteral("Mill Pond");
     QTest::newRow("NUL inside") << (QStringLiteral("a") + nul + QStringLiteral("b")) << QStringLiteral("ab");
-    QTest::newRow("emoji and right-to-left") << QStringLiteral("🎣 بحيرة שלום")
-                                             << QStringLiteral("🎣 بحيرة שלום");
+    QTest::newRow("emoji and right-to-left") << QStringLiteral("🎣 بحيرة שלום") << QStringLiteral("🎣 بحيرة שלום");
     QTest::newRow("100,000 characters") << QString(100000, QLatin1Char('n')) << QString(100000, QLatin1Char('n'));
     QTest::newRow("empty") << QString() << QString();
 }
@@ -98,7 +96,7 @@ void tst_CatchOperations::storesEveryPositionByItsRule()
     QCOMPARE(rows->Fields(QStringLiteral("CaughtDate")), QVariant(QDate(2007, 6, 2)));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT CaughtDate FROM tblMain")), QStringLiteral("2007-06-02"));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'tblMain'")),
-             QStringLiteral("1"));
+        QStringLiteral("1"));
     QVERIFY(boxes.shown.isEmpty());
 }
 
@@ -111,19 +109,19 @@ void tst_CatchOperations::updateRewritesOnlyTheNamedCatch()
     QVERIFY(addCatch(fishbait, catchText(QStringLiteral("second"), QStringLiteral("C-2"))));
 
     QVERIFY(fishbait.UpdateCatch(catchText(QStringLiteral(" it's "), QStringLiteral("C-2")),
-                                 QDateTime(QDate(2026, 12, 1), QTime(0, 0)), {32767, -5}, {1, 2}, 3, 4));
+        QDateTime(QDate(2026, 12, 1), QTime(0, 0)), { 32767, -5 }, { 1, 2 }, 3, 4));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT Location || '|' || Species || '|' || OSTemp || '|' || "
                                           "WaterTemp || '|' || CaughtDate FROM tblMain WHERE CatchID = 'C-2'")),
-             QStringLiteral("it's| it's |32767|-5|2026-12-01"));
-    QCOMPARE(folder.scalar(QStringLiteral("SELECT Location FROM tblMain WHERE CatchID = 'C-1'")),
-             QStringLiteral("first"));
+        QStringLiteral("it's| it's |32767|-5|2026-12-01"));
+    QCOMPARE(
+        folder.scalar(QStringLiteral("SELECT Location FROM tblMain WHERE CatchID = 'C-1'")), QStringLiteral("first"));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT ID FROM tblMain WHERE CatchID = 'C-2'")), QStringLiteral("2"));
 
     // A catch ID that matches no row rewrote nothing: no success, no box, and nothing stored.
-    QVERIFY(!fishbait.UpdateCatch(catchText(QStringLiteral("ghost"), QStringLiteral("C-99")), QDateTime(), {0, 0},
-                                 {0, 0}, 0, 0));
-    QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE Location = 'ghost'")),
-             QStringLiteral("0"));
+    QVERIFY(!fishbait.UpdateCatch(
+        catchText(QStringLiteral("ghost"), QStringLiteral("C-99")), QDateTime(), { 0, 0 }, { 0, 0 }, 0, 0));
+    QCOMPARE(
+        folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE Location = 'ghost'")), QStringLiteral("0"));
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(folder.errorLog().isEmpty());
 }
@@ -181,8 +179,8 @@ void tst_CatchOperations::deleteAsksWithTheRowAlreadyGoneInsideTheTransaction()
     QCOMPARE(rowCount(folder), confirm ? 1 : 2);
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(describe(boxes.shown.first()),
-             QStringLiteral("[** WARNING **|question|yesno|default no] Delete this Catch Record?\r\n\r\n"
-                            "Once deleted it can't be recovered!"));
+        QStringLiteral("[** WARNING **|question|yesno|default no] Delete this Catch Record?\r\n\r\n"
+                       "Once deleted it can't be recovered!"));
     QVERIFY(!fishbait.conDataBase()->isOpen());
 }
 
@@ -201,7 +199,8 @@ void tst_CatchOperations::quotedValuesCannotChangeAStatement()
     QVERIFY(fishbait.DeleteCatch(hostileId));
     QCOMPARE(rowCount(folder), 1);
 
-    QVERIFY(!fishbait.UpdateCatch(catchText(QStringLiteral("changed"), hostileId), QDateTime(), {0, 0}, {0, 0}, 0, 0));
+    QVERIFY(
+        !fishbait.UpdateCatch(catchText(QStringLiteral("changed"), hostileId), QDateTime(), { 0, 0 }, { 0, 0 }, 0, 0));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT Location FROM tblMain")), QStringLiteral("a"));
 }
 
@@ -218,7 +217,7 @@ void tst_CatchOperations::refreshListsOnlyTheirWaterType()
     QVERIFY(salt && salt->Eof() && salt->Bof());
     std::unique_ptr<Recordset> freshRows = fishbait.RefreshFreshwater();
     QVERIFY(!freshRows->Eof() && !freshRows->Bof());
-    QCOMPARE(freshRows->columnNames(), QStringList{QStringLiteral("CatchID")});
+    QCOMPARE(freshRows->columnNames(), QStringList { QStringLiteral("CatchID") });
     QCOMPARE(fishbait.RefreshCatch()->rowCount(), 1);
 }
 

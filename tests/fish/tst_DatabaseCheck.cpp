@@ -52,8 +52,8 @@ void tst_DatabaseCheck::refusesWhatIsNotASoundCatchDatabase_data()
     QTest::newRow("random bytes") << QStringLiteral("random") << QStringLiteral("it is not a database");
     QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("it is not a Creelix catch database");
     QTest::newRow("truncated copy") << QStringLiteral("truncated") << QStringLiteral("it is damaged");
-    QTest::newRow("another program's database") << QStringLiteral("foreign")
-                                                << QStringLiteral("it is not a Creelix catch database");
+    QTest::newRow("another program's database")
+        << QStringLiteral("foreign") << QStringLiteral("it is not a Creelix catch database");
     QTest::newRow("newer schema") << QStringLiteral("newer")
                                   << QStringLiteral("it was made by a newer version of Creelix (schema version 2)");
 }
@@ -126,7 +126,8 @@ void tst_DatabaseCheck::acceptsTheShippedSchemaLaidOutOtherwiseAndAFileLeftInWal
     QString schema = QString::fromUtf8(shipped.readAll());
     schema.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
     schema = schema.simplified().replace(QLatin1String(", "), QLatin1String(" ,\n  ")).toUpper();
-    schema.replace(QLatin1String("TBLMAIN"), QLatin1String("tblMain")).replace(QLatin1String("TBLOWNER"), QLatin1String("tblOwner"));
+    schema.replace(QLatin1String("TBLMAIN"), QLatin1String("tblMain"))
+        .replace(QLatin1String("TBLOWNER"), QLatin1String("tblOwner"));
     overwrite(path, {});
     TestProgramFolder::execOn(path, schema);
     QCOMPARE(databaseFileProblem(path), QString());

@@ -53,18 +53,25 @@ QVariant recordsetResult(std::unique_ptr<Recordset> rows)
 const QMap<QString, Operation> &operations()
 {
     static const QMap<QString, Operation> all = {
-        {QStringLiteral("LoadCatch"), [](Fishbait &f) { return recordsetResult(f.LoadCatch()); }},
-        {QStringLiteral("LoadCatchReport"), [](Fishbait &f) { return recordsetResult(f.LoadCatchReport(QStringLiteral("C-1"))); }},
-        {QStringLiteral("RefreshCatch"), [](Fishbait &f) { return recordsetResult(f.RefreshCatch()); }},
-        {QStringLiteral("RefreshSaltwater"), [](Fishbait &f) { return recordsetResult(f.RefreshSaltwater()); }},
-        {QStringLiteral("RefreshFreshwater"), [](Fishbait &f) { return recordsetResult(f.RefreshFreshwater()); }},
-        {QStringLiteral("LoadOwner"), [](Fishbait &f) { return recordsetResult(f.LoadOwner()); }},
-        {QStringLiteral("GetNewCatchID"), [](Fishbait &f) { return recordsetResult(f.GetNewCatchID()); }},
-        {QStringLiteral("AddCatch"), [](Fishbait &f) { return QVariant(f.AddCatch(catchText(), QDateTime(), {0, 0}, {0, 0}, 0, 0)); }},
-        {QStringLiteral("UpdateCatch"), [](Fishbait &f) { return QVariant(f.UpdateCatch(catchText(), QDateTime(), {0, 0}, {0, 0}, 0, 0)); }},
-        {QStringLiteral("DeleteCatch"), [](Fishbait &f) { return QVariant(f.DeleteCatch(QStringLiteral("C-1"))); }},
-        {QStringLiteral("AddOwner"), [](Fishbait &f) { return QVariant(f.AddOwner(ownerText())); }},
-        {QStringLiteral("UpdateOwner"), [](Fishbait &f) { return QVariant(f.UpdateOwner(ownerText())); }},
+        { QStringLiteral("LoadCatch"), [](Fishbait &f) { return recordsetResult(f.LoadCatch()); } },
+        { QStringLiteral("LoadCatchReport"),
+            [](Fishbait &f) { return recordsetResult(f.LoadCatchReport(QStringLiteral("C-1"))); } },
+        { QStringLiteral("RefreshCatch"), [](Fishbait &f) { return recordsetResult(f.RefreshCatch()); } },
+        { QStringLiteral("RefreshSaltwater"), [](Fishbait &f) { return recordsetResult(f.RefreshSaltwater()); } },
+        { QStringLiteral("RefreshFreshwater"), [](Fishbait &f) { return recordsetResult(f.RefreshFreshwater()); } },
+        { QStringLiteral("LoadOwner"), [](Fishbait &f) { return recordsetResult(f.LoadOwner()); } },
+        { QStringLiteral("GetNewCatchID"), [](Fishbait &f) { return recordsetResult(f.GetNewCatchID()); } },
+        { QStringLiteral("AddCatch"),
+            [](Fishbait &f) {
+                return QVariant(f.AddCatch(catchText(), QDateTime(), { 0, 0 }, { 0, 0 }, 0, 0));
+            } },
+        { QStringLiteral("UpdateCatch"),
+            [](Fishbait &f) {
+                return QVariant(f.UpdateCatch(catchText(), QDateTime(), { 0, 0 }, { 0, 0 }, 0, 0));
+            } },
+        { QStringLiteral("DeleteCatch"), [](Fishbait &f) { return QVariant(f.DeleteCatch(QStringLiteral("C-1"))); } },
+        { QStringLiteral("AddOwner"), [](Fishbait &f) { return QVariant(f.AddOwner(ownerText())); } },
+        { QStringLiteral("UpdateOwner"), [](Fishbait &f) { return QVariant(f.UpdateOwner(ownerText())); } },
     };
     return all;
 }
@@ -90,7 +97,7 @@ void tst_FailurePaths::everyOperationFailsAsItShould_data()
     QTest::addColumn<int>("how");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QVariant>("result");
-    QTest::addColumn<QString>("logLabel");    // empty: nothing logged
+    QTest::addColumn<QString>("logLabel"); // empty: nothing logged
     QTest::addColumn<QString>("boxFunction"); // empty: no box
 
     const struct {
@@ -99,20 +106,20 @@ void tst_FailurePaths::everyOperationFailsAsItShould_data()
         const char *label;
         const char *box;
     } expectations[] = {
-        {"LoadCatch", QStringLiteral("null"), "", ""},
-        {"LoadCatchReport", QStringLiteral("null"), "", ""},
-        {"RefreshCatch", QStringLiteral("null"), "", ""},
-        {"RefreshSaltwater", QStringLiteral("null"), "", ""},
-        {"RefreshFreshwater", QStringLiteral("null"), "", ""},
-        {"LoadOwner", QStringLiteral("null"), "", ""},
-        {"GetNewCatchID", QStringLiteral("null"), "", "GetNewCatchID"},
-        {"AddCatch", false, "AddCatch - DLL Function", "AddCatch"},
-        {"UpdateCatch", false, "Updatecatch - DLL Function", ""},
-        {"DeleteCatch", false, "DeleteCatch - DLL Function", ""},
-        {"AddOwner", false, "AddOwner - DLL Function", "AddOwner"},
-        {"UpdateOwner", false, "UpdateOwner - DLL Function", "UpdateOwner"},
+        { "LoadCatch", QStringLiteral("null"), "", "" },
+        { "LoadCatchReport", QStringLiteral("null"), "", "" },
+        { "RefreshCatch", QStringLiteral("null"), "", "" },
+        { "RefreshSaltwater", QStringLiteral("null"), "", "" },
+        { "RefreshFreshwater", QStringLiteral("null"), "", "" },
+        { "LoadOwner", QStringLiteral("null"), "", "" },
+        { "GetNewCatchID", QStringLiteral("null"), "", "GetNewCatchID" },
+        { "AddCatch", false, "AddCatch - DLL Function", "AddCatch" },
+        { "UpdateCatch", false, "Updatecatch - DLL Function", "" },
+        { "DeleteCatch", false, "DeleteCatch - DLL Function", "" },
+        { "AddOwner", false, "AddOwner - DLL Function", "AddOwner" },
+        { "UpdateOwner", false, "UpdateOwner - DLL Function", "UpdateOwner" },
     };
-    for (const auto how : {Damage::Missing, Damage::NotADatabase}) {
+    for (const auto how : { Damage::Missing, Damage::NotADatabase }) {
         for (const auto &e : expectations) {
             QTest::addRow("%s, %s", how == Damage::Missing ? "missing" : "not a database", e.name)
                 << int(how) << QString::fromLatin1(e.name) << e.result << QString::fromLatin1(e.label)
@@ -151,10 +158,10 @@ void tst_FailurePaths::everyOperationFailsAsItShould()
     } else {
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(describe(boxes.shown.first()),
-                 QStringLiteral("[Fish|critical|ok|default ok] ERROR # %1\r\n\r\n%2\r\nIn the Dynamic Link Library\r\n"
-                                "Function: %3")
-                     .arg(number)
-                     .arg(description, boxFunction));
+            QStringLiteral("[Fish|critical|ok|default ok] ERROR # %1\r\n\r\n%2\r\nIn the Dynamic Link Library\r\n"
+                           "Function: %3")
+                .arg(number)
+                .arg(description, boxFunction));
         QCOMPARE(fishbait.strFunction(), boxFunction);
     }
 
@@ -163,14 +170,15 @@ void tst_FailurePaths::everyOperationFailsAsItShould()
     } else {
         const QStringList lines = folder.errorLog().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 10);
-        QCOMPARE(lines.mid(0, 4), (QStringList{dash, QStringLiteral("              Creelix - Error Log"), dash,
-                                               QStringLiteral("%                                                   %")}));
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} \\d{1,2}:\\d\\d:\\d\\d [AP]M  Error: %1$")
-                                        .arg(number))
+        QCOMPARE(lines.mid(0, 4),
+            (QStringList { dash, QStringLiteral("              Creelix - Error Log"), dash,
+                QStringLiteral("%                                                   %") }));
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} \\d{1,2}:\\d\\d:\\d\\d [AP]M  Error: %1$").arg(number))
                      .match(lines.at(4))
                      .hasMatch(),
-                 qPrintable(lines.at(4)));
-        QCOMPARE(lines.mid(5), (QStringList{logLabel, dash, description, dash, QString()}));
+            qPrintable(lines.at(4)));
+        QCOMPARE(lines.mid(5), (QStringList { logLabel, dash, description, dash, QString() }));
     }
 
     // The damaged file is never changed, recreated or removed.
@@ -189,7 +197,7 @@ void tst_FailurePaths::shortArgumentArraysFailAsSubscriptOutOfRange()
     ScriptedMessageBoxes boxes;
     boxes.answer(MessageAnswer::Ok);
     Fishbait fishbait;
-    QVERIFY(!fishbait.AddCatch(QStringList(12, QStringLiteral("x")), QDateTime(), {0, 0}, {0, 0}, 0, 0));
+    QVERIFY(!fishbait.AddCatch(QStringList(12, QStringLiteral("x")), QDateTime(), { 0, 0 }, { 0, 0 }, 0, 0));
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY(boxes.shown.first().text.startsWith(QLatin1String("ERROR # 9\r\n\r\nSubscript out of range\r\n")));
     QVERIFY(folder.errorLog().contains(QLatin1String("AddCatch - DLL Function")));
@@ -203,8 +211,8 @@ void tst_FailurePaths::secondFailureAppendsWithoutBanner()
     ScriptedMessageBoxes boxes;
     damage(folder, Damage::Missing);
     Fishbait fishbait;
-    QVERIFY(!fishbait.UpdateCatch(catchText(), QDateTime(), {0, 0}, {0, 0}, 0, 0));
-    QVERIFY(!fishbait.UpdateCatch(catchText(), QDateTime(), {0, 0}, {0, 0}, 0, 0));
+    QVERIFY(!fishbait.UpdateCatch(catchText(), QDateTime(), { 0, 0 }, { 0, 0 }, 0, 0));
+    QVERIFY(!fishbait.UpdateCatch(catchText(), QDateTime(), { 0, 0 }, { 0, 0 }, 0, 0));
 
     const QStringList lines = folder.errorLog().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 9 + 6 + 1);
@@ -233,10 +241,10 @@ void tst_FailurePaths::unwritableLogStillAnswers()
     Fishbait fishbait;
     ScriptedMessageBoxes boxes;
     boxes.answer(MessageAnswer::Ok);
-    QVERIFY(!fishbait.AddCatch(catchText(), QDateTime(), {0, 0}, {0, 0}, 0, 0));
+    QVERIFY(!fishbait.AddCatch(catchText(), QDateTime(), { 0, 0 }, { 0, 0 }, 0, 0));
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY(boxes.shown.first().text.startsWith(QLatin1String("ERROR # 14")));
-    QVERIFY(!fishbait.UpdateCatch(catchText(), QDateTime(), {0, 0}, {0, 0}, 0, 0));
+    QVERIFY(!fishbait.UpdateCatch(catchText(), QDateTime(), { 0, 0 }, { 0, 0 }, 0, 0));
     QCOMPARE(boxes.shown.size(), 1);
 }
 
@@ -260,13 +268,14 @@ void tst_FailurePaths::connectStringNamesTheRealFile()
     setProgramFolderOverride(withBlanks);
     ScriptedMessageBoxes boxes;
     Fishbait fishbait;
-    QCOMPARE(fishbait.strConnect(), QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=;Data Source=")
-                                        + withBlanks
-                                        + QLatin1String("/bait/fish.tfn;Persist Security Info=False;"));
+    QCOMPARE(fishbait.strConnect(),
+        QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=;Data Source=") + withBlanks
+            + QLatin1String("/bait/fish.tfn;Persist Security Info=False;"));
     QCOMPARE(fishbait.conDataBase()->cursorLocation(), 3);
     QVERIFY(!fishbait.conDataBase()->isOpen());
     QVERIFY(fishbait.LoadCatch());
-    QVERIFY(fishbait.AddCatch(catchText(), QDateTime(QDate(2020, 5, 1), QTime(0, 0), Qt::UTC), {0, 0}, {0, 0}, 1, 0));
+    QVERIFY(
+        fishbait.AddCatch(catchText(), QDateTime(QDate(2020, 5, 1), QTime(0, 0), Qt::UTC), { 0, 0 }, { 0, 0 }, 1, 0));
     QVERIFY(boxes.shown.isEmpty());
     clearProgramFolderOverride();
 }
@@ -279,8 +288,8 @@ void tst_FailurePaths::constructionWithoutAFolderShowsItsBox()
     Fishbait fishbait;
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(describe(boxes.shown.first()),
-             QStringLiteral("[Fish|critical|ok|default ok] The database cannot be found!  If the database has been "
-                            "\r\nmoved it must be relocated back to the original folder! "));
+        QStringLiteral("[Fish|critical|ok|default ok] The database cannot be found!  If the database has been "
+                       "\r\nmoved it must be relocated back to the original folder! "));
     QVERIFY(!fishbait.conDataBase());
     QVERIFY(!fishbait.LoadCatch());
     clearProgramFolderOverride();

@@ -42,19 +42,19 @@ QStringList ownerText(const QString &id)
 const QMap<QString, Write> &writes()
 {
     static const QMap<QString, Write> all = {
-        {QStringLiteral("AddCatch"),
-         [](Fishbait &f) {
-             return f.AddCatch(catchText(QStringLiteral("C-2")), QDateTime(QDate(2007, 6, 2), QTime()), {1, 2},
-                               {3, 4}, 5, 6);
-         }},
-        {QStringLiteral("UpdateCatch"),
-         [](Fishbait &f) {
-             return f.UpdateCatch(catchText(QStringLiteral("C-1")), QDateTime(QDate(2007, 6, 2), QTime()), {1, 2},
-                                  {3, 4}, 5, 6);
-         }},
-        {QStringLiteral("DeleteCatch"), [](Fishbait &f) { return f.DeleteCatch(QStringLiteral("C-1")); }},
-        {QStringLiteral("AddOwner"), [](Fishbait &f) { return f.AddOwner(ownerText(QStringLiteral("O-2"))); }},
-        {QStringLiteral("UpdateOwner"), [](Fishbait &f) { return f.UpdateOwner(ownerText(QString())); }},
+        { QStringLiteral("AddCatch"),
+            [](Fishbait &f) {
+                return f.AddCatch(
+                    catchText(QStringLiteral("C-2")), QDateTime(QDate(2007, 6, 2), QTime()), { 1, 2 }, { 3, 4 }, 5, 6);
+            } },
+        { QStringLiteral("UpdateCatch"),
+            [](Fishbait &f) {
+                return f.UpdateCatch(
+                    catchText(QStringLiteral("C-1")), QDateTime(QDate(2007, 6, 2), QTime()), { 1, 2 }, { 3, 4 }, 5, 6);
+            } },
+        { QStringLiteral("DeleteCatch"), [](Fishbait &f) { return f.DeleteCatch(QStringLiteral("C-1")); } },
+        { QStringLiteral("AddOwner"), [](Fishbait &f) { return f.AddOwner(ownerText(QStringLiteral("O-2"))); } },
+        { QStringLiteral("UpdateOwner"), [](Fishbait &f) { return f.UpdateOwner(ownerText(QString())); } },
     };
     return all;
 }
@@ -143,7 +143,7 @@ void tst_InjectedIoErrors::everyFailedWriteIsReportedAndLeavesNoTrace()
             shown.removeFirst();
         QVERIFY2(asked || !(asksFirst && reported), context + " without asking");
         const QStringList errorBoxes
-            = reported || boxFunction.isEmpty() ? QStringList() : QStringList{ioErrorBox(boxFunction)};
+            = reported || boxFunction.isEmpty() ? QStringList() : QStringList { ioErrorBox(boxFunction) };
         QVERIFY2(shown == errorBoxes, context + " boxes: " + shown.join(QLatin1String(" | ")).toUtf8());
 
         if (reported) {

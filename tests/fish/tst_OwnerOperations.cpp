@@ -20,9 +20,9 @@ namespace {
 
 QStringList profile(const QString &last, const QString &first)
 {
-    return {last, first, QStringLiteral(" 12 Main St "), QStringLiteral("Dover"), QStringLiteral("DE"),
-            QStringLiteral("19901"), QString(), first + QLatin1Char(' ') + last, last + QLatin1String(" - 431"),
-            QString()};
+    return { last, first, QStringLiteral(" 12 Main St "), QStringLiteral("Dover"), QStringLiteral("DE"),
+        QStringLiteral("19901"), QString(), first + QLatin1Char(' ') + last, last + QLatin1String(" - 431"),
+        QString() };
 }
 
 } // namespace
@@ -56,18 +56,19 @@ void tst_OwnerOperations::updateRewritesEveryRowAndOnlyModDate()
 {
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
-    folder.exec(QStringLiteral("INSERT INTO tblOwner (OwnerID, LName, AddDate) VALUES "
-                               "('Lee - 431', 'Lee', '2007-08-28 20:24:09'), ('Roe - 431', 'Roe', '2007-09-01 07:00:00')"));
+    folder.exec(
+        QStringLiteral("INSERT INTO tblOwner (OwnerID, LName, AddDate) VALUES "
+                       "('Lee - 431', 'Lee', '2007-08-28 20:24:09'), ('Roe - 431', 'Roe', '2007-09-01 07:00:00')"));
     Fishbait fishbait;
 
     QVERIFY(fishbait.UpdateOwner(profile(QStringLiteral("Lee"), QStringLiteral("Anne"))));
-    QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(DISTINCT FullName || ModDate) FROM tblOwner")),
-             QStringLiteral("1"));
+    QCOMPARE(
+        folder.scalar(QStringLiteral("SELECT COUNT(DISTINCT FullName || ModDate) FROM tblOwner")), QStringLiteral("1"));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT FullName FROM tblOwner")), QStringLiteral("Anne Lee"));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT group_concat(OwnerID || '@' || AddDate, ',') FROM tblOwner")),
-             QStringLiteral("Lee - 431@2007-08-28 20:24:09,Roe - 431@2007-09-01 07:00:00"));
-    const QDateTime modified = QDateTime::fromString(folder.scalar(QStringLiteral("SELECT ModDate FROM tblOwner")),
-                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QStringLiteral("Lee - 431@2007-08-28 20:24:09,Roe - 431@2007-09-01 07:00:00"));
+    const QDateTime modified = QDateTime::fromString(
+        folder.scalar(QStringLiteral("SELECT ModDate FROM tblOwner")), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     QVERIFY(qAbs(modified.secsTo(QDateTime::currentDateTime())) <= 2);
 }
 

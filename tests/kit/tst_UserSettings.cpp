@@ -33,9 +33,12 @@ void tst_UserSettings::aFileThatCannotBeReadOrWrittenIsIgnoredAndSaidOnce_data()
 {
     QTest::addColumn<QString>("place"); // what stands where the file goes
     QTest::addColumn<QString>("said");
-    QTest::newRow("lines it cannot make out") << "unreadable file" << "The settings file cannot be read: ";
-    QTest::newRow("a folder in its place") << "folder" << "The settings file cannot be read: ";
-    QTest::newRow("a file where its folder goes") << "file for folder" << "The settings file cannot be written: ";
+    QTest::newRow("lines it cannot make out") << "unreadable file"
+                                              << "The settings file cannot be read: ";
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "The settings file cannot be read: ";
+    QTest::newRow("a file where its folder goes") << "file for folder"
+                                                  << "The settings file cannot be written: ";
 }
 
 void tst_UserSettings::aFileThatCannotBeReadOrWrittenIsIgnoredAndSaidOnce()

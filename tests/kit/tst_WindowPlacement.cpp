@@ -55,11 +55,9 @@ void tst_WindowPlacement::aWindowSavedOffTheScreenComesBackInside()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->availableGeometry();
-    QTRY_VERIFY2(screen.contains(window.frameGeometry()), qPrintable(QStringLiteral("%1,%2 on %3x%4")
-                                                                  .arg(window.x())
-                                                                  .arg(window.y())
-                                                                  .arg(screen.width())
-                                                                  .arg(screen.height())));
+    QTRY_VERIFY2(screen.contains(window.frameGeometry()),
+        qPrintable(
+            QStringLiteral("%1,%2 on %3x%4").arg(window.x()).arg(window.y()).arg(screen.width()).arg(screen.height())));
     QCOMPARE(window.frameGeometry().size(), QSize(320, 240));
 
     // Where the user leaves it is kept when it closes.

@@ -59,7 +59,7 @@ void tst_modGlobal::readRegistryString()
 
     const QString key = QStringLiteral("Software\\Test\\Folder");
     setRegistryValue(RegistryRoot::ClassesRoot, key, QStringLiteral("Path"), stored);
-    RegistryRootFlags flags{};
+    RegistryRootFlags flags {};
     for (int i = 0; i < 7; ++i)
         flags[std::size_t(i)] = (flagsMask >> i) & 1 ? qint16(-1) : qint16(0);
     const QString keyPath = key;
@@ -73,10 +73,10 @@ void tst_modGlobal::readRegistryString()
 
 void tst_modGlobal::selectRootKeyTakesTheFirstTrueFlag()
 {
-    QCOMPARE(SelectRootKey({0, 0, 0, 0, 0, 0, 0}), 0);
-    QCOMPARE(SelectRootKey({1, 0, 1, 0, 0, 0, 0}), int(RegistryRoot::ClassesRoot));
-    QCOMPARE(SelectRootKey({0, 0, 5, 0, 1, 0, 0}), int(RegistryRoot::CurrentUser));
-    QCOMPARE(SelectRootKey({0, 0, 0, 0, 0, 0, -1}), int(RegistryRoot::Users));
+    QCOMPARE(SelectRootKey({ 0, 0, 0, 0, 0, 0, 0 }), 0);
+    QCOMPARE(SelectRootKey({ 1, 0, 1, 0, 0, 0, 0 }), int(RegistryRoot::ClassesRoot));
+    QCOMPARE(SelectRootKey({ 0, 0, 5, 0, 1, 0, 0 }), int(RegistryRoot::CurrentUser));
+    QCOMPARE(SelectRootKey({ 0, 0, 0, 0, 0, 0, -1 }), int(RegistryRoot::Users));
 }
 
 void tst_modGlobal::trimTextBoxesTrimsOnlyBlanksOfTextBoxes()

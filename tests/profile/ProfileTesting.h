@@ -61,8 +61,8 @@ inline void fill(const QWidget &window, const QStringList &texts)
 // Ann Lee of Dover, as the user would type her.
 inline QStringList annLee()
 {
-    return {QStringLiteral("Lee"),   QStringLiteral("Ann"),   QStringLiteral("12 Main St"),     QStringLiteral("Dover"),
-            QStringLiteral("DE"),    QStringLiteral("19901"), QStringLiteral("ann@lee.example")};
+    return { QStringLiteral("Lee"), QStringLiteral("Ann"), QStringLiteral("12 Main St"), QStringLiteral("Dover"),
+        QStringLiteral("DE"), QStringLiteral("19901"), QStringLiteral("ann@lee.example") };
 }
 
 inline void storeAnnLee(const TestProgramFolder &folder)

@@ -55,7 +55,7 @@ QString cues(const QWidget &window)
         const QLabel *caption = lblData(window, i);
         const QColor colour = caption->palette().color(QPalette::WindowText);
         QString cue = colour == QColor(0, 0, 255) ? QStringLiteral("blue")
-                      : colour == QColor(0, 0, 0) ? QStringLiteral("black")
+            : colour == QColor(0, 0, 0)           ? QStringLiteral("black")
                                                   : colour.name();
         if (caption->font().bold())
             cue.prepend(QLatin1String("bold "));
@@ -85,27 +85,28 @@ void tst_ProfileForm::saveStopsAtTheFirstFailedCheck_data()
     const QString noName = QStringLiteral("Last Name is missing! ");
     QTest::newRow("first use: last name of blanks") << first << annLeeWith(0, QStringLiteral("    ")) << noName << 0;
     QTest::newRow("first use: both names empty")
-        << first << QStringList{QString(), QString(), QStringLiteral("1 Elm"), QStringLiteral("Dover"),
-                                QStringLiteral("DE"), QStringLiteral("19901"), QString()}
+        << first
+        << QStringList { QString(), QString(), QStringLiteral("1 Elm"), QStringLiteral("Dover"), QStringLiteral("DE"),
+               QStringLiteral("19901"), QString() }
         << noName << 0;
     QTest::newRow("first use: no first name")
         << first << annLeeWith(1, QString()) << QStringLiteral("First Name is missing! ") << 1;
     QTest::newRow("first use: no address")
         << first << annLeeWith(2, QStringLiteral(" ")) << QStringLiteral("Address is missing! ") << 2;
-    QTest::newRow("first use: no city")
-        << first << annLeeWith(3, QString()) << QStringLiteral("City Name is missing! ") << 3;
+    QTest::newRow("first use: no city") << first << annLeeWith(3, QString()) << QStringLiteral("City Name is missing! ")
+                                        << 3;
     QTest::newRow("first use: one-letter state")
         << first << annLeeWith(4, QStringLiteral("D")) << QStringLiteral("State/Prov is incomplete! ") << 4;
     QTest::newRow("first use: state of one letter and blanks")
         << first << annLeeWith(4, QStringLiteral(" D ")) << QStringLiteral("State/Prov is incomplete! ") << 4;
     QTest::newRow("first use: four-character postal code")
         << first << annLeeWith(5, QStringLiteral("1990")) << QStringLiteral("Postal (ZIP) Code is incomplete! ") << 5;
-    QTest::newRow("first use: four characters in blanks")
-        << first << annLeeWith(5, QStringLiteral("  1990  ")) << QStringLiteral("Postal (ZIP) Code is incomplete! ")
-        << 5;
+    QTest::newRow("first use: four characters in blanks") << first << annLeeWith(5, QStringLiteral("  1990  "))
+                                                          << QStringLiteral("Postal (ZIP) Code is incomplete! ") << 5;
     QTest::newRow("update: city cleared")
         << Window::Update << annLeeWith(3, QString()) << QStringLiteral("City Name is missing! ") << 3;
-    QTest::newRow("update: last name of blanks") << Window::Update << annLeeWith(0, QStringLiteral("  ")) << noName << 0;
+    QTest::newRow("update: last name of blanks")
+        << Window::Update << annLeeWith(0, QStringLiteral("  ")) << noName << 0;
 }
 
 void tst_ProfileForm::saveStopsAtTheFirstFailedCheck()
@@ -173,7 +174,7 @@ void tst_ProfileForm::checksPassFromTheirThresholds()
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(boxes.shown.first().text, QStringLiteral("Profile Information Saved! "));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT State || '|' || Zip || '|' || quote(Email) FROM tblOwner")),
-             state + QLatin1Char('|') + zip + QLatin1String("|'") + email + QLatin1Char('\''));
+        state + QLatin1Char('|') + zip + QLatin1String("|'") + email + QLatin1Char('\''));
 }
 
 void tst_ProfileForm::enterMovesOnWithoutSavingOrTyping_data()
@@ -184,8 +185,8 @@ void tst_ProfileForm::enterMovesOnWithoutSavingOrTyping_data()
     QTest::addColumn<QString>("focusAfter");
 
     for (int i = 0; i < ProfileForm::boxCount; ++i) {
-        const QString next = i + 1 < ProfileForm::boxCount ? QStringLiteral("txtBox(%1)").arg(i + 1)
-                                                           : QStringLiteral("cmdSave");
+        const QString next
+            = i + 1 < ProfileForm::boxCount ? QStringLiteral("txtBox(%1)").arg(i + 1) : QStringLiteral("cmdSave");
         QTest::addRow("first use: box %d", i) << Window::FirstUse << i << int(Qt::Key_Return) << next;
     }
     QTest::newRow("first use: box 6, keypad Enter")
@@ -292,7 +293,7 @@ void tst_ProfileForm::boxesRefuseCharactersBeyondTheirLimit_data()
     QTest::addColumn<int>("box");
     QTest::addColumn<int>("limit");
 
-    const int limits[ProfileForm::boxCount] = {35, 35, 35, 35, 3, 10, 45};
+    const int limits[ProfileForm::boxCount] = { 35, 35, 35, 35, 3, 10, 45 };
     for (int i = 0; i < ProfileForm::boxCount; ++i)
         QTest::addRow("box %d", i) << i << limits[i];
 }
@@ -346,8 +347,8 @@ void tst_ProfileForm::failedSaveKeepsTheWindowOpenWithItsValues()
     QCOMPARE(library.icon, MessageIcon::Critical);
     QVERIFY2(library.text.startsWith(QLatin1String("ERROR # 14")), qPrintable(library.text));
     QVERIFY2(library.text.endsWith(QLatin1String("Function: ") + function), qPrintable(library.text));
-    QCOMPARE(describe(boxes.shown.at(1)),
-             QStringLiteral("[Creelix|critical|ok|default ok] Profile Record was NOT Saved! "));
+    QCOMPARE(
+        describe(boxes.shown.at(1)), QStringLiteral("[Creelix|critical|ok|default ok] Profile Record was NOT Saved! "));
     QVERIFY(folder.errorLog().contains(function + QLatin1String(" - DLL Function")));
     QVERIFY(form->isVisible());
     QCOMPARE(boxTexts(*form), annLee());

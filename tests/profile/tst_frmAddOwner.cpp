@@ -63,13 +63,13 @@ void tst_frmAddOwner::standsAloneCentredWithItsNote()
     frmAddOwner form;
 
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint)); // no border, no title bar
-    QCOMPARE(form.windowType(), Qt::Tool);                          // kept out of the task bar
+    QCOMPARE(form.windowType(), Qt::Tool); // kept out of the task bar
     QVERIFY(form.isModal());
     QCOMPARE(form.size(), QSize(370, 274));
     QCOMPARE(form.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label12"))->text(), QStringLiteral("User Profile"));
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
-             QStringLiteral("This only needs to be done on first use"));
+        QStringLiteral("This only needs to be done on first use"));
 }
 
 void tst_frmAddOwner::savingStoresTheProfileAndReturnsToStartUp()
@@ -86,8 +86,9 @@ void tst_frmAddOwner::savingStoresTheProfileAndReturnsToStartUp()
     QVERIFY(objFishbait != nullptr && objFishbait.get() != mainWindowsObject); // its own, fresh one
     boxes.answer(MessageAnswer::Ok);
     QTimer::singleShot(0, &form, [&form] {
-        fill(form, {QStringLiteral(" Lee "), QStringLiteral("Ann "), QStringLiteral("12 Main St"),
-                    QStringLiteral("Dover"), QStringLiteral("DE"), QStringLiteral("19901"), QString()});
+        fill(form,
+            { QStringLiteral(" Lee "), QStringLiteral("Ann "), QStringLiteral("12 Main St"), QStringLiteral("Dover"),
+                QStringLiteral("DE"), QStringLiteral("19901"), QString() });
         QTest::mouseClick(button(form, "cmdSave"), Qt::LeftButton);
     });
     QTimer::singleShot(20000, &form, [&form] { form.done(99); }); // a save that never hands back control
@@ -98,12 +99,12 @@ void tst_frmAddOwner::savingStoresTheProfileAndReturnsToStartUp()
     QVERIFY(!form.isVisible());
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(describe(boxes.shown.first()),
-             QStringLiteral("[Record Saved Successfully|exclamation|ok|default ok] Profile Information Saved! "));
+        QStringLiteral("[Record Saved Successfully|exclamation|ok|default ok] Profile Information Saved! "));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblOwner")), QStringLiteral("1"));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT OwnerID || '|' || FullName || '|' || LName || '|' || FName || '|' "
                                           "|| Address || '|' || City || '|' || State || '|' || Zip || '|' || "
                                           "quote(Email) || '|' || quote(ModDate) FROM tblOwner")),
-             QStringLiteral("Lee - 431|Ann Lee|Lee|Ann|12 Main St|Dover|DE|19901|''|NULL"));
+        QStringLiteral("Lee - 431|Ann Lee|Lee|Ann|12 Main St|Dover|DE|19901|''|NULL"));
     QCOMPARE(strFullName, QStringLiteral("Ann Lee"));
 }
 

@@ -53,24 +53,24 @@ void tst_frmEditOwner::opensWithTheStoredProfile_data()
 
     const QString columns = QStringLiteral("INSERT INTO tblOwner (OwnerID, LName, FName, Address, City, State, Zip, "
                                            "Email, FullName) VALUES ");
-    QTest::newRow("one profile")
-        << columns + QLatin1String("('O''Neil - 431', 'O''Neil', 'Ann', '12 Main St', 'Dover', 'DE', '19901', "
-                                   "'ann@oneil.example', 'Ann O''Neil')")
-        << QStringList{QStringLiteral("O'Neil"), QStringLiteral("Ann"),   QStringLiteral("12 Main St"),
-                       QStringLiteral("Dover"),  QStringLiteral("DE"),    QStringLiteral("19901"),
-                       QStringLiteral("ann@oneil.example")};
+    QTest::newRow("one profile") << columns
+            + QLatin1String("('O''Neil - 431', 'O''Neil', 'Ann', '12 Main St', 'Dover', 'DE', '19901', "
+                            "'ann@oneil.example', 'Ann O''Neil')")
+                                 << QStringList { QStringLiteral("O'Neil"), QStringLiteral("Ann"),
+                                        QStringLiteral("12 Main St"), QStringLiteral("Dover"), QStringLiteral("DE"),
+                                        QStringLiteral("19901"), QStringLiteral("ann@oneil.example") };
     QTest::newRow("no profile") << QString() << QStringList(ProfileForm::boxCount, QString());
     QTest::newRow("null columns stay empty")
         << columns + QLatin1String("('Lee - 431', 'Lee', 'Ann', '1 Elm', 'Dover', NULL, NULL, NULL, 'Ann Lee')")
-        << QStringList{QStringLiteral("Lee"), QStringLiteral("Ann"), QStringLiteral("1 Elm"), QStringLiteral("Dover"),
-                       QString(), QString(), QString()};
+        << QStringList { QStringLiteral("Lee"), QStringLiteral("Ann"), QStringLiteral("1 Elm"), QStringLiteral("Dover"),
+               QString(), QString(), QString() };
     QTest::newRow("several rows: the last one wins, a null passes over")
-        << columns + QLatin1String("('Lee - 431', 'Lee', 'Ann', '1 Elm', 'Dover', 'DE', '19901', 'ann@lee.example', "
-                                   "'Ann Lee'), ('Roe - 431', 'Roe', 'Bo', '2 Oak', 'Salem', 'OR', '97301', NULL, "
-                                   "'Bo Roe')")
-        << QStringList{QStringLiteral("Roe"),   QStringLiteral("Bo"),    QStringLiteral("2 Oak"),
-                       QStringLiteral("Salem"), QStringLiteral("OR"),    QStringLiteral("97301"),
-                       QStringLiteral("ann@lee.example")};
+        << columns
+            + QLatin1String("('Lee - 431', 'Lee', 'Ann', '1 Elm', 'Dover', 'DE', '19901', 'ann@lee.example', "
+                            "'Ann Lee'), ('Roe - 431', 'Roe', 'Bo', '2 Oak', 'Salem', 'OR', '97301', NULL, "
+                            "'Bo Roe')")
+        << QStringList { QStringLiteral("Roe"), QStringLiteral("Bo"), QStringLiteral("2 Oak"), QStringLiteral("Salem"),
+               QStringLiteral("OR"), QStringLiteral("97301"), QStringLiteral("ann@lee.example") };
 }
 
 void tst_frmEditOwner::opensWithTheStoredProfile()
@@ -95,7 +95,8 @@ void tst_frmEditOwner::isAFixedChildWindowWithTitleIconAndHeading()
 {
     TestProgramFolder folder;
     QDir(folder.path()).mkpath(QStringLiteral("images"));
-    QVERIFY(QFile::copy(QStringLiteral(CREELIX_IMAGES_DIR "/earth.svg"), folder.path() + QLatin1String("/images/earth.svg")));
+    QVERIFY(QFile::copy(
+        QStringLiteral(CREELIX_IMAGES_DIR "/earth.svg"), folder.path() + QLatin1String("/images/earth.svg")));
 
     Hosted hosted;
     frmEditOwner &form = *hosted.form;
@@ -139,11 +140,11 @@ void tst_frmEditOwner::savingRewritesTheProfileAndClosesTheWindow()
     // THEN the profile is rewritten, the new name is in use at once and the window is gone
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(describe(boxes.shown.first()),
-             QStringLiteral("[Record Saved Successfully|exclamation|ok|default ok] Profile Information Saved! "));
+        QStringLiteral("[Record Saved Successfully|exclamation|ok|default ok] Profile Information Saved! "));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT OwnerID || '|' || FullName || '|' || LName || '|' || FName || '|' "
                                           "|| Address || '|' || City || '|' || State || '|' || Zip || '|' || "
                                           "Email || '|' || AddDate FROM tblOwner")),
-             QStringLiteral("Lee - 431|Anne Lee|Lee|Anne|12 Main St|Dover|DE|19901|ann@lee.example|2007-08-28 20:24:09"));
+        QStringLiteral("Lee - 431|Anne Lee|Lee|Anne|12 Main St|Dover|DE|19901|ann@lee.example|2007-08-28 20:24:09"));
     QVERIFY(folder.scalar(QStringLiteral("SELECT ModDate FROM tblOwner")) != QLatin1String("<null>"));
     QCOMPARE(strFullName, QStringLiteral("Anne Lee"));
     QTRY_VERIFY(hosted.form.isNull());
@@ -171,7 +172,7 @@ void tst_frmEditOwner::savingWithoutAnEditKeepsValuesLongerThanTheirBoxes()
     // THEN every value is stored whole
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(folder.scalar(QStringLiteral("SELECT Address || '|' || State || '|' || Zip FROM tblOwner")),
-             address + QStringLiteral("|Delaware|19901-2345 US"));
+        address + QStringLiteral("|Delaware|19901-2345 US"));
 }
 
 void tst_frmEditOwner::exitDiscardsTheEdits()

@@ -97,8 +97,8 @@ QString storedAs(const TestProgramFolder &folder, const QString &column)
 
 QString expectedAs(const QString &column, const QString &value)
 {
-    static const QStringList numbers = {QStringLiteral("Pounds"), QStringLiteral("Ounces"), QStringLiteral("OSTemp"),
-                                        QStringLiteral("WaterTemp"), QStringLiteral("Depth"), QStringLiteral("Qty")};
+    static const QStringList numbers = { QStringLiteral("Pounds"), QStringLiteral("Ounces"), QStringLiteral("OSTemp"),
+        QStringLiteral("WaterTemp"), QStringLiteral("Depth"), QStringLiteral("Qty") };
     const QString type = numbers.contains(column) ? QStringLiteral("integer") : QStringLiteral("text");
     return type + QLatin1Char(':') + QString::fromLatin1(value.toUtf8().toHex().toUpper());
 }
@@ -141,7 +141,7 @@ void tst_HostileInput::entryIsStoredByTheRulesOrRefused_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<Way>("way");
-    QTest::addColumn<QString>("held");   // what the control holds once entered
+    QTest::addColumn<QString>("held"); // what the control holds once entered
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored"); // what the column holds and the update panel shows
     QTest::addColumn<QString>("refusal"); // the window's message when the save is refused
@@ -151,43 +151,43 @@ void tst_HostileInput::entryIsStoredByTheRulesOrRefused_data()
     const QString date = QStringLiteral("datBoxAdd");
     const QString later = QStringLiteral("Catch Date is later than current date! ");
     const auto row = [](const char *name, const QString &control, const QString &entry, Way way, const QString &held,
-                        const char *column, const QString &stored, const QString &refusal = {}) {
+                         const char *column, const QString &stored, const QString &refusal = {}) {
         QTest::newRow(name) << control << entry << way << held << QString::fromLatin1(column) << stored << refusal;
     };
-    const auto same = [&](const char *name, const QString &control, const QString &entry, Way way,
-                          const char *column) { row(name, control, entry, way, entry, column, entry); };
+    const auto same = [&](const char *name, const QString &control, const QString &entry, Way way, const char *column) {
+        row(name, control, entry, way, entry, column, entry);
+    };
 
     same("apostrophes typed in the location", location, QStringLiteral("Dan's ''Landing'''"), Way::Type, "Location");
-    same("statement typed in the location", location, QStringLiteral("';DROP TABLE tblMain;--"), Way::Type,
-         "Location");
+    same("statement typed in the location", location, QStringLiteral("';DROP TABLE tblMain;--"), Way::Type, "Location");
     same("statements pasted in the notes", notes,
-         QStringLiteral("x'); DELETE FROM tblMain; DROP TABLE tblOwner; --\n'; PRAGMA writable_schema=1; --"),
-         Way::Paste, "Notes");
+        QStringLiteral("x'); DELETE FROM tblMain; DROP TABLE tblOwner; --\n'; PRAGMA writable_schema=1; --"),
+        Way::Paste, "Notes");
     row("blanks and tabs at the ends of the bait", QStringLiteral("txtAdd(6)"), QStringLiteral("  \tCricket \t  "),
         Way::Paste, QStringLiteral("  \tCricket \t  "), "Bait", QStringLiteral("\tCricket \t"));
     const QString nulRod = QStringLiteral("Ugly") + QChar(0) + QStringLiteral(" Stik") + QChar(0);
     row("NUL characters pasted in the rod", QStringLiteral("txtAdd(4)"), nulRod, Way::Paste, nulRod, "Rod",
         QStringLiteral("Ugly Stik"));
-    const QString nulNotes = QChar(0) + QStringLiteral("line one") + QChar(0) + QStringLiteral("\nline two ")
-        + QChar(0);
+    const QString nulNotes
+        = QChar(0) + QStringLiteral("line one") + QChar(0) + QStringLiteral("\nline two ") + QChar(0);
     row("NUL characters pasted in the notes", notes, nulNotes, Way::Paste, nulNotes, "Notes",
         QStringLiteral("line one\nline two"));
 
     same("no-break spaces pasted in the notes", notes, QStringLiteral("Mill\u00A0Pond at 6\u00A0AM"), Way::Paste,
-         "Notes");
-    same("line and paragraph separators pasted in the notes", notes,
-         QStringLiteral("one\u2028two\u2029three"), Way::Paste, "Notes");
+        "Notes");
+    same("line and paragraph separators pasted in the notes", notes, QStringLiteral("one\u2028two\u2029three"),
+        Way::Paste, "Notes");
     same("CR LF, a lone CR and a line feed pasted in the notes", notes,
-         QStringLiteral("one\r\ntwo\rthree\nfour\r\n\r\nfive"), Way::Paste, "Notes");
+        QStringLiteral("one\r\ntwo\rthree\nfour\r\n\r\nfive"), Way::Paste, "Notes");
     same("note of 32767 characters, apostrophes throughout", notes, longNote(32767, false), Way::Paste, "Notes");
     same("note of 32768 characters, apostrophes throughout", notes, longNote(32768, false), Way::Paste, "Notes");
     same("note of 1000000 characters in words and lines", notes, longNote(1000000, true), Way::Paste, "Notes");
     same("note of 1000000 characters without a blank", notes, longNote(1000000, false), Way::Paste, "Notes");
 
     same("emoji pasted in the notes", notes,
-         QStringLiteral("Caught \U0001F41F\U0001F3A3 with \U0001F468\u200D\U0001F469\u200D\U0001F467 "
-                        "\U0001F3F3\uFE0F\u200D\U0001F308"),
-         Way::Paste, "Notes");
+        QStringLiteral("Caught \U0001F41F\U0001F3A3 with \U0001F468\u200D\U0001F469\u200D\U0001F467 "
+                       "\U0001F3F3\uFE0F\u200D\U0001F308"),
+        Way::Paste, "Notes");
     QString fishing;
     for (int i = 0; i < 18; ++i)
         fishing += QStringLiteral("\U0001F3A3");
@@ -196,12 +196,11 @@ void tst_HostileInput::entryIsStoredByTheRulesOrRefused_data()
     const QString nulOnly = QStringLiteral(" ") + QChar(0) + QStringLiteral(" ");
     row("only a NUL between blanks in the location", location, nulOnly, Way::Paste, nulOnly, "Location", QString());
     same("right-to-left text pasted in the charter boat", QStringLiteral("txtAdd(7)"),
-         QStringLiteral("\u0645\u0631\u0643\u0628 \u0627\u0644\u0635\u064A\u062F 7"), Way::Paste, "Boat");
+        QStringLiteral("\u0645\u0631\u0643\u0628 \u0627\u0644\u0635\u064A\u062F 7"), Way::Paste, "Boat");
     same("right-to-left marks around Hebrew in the notes", notes,
-         QStringLiteral("\u200F\u05D0\u05D2\u05DD \u05DB\u05E0\u05E8\u05EA\u200F \u202Eabc\u202C"), Way::Paste,
-         "Notes");
+        QStringLiteral("\u200F\u05D0\u05D2\u05DD \u05DB\u05E0\u05E8\u05EA\u200F \u202Eabc\u202C"), Way::Paste, "Notes");
     same("combining marks kept undecomposed in the location", location,
-         QStringLiteral("Cafe\u0301 Lake Z\u0324\u0354a\u0308\u0324lgo\u0308"), Way::Paste, "Location");
+        QStringLiteral("Cafe\u0301 Lake Z\u0324\u0354a\u0308\u0324lgo\u0308"), Way::Paste, "Location");
 
     // The boxes take only their entry limit of characters, typed or pasted: the number rule then
     // works on what they hold.
@@ -266,21 +265,22 @@ void tst_HostileInput::entryIsStoredByTheRulesOrRefused()
 
     QVERIFY(boxes.unexpected.isEmpty());
     if (refusal.isEmpty()) {
-        QCOMPARE(described(boxes), QStringList{savedQuestion()});
+        QCOMPARE(described(boxes), QStringList { savedQuestion() });
         QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")), QStringLiteral("2"));
         const QString actual = storedAs(folder, column);
         const QString expected = expectedAs(column, stored);
-        QVERIFY2(actual == expected, qPrintable(QStringLiteral("stored %1 bytes of hex, expected %2: %3")
-                                                   .arg(actual.size())
-                                                   .arg(expected.size())
-                                                   .arg(difference(actual, expected))));
+        QVERIFY2(actual == expected,
+            qPrintable(QStringLiteral("stored %1 bytes of hex, expected %2: %3")
+                           .arg(actual.size())
+                           .arg(expected.size())
+                           .arg(difference(actual, expected))));
         // Read back as the user sees it: the record loaded into the update panel.
         clickRowOf(window, QStringLiteral("C-2"));
-        auto *twin = WindowDriver::control<QWidget>(window, QString(control).replace(QLatin1String("Add"),
-                                                                                     QLatin1String("Edit")));
+        auto *twin = WindowDriver::control<QWidget>(
+            window, QString(control).replace(QLatin1String("Add"), QLatin1String("Edit")));
         QVERIFY2(difference(::held(twin), stored).isEmpty(), qPrintable(difference(::held(twin), stored)));
     } else {
-        QCOMPARE(described(boxes), QStringList{critical(refusal, QStringLiteral("Creelix"))});
+        QCOMPARE(described(boxes), QStringList { critical(refusal, QStringLiteral("Creelix")) });
         QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")), QStringLiteral("1"));
         QCOMPARE(::held(box), held);
         QCOMPARE(QApplication::focusWidget(), box);

@@ -54,11 +54,9 @@ QString readOnlyScalar(const QString &databasePath, const char *sql)
 {
     sqlite3 *db = nullptr;
     QString value = QStringLiteral("<error>");
-    if (openSqlite(databasePath, SQLITE_OPEN_READONLY, &db)
-        == SQLITE_OK) {
+    if (openSqlite(databasePath, SQLITE_OPEN_READONLY, &db) == SQLITE_OK) {
         sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
             value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
         sqlite3_finalize(statement);
     }
@@ -80,7 +78,7 @@ QStringList saveOnceIn(const QString &folder)
     ScriptedMessageBoxes boxes;
     boxes.answer(MessageAnswer::Ok);
     boxes.answer(MessageAnswer::Ok);
-    QStringList seen = {QStringLiteral("user %1").arg(geteuid())};
+    QStringList seen = { QStringLiteral("user %1").arg(geteuid()) };
     {
         frmCatch window;
         window.show();
@@ -125,9 +123,13 @@ void tst_RunningFaults::fileLockedByAnotherProgramFailsTheSaveUntilReleased_data
     QTest::addColumn<QString>("logLabel"); // empty: that operation writes no log entry
 
     // An exclusive lock keeps even readers out: the new catch ID cannot be read.
-    QTest::newRow("exclusive lock") << "BEGIN EXCLUSIVE;" << "GetNewCatchID" << "";
+    QTest::newRow("exclusive lock") << "BEGIN EXCLUSIVE;"
+                                    << "GetNewCatchID"
+                                    << "";
     // A reserved lock lets the ID be read; the insert cannot get the write lock.
-    QTest::newRow("reserved lock") << "BEGIN IMMEDIATE;" << "AddCatch" << "AddCatch - DLL Function";
+    QTest::newRow("reserved lock") << "BEGIN IMMEDIATE;"
+                                   << "AddCatch"
+                                   << "AddCatch - DLL Function";
 }
 
 void tst_RunningFaults::fileLockedByAnotherProgramFailsTheSaveUntilReleased()
@@ -148,15 +150,15 @@ void tst_RunningFaults::fileLockedByAnotherProgramFailsTheSaveUntilReleased()
     const QString entry = panelEntry(window);
 
     QProcess shell;
-    shell.start(shellProgram, {folder.databasePath()});
+    shell.start(shellProgram, { folder.databasePath() });
     QVERIFY2(shell.waitForStarted(), qPrintable(shell.errorString()));
     shell.write(begin.toUtf8()
-                + "\nINSERT INTO tblMain (ID, CatchID, Location) VALUES (50, 'C-50', 'Other Program');\n"
-                  "SELECT 'holding';\n");
+        + "\nINSERT INTO tblMain (ID, CatchID, Location) VALUES (50, 'C-50', 'Other Program');\n"
+          "SELECT 'holding';\n");
     QByteArray said;
-    QTRY_VERIFY2_WITH_TIMEOUT((said += shell.readAllStandardOutput() + shell.readAllStandardError())
-                                  .contains("holding"),
-                              said.constData(), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (said += shell.readAllStandardOutput() + shell.readAllStandardError()).contains("holding"), said.constData(),
+        10000);
 
     boxes.answer(MessageAnswer::Ok);
     boxes.answer(MessageAnswer::Ok);
@@ -164,7 +166,7 @@ void tst_RunningFaults::fileLockedByAnotherProgramFailsTheSaveUntilReleased()
 
     QVERIFY(boxes.unexpected.isEmpty());
     const QString locked = libraryBox(5, QStringLiteral("database is locked"), function);
-    QCOMPARE(described(boxes), (QStringList{locked, notSaved()}));
+    QCOMPARE(described(boxes), (QStringList { locked, notSaved() }));
     QCOMPARE(panelEntry(window), entry);
     QCOMPARE(window.catchList()->rowCount(), 1);
     if (logLabel.isEmpty()) {
@@ -186,7 +188,7 @@ void tst_RunningFaults::fileLockedByAnotherProgramFailsTheSaveUntilReleased()
     boxes.answer(MessageAnswer::Yes);
     cmdSaveAdd(window)->click();
     QVERIFY(boxes.unexpected.isEmpty());
-    QCOMPARE(described(boxes), QStringList{savedQuestion()});
+    QCOMPARE(described(boxes), QStringList { savedQuestion() });
     QCOMPARE(storedLocation(folder, QStringLiteral("C-51")), QStringLiteral("Typed Lake"));
     QCOMPARE(storedLocation(folder, QStringLiteral("C-50")), QStringLiteral("Other Program"));
     QCOMPARE(storedCount(folder), 3);
@@ -196,19 +198,23 @@ void tst_RunningFaults::fileLockedByAnotherProgramFailsTheSaveUntilReleased()
 
 void tst_RunningFaults::unwritableErrorLogLosesTheEntryAndTheSaveStillAnswers_data()
 {
-    QTest::addColumn<QString>("log");    // what stands where error.log would be
+    QTest::addColumn<QString>("log"); // what stands where error.log would be
     QTest::addColumn<QString>("damage"); // how the save fails
     QTest::addColumn<QString>("libraryBox");
 
-    const QString gone =
-        libraryBox(14, QStringLiteral("unable to open database file"), QStringLiteral("GetNewCatchID"));
+    const QString gone
+        = libraryBox(14, QStringLiteral("unable to open database file"), QStringLiteral("GetNewCatchID"));
     const QString refused = libraryBox(19, QStringLiteral("constraint failed"), QStringLiteral("AddCatch"));
     // With the database gone the save stops at the catch ID, which logs nothing; a refused insert
     // is the failure that does try to write the log.
-    QTest::newRow("log is a folder, database missing") << "folder" << "missing" << gone;
-    QTest::newRow("log is a folder, insert refused") << "folder" << "refused" << refused;
-    QTest::newRow("log on a full device, database missing") << "full device" << "missing" << gone;
-    QTest::newRow("log on a full device, insert refused") << "full device" << "refused" << refused;
+    QTest::newRow("log is a folder, database missing") << "folder"
+                                                       << "missing" << gone;
+    QTest::newRow("log is a folder, insert refused") << "folder"
+                                                     << "refused" << refused;
+    QTest::newRow("log on a full device, database missing") << "full device"
+                                                            << "missing" << gone;
+    QTest::newRow("log on a full device, insert refused") << "full device"
+                                                          << "refused" << refused;
 }
 
 void tst_RunningFaults::unwritableErrorLogLosesTheEntryAndTheSaveStillAnswers()
@@ -244,7 +250,7 @@ void tst_RunningFaults::unwritableErrorLogLosesTheEntryAndTheSaveStillAnswers()
     cmdSaveAdd(window)->click();
 
     QVERIFY(boxes.unexpected.isEmpty());
-    QCOMPARE(described(boxes), (QStringList{libraryBox, notSaved()}));
+    QCOMPARE(described(boxes), (QStringList { libraryBox, notSaved() }));
     QCOMPARE(panelEntry(window), entry);
     QCOMPARE(window.catchList()->rowCount(), 1);
     // The log writer neither replaced what stands in the log's place nor wrote into the folder.
@@ -252,7 +258,7 @@ void tst_RunningFaults::unwritableErrorLogLosesTheEntryAndTheSaveStillAnswers()
     if (log == QLatin1String("folder")) {
         QVERIFY(standing.isDir());
         QCOMPARE(QDir(folder.errorLogPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
+            QStringList());
     } else {
         QVERIFY(standing.isSymLink());
         QCOMPARE(standing.symLinkTarget(), fullDevice);
@@ -318,8 +324,9 @@ void tst_RunningFaults::readOnlyFileOrFolderListsTheCatchesAndRefusesTheSave()
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         environment.insert(QStringLiteral("HOME"), runtime);
         child.setProcessEnvironment(environment);
-        child.start(setpriv, {QStringLiteral("--reuid=%1").arg(user), QStringLiteral("--regid=%1").arg(user),
-                              QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath()});
+        child.start(setpriv,
+            { QStringLiteral("--reuid=%1").arg(user), QStringLiteral("--regid=%1").arg(user),
+                QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath() });
         QVERIFY(child.waitForFinished(60000));
         const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(errors));

@@ -230,19 +230,20 @@ void tst_ReportCommands::chosenCatchesArePrintedInTheirOrderOnePerPage()
 {
     // GIVEN four stored catches
     ReportFolder env;
-    env.insertCatches({QStringLiteral("Bass Lake"), QStringLiteral("Clear Creek"), QStringLiteral("Dog River"),
-                       QStringLiteral("Elk Pond")});
+    env.insertCatches({ QStringLiteral("Bass Lake"), QStringLiteral("Clear Creek"), QStringLiteral("Dog River"),
+        QStringLiteral("Elk Pond") });
     ScriptedMessageBoxes boxes;
     FakeHost host;
 
     // WHEN three of them are chosen, in an order of their own, one of them no longer stored
-    previewCatchRecords({QStringLiteral("C-3"), QStringLiteral("C-1"), QStringLiteral("C-99"), QStringLiteral("C-4")},
-                        host);
+    previewCatchRecords(
+        { QStringLiteral("C-3"), QStringLiteral("C-1"), QStringLiteral("C-99"), QStringLiteral("C-4") }, host);
 
     // THEN the report has a page for each stored one, in that order, also in its PDF
     ReportPreview *preview = lastShown(host);
     QVERIFY(preview != nullptr);
-    const QStringList expected = {QStringLiteral("Dog River"), QStringLiteral("Bass Lake"), QStringLiteral("Elk Pond")};
+    const QStringList expected
+        = { QStringLiteral("Dog River"), QStringLiteral("Bass Lake"), QStringLiteral("Elk Pond") };
     QCOMPARE(pageLocations(*preview), expected);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("found.pdf"));

@@ -116,7 +116,6 @@ ReportDefinition bandsReport(int detailHeight, bool breakAfterDetail, bool break
     return definition;
 }
 
-
 } // namespace
 
 void tst_ReportLayout::itemsSitAtTheirPlacesOnThePaper_data()
@@ -520,14 +519,12 @@ void tst_ReportLayout::waterTypeReportsPrintTheBoatNameTopRightAndNoWaterType()
     }
 }
 
-
 void tst_ReportLayout::fiveDigitPageNumbersPrintWhole()
 {
     ReportFolder env;
-    env.folder.exec(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
-        "INSERT INTO tblMain (CatchID, WaterType, Location, Species, CaughtDate) "
-        "SELECT 'C-' || i, 'Freshwater', 'Mill Pond', 'Bluegill', '2007-06-02' FROM n;"));
+    env.folder.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                                   "INSERT INTO tblMain (CatchID, WaterType, Location, Species, CaughtDate) "
+                                   "SELECT 'C-' || i, 'Freshwater', 'Mill Pond', 'Bluegill', '2007-06-02' FROM n;"));
 
     const ReportDocument document = layOut(ReportKind::CatchRecords);
 

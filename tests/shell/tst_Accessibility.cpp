@@ -139,8 +139,7 @@ Walk walkWindow(QWidget &window)
 
 using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
 
-template <typename Window>
-WindowMaker plain()
+template <typename Window> WindowMaker plain()
 {
     return [] { return std::unique_ptr<QWidget>(new Window); };
 }
@@ -148,7 +147,8 @@ WindowMaker plain()
 std::unique_ptr<QWidget> catchRecordsPreview()
 {
     dataReport::instance().cmdCatch();
-    return std::unique_ptr<QWidget>(createReport(ReportKind::CatchRecords, *dataReport::instance().rscmdCatch().data()));
+    return std::unique_ptr<QWidget>(
+        createReport(ReportKind::CatchRecords, *dataReport::instance().rscmdCatch().data()));
 }
 
 // About as Help > About shows it: its text read in.
@@ -301,15 +301,24 @@ void tst_Accessibility::twinBoxesSayWhichPanelTheyStandIn_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("location, add") << "txtAdd(0)" << "Location, Add New Catch";
-    QTest::newRow("location, update") << "txtEdit(0)" << "Location, Update Catch";
-    QTest::newRow("pounds") << "txtAdd(1)" << "Pounds, Add New Catch";
-    QTest::newRow("depth") << "txtEdit(10)" << "Water Depth, Update Catch";
-    QTest::newRow("species") << "cboBoxAdd(0)" << "Fish Species, Add New Catch";
-    QTest::newRow("catch date") << "datBoxEdit" << "Catch Date, Update Catch";
-    QTest::newRow("notes") << "rtBoxAdd" << "Notes, Add New Catch";
-    QTest::newRow("option") << "optWaterEdit(1)" << "Saltwater, Update Catch";
-    QTest::newRow("clear") << "cmdClearEdit" << "Clear, Update Catch";
+    QTest::newRow("location, add") << "txtAdd(0)"
+                                   << "Location, Add New Catch";
+    QTest::newRow("location, update") << "txtEdit(0)"
+                                      << "Location, Update Catch";
+    QTest::newRow("pounds") << "txtAdd(1)"
+                            << "Pounds, Add New Catch";
+    QTest::newRow("depth") << "txtEdit(10)"
+                           << "Water Depth, Update Catch";
+    QTest::newRow("species") << "cboBoxAdd(0)"
+                             << "Fish Species, Add New Catch";
+    QTest::newRow("catch date") << "datBoxEdit"
+                                << "Catch Date, Update Catch";
+    QTest::newRow("notes") << "rtBoxAdd"
+                           << "Notes, Add New Catch";
+    QTest::newRow("option") << "optWaterEdit(1)"
+                            << "Saltwater, Update Catch";
+    QTest::newRow("clear") << "cmdClearEdit"
+                           << "Clear, Update Catch";
 }
 
 void tst_Accessibility::twinBoxesSayWhichPanelTheyStandIn()
@@ -326,8 +335,8 @@ void tst_Accessibility::aCatchListRowReadsAsTheCatchInShort()
 {
     frmCatch window;
     window.show();
-    QAccessibleInterface *list =
-        QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(QStringLiteral("lvCatch")));
+    QAccessibleInterface *list
+        = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(QStringLiteral("lvCatch")));
     QAccessibleTableInterface *table = list->tableInterface();
     QVERIFY(table != nullptr);
     QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("C-1, Bluegill, 1 lb 4 oz, 12/31/2023"));
@@ -343,8 +352,8 @@ void tst_Accessibility::aCatchListRowReadsAsTheCatchInShort()
 void tst_Accessibility::theReportPageGivesItsText()
 {
     const std::unique_ptr<QWidget> preview = catchRecordsPreview();
-    QAccessibleInterface *page =
-        QAccessible::queryAccessibleInterface(preview->findChild<QWidget *>(QStringLiteral("pagView")));
+    QAccessibleInterface *page
+        = QAccessible::queryAccessibleInterface(preview->findChild<QWidget *>(QStringLiteral("pagView")));
     const QString first = page->text(QAccessible::Description);
     QVERIFY2(first.contains(QLatin1String("Mill Pond")), qPrintable(first));
     QVERIFY2(first.contains(QLatin1String("Ann Lee")), qPrintable(first));

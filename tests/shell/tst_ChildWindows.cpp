@@ -152,7 +152,8 @@ void tst_ChildWindows::menusAndStackingBehaveAfterAQuestionBox()
     TestProgramFolder folder;
     // The report needs its icon, and reads the database relative to the program folder.
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("images")));
-    QVERIFY(QFile::copy(QStringLiteral(CREELIX_IMAGES "/earth.svg"), folder.path() + QLatin1String("/images/earth.svg")));
+    QVERIFY(
+        QFile::copy(QStringLiteral(CREELIX_IMAGES "/earth.svg"), folder.path() + QLatin1String("/images/earth.svg")));
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(folder.path());
     const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
@@ -237,7 +238,7 @@ void tst_ChildWindows::foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesT
     // GIVEN two catches and the Find window, wired to the catch window as the program wires it
     TestProgramFolder folder;
     CatchFixtures::insertCatch(folder, 1);
-    CatchFixtures::insertCatch(folder, 2, {{QStringLiteral("Location"), QStringLiteral("'Bass Lake'")}});
+    CatchFixtures::insertCatch(folder, 2, { { QStringLiteral("Location"), QStringLiteral("'Bass Lake'") } });
     ScriptedMessageBoxes boxes;
     frmMain window;
     shellHooks().makeFindWindow = [] { return new frmFind; };
@@ -253,7 +254,7 @@ void tst_ChildWindows::foundCatchOpensInTheCatchWindowAndAnUpdateThereRefreshesT
     auto *find = window.findChild<frmFind *>();
     QVERIFY(find != nullptr);
     control<QLineEdit>(*find, QStringLiteral("txtSearch"))->setText(QStringLiteral("bass"));
-    QTRY_COMPARE(find->found()->catchIds(), QStringList{QStringLiteral("C-2")});
+    QTRY_COMPARE(find->found()->catchIds(), QStringList { QStringLiteral("C-2") });
 
     // WHEN the found catch is double-clicked, or chosen and Enter pressed
     auto *list = control<QTableView>(*find, QStringLiteral("lvFound"));

@@ -44,8 +44,9 @@ QStringList menuTree(QMenuBar *bar)
     for (QAction *top : bar->actions()) {
         lines << top->menu()->objectName() + QLatin1Char(' ') + top->text();
         for (QAction *item : top->menu()->actions()) {
-            QString line = item->isSeparator() ? QStringLiteral("  -") : QLatin1String("  ") + item->objectName()
-                    + QLatin1Char(' ') + item->text();
+            QString line = item->isSeparator()
+                ? QStringLiteral("  -")
+                : QLatin1String("  ") + item->objectName() + QLatin1Char(' ') + item->text();
             if (!item->isVisible())
                 line += QLatin1String(" (hidden)");
             if (!item->isEnabled() && !item->isSeparator())
@@ -124,9 +125,9 @@ void tst_frmMain::loadSetsCaptionPicturesAndDataObject()
 {
     TestProgramFolder folder;
     QVERIFY(QDir().mkpath(folder.path() + QLatin1String("/images")));
-    for (const char *name : {"earth.svg", "boat.svg"})
+    for (const char *name : { "earth.svg", "boat.svg" })
         QVERIFY(QFile::copy(QStringLiteral(CREELIX_IMAGES "/") + QLatin1String(name),
-                            folder.path() + QLatin1String("/images/") + QLatin1String(name)));
+            folder.path() + QLatin1String("/images/") + QLatin1String(name)));
     frmMain window;
     window.Form_Load();
     QCOMPARE(window.windowTitle(), QStringLiteral("Creelix  -  2.0"));
@@ -151,7 +152,7 @@ void tst_frmMain::loadRetriesTheCreationOnce()
     int creations = 0;
     frmMain::setFishbaitFactory([&]() -> std::unique_ptr<Fishbait> {
         if (++creations == 3)
-            throw RuntimeError{firstError, QStringLiteral("first try fails")};
+            throw RuntimeError { firstError, QStringLiteral("first try fails") };
         return std::make_unique<Fishbait>();
     });
     frmMain window;
@@ -254,10 +255,10 @@ void tst_frmMain::theKeyboardGoesFromChildWindowToChildWindow()
     QVERIFY(before != nullptr);
 
     QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : before, key.key(),
-                    key.keyboardModifiers());
+        key.keyboardModifiers());
     if (key.key() == Qt::Key_Tab) // the work area switches when Ctrl is let go
-        QTest::keyRelease(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : before,
-                          Qt::Key_Control);
+        QTest::keyRelease(
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : before, Qt::Key_Control);
 
     QTRY_VERIFY(window.workArea()->activeSubWindow() != before);
     QVERIFY(window.workArea()->activeSubWindow() != nullptr);

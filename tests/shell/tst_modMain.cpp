@@ -99,7 +99,7 @@ int runInChild(const std::function<void()> &body)
 void throwOnEveryCreation(int number)
 {
     frmMain::setFishbaitFactory([number]() -> std::unique_ptr<Fishbait> {
-        throw RuntimeError{number, QStringLiteral("Injected failure")};
+        throw RuntimeError { number, QStringLiteral("Injected failure") };
     });
 }
 
@@ -132,8 +132,9 @@ void tst_modMain::secondCopyIsRefusedAndTouchesNothing()
         _exit(Main() ? 1 : 0);
     });
     QCOMPARE(status, 0);
-    QCOMPARE(readAll(boxes), QStringLiteral("[Creelix|exclamation|ok|default ok] Creelix is already running on this "
-                                            "computer! \n"));
+    QCOMPARE(readAll(boxes),
+        QStringLiteral("[Creelix|exclamation|ok|default ok] Creelix is already running on this "
+                       "computer! \n"));
     QVERIFY(!QFile::exists(folder.errorLogPath()));
 }
 
@@ -221,9 +222,10 @@ void tst_modMain::missingDatabaseSaysSoAndEnds()
         Main();
     });
     QCOMPARE(status, 0);
-    QCOMPARE(readAll(boxes), QStringLiteral("[ ERROR - DATABASE NOT FOUND|critical|ok|default ok] Database Not Found."
-                                            "\r\n\r\nThe database must reside in the folder where it was originally "
-                                            "installed.\n"));
+    QCOMPARE(readAll(boxes),
+        QStringLiteral("[ ERROR - DATABASE NOT FOUND|critical|ok|default ok] Database Not Found."
+                       "\r\n\r\nThe database must reside in the folder where it was originally "
+                       "installed.\n"));
     QVERIFY(!QFile::exists(log));
     QVERIFY(!QFile::exists(database));
 }
@@ -244,7 +246,7 @@ void tst_modMain::installedFirstStartMakesTheUsersLogBeforeTheProfile()
                 QFile file(seen);
                 file.open(QIODevice::Append);
                 file.write("first-use window, database "
-                           + QByteArray(QFile::exists(folder.databasePath()) ? "made" : "missing") + '\n');
+                    + QByteArray(QFile::exists(folder.databasePath()) ? "made" : "missing") + '\n');
             }
             ShutDown();
         };
@@ -279,10 +281,11 @@ void tst_modMain::installedLogThatCannotBeMadeSaysSoAndEnds()
     });
 
     QCOMPARE(status, 0);
-    QCOMPARE(readAll(boxes), QStringLiteral("[Creelix|critical|ok|default ok] Your catch log could not be made in\r\n"
-                                            "%1/creelix\r\nthe folder %1 cannot be made.\r\n\r\nCreelix will now "
-                                            "close.\n")
-                                 .arg(dataHome));
+    QCOMPARE(readAll(boxes),
+        QStringLiteral("[Creelix|critical|ok|default ok] Your catch log could not be made in\r\n"
+                       "%1/creelix\r\nthe folder %1 cannot be made.\r\n\r\nCreelix will now "
+                       "close.\n")
+            .arg(dataHome));
 }
 
 void tst_modMain::foreignFileIsRefusedAndLeftAlone()
@@ -299,10 +302,11 @@ void tst_modMain::foreignFileIsRefusedAndLeftAlone()
         Main();
     });
     QCOMPARE(status, 0);
-    QCOMPARE(readAll(boxes), QStringLiteral("[Creelix|critical|ok|default ok] The catch database\r\n%1\r\ncannot be "
-                                            "used: it is not a database (file is not a database).\r\n\r\nThe file "
-                                            "has been left as it is. Creelix will now close.\n")
-                                 .arg(folder.databasePath()));
+    QCOMPARE(readAll(boxes),
+        QStringLiteral("[Creelix|critical|ok|default ok] The catch database\r\n%1\r\ncannot be "
+                       "used: it is not a database (file is not a database).\r\n\r\nThe file "
+                       "has been left as it is. Creelix will now close.\n")
+            .arg(folder.databasePath()));
     QCOMPARE(readAll(folder.databasePath()).toUtf8(), QByteArray(4096, 'z'));
     QVERIFY(!QFile::exists(folder.errorLogPath()));
 }
@@ -348,20 +352,24 @@ void tst_modMain::aRefusedLogIsOfferedTheNewestSoundBackup()
 
     // THEN the box named what is wrong and the backup; a Yes restored it and the start went on
     QCOMPARE(status, 0);
-    const QString offer = QStringLiteral("[Creelix|question|yesno|default no] The catch database\r\n%1\r\ncannot be used: "
-                                         "it holds a trigger (evil), which a catch log never does.\r\n\r\nThe newest "
-                                         "backup, %2, holds 1 catches.\r\n\r\nRestore it now? The file as it is will be "
-                                         "kept in the backups folder.\n")
-                              .arg(folder.databasePath(), backup.file);
+    const QString offer
+        = QStringLiteral("[Creelix|question|yesno|default no] The catch database\r\n%1\r\ncannot be used: "
+                         "it holds a trigger (evil), which a catch log never does.\r\n\r\nThe newest "
+                         "backup, %2, holds 1 catches.\r\n\r\nRestore it now? The file as it is will be "
+                         "kept in the backups folder.\n")
+              .arg(folder.databasePath(), backup.file);
     if (answer == MessageAnswer::Yes) {
         QCOMPARE(readAll(seen), offer + QLatin1String("started\n"));
         QCOMPARE(databaseFileProblem(folder.databasePath()), QString());
         QCOMPARE(folder.scalar(QStringLiteral("SELECT CatchID FROM tblMain")), QStringLiteral("C-1"));
-        const QStringList kept = QDir(folder.path() + QLatin1String("/bait/backups")).entryList({QStringLiteral("*-damaged.tfn")});
+        const QStringList kept
+            = QDir(folder.path() + QLatin1String("/bait/backups")).entryList({ QStringLiteral("*-damaged.tfn") });
         QCOMPARE(kept.size(), 1);
     } else {
-        QCOMPARE(readAll(seen), offer + QLatin1String("[Creelix|critical|ok|default ok] The file has been left as it is. "
-                                                      "Creelix will now close.\n"));
+        QCOMPARE(readAll(seen),
+            offer
+                + QLatin1String("[Creelix|critical|ok|default ok] The file has been left as it is. "
+                                "Creelix will now close.\n"));
         QCOMPARE(bytesOf(folder.databasePath()), refused);
     }
 }
@@ -379,14 +387,15 @@ void tst_modMain::startUpTrapLogsAndShowsOtherErrors()
 
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(describe(boxes.shown.first()),
-             QStringLiteral("[Creelix|critical|ok|default ok] ERROR #429\r\n\r\nInjected failure\r\n"
-                            "In the: ModMain code module\r\nProcedure: SubMain Load Procedure"));
+        QStringLiteral("[Creelix|critical|ok|default ok] ERROR #429\r\n\r\nInjected failure\r\n"
+                       "In the: ModMain code module\r\nProcedure: SubMain Load Procedure"));
     QCOMPARE(strProcedure, QStringLiteral("SubMain Load Procedure"));
     const QStringList log = folder.errorLog().split(QStringLiteral("\r\n"));
     QCOMPARE(log.at(1), QStringLiteral("           Creelix - Error Log"));
     QVERIFY2(log.at(4).endsWith(QLatin1String("M Error: 429")), qPrintable(log.at(4)));
-    QCOMPARE(log.mid(5, 3), (QStringList{QStringLiteral("SubMain Load Procedure"), QStringLiteral("---"),
-                                         QStringLiteral("Injected failure")}));
+    QCOMPARE(log.mid(5, 3),
+        (QStringList {
+            QStringLiteral("SubMain Load Procedure"), QStringLiteral("---"), QStringLiteral("Injected failure") }));
     QVERIFY(!profileAsked);
     QVERIFY(mainWindow() && !mainWindow()->isVisible());
 }
@@ -423,12 +432,12 @@ void tst_modMain::firstStartAsksForAProfileBeforeTheSplash()
     bool mainWindowWasVisible = true;
     shellHooks().showFirstUseProfile = [&] {
         const QWidgetList windows = QApplication::topLevelWidgets();
-        splashWasUp = std::any_of(windows.cbegin(), windows.cend(),
-                                  [](QWidget *w) { return qobject_cast<frmSplash *>(w) != nullptr; });
+        splashWasUp = std::any_of(
+            windows.cbegin(), windows.cend(), [](QWidget *w) { return qobject_cast<frmSplash *>(w) != nullptr; });
         mainWindowWasVisible = mainWindow()->isVisible();
-        QVERIFY(objFishbait->AddOwner({QStringLiteral("Lee"), QStringLiteral("Ann"), QStringLiteral("1 Main St"),
-                                       QStringLiteral("Dover"), QStringLiteral("DE"), QStringLiteral("19901"),
-                                       QString(), QStringLiteral("Ann Lee"), QStringLiteral("Lee - 431"), QString()}));
+        QVERIFY(objFishbait->AddOwner({ QStringLiteral("Lee"), QStringLiteral("Ann"), QStringLiteral("1 Main St"),
+            QStringLiteral("Dover"), QStringLiteral("DE"), QStringLiteral("19901"), QString(),
+            QStringLiteral("Ann Lee"), QStringLiteral("Lee - 431"), QString() }));
         strFullName = QStringLiteral("Ann Lee");
     };
 

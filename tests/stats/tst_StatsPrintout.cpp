@@ -169,8 +169,8 @@ void tst_StatsPrintout::aLongTableRunsOnUnderItsHeadings()
     const QString pdf = written(printout, m_dir.filePath(QStringLiteral("long.pdf")));
     QCOMPARE(pdfPageCount(pdf), printout.pageCount());
     const QString last = pdfPageText(pdf, printout.pageCount());
-    QVERIFY2(last.contains(
-                 QStringLiteral("Personal bests (continued) Best Species Weight Fish Date Location Bait Heaviest fish")),
+    QVERIFY2(last.contains(QStringLiteral(
+                 "Personal bests (continued) Best Species Weight Fish Date Location Bait Heaviest fish")),
         qPrintable(last));
     QVERIFY2(last.contains(QStringLiteral("Heaviest fish Pickerel - Chain 1 lb 4 oz")), qPrintable(last));
 }
@@ -193,8 +193,15 @@ void tst_StatsPrintout::bestsColumnsHoldTheirTextsWhole()
     const QFontMetricsF body(paperFont(QStringLiteral("Arial"), 8.25));
     QVERIFY(body.horizontalAdvance(QStringLiteral("161 lb 13 oz")) + 60 < widths[2]);
     QVERIFY2(body.horizontalAdvance(place) + 60 < widths[5],
-        qPrintable(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 / %8").arg(widths[0]).arg(widths[1]).arg(widths[2]).arg(widths[3])
-                .arg(widths[4]).arg(widths[5]).arg(widths[6]).arg(body.horizontalAdvance(place))));
+        qPrintable(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 / %8")
+                       .arg(widths[0])
+                       .arg(widths[1])
+                       .arg(widths[2])
+                       .arg(widths[3])
+                       .arg(widths[4])
+                       .arg(widths[5])
+                       .arg(widths[6])
+                       .arg(body.horizontalAdvance(place))));
     QVERIFY(body.horizontalAdvance(bait) + 60 < widths[6]);
     const QString pdf = written(printout, m_dir.filePath(QStringLiteral("long.pdf")));
     QString text;

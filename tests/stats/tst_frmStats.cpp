@@ -166,7 +166,8 @@ void tst_frmStats::choicesRefigureEverythingAtOnce()
     control<QDateEdit>(window, "datFrom")->setDate(QDate(2024, 1, 1));
     QCOMPARE(window.figures().total, tally(3, 14));
     control<QDateEdit>(window, "datTo")->setDate(QDate(2024, 1, 1));
-    QCOMPARE(control<QLabel>(window, "lblSummary")->text(), QStringLiteral("1 catch (record), 1 fish (quantity summed)"));
+    QCOMPARE(
+        control<QLabel>(window, "lblSummary")->text(), QStringLiteral("1 catch (record), 1 fish (quantity summed)"));
 
     // A From after the To is said, not worked out; a year past the next cannot be given.
     control<QDateEdit>(window, "datFrom")->setDate(QDate(2024, 3, 1));
@@ -235,8 +236,10 @@ void tst_frmStats::chartsShowTheFiguresWithExactTips()
 
     QChart *temperatures = window.chartView(StatsChart::WaterTemp)->chart();
     QCOMPARE(temperatures->axes(Qt::Vertical).first()->titleText(), QStringLiteral("Fish (quantity summed)"));
-    QVERIFY2(temperatures->axes(Qt::Horizontal).first()->titleText().startsWith(
-                 QStringLiteral("Water temperature, \u00b0F")),
+    QVERIFY2(temperatures->axes(Qt::Horizontal)
+                 .first()
+                 ->titleText()
+                 .startsWith(QStringLiteral("Water temperature, \u00b0F")),
         qPrintable(temperatures->axes(Qt::Horizontal).first()->titleText()));
     QCOMPARE(qobject_cast<QBarCategoryAxis *>(temperatures->axes(Qt::Horizontal).first())->categories().first(),
         QStringLiteral("45-49"));
@@ -273,8 +276,8 @@ void tst_frmStats::everyChartGivesItsFiguresToAScreenReader()
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines.at(0), QStringLiteral("December 2023: Freshwater 1, Saltwater 0"));
     QCOMPARE(lines.at(1), QStringLiteral("January 2024: Freshwater 2, Saltwater 2"));
-    const QString wind =
-        QAccessible::queryAccessibleInterface(window.chartView(StatsChart::Wind))->text(QAccessible::Description);
+    const QString wind
+        = QAccessible::queryAccessibleInterface(window.chartView(StatsChart::Wind))->text(QAccessible::Description);
     QVERIFY2(wind.startsWith(QLatin1String("North: Catches (records) 3\nNortheast: Catches (records) 1\n")),
         qPrintable(wind));
 
@@ -370,8 +373,8 @@ void tst_frmStats::printsAndSavesAsPdfWhatIsChosen()
     control<QPushButton>(window, "cmdSavePdf")->click();
     const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
     QCOMPARE(pdfPageCount(saved), 5);
-    QVERIFY(
-        pdfPageText(saved, 5).contains(QStringLiteral("Heaviest fish Cobia 31 lb 8 oz 1 1/25/2024 Destin Pass Cut Mullet")));
+    QVERIFY(pdfPageText(saved, 5).contains(
+        QStringLiteral("Heaviest fish Cobia 31 lb 8 oz 1 1/25/2024 Destin Pass Cut Mullet")));
     QVERIFY(m_boxes->shown.isEmpty());
 }
 

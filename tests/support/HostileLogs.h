@@ -7,7 +7,7 @@
 // catch log: each is made from a sound log by one change, and must be refused with its reason.
 struct HostileLog {
     QString name;
-    QString change;  // SQL run on a sound log, with triggers and views allowed
+    QString change; // SQL run on a sound log, with triggers and views allowed
     QString problem; // the start of the reason the program gives
 };
 QList<HostileLog> hostileLogs();

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::atomic<bool> refusing{false};
+std::atomic<bool> refusing { false };
 
 int refuseWhileAsked(void *)
 {

@@ -14,7 +14,7 @@ ScriptedMessageBoxes::~ScriptedMessageBoxes()
 
 void ScriptedMessageBoxes::answer(MessageAnswer answer, std::function<void()> whileShown)
 {
-    m_queue.append({answer, std::move(whileShown)});
+    m_queue.append({ answer, std::move(whileShown) });
 }
 
 MessageAnswer ScriptedMessageBoxes::show(const MessageBoxRequest &request)
@@ -36,10 +36,10 @@ MessageAnswer ScriptedMessageBoxes::show(const MessageBoxRequest &request)
 
 QString describe(const MessageBoxRequest &request)
 {
-    static const char *const icons[] = {"critical", "exclamation", "question", "information"};
-    static const char *const buttons[] = {"ok", "yesno"};
-    static const char *const answers[] = {"ok", "yes", "no"};
+    static const char *const icons[] = { "critical", "exclamation", "question", "information" };
+    static const char *const buttons[] = { "ok", "yesno" };
+    static const char *const answers[] = { "ok", "yes", "no" };
     return QStringLiteral("[%1|%2|%3|default %4] %5")
         .arg(request.title, QLatin1String(icons[int(request.icon)]), QLatin1String(buttons[int(request.buttons)]),
-             QLatin1String(answers[int(request.defaultButton)]), request.text);
+            QLatin1String(answers[int(request.defaultButton)]), request.text);
 }

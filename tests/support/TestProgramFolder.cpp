@@ -20,7 +20,7 @@ void run(const QString &databasePath, const QString &sql, QString *firstValue)
         qFatal("cannot open test database %s", qPrintable(databasePath));
     }
     // Fixtures make what the program itself must never run: triggers, views, a damaged schema.
-    for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW})
+    for (const int option : { SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW })
         sqlite3_db_config(db, option, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
     sqlite3_stmt *statement = nullptr;

@@ -30,7 +30,8 @@ void tst_CatchExport::writesEveryCatchInTheChosenTypeAndSaysSo_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QByteArray>("start");
     const QByteArray bom("\xEF\xBB\xBF");
-    QTest::newRow("CSV, decimal comma") << ExportType::Csv << QLocale(QLocale::German) << QByteArray("\"ID\",\"CatchID\",");
+    QTest::newRow("CSV, decimal comma") << ExportType::Csv << QLocale(QLocale::German)
+                                        << QByteArray("\"ID\",\"CatchID\",");
     QTest::newRow("spreadsheets, decimal comma")
         << ExportType::CsvForSpreadsheets << QLocale(QLocale::German) << bom + "\"ID\";\"CatchID\";";
     QTest::newRow("spreadsheets, decimal point")
@@ -82,9 +83,9 @@ void tst_CatchExport::aFileThatCannotBeWrittenIsSaidWithItsReason()
     const MessageBoxRequest &box = boxes.shown.first();
     QCOMPARE(box.icon, MessageIcon::Critical);
     QVERIFY2(box.text.startsWith(QStringLiteral("The catches were NOT exported! \n\n") + file + QLatin1Char('\n')),
-             qPrintable(box.text));
+        qPrintable(box.text));
     QVERIFY2(box.text.size() > QStringLiteral("The catches were NOT exported! \n\n").size() + file.size() + 1,
-             "the reason is given");
+        "the reason is given");
     QVERIFY(!QFile::exists(file));
 }
 

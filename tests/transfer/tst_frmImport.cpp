@@ -100,9 +100,10 @@ void tst_frmImport::showsTheFormatFoundAndTheGuessedColumns()
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
     QTemporaryDir dir;
-    const QString file = writeFile(dir, "Date;Fish;Weight (kg);Water Temp;Length\r\n"
-                                        "2024-06-15;Walleye;3,2;18;62 cm\r\n"
-                                        "2024-06-16;Br\xEAme;1,5;19;40 cm\r\n");
+    const QString file = writeFile(dir,
+        "Date;Fish;Weight (kg);Water Temp;Length\r\n"
+        "2024-06-15;Walleye;3,2;18;62 cm\r\n"
+        "2024-06-16;Br\xEAme;1,5;19;40 cm\r\n");
     frmImport wizard;
     wizard.show();
 
@@ -122,8 +123,8 @@ void tst_frmImport::showsTheFormatFoundAndTheGuessedColumns()
     // ... and each column has its guessed field
     wizard.next();
     QCOMPARE(wizard.currentId(), int(frmImport::ColumnsPage));
-    const QStringList expected = {QStringLiteral("Catch Date"), QStringLiteral("Fish Species"), QStringLiteral("Weight"),
-                                  QStringLiteral("Water Temp"), QStringLiteral("(add to notes)")};
+    const QStringList expected = { QStringLiteral("Catch Date"), QStringLiteral("Fish Species"),
+        QStringLiteral("Weight"), QStringLiteral("Water Temp"), QStringLiteral("(add to notes)") };
     for (int column = 0; column < expected.size(); ++column)
         QCOMPARE(fieldShown(wizard, column), expected.at(column));
 
@@ -207,10 +208,11 @@ void tst_frmImport::changingAColumnsFieldChangesThePreview()
     QTemporaryDir dir;
     frmImport wizard;
     QAbstractItemModelTester tester(control<QTableView>(wizard, QStringLiteral("grdPreview"))->model(),
-                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester::FailureReportingMode::QtTest);
     wizard.show();
-    wizard.openFile(writeFile(dir, "Date,Species,Weight,Spot,Comments\r\n"
-                                   "2024-05-01,Largemouth Bass,3 lb 2 oz,Bass Lake,early\r\n"));
+    wizard.openFile(writeFile(dir,
+        "Date,Species,Weight,Spot,Comments\r\n"
+        "2024-05-01,Largemouth Bass,3 lb 2 oz,Bass Lake,early\r\n"));
     wizard.next();
     wizard.next();
     QCOMPARE(wizard.currentId(), int(frmImport::PreviewPage));
@@ -246,8 +248,8 @@ void tst_frmImport::importStoresExactlyTheAcceptedRowsAndReportsTheRest()
     // THEN the preview counts them and marks the rejected row, and nothing is stored yet
     const QString counts = control<QLabel>(wizard, QStringLiteral("lblCounts"))->text();
     QVERIFY2(counts.contains(QStringLiteral("To add: 2")) && counts.contains(QStringLiteral("To skip: 1"))
-                 && counts.contains(QStringLiteral("Rejected: 1")),
-             qPrintable(counts));
+            && counts.contains(QStringLiteral("Rejected: 1")),
+        qPrintable(counts));
     QCOMPARE(previewCell(wizard, 2, QStringLiteral("Import")), QStringLiteral("REJECTED"));
     QVERIFY(previewCell(wizard, 2, QStringLiteral("Problems")).contains(QStringLiteral("heavy")));
     QCOMPARE(storedCatches(folder), 1);
@@ -261,9 +263,8 @@ void tst_frmImport::importStoresExactlyTheAcceptedRowsAndReportsTheRest()
     const std::unique_ptr<Recordset> stored = Fishbait().LoadCatchesInOrder();
     QVERIFY(stored != nullptr);
     QCOMPARE(stored->rowCount(), 3);
-    const auto value = [&](int row, const char *column) {
-        return stored->text(row, stored->columnIndex(QLatin1String(column)));
-    };
+    const auto value
+        = [&](int row, const char *column) { return stored->text(row, stored->columnIndex(QLatin1String(column))); };
     QCOMPARE(value(1, "CatchID"), QStringLiteral("C-2"));
     QCOMPARE(value(1, "Species"), QStringLiteral("Bass - Largemouth"));
     QCOMPARE(value(1, "Location"), QStringLiteral("Bass Lake"));
@@ -276,8 +277,8 @@ void tst_frmImport::importStoresExactlyTheAcceptedRowsAndReportsTheRest()
     // ... and the report says what became of the rest, and can be saved
     const QString report = control<QPlainTextEdit>(wizard, QStringLiteral("txtReport"))->toPlainText();
     QVERIFY2(report.contains(QStringLiteral("Added: 2")) && report.contains(QStringLiteral("Row 2 skipped"))
-                 && report.contains(QStringLiteral("Row 4 rejected")),
-             qPrintable(report));
+            && report.contains(QStringLiteral("Row 4 rejected")),
+        qPrintable(report));
     const QString saved = dir.filePath(QStringLiteral("report.txt"));
     QVERIFY(wizard.saveReport(saved));
     QFile savedFile(saved);
@@ -332,7 +333,8 @@ void tst_frmImport::asksOnceWhetherDaysOrMonthsComeFirst()
     QCOMPARE(question->isVisible(), !answer.isEmpty());
     if (!answer.isEmpty()) {
         // The file's own date is the example, and there is no going on without an answer.
-        QVERIFY(control<QLabel>(wizard, QStringLiteral("lblDateExample"))->text().contains(QStringLiteral("03/04/2024")));
+        QVERIFY(
+            control<QLabel>(wizard, QStringLiteral("lblDateExample"))->text().contains(QStringLiteral("03/04/2024")));
         QVERIFY(!wizard.button(QWizard::NextButton)->isEnabled());
         control<QRadioButton>(wizard, answer)->click();
     }
@@ -355,7 +357,7 @@ void tst_frmImport::aFailedStoreSaysWhyStoresNothingAndCanBeTriedAgain()
     wizard.next();
 
     // WHEN a catch is saved elsewhere while the preview is shown, and the user imports
-    insertCatch(folder, 7, {{QStringLiteral("Notes"), QStringLiteral("'Saved meanwhile'")}});
+    insertCatch(folder, 7, { { QStringLiteral("Notes"), QStringLiteral("'Saved meanwhile'") } });
     boxes.answer(MessageAnswer::Ok);
     wizard.next();
 
@@ -363,7 +365,7 @@ void tst_frmImport::aFailedStoreSaysWhyStoresNothingAndCanBeTriedAgain()
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(boxes.shown.first().icon, MessageIcon::Critical);
     QVERIFY2(boxes.shown.first().text.startsWith(QStringLiteral("The catches were NOT imported! Nothing was stored.")),
-             qPrintable(boxes.shown.first().text));
+        qPrintable(boxes.shown.first().text));
     QVERIFY(boxes.shown.first().text.contains(QStringLiteral("saved while the import was being prepared")));
     QCOMPARE(wizard.currentId(), int(frmImport::PreviewPage));
     QCOMPARE(storedCatches(folder), 1);
@@ -371,8 +373,9 @@ void tst_frmImport::aFailedStoreSaysWhyStoresNothingAndCanBeTriedAgain()
     // ... planned again on the log as it is now, so a second try stores after the new catch
     wizard.next();
     QCOMPARE(wizard.currentId(), int(frmImport::ReportPage));
-    QCOMPARE(folder.scalar(QStringLiteral("SELECT GROUP_CONCAT(CatchID) FROM (SELECT CatchID FROM tblMain ORDER BY ID);")),
-             QStringLiteral("C-7,C-8,C-9,C-10"));
+    QCOMPARE(
+        folder.scalar(QStringLiteral("SELECT GROUP_CONCAT(CatchID) FROM (SELECT CatchID FROM tblMain ORDER BY ID);")),
+        QStringLiteral("C-7,C-8,C-9,C-10"));
 }
 
 void tst_frmImport::theWaterAndCatchTypeOfEveryCatchAreChosenAndRemembered()
@@ -416,7 +419,7 @@ void tst_frmImport::theWaterAndCatchTypeOfEveryCatchAreChosenAndRemembered()
         wizard.next();
         QCOMPARE(wizard.currentId(), int(frmImport::ReportPage));
         QCOMPARE(folder.scalar(QStringLiteral("SELECT WaterType || '|' || CatchType FROM tblMain")),
-                 QStringLiteral("Saltwater|Single Fish"));
+            QStringLiteral("Saltwater|Single Fish"));
     }
 
     // THEN the next import starts from the choice made, and a file that holds the type from the file
