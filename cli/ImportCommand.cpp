@@ -17,11 +17,11 @@ bool applyMap(const QString &map, const QStringList &header, QList<ColumnChoice>
 {
     const qsizetype equals = map.lastIndexOf(QLatin1Char('='));
     const QString column = map.left(equals);
-    const std::optional<CatchField> field = equals > 0 ? fieldFromKey(map.mid(equals + 1)) : std::nullopt;
+    const std::optional<ColumnTarget> field = equals > 0 ? targetFromKey(map.mid(equals + 1)) : std::nullopt;
     if (!field) {
         QStringList keys;
-        for (const CatchField each : catchFields())
-            keys << fieldKey(each);
+        for (const ColumnTarget &each : columnTargets())
+            keys << targetKey(each);
         sayError(QStringLiteral("--map %1: the field must be one of %2").arg(map, keys.join(QStringLiteral(", "))));
         return false;
     }

@@ -3,52 +3,36 @@
 #include "Clean.h"
 #include "Fishbait.h"
 #include "Recordset.h"
+#include "StoredDate.h"
 
 #include <QHash>
 
+#include <array>
+
 namespace {
 
-// tblMain's columns, as positions in a row's values.
-enum Column {
-    ID,
-    CatchID,
-    WaterType,
-    Location,
-    CatchType,
-    Species,
-    Pounds,
-    Ounces,
-    CaughtDate,
-    TimeOfDay,
-    Rod,
-    Reel,
-    Bait,
-    Boat,
-    Weather,
-    Wind,
-    OSTemp,
-    WaterTemp,
-    Depth,
-    Qty,
-    Notes,
-    columnTotal
-};
+// A row's values are in the order of tblMain's columns, which is the record's order of fields.
+constexpr int columnTotal = tblMainColumnCount;
 
 const QString notInTheList = QStringLiteral("is not in the list");
 
-// The catch window's text boxes hold 35 characters.
-constexpr int textBoxWidth = 35;
+// Every free-text box of the catch window holds as many characters as the location's.
+const int textBoxWidth = fieldInfo(CatchField::Location).boxWidth;
 
 QString likeness(const QStringList &values)
 {
     return values.join(QChar(0x1F));
 }
 
+// The fields by which an imported row is the same catch as one in the log.
+constexpr std::array likenessFields = { CatchField::CaughtDate, CatchField::Species, CatchField::Location,
+    CatchField::Pounds, CatchField::Ounces, CatchField::Notes };
+
 QString likenessOf(const QVariantList &values)
 {
     QStringList parts;
-    for (const int column : { CaughtDate, Species, Location, Pounds, Ounces, Notes })
-        parts << values.at(column).toString();
+    for (const CatchField field : likenessFields)
+        parts << values.at(int(field)).toString();
     return likeness(parts);
 }
 
@@ -104,7 +88,7 @@ private:
         ++m_keptInNotes;
     }
     void readWholeFileChoices();
-    void readText(int column, Column target, const QString &caption);
+    void readText(int column, CatchField target, const QString &caption);
     void readColumn(int column, const ColumnChoice &choice);
 
     const QStringList &m_header;
@@ -135,7 +119,7 @@ void RowReader::sayWhatCannotBeStored(int column)
                           .arg(columnName(column), QString(QChar::ReplacementCharacter));
 }
 
-void RowReader::readText(int column, Column target, const QString &caption)
+void RowReader::readText(int column, CatchField target, const QString &caption)
 {
     const QString value = cleanedStoredValue(m_row.value(column));
     if (value.size() > textBoxWidth) {
@@ -144,45 +128,51 @@ void RowReader::readText(int column, Column target, const QString &caption)
         keepInNotes(caption, value);
         ++m_keptInNotes;
     }
-    m_values[target] = cleanedStoredValue(cutToBox(value));
+    m_values[int(target)] = cleanedStoredValue(cutToBox(value));
 }
 
 void RowReader::readColumn(int column, const ColumnChoice &choice)
 {
     const QString text = cell(column);
-    const QString caption = fieldCaption(choice.field);
-    const auto whole = [&](Column target, const Reading<int> &reading) {
+    const ColumnTarget target = choice.field;
+    const QString caption = targetCaption(target);
+    const auto whole = [&](CatchField stored, const Reading<int> &reading) {
         if (reading.value)
-            m_values[target] = qint64(*reading.value);
+            m_values[int(stored)] = qint64(*reading.value);
         else
             reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + reading.problem);
     };
-    switch (choice.field) {
-    case CatchField::Ignore:
-    case CatchField::RecordNumber:
-    case CatchField::CatchId:
+    switch (target.use) {
+    case ColumnUse::Ignore:
         return;
-    case CatchField::AddToNotes:
+    case ColumnUse::AddToNotes:
         if (!text.isEmpty())
             keepInNotes(columnName(column), text);
         return;
+    case ColumnUse::Weight:
+        if (text.isEmpty())
+            return;
+        if (const Reading<Weight> weight = readWeight(text, choice.units.weight); weight.value) {
+            m_values[int(CatchField::Pounds)] = qint64(weight.value->pounds);
+            m_values[int(CatchField::Ounces)] = qint64(weight.value->ounces);
+        } else {
+            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + weight.problem);
+        }
+        return;
+    case ColumnUse::Field:
+        break;
+    }
+    switch (target.field) {
+    case CatchField::RecordNumber:
+    case CatchField::CatchId:
+        return;
     case CatchField::Location:
-        readText(column, Location, caption);
-        return;
     case CatchField::TimeOfDay:
-        readText(column, TimeOfDay, caption);
-        return;
     case CatchField::Rod:
-        readText(column, Rod, caption);
-        return;
     case CatchField::Reel:
-        readText(column, Reel, caption);
-        return;
     case CatchField::Bait:
-        readText(column, Bait, caption);
-        return;
     case CatchField::Boat:
-        readText(column, Boat, caption);
+        readText(column, target.field, caption);
         return;
     case CatchField::Notes:
         m_notes = cleanedStoredValue(m_row.value(column));
@@ -198,62 +188,52 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
     }
     if (text.isEmpty())
         return;
-    switch (choice.field) {
+    switch (target.field) {
     case CatchField::Species:
         m_hasSpecies = true;
         if (const std::optional<QString> species = matchSpecies(text)) {
-            m_values[Species] = *species;
+            m_values[int(CatchField::Species)] = *species;
         } else if (const std::optional<QString> partly = speciesContaining(text)) {
             // Read from part of its name: kept as written too, in case another fish was meant.
-            m_values[Species] = *partly;
+            m_values[int(CatchField::Species)] = *partly;
             m_problems << QStringLiteral("species \"%1\" read as %2").arg(text, *partly);
             keepInNotes(QStringLiteral("Species"), text);
             ++m_keptInNotes;
         } else {
-            m_values[Species] = QStringLiteral("Other");
-            keepUnread(QStringLiteral("Species"), text, notInTheList, m_values.at(Species).toString());
+            m_values[int(CatchField::Species)] = QStringLiteral("Other");
+            keepUnread(QStringLiteral("Species"), text, notInTheList, m_values.at(int(CatchField::Species)).toString());
         }
         return;
-    case CatchField::Weight: {
-        const Reading<Weight> weight = readWeight(text, choice.units.weight);
-        if (weight.value) {
-            m_values[Pounds] = qint64(weight.value->pounds);
-            m_values[Ounces] = qint64(weight.value->ounces);
-        } else {
-            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + weight.problem);
-        }
-        return;
-    }
     case CatchField::Pounds: {
         // A fraction of a pound is ounces ("1.5" is 1 lb 8 oz), added to an Ounces column's.
         const Reading<Weight> weight = readWeight(text, WeightUnit::Pounds);
         if (weight.value)
-            m_poundsColumnOunces = weight.value->pounds * 16 + weight.value->ounces;
+            m_poundsColumnOunces = totalOunces(weight.value->pounds, weight.value->ounces);
         else
             reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + weight.problem);
         return;
     }
     case CatchField::Ounces:
-        whole(Ounces, readWholeNumber(text, 2));
+        whole(CatchField::Ounces, readWholeNumber(text, fieldInfo(CatchField::Ounces).boxWidth));
         return;
     case CatchField::AirTemperature:
-        whole(OSTemp, readTemperature(text, choice.units.temperature));
+        whole(CatchField::AirTemperature, readTemperature(text, choice.units.temperature));
         return;
     case CatchField::WaterTemperature:
-        whole(WaterTemp, readTemperature(text, choice.units.temperature));
+        whole(CatchField::WaterTemperature, readTemperature(text, choice.units.temperature));
         return;
     case CatchField::Depth:
-        whole(Depth, readDepth(text, choice.units.depth));
+        whole(CatchField::Depth, readDepth(text, choice.units.depth));
         return;
     case CatchField::Quantity: {
-        const Reading<int> count = readWholeNumber(text, 3);
+        const Reading<int> count = readWholeNumber(text, fieldInfo(CatchField::Quantity).boxWidth);
         if (count.value && *count.value < 1)
             reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": fewer than one fish"));
         else
-            whole(Qty, count);
+            whole(CatchField::Quantity, count);
         return;
     }
-    case CatchField::Date: {
+    case CatchField::CaughtDate: {
         m_hasDate = true;
         const Reading<CatchDate> date = readDate(text, m_settings.dateOrder, m_settings.locale);
         if (!date.value)
@@ -261,20 +241,20 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         else if (date.value->day > m_settings.today)
             reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": later than today"));
         else
-            m_values[CaughtDate] = storedCatchDate(*date.value);
+            m_values[int(CatchField::CaughtDate)] = storedDateText(date.value->day, date.value->time);
         return;
     }
     case CatchField::Weather:
         if (const std::optional<QString> weather = matchWeather(text)) {
-            m_values[Weather] = *weather;
+            m_values[int(CatchField::Weather)] = *weather;
         } else {
-            m_values[Weather] = QStringLiteral("Other - See Notes");
-            keepUnread(caption, text, notInTheList, m_values.at(Weather).toString());
+            m_values[int(CatchField::Weather)] = QStringLiteral("Other - See Notes");
+            keepUnread(caption, text, notInTheList, m_values.at(int(CatchField::Weather)).toString());
         }
         return;
     case CatchField::Wind:
         if (const std::optional<QString> wind = matchWind(text))
-            m_values[Wind] = *wind;
+            m_values[int(CatchField::Wind)] = *wind;
         else
             keepUnread(caption, text, notInTheList);
         return;
@@ -287,12 +267,12 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
 // its words that say otherwise are kept in the notes.
 void RowReader::readWholeFileChoices()
 {
-    const QString waterCaption = fieldCaption(CatchField::WaterType);
+    const QString waterCaption = targetCaption(CatchField::WaterType);
     const std::optional<QString> water = waterTypeFromWords(m_waterWords);
     if (m_settings.waterType)
-        m_values[WaterType] = *m_settings.waterType;
+        m_values[int(CatchField::WaterType)] = *m_settings.waterType;
     else if (water)
-        m_values[WaterType] = *water;
+        m_values[int(CatchField::WaterType)] = *water;
     if (!m_waterWords.isEmpty() && !water)
         keepUnread(waterCaption, m_waterWords, notInTheList);
     else if (water && m_settings.waterType && water != m_settings.waterType)
@@ -300,7 +280,7 @@ void RowReader::readWholeFileChoices()
             waterCaption, m_waterWords, QStringLiteral("differs from the whole file's ") + *m_settings.waterType);
 
     // The catch type from its own words, else from the number of fish; a single fish is one fish.
-    const QString catchCaption = fieldCaption(CatchField::CatchType);
+    const QString catchCaption = targetCaption(CatchField::CatchType);
     const std::optional<QString> words = catchTypeFromWords(m_catchWords);
     if (!m_catchWords.isEmpty() && !words)
         keepUnread(catchCaption, m_catchWords, notInTheList);
@@ -309,19 +289,21 @@ void RowReader::readWholeFileChoices()
             catchCaption, m_catchWords, QStringLiteral("differs from the whole file's ") + *m_settings.catchType);
     std::optional<QString> catchType = m_settings.catchType ? m_settings.catchType : words;
     if (!catchType)
-        catchType = m_values[Qty].toLongLong() > 1 ? QStringLiteral("Multiple Fish") : QStringLiteral("Single Fish");
-    m_values[CatchType] = *catchType;
+        catchType = m_values[int(CatchField::Quantity)].toLongLong() > 1 ? QStringLiteral("Multiple Fish")
+                                                                         : QStringLiteral("Single Fish");
+    m_values[int(CatchField::CatchType)] = *catchType;
     if (*catchType == QLatin1String("Single Fish"))
-        m_values[Qty] = qint64(1);
+        m_values[int(CatchField::Quantity)] = qint64(1);
 }
 
 std::optional<QVariantList> RowReader::read(QStringList *problems, int *keptInNotes)
 {
     const QString empty(QLatin1String(""));
     m_values = QVariantList(columnTotal, empty);
-    for (const Column number : { Pounds, Ounces, OSTemp, WaterTemp, Depth, Qty })
-        m_values[number] = qint64(0);
-    m_values[ID] = QVariant();
+    for (const CatchField number : { CatchField::Pounds, CatchField::Ounces, CatchField::AirTemperature,
+             CatchField::WaterTemperature, CatchField::Depth, CatchField::Quantity })
+        m_values[int(number)] = qint64(0);
+    m_values[int(CatchField::RecordNumber)] = QVariant();
     for (int column = 0; column < m_settings.columns.size(); ++column) {
         sayWhatCannotBeStored(column);
         readColumn(column, m_settings.columns.at(column));
@@ -334,15 +316,15 @@ std::optional<QVariantList> RowReader::read(QStringList *problems, int *keptInNo
 
     readWholeFileChoices();
     if (m_poundsColumnOunces) {
-        const qint64 ounces = *m_poundsColumnOunces + m_values[Ounces].toLongLong();
-        m_values[Pounds] = ounces / 16;
-        m_values[Ounces] = ounces % 16;
+        const qint64 ounces = *m_poundsColumnOunces + m_values[int(CatchField::Ounces)].toLongLong();
+        m_values[int(CatchField::Pounds)] = qint64(weightOf(ounces).pounds);
+        m_values[int(CatchField::Ounces)] = qint64(weightOf(ounces).ounces);
     }
 
     QStringList notes = m_notePrefix;
     if (!m_notes.isEmpty())
         notes << m_notes;
-    m_values[Notes] = notes.isEmpty() ? empty : notes.join(QLatin1Char('\n'));
+    m_values[int(CatchField::Notes)] = notes.isEmpty() ? empty : notes.join(QLatin1Char('\n'));
 
     *problems = m_problems;
     *keptInNotes = m_keptInNotes;
@@ -361,21 +343,23 @@ std::optional<QVariantList> readOwnRow(const QStringList &row, QStringList *prob
         const QString cell = row.value(column);
         values << (cell.isNull() ? QVariant() : QVariant(cell));
     }
-    for (const Column number : { ID, Pounds, Ounces, OSTemp, WaterTemp, Depth, Qty }) {
-        const QString cell = row.value(number);
+    for (const CatchField number : { CatchField::RecordNumber, CatchField::Pounds, CatchField::Ounces,
+             CatchField::AirTemperature, CatchField::WaterTemperature, CatchField::Depth, CatchField::Quantity }) {
+        const QString cell = row.value(int(number));
         if (cell.isNull())
             continue;
         bool whole = false;
         const qlonglong value = cell.toLongLong(&whole);
         bool real = false;
         cell.toDouble(&real);
-        const bool fits
-            = number == ID ? whole && value > 0 : (whole && value >= -32768 && value <= 32767) || (!whole && real);
+        const bool fits = number == CatchField::RecordNumber
+            ? whole && value > 0
+            : (whole && value >= -32768 && value <= 32767) || (!whole && real);
         if (!fits)
-            problems->append(storedColumnNames().at(number) + QStringLiteral(" \"") + cell
-                + QStringLiteral("\": not a stored number"));
+            problems->append(
+                storedName(number) + QStringLiteral(" \"") + cell + QStringLiteral("\": not a stored number"));
     }
-    if (row.value(CatchID).isEmpty())
+    if (row.value(int(CatchField::CatchId)).isEmpty())
         problems->append(QStringLiteral("no catch ID"));
     if (!problems->isEmpty())
         return std::nullopt;
@@ -387,7 +371,7 @@ bool mapsOwnColumns(const CsvTable &table, const QList<ColumnChoice> &columns)
     if (!isOwnExportHeader(table.header) || columns.size() < columnTotal)
         return false;
     for (int column = 0; column < columnTotal; ++column) {
-        if (columns.at(column).field != fieldFromKey(storedColumnNames().at(column)))
+        if (columns.at(column).field != ColumnTarget(CatchField(column)))
             return false;
     }
     return true;
@@ -401,10 +385,10 @@ bool readStoredLog(Fishbait &fishbait, StoredLog *log)
     if (catches == nullptr)
         return false;
     *log = {};
-    const int id = catches->columnIndex(QStringLiteral("ID"));
+    const int id = catches->columnIndex(storedName(CatchField::RecordNumber));
     QList<int> columns;
-    for (const char *name : { "CaughtDate", "Species", "Location", "Pounds", "Ounces", "Notes" })
-        columns << catches->columnIndex(QLatin1String(name));
+    for (const CatchField field : likenessFields)
+        columns << catches->columnIndex(storedName(field));
     QStringList parts;
     for (int row = 0; row < catches->rowCount(); ++row) {
         parts.clear();
@@ -427,8 +411,8 @@ namespace {
 // The column read as the catch date; -1 when none is.
 qsizetype dateColumnOf(const QList<ColumnChoice> &columns)
 {
-    const auto found = std::find_if(
-        columns.cbegin(), columns.cend(), [](const ColumnChoice &choice) { return choice.field == CatchField::Date; });
+    const auto found = std::find_if(columns.cbegin(), columns.cend(),
+        [](const ColumnChoice &choice) { return choice.field == CatchField::CaughtDate; });
     return found == columns.cend() ? -1 : found - columns.cbegin();
 }
 
@@ -511,8 +495,8 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
                 planned.fate = RowFate::Skip;
                 planned.problems << QStringLiteral("already in the log");
             } else if (plan.keepsRecordNumbers) {
-                const QString catchId = values->at(CatchID).toString();
-                const QString recordNumber = QLatin1Char('#') + values->at(ID).toString();
+                const QString catchId = values->at(int(CatchField::CatchId)).toString();
+                const QString recordNumber = QLatin1Char('#') + values->at(int(CatchField::RecordNumber)).toString();
                 if (keptIds.contains(catchId) || keptIds.contains(recordNumber)) {
                     planned.fate = RowFate::Reject;
                     planned.problems << QStringLiteral("the catch ID or record number is in the file twice");
@@ -550,8 +534,8 @@ QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings
         return {};
     const PlannedRow &planned = plan.rows.at(row);
     if (planned.newNumber > 0) {
-        (*values)[ID] = QVariant();
-        (*values)[CatchID] = QStringLiteral("C-%1").arg(planned.newNumber);
+        (*values)[int(CatchField::RecordNumber)] = QVariant();
+        (*values)[int(CatchField::CatchId)] = QStringLiteral("C-%1").arg(planned.newNumber);
     }
     return *values;
 }

@@ -1,62 +1,40 @@
 #include "ImportColumns.h"
 
+#include "TextFolding.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
-struct FieldNames {
-    CatchField field;
+// The import's own targets, beside the record's fields.
+struct OwnTarget {
+    ColumnUse use;
     const char *key;
     const char *caption;
 };
 
-const QList<FieldNames> &fieldNames()
-{
-    static const QList<FieldNames> names = {
-        { CatchField::Ignore, "Ignore", "(ignore)" },
-        { CatchField::AddToNotes, "AddToNotes", "(add to notes)" },
-        { CatchField::RecordNumber, "ID", "Record number" },
-        { CatchField::CatchId, "CatchID", "Catch ID" },
-        { CatchField::WaterType, "WaterType", "Water Type" },
-        { CatchField::Location, "Location", "Location" },
-        { CatchField::CatchType, "CatchType", "Catch Type" },
-        { CatchField::Species, "Species", "Fish Species" },
-        { CatchField::Weight, "Weight", "Weight" },
-        { CatchField::Pounds, "Pounds", "Pounds" },
-        { CatchField::Ounces, "Ounces", "Ounces" },
-        { CatchField::Date, "CaughtDate", "Catch Date" },
-        { CatchField::TimeOfDay, "TimeOfDay", "Time Of Day" },
-        { CatchField::Rod, "Rod", "Rod Used" },
-        { CatchField::Reel, "Reel", "Reel Used" },
-        { CatchField::Bait, "Bait", "Bait Used" },
-        { CatchField::Boat, "Boat", "Charter Boat" },
-        { CatchField::Weather, "Weather", "Weather" },
-        { CatchField::Wind, "Wind", "Wind Direction" },
-        { CatchField::AirTemperature, "OSTemp", "OS Temp" },
-        { CatchField::WaterTemperature, "WaterTemp", "Water Temp" },
-        { CatchField::Depth, "Depth", "Water Depth" },
-        { CatchField::Quantity, "Qty", "Qty Caught" },
-        { CatchField::Notes, "Notes", "Notes" },
-    };
-    return names;
-}
+constexpr std::array<OwnTarget, 3> ownTargets = { {
+    { ColumnUse::Ignore, "Ignore", "(ignore)" },
+    { ColumnUse::AddToNotes, "AddToNotes", "(add to notes)" },
+    { ColumnUse::Weight, "Weight", "Weight" },
+} };
 
-const FieldNames &namesOf(CatchField field)
+const OwnTarget &ownTarget(ColumnUse use)
 {
-    for (const FieldNames &names : fieldNames()) {
-        if (names.field == field)
-            return names;
-    }
-    return fieldNames().first();
+    return *std::find_if(
+        ownTargets.begin(), ownTargets.end(), [use](const OwnTarget &target) { return target.use == use; });
 }
 
 // Column names as other log books and spreadsheets write them, folded to letters and digits.
-const QHash<QString, CatchField> &commonNames()
+const QHash<QString, ColumnTarget> &commonNames()
 {
-    static const QHash<QString, CatchField> names = [] {
-        QHash<QString, CatchField> all;
-        const auto add = [&all](CatchField field, std::initializer_list<const char *> words) {
+    static const QHash<QString, ColumnTarget> names = [] {
+        QHash<QString, ColumnTarget> all;
+        const auto add = [&all](ColumnTarget field, std::initializer_list<const char *> words) {
             for (const char *word : words)
                 all.insert(QString::fromLatin1(word), field);
         };
@@ -66,10 +44,11 @@ const QHash<QString, CatchField> &commonNames()
                 "fishinglocation", "water" });
         add(CatchField::CatchType, { "catchtype" });
         add(CatchField::Species, { "species", "fish", "fishspecies", "speciesname", "fishtype", "kind" });
-        add(CatchField::Weight, { "weight", "wt", "fishweight", "totalweight" });
+        add(ColumnUse::Weight, { "weight", "wt", "fishweight", "totalweight" });
         add(CatchField::Pounds, { "pounds", "lbs", "lb" });
         add(CatchField::Ounces, { "ounces", "oz" });
-        add(CatchField::Date, { "date", "caughtdate", "catchdate", "datecaught", "day", "datetime", "dateandtime" });
+        add(CatchField::CaughtDate,
+            { "date", "caughtdate", "catchdate", "datecaught", "day", "datetime", "dateandtime" });
         add(CatchField::TimeOfDay, { "time", "timeofday", "timecaught", "catchtime" });
         add(CatchField::Rod, { "rod", "rodused" });
         add(CatchField::Reel, { "reel", "reelused" });
@@ -84,7 +63,7 @@ const QHash<QString, CatchField> &commonNames()
         add(CatchField::Quantity,
             { "qty", "quantity", "count", "number", "numberoffish", "fishcount", "numbercaught" });
         add(CatchField::Notes, { "notes", "note", "comments", "comment", "remarks", "description" });
-        add(CatchField::AddToNotes, { "length", "size", "girth", "moon", "moonphase", "tide", "pressure", "method" });
+        add(ColumnUse::AddToNotes, { "length", "size", "girth", "moon", "moonphase", "tide", "pressure", "method" });
         return all;
     }();
     return names;
@@ -100,77 +79,55 @@ QString foldedName(const QString &name)
     QString bare = name;
     bare.remove(bracketed);
     bare.remove(trailingUnit);
-    QString folded;
-    for (const QChar c : std::as_const(bare)) {
-        if (c.isLetterOrNumber())
-            folded += c.toCaseFolded();
-    }
-    return folded;
+    return lettersAndDigitsKey(bare);
 }
 
 } // namespace
 
-const QList<CatchField> &catchFields()
+const QList<ColumnTarget> &columnTargets()
 {
-    static const QList<CatchField> fields = [] {
-        QList<CatchField> all;
-        for (const FieldNames &names : fieldNames())
-            all << names.field;
+    static const QList<ColumnTarget> targets = [] {
+        QList<ColumnTarget> all { ColumnUse::Ignore, ColumnUse::AddToNotes };
+        for (const CatchFieldInfo &info : catchFields()) {
+            // A weight in one column is offered beside the pounds and ounces it fills.
+            if (info.field == CatchField::Pounds)
+                all << ColumnUse::Weight;
+            all << info.field;
+        }
         return all;
     }();
-    return fields;
+    return targets;
 }
 
-QString fieldKey(CatchField field)
+QString targetKey(const ColumnTarget &target)
 {
-    return QString::fromLatin1(namesOf(field).key);
+    return target.use == ColumnUse::Field ? storedName(target.field) : QString::fromLatin1(ownTarget(target.use).key);
 }
 
-QString fieldCaption(CatchField field)
+QString targetCaption(const ColumnTarget &target)
 {
-    return QString::fromLatin1(namesOf(field).caption);
+    return target.use == ColumnUse::Field ? fieldCaption(target.field)
+                                          : QString::fromLatin1(ownTarget(target.use).caption);
 }
 
-std::optional<CatchField> fieldFromKey(const QString &key)
+std::optional<ColumnTarget> targetFromKey(const QString &key)
 {
-    for (const FieldNames &names : fieldNames()) {
-        if (key.compare(QLatin1String(names.key), Qt::CaseInsensitive) == 0)
-            return names.field;
+    for (const ColumnTarget &target : columnTargets()) {
+        if (key.compare(targetKey(target), Qt::CaseInsensitive) == 0)
+            return target;
     }
     return std::nullopt;
 }
 
-const QStringList &storedColumnNames()
-{
-    static const QStringList names = {
-        QStringLiteral("ID"),
-        QStringLiteral("CatchID"),
-        QStringLiteral("WaterType"),
-        QStringLiteral("Location"),
-        QStringLiteral("CatchType"),
-        QStringLiteral("Species"),
-        QStringLiteral("Pounds"),
-        QStringLiteral("Ounces"),
-        QStringLiteral("CaughtDate"),
-        QStringLiteral("TimeOfDay"),
-        QStringLiteral("Rod"),
-        QStringLiteral("Reel"),
-        QStringLiteral("Bait"),
-        QStringLiteral("Boat"),
-        QStringLiteral("Weather"),
-        QStringLiteral("Wind"),
-        QStringLiteral("OSTemp"),
-        QStringLiteral("WaterTemp"),
-        QStringLiteral("Depth"),
-        QStringLiteral("Qty"),
-        QStringLiteral("Notes"),
-    };
-    return names;
-}
-
 bool isOwnExportHeader(const QStringList &header)
 {
-    return header == storedColumnNames();
+    if (header.size() != tblMainColumnCount)
+        return false;
+    for (int column = 0; column < tblMainColumnCount; ++column) {
+        if (header.at(column) != storedName(CatchField(column)))
+            return false;
+    }
+    return true;
 }
 
 ColumnUnits unitsFromName(const QString &columnName)
@@ -199,12 +156,12 @@ QList<ColumnChoice> guessColumns(const QStringList &header, int columnCount)
 {
     QList<ColumnChoice> choices(columnCount);
     const bool own = isOwnExportHeader(header);
-    QList<CatchField> taken;
+    QList<ColumnTarget> taken;
     for (int column = 0; column < qMin(columnCount, int(header.size())); ++column) {
         const QString &name = header.at(column);
-        std::optional<CatchField> field;
+        std::optional<ColumnTarget> field;
         if (own) {
-            field = fieldFromKey(name);
+            field = targetFromKey(name);
         } else {
             const auto found = commonNames().constFind(foldedName(name));
             if (found != commonNames().constEnd())
@@ -213,8 +170,8 @@ QList<ColumnChoice> guessColumns(const QStringList &header, int columnCount)
         if (!field)
             continue;
         // The first column named for a field has it; another of the same name goes to the notes.
-        if (*field != CatchField::AddToNotes && taken.contains(*field))
-            field = CatchField::AddToNotes;
+        if (*field != ColumnUse::AddToNotes && taken.contains(*field))
+            field = ColumnUse::AddToNotes;
         taken << *field;
         choices[column] = { *field, unitsFromName(name) };
     }

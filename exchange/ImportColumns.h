@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatchFields.h"
 #include "ValueRules.h"
 
 #include <QList>
@@ -8,42 +9,34 @@
 
 #include <optional>
 
-// What a file's column becomes in a catch. `AddToNotes` keeps the value in the notes, under the
-// column's name; `Weight` fills pounds and ounces together.
-enum class CatchField {
-    Ignore,
-    AddToNotes,
-    RecordNumber,
-    CatchId,
-    WaterType,
-    Location,
-    CatchType,
-    Species,
-    Weight,
-    Pounds,
-    Ounces,
-    Date,
-    TimeOfDay,
-    Rod,
-    Reel,
-    Bait,
-    Boat,
-    Weather,
-    Wind,
-    AirTemperature,
-    WaterTemperature,
-    Depth,
-    Quantity,
-    Notes,
+// What a file's column becomes in a catch: nothing, a value kept in the notes under the column's
+// name, a weight that fills pounds and ounces together, or one field of the record.
+enum class ColumnUse { Ignore, AddToNotes, Weight, Field };
+
+struct ColumnTarget {
+    ColumnUse use = ColumnUse::Ignore;
+    CatchField field = CatchField::Notes; // the record's field, when `use` is Field
+
+    constexpr ColumnTarget() = default;
+    constexpr ColumnTarget(ColumnUse use)
+        : use(use)
+    {
+    }
+    constexpr ColumnTarget(CatchField field)
+        : use(ColumnUse::Field)
+        , field(field)
+    {
+    }
+    friend constexpr bool operator==(const ColumnTarget &, const ColumnTarget &) = default;
 };
 
-// Every field in the order the wizard offers them.
-const QList<CatchField> &catchFields();
+// Every target in the order the wizard offers them.
+const QList<ColumnTarget> &columnTargets();
 // The name --map takes: the stored column's name where there is one ("Species", "OSTemp").
-QString fieldKey(CatchField field);
+QString targetKey(const ColumnTarget &target);
 // The name shown to the user.
-QString fieldCaption(CatchField field);
-std::optional<CatchField> fieldFromKey(const QString &key);
+QString targetCaption(const ColumnTarget &target);
+std::optional<ColumnTarget> targetFromKey(const QString &key);
 
 // The unit a column's bare numbers are in, read from its name ("Weight (kg)", "Depth m").
 struct ColumnUnits {
@@ -53,12 +46,10 @@ struct ColumnUnits {
 };
 
 struct ColumnChoice {
-    CatchField field = CatchField::Ignore;
+    ColumnTarget field;
     ColumnUnits units;
 };
 
-// tblMain's own columns, as this program's export names them in its header.
-const QStringList &storedColumnNames();
 // True when the header is exactly this program's export header.
 bool isOwnExportHeader(const QStringList &header);
 

@@ -1,6 +1,8 @@
 #include "ValueRules.h"
 
+#include "CatchFields.h"
 #include "CatchVocabularies.h"
+#include "TextFolding.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -10,14 +12,13 @@
 
 namespace {
 
-constexpr double ouncesPerPound = 16.0;
 constexpr double ouncesPerKilogram = 35.27396194958041;
 constexpr double feetPerMetre = 3.280839895013123;
 
-// The catch window's box widths: four characters of pounds, three of temperature and depth.
-constexpr int widestPounds = 9999;
-constexpr int widestThreeCharacters = 999;
-constexpr int lowestThreeCharacters = -99;
+// What the catch window's boxes hold: four characters of pounds, three of temperature and depth.
+const int widestPounds = widestBoxValue(CatchField::Pounds);
+const int widestThreeCharacters = widestBoxValue(CatchField::Depth);
+const int lowestThreeCharacters = lowestBoxValue(CatchField::Depth);
 
 const QString numberPattern = QStringLiteral("([+-]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+))");
 
@@ -73,17 +74,6 @@ Reading<int> inThreeCharacters(double value, const QString &outOfReach)
     return { int(whole), {} };
 }
 
-QString key(const QString &text)
-{
-    QString folded;
-    folded.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.isLetterOrNumber())
-            folded += c.toCaseFolded();
-    }
-    return folded;
-}
-
 // The words in order of spelling, so "Largemouth Bass" finds "Bass - Largemouth".
 QStringList sortedWords(const QString &text)
 {
@@ -100,13 +90,13 @@ struct NameIndex {
     explicit NameIndex(const QStringList &names)
     {
         for (const QString &name : names) {
-            byKey.insert(key(name), name);
+            byKey.insert(lettersAndDigitsKey(name), name);
             byWords.insert(sortedWords(name), name);
         }
     }
     std::optional<QString> find(const QString &text) const
     {
-        const auto byItsKey = byKey.constFind(key(text));
+        const auto byItsKey = byKey.constFind(lettersAndDigitsKey(text));
         if (byItsKey != byKey.constEnd())
             return *byItsKey;
         const auto byItsWords = byWords.constFind(sortedWords(text));
@@ -229,7 +219,7 @@ Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit)
         const double perUnit = unit == QLatin1String("k") ? ouncesPerKilogram
             : unit == QLatin1String("g")                  ? ouncesPerKilogram / 1000.0
             : unit == QLatin1String("o")                  ? 1.0
-                                                          : ouncesPerPound;
+                                                          : double(ouncesPerPound);
         ounces += *number * perUnit;
         rest = rest.mid(match.capturedLength());
     }
@@ -238,9 +228,9 @@ Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit)
     if (ounces < 0)
         return { std::nullopt, QStringLiteral("a weight cannot be below nothing") };
     const long long whole = roundHalfEven(ounces);
-    if (whole / 16 > widestPounds)
+    if (whole / ouncesPerPound > widestPounds)
         return { std::nullopt, QStringLiteral("more than %1 pounds").arg(widestPounds) };
-    return { Weight { int(whole / 16), int(whole % 16) }, {} };
+    return { weightOf(whole), {} };
 }
 
 Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit)
@@ -354,13 +344,6 @@ bool dateIsSwappable(const QString &text)
         && numeric->first != numeric->second;
 }
 
-QString storedCatchDate(const CatchDate &date)
-{
-    if (!date.time.isValid() || date.time == QTime(0, 0))
-        return date.day.toString(QStringLiteral("yyyy-MM-dd"));
-    return date.day.toString(QStringLiteral("yyyy-MM-dd ")) + date.time.toString(QStringLiteral("HH:mm:ss"));
-}
-
 std::optional<QString> matchSpecies(const QString &text)
 {
     static const NameIndex index(CatchVocabularies::species());
@@ -402,7 +385,7 @@ std::optional<QString> matchWind(const QString &text)
         { QStringLiteral("e"), QStringLiteral("East") },
         { QStringLiteral("w"), QStringLiteral("West") },
     };
-    const auto found = shortNames.constFind(key(text));
+    const auto found = shortNames.constFind(lettersAndDigitsKey(text));
     if (found != shortNames.constEnd())
         return *found;
     static const NameIndex index(CatchVocabularies::windDirections());
@@ -411,7 +394,7 @@ std::optional<QString> matchWind(const QString &text)
 
 std::optional<QString> waterTypeFromWords(const QString &text)
 {
-    const QString words = key(text);
+    const QString words = lettersAndDigitsKey(text);
     for (const char *fresh : { "fresh", "lake", "river", "pond", "creek", "stream", "reservoir" }) {
         if (words.contains(QLatin1String(fresh)))
             return QStringLiteral("Freshwater");
@@ -425,7 +408,7 @@ std::optional<QString> waterTypeFromWords(const QString &text)
 
 std::optional<QString> catchTypeFromWords(const QString &text)
 {
-    const QString words = key(text);
+    const QString words = lettersAndDigitsKey(text);
     if (words.contains(QLatin1String("single")) || words == QLatin1String("one"))
         return QStringLiteral("Single Fish");
     if (words.contains(QLatin1String("multi")) || words.contains(QLatin1String("several"))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Weight.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -20,11 +22,6 @@ template <typename T> struct Reading {
 enum class WeightUnit { Pounds, Kilograms, Grams };
 enum class TemperatureUnit { Fahrenheit, Celsius };
 enum class DepthUnit { Feet, Metres };
-
-struct Weight {
-    int pounds = 0;
-    int ounces = 0;
-};
 
 // "7 lb 4 oz", "7.25 lb", "3,2 kg", "1500 g"; a bare number is in `bareUnit`. Rounded to the ounce.
 Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit);
@@ -52,8 +49,6 @@ Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale 
 DateOrder dateOrderProvedBy(const QString &text);
 // True when the text reads as two different dates with day and month swapped.
 bool dateIsSwappable(const QString &text);
-// A catch date as the library stores it: the day, and the time when there is one.
-QString storedCatchDate(const CatchDate &date);
 
 // The pick lists' own spelling of a value, matched without regard to case, blanks and dashes.
 std::optional<QString> matchSpecies(const QString &text);

@@ -3,6 +3,7 @@
 #include "Clean.h"
 #include "DatabaseConnection.h"
 #include "Recordset.h"
+#include "StoredDate.h"
 
 #include "AppInfo.h"
 #include "ErrorLog.h"
@@ -62,19 +63,9 @@ DatabaseError abandon(DatabaseConnection &connection, const DatabaseError &fallb
     return error;
 }
 
-// A catch date is a calendar day (and perhaps a clock time) as written, whatever the time zone.
-QString storedDate(const QDateTime &moment)
-{
-    if (!moment.isValid())
-        return QString(QLatin1String(""));
-    if (moment.time() == QTime(0, 0))
-        return moment.date().toString(QStringLiteral("yyyy-MM-dd"));
-    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
 QString storedNow()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return storedMomentText(QDateTime::currentDateTime());
 }
 
 // Empty text is stored as empty text, never as null.
@@ -95,9 +86,9 @@ bool catchValues(const QStringList &strText, const QDateTime &datDate, const QLi
     if (strText.size() < 13 || intTemp.size() < 2 || intWeight.size() < 2)
         return false;
     values = { text(strText.at(0)), cleaned(strText.at(1)), text(strText.at(2)), text(strText.at(3)), intWeight.at(0),
-        intWeight.at(1), storedDate(datDate), cleaned(strText.at(4)), cleaned(strText.at(5)), cleaned(strText.at(6)),
-        cleaned(strText.at(7)), cleaned(strText.at(8)), text(strText.at(9)), text(strText.at(12)), intTemp.at(0),
-        intTemp.at(1), intDepth, intQty, cleaned(strText.at(10)) };
+        intWeight.at(1), storedDateText(datDate), cleaned(strText.at(4)), cleaned(strText.at(5)),
+        cleaned(strText.at(6)), cleaned(strText.at(7)), cleaned(strText.at(8)), text(strText.at(9)),
+        text(strText.at(12)), intTemp.at(0), intTemp.at(1), intDepth, intQty, cleaned(strText.at(10)) };
     return true;
 }
 

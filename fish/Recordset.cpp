@@ -1,5 +1,7 @@
 #include "Recordset.h"
 
+#include "StoredDate.h"
+
 #include <QLocale>
 
 #include <sqlite3.h>
@@ -8,9 +10,6 @@
 #include <cstring>
 
 namespace {
-
-const QString isoDate = QStringLiteral("yyyy-MM-dd");
-const QString isoDateTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 Recordset::ColumnKind kindOfDeclaredType(const char *declared)
 {
@@ -233,14 +232,5 @@ QDateTime Recordset::dateTime(int row, int column) const
 {
     // Stored dates and times are wall-clock values: read as UTC they never fall into a daylight
     // saving gap, where a local midnight may not exist.
-    const QString stored = text(row, column);
-    if (stored.size() == isoDate.size())
-        return QDateTime(QDate::fromString(stored, isoDate), QTime(0, 0), Qt::UTC);
-    if (stored.size() != isoDateTime.size() || stored.at(isoDate.size()) != QLatin1Char(' '))
-        return {};
-    const QDate day = QDate::fromString(stored.left(isoDate.size()), isoDate);
-    const QTime time = QTime::fromString(stored.mid(isoDate.size() + 1), QStringLiteral("HH:mm:ss"));
-    if (!day.isValid() || !time.isValid())
-        return {};
-    return QDateTime(day, time, Qt::UTC);
+    return readStoredDate(text(row, column));
 }

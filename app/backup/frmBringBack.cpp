@@ -8,6 +8,9 @@
 #include "ModalDialogs.h"
 #include "UserFormats.h"
 
+#include "StoredDate.h"
+#include "Weight.h"
+
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -25,8 +28,8 @@ enum Column { CatchIdColumn, DateColumn, SpeciesColumn, WeightColumn, LocationCo
 
 QString dayText(const QVariant &stored)
 {
-    const QDate day = QDate::fromString(stored.toString().left(10), Qt::ISODate);
-    return day.isValid() ? UserFormats::shortDate(day) : stored.toString();
+    const std::optional<StoredMoment> moment = readStoredMoment(stored.toString());
+    return moment ? UserFormats::shortDate(moment->date()) : stored.toString();
 }
 
 } // namespace
@@ -61,9 +64,7 @@ frmBringBack::frmBringBack(const QString &backupMade, QList<LostCatch> lost, QWi
         item->setText(DateColumn, dayText(each.values.value(DateValue)));
         item->setText(SpeciesColumn, each.values.value(SpeciesValue).toString());
         item->setText(WeightColumn,
-            QStringLiteral("%1 lb %2 oz")
-                .arg(each.values.value(PoundsValue).toLongLong())
-                .arg(each.values.value(OuncesValue).toLongLong()));
+            weightText(Weight { each.values.value(PoundsValue).toInt(), each.values.value(OuncesValue).toInt() }));
         item->setText(LocationColumn, each.values.value(LocationValue).toString());
         item->setText(InLogColumn, each.changedInLog ? QStringLiteral("changed") : QStringLiteral("missing"));
     }

@@ -50,6 +50,11 @@ enum Row {
 };
 
 const QColor focusCueColour(0, 0, 255);
+
+int boxWidth(CatchField field)
+{
+    return fieldInfo(field).boxWidth;
+}
 const QDate firstPickerDate(2000, 1, 1);
 const QDate lastPickerDate(9999, 12, 31);
 // Shown as a blank picker for a record stored without a date.
@@ -149,7 +154,7 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     // The caption's tip differs from its box's.
     QLabel *locationCaption = addCaption(
         LocationRow, QStringLiteral(" Location"), QStringLiteral(" Lake - River - Creek - Bayou - Pond - Ocean"));
-    m_grid->addWidget(makeTextBox(0, 35, Qt::AlignLeft, locationTip), LocationRow, 1);
+    m_grid->addWidget(makeTextBox(0, boxWidth(CatchField::Location), Qt::AlignLeft, locationTip), LocationRow, 1);
     labelBox(locationCaption, m_txt[0], place);
 
     const QString dateTip = QStringLiteral(" Select date from the drop-down calendar ");
@@ -179,8 +184,8 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     addCaption(WeightRow, QStringLiteral(" Weight"), QString());
     auto *pounds = new QLabel(QStringLiteral("Pounds"), this);
     auto *ounces = new QLabel(QStringLiteral("Ounces"), this);
-    QLineEdit *poundsBox = numberBox(1, 4, Qt::AlignHCenter, QString());
-    QLineEdit *ouncesBox = numberBox(2, 2, Qt::AlignHCenter, QString());
+    QLineEdit *poundsBox = numberBox(1, boxWidth(CatchField::Pounds), Qt::AlignHCenter, QString());
+    QLineEdit *ouncesBox = numberBox(2, boxWidth(CatchField::Ounces), Qt::AlignHCenter, QString());
     labelBox(pounds, poundsBox, place);
     labelBox(ounces, ouncesBox, place);
     m_grid->addLayout(leftAligned({ poundsBox, pounds, ouncesBox, ounces }), WeightRow, 1);
@@ -192,20 +197,20 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
 
     const QString timeTip = QStringLiteral(" Morning - Noon - Afternoot - Evening or time (AM/PM) ");
     QLabel *timeOfDayCaption = addCaption(TimeOfDayRow, QStringLiteral(" Time Of Day"), timeTip);
-    m_grid->addWidget(makeTextBox(3, 35, Qt::AlignLeft, timeTip), TimeOfDayRow, 1);
+    m_grid->addWidget(makeTextBox(3, boxWidth(CatchField::TimeOfDay), Qt::AlignLeft, timeTip), TimeOfDayRow, 1);
     labelBox(timeOfDayCaption, m_txt[3], place);
     QLabel *rodCaption = addCaption(RodRow, QStringLiteral(" Rod Used"), QString());
-    m_grid->addWidget(makeTextBox(4, 35, Qt::AlignLeft, QString()), RodRow, 1);
+    m_grid->addWidget(makeTextBox(4, boxWidth(CatchField::Rod), Qt::AlignLeft, QString()), RodRow, 1);
     labelBox(rodCaption, m_txt[4], place);
     QLabel *reelCaption = addCaption(ReelRow, QStringLiteral(" Reel Used"), QString());
-    m_grid->addWidget(makeTextBox(5, 35, Qt::AlignLeft, QString()), ReelRow, 1);
+    m_grid->addWidget(makeTextBox(5, boxWidth(CatchField::Reel), Qt::AlignLeft, QString()), ReelRow, 1);
     labelBox(reelCaption, m_txt[5], place);
     QLabel *baitCaption = addCaption(BaitRow, QStringLiteral(" Bait Used"), QString());
-    m_grid->addWidget(makeTextBox(6, 35, Qt::AlignLeft, QString()), BaitRow, 1);
+    m_grid->addWidget(makeTextBox(6, boxWidth(CatchField::Bait), Qt::AlignLeft, QString()), BaitRow, 1);
     labelBox(baitCaption, m_txt[6], place);
     const QString boatTip = QStringLiteral(" Name of charter boat ");
     QLabel *boatCaption = addCaption(BoatRow, QStringLiteral(" Charter Boat"), boatTip);
-    m_grid->addWidget(makeTextBox(7, 35, Qt::AlignLeft, boatTip), BoatRow, 1);
+    m_grid->addWidget(makeTextBox(7, boxWidth(CatchField::Boat), Qt::AlignLeft, boatTip), BoatRow, 1);
     labelBox(boatCaption, m_txt[7], place);
 
     QLabel *weatherCaption = addCaption(WeatherRow, QStringLiteral(" Weather"), QString());
@@ -217,7 +222,8 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
 
     const QString outsideTip = QStringLiteral(" Outside temperature");
     QLabel *oSTempCaption = addCaption(OSTempRow, QStringLiteral(" OS Temp"), outsideTip);
-    m_grid->addLayout(leftAligned({ numberBox(8, 3, Qt::AlignHCenter, outsideTip) }), OSTempRow, 1);
+    m_grid->addLayout(leftAligned({ numberBox(8, boxWidth(CatchField::AirTemperature), Qt::AlignHCenter, outsideTip) }),
+        OSTempRow, 1);
     labelBox(oSTempCaption, m_txt[8], place);
 
     const QString waterTip = QStringLiteral(" Water temperature at which the catch was made ");
@@ -230,9 +236,9 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     depthCaption->setFixedSize(captionWidth, m_rowHeight);
     // The one layout difference of the twins: depth is left-aligned in the update panel.
     const Qt::Alignment depthAlignment = kind == CatchPanelKind::Add ? Qt::AlignHCenter : Qt::AlignLeft;
-    QLineEdit *waterTempBox = numberBox(9, 3, Qt::AlignHCenter, waterTip);
+    QLineEdit *waterTempBox = numberBox(9, boxWidth(CatchField::WaterTemperature), Qt::AlignHCenter, waterTip);
     labelBox(waterTempCaption, waterTempBox, place);
-    QLineEdit *depthBox = numberBox(10, 3, depthAlignment, depthTip);
+    QLineEdit *depthBox = numberBox(10, boxWidth(CatchField::Depth), depthAlignment, depthTip);
     labelBox(depthCaption, depthBox, place);
     auto *waterTempRow = leftAligned({ waterTempBox });
     waterTempRow->addWidget(depthCaption);
@@ -241,7 +247,8 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
 
     const QString qtyTip = QStringLiteral(" Number of fish caught ");
     QLabel *qtyCaption = addCaption(QtyRow, QStringLiteral(" Qty Caught"), qtyTip);
-    m_grid->addLayout(leftAligned({ numberBox(11, 3, Qt::AlignHCenter, qtyTip) }), QtyRow, 1);
+    m_grid->addLayout(
+        leftAligned({ numberBox(11, boxWidth(CatchField::Quantity), Qt::AlignHCenter, qtyTip) }), QtyRow, 1);
     labelBox(qtyCaption, m_txt[11], place);
 
     const QString notesTip = QStringLiteral(" 250 characters max! ");
@@ -343,13 +350,13 @@ bool CatchPanel::validate()
         return true;
     ScreenPointer::normal();
     showCritical(failed->message, AppInfo::title);
-    switch (failed->focus) {
-    case CatchField::Unchanged:
-        break;
+    if (!failed->focus)
+        return false;
+    switch (*failed->focus) {
     case CatchField::Location:
         moveFocus(m_txt[0]);
         break;
-    case CatchField::CatchDate:
+    case CatchField::CaughtDate:
         moveFocus(m_datBox);
         break;
     case CatchField::Species:
@@ -366,6 +373,8 @@ bool CatchPanel::validate()
         break;
     case CatchField::Quantity:
         moveFocus(m_txt[11]);
+        break;
+    default:
         break;
     }
     return false;

@@ -1,7 +1,6 @@
 #include "CatchRules.h"
 
 #include <QLocale>
-#include <QVariant>
 
 namespace {
 
@@ -60,18 +59,10 @@ qint16 textToInteger(const QString &text)
     return qint16(value);
 }
 
-QString catchIdAfter(const QVariant &largestRecordNumber, qint64 &number)
-{
-    bool isNumber = false;
-    const qint64 largest = largestRecordNumber.isNull() ? 0 : largestRecordNumber.toLongLong(&isNumber);
-    number = isNumber && largest != 0 ? largest + 1 : 1;
-    return QLatin1String("C-") + QString::number(number);
-}
-
 std::optional<FailedCheck> firstFailedCheck(const CatchEntry &entry, const QDate &today, CatchPanelKind panel)
 {
     if (!entry.waterTypeChosen)
-        return FailedCheck { 1, QStringLiteral("Select Freshwater or Saltwater! "), CatchField::Unchanged };
+        return FailedCheck { 1, QStringLiteral("Select Freshwater or Saltwater! "), std::nullopt };
     if (entry.location.isEmpty()) {
         const QString message = panel == CatchPanelKind::Add
             ? QStringLiteral("Enter the location (lake, waterway, etc.) of this catch! ")
@@ -79,9 +70,9 @@ std::optional<FailedCheck> firstFailedCheck(const CatchEntry &entry, const QDate
         return FailedCheck { 2, message, CatchField::Location };
     }
     if (!entry.singleFish && !entry.multipleFish)
-        return FailedCheck { 3, QStringLiteral("Select Single Fish or Multiple Fish Catch! "), CatchField::Unchanged };
+        return FailedCheck { 3, QStringLiteral("Select Single Fish or Multiple Fish Catch! "), std::nullopt };
     if (entry.catchDate > today)
-        return FailedCheck { 4, QStringLiteral("Catch Date is later than current date! "), CatchField::CatchDate };
+        return FailedCheck { 4, QStringLiteral("Catch Date is later than current date! "), CatchField::CaughtDate };
     if (!entry.speciesPicked)
         return FailedCheck { 5, QStringLiteral("Select a Fish Species! "), CatchField::Species };
     if (entry.singleFish && entry.pounds.isEmpty())

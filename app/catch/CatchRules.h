@@ -1,11 +1,11 @@
 #pragma once
 
+#include "CatchFields.h"
+
 #include <QDate>
 #include <QString>
 
 #include <optional>
-
-class QVariant;
 
 // A numeric box's text as a 16-bit signed whole number. An optionally signed decimal number, with or
 // without a fraction, is rounded to the nearest whole number, an exact half to the even neighbour
@@ -13,14 +13,7 @@ class QVariant;
 // -32768..32767 give 0. The decimal point is '.' or the user's own.
 qint16 textToInteger(const QString &text);
 
-// The catch ID that follows the largest stored record number: "C-" and one more than it, or "C-1"
-// when there is none (null or 0). The number itself comes back through `number`.
-QString catchIdAfter(const QVariant &largestRecordNumber, qint64 &number);
-
 enum class CatchPanelKind { Add, Update };
-
-// Where a failed check puts the focus.
-enum class CatchField { Unchanged, Location, CatchDate, Species, Pounds, TimeOfDay, Weather, Quantity };
 
 // What the checks look at, read from one panel after its text boxes were trimmed.
 struct CatchEntry {
@@ -39,7 +32,7 @@ struct CatchEntry {
 struct FailedCheck {
     int number = 0; // 1 to 9, in the order the checks run
     QString message;
-    CatchField focus = CatchField::Unchanged;
+    std::optional<CatchField> focus; // the field whose box takes the focus; none leaves it where it is
 };
 
 // The nine checks of a panel in their fixed order; the first that fails, or nothing when all pass.

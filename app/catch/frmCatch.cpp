@@ -1,5 +1,7 @@
 #include "frmCatch.h"
 
+#include "CatchId.h"
+
 #include "CatchListColumns.h"
 #include "CatchListModel.h"
 #include "CatchPanel.h"

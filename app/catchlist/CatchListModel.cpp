@@ -1,6 +1,10 @@
 #include "CatchListModel.h"
 
+#include "CatchFields.h"
 #include "CatchId.h"
+#include "StoredDate.h"
+#include "TextFolding.h"
+#include "Weight.h"
 
 #include "Recordset.h"
 #include "UserFormats.h"
@@ -22,113 +26,47 @@ struct CatchListModel::Source {
 
 namespace {
 
-// The field each column shows, by its name in tblMain.
-const std::array<const char *, CatchListModel::columns> fieldNames = {
-    "CatchID",
-    "WaterType",
-    "Location",
-    "CaughtDate",
-    "CatchType",
-    "Pounds",
-    "Ounces",
-    "Species",
-    "TimeOfDay",
-    "Rod",
-    "Reel",
-    "Bait",
-    "Boat",
-    "Weather",
-    "Wind",
-    "OSTemp",
-    "WaterTemp",
-    "Depth",
-    "Qty",
-    "Notes",
+// The field each column shows.
+const std::array<CatchField, CatchListModel::columns> columnFields = {
+    CatchField::CatchId,
+    CatchField::WaterType,
+    CatchField::Location,
+    CatchField::CaughtDate,
+    CatchField::CatchType,
+    CatchField::Pounds,
+    CatchField::Ounces,
+    CatchField::Species,
+    CatchField::TimeOfDay,
+    CatchField::Rod,
+    CatchField::Reel,
+    CatchField::Bait,
+    CatchField::Boat,
+    CatchField::Weather,
+    CatchField::Wind,
+    CatchField::AirTemperature,
+    CatchField::WaterTemperature,
+    CatchField::Depth,
+    CatchField::Quantity,
+    CatchField::Notes,
 };
 
-const std::array<const char *, CatchListModel::columns> headers = {
-    "ID",
-    "Water Type",
-    "Location",
-    "Date",
-    "Catch Type",
-    "Pounds",
-    "Ounces",
-    "Species",
-    "Time of Day",
-    "Rod",
-    "Reel",
-    "Bait",
-    "Boat",
-    "Weather",
-    "Wind",
-    "OS Temp",
-    "Water Temp",
-    "Depth",
-    "Qty",
-    "Notes",
-};
+const CatchFieldInfo &columnField(int column)
+{
+    return fieldInfo(columnFields.at(std::size_t(column)));
+}
 
 bool isNumberColumn(int column)
 {
-    switch (column) {
-    case CatchListModel::Pounds:
-    case CatchListModel::Ounces:
-    case CatchListModel::OSTemp:
-    case CatchListModel::WaterTemp:
-    case CatchListModel::Depth:
-    case CatchListModel::Qty:
-        return true;
-    default:
-        return false;
-    }
+    return columnField(column).kind == FieldKind::Number;
 }
 
 constexpr qint64 lowest = std::numeric_limits<qint64>::min();
 
-// Digits at [from, from + count) of an ISO date text, or -1.
-int digitsAt(const QString &text, qsizetype from, qsizetype count)
+// A stored date's moment as one number; unreadable dates come first.
+qint64 momentKey(const QString &text)
 {
-    int value = 0;
-    for (qsizetype at = from; at < from + count; ++at) {
-        const QChar c = text.at(at);
-        if (c < u'0' || c > u'9')
-            return -1;
-        value = value * 10 + c.digitValue();
-    }
-    return value;
-}
-
-// yyyyMMddHHmmss as one number; the stored ISO text is read directly, which is far cheaper than
-// a formatted parse per row.
-qint64 isoMoment(const QString &text)
-{
-    if ((text.size() != 10 && text.size() != 19) || text.at(4) != u'-' || text.at(7) != u'-')
-        return lowest;
-    const int year = digitsAt(text, 0, 4);
-    const int month = digitsAt(text, 5, 2);
-    const int day = digitsAt(text, 8, 2);
-    if (year < 0 || month < 0 || day < 0)
-        return lowest;
-    qint64 moment = (qint64(year) * 10000 + month * 100 + day) * 1000000;
-    if (text.size() == 19) {
-        const int hour = digitsAt(text, 11, 2);
-        const int minute = digitsAt(text, 14, 2);
-        const int second = digitsAt(text, 17, 2);
-        if (hour < 0 || minute < 0 || second < 0)
-            return lowest;
-        moment += hour * 10000 + minute * 100 + second;
-    }
-    return moment;
-}
-
-// A list cell is one line: the notes' line breaks show as blanks (the text itself keeps them).
-QString oneLine(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(u'\n', u' ');
-    text.replace(u'\r', u' ');
-    return text;
+    const std::optional<StoredMoment> moment = readStoredMoment(text);
+    return moment ? moment->sortKey() : lowest;
 }
 
 } // namespace
@@ -169,7 +107,7 @@ int CatchListModel::addSource(std::unique_ptr<Recordset> rows)
     Source source;
     source.first = recordCount();
     for (int column = 0; column < columns; ++column)
-        source.column.at(std::size_t(column)) = rows->columnIndex(QLatin1String(fieldNames.at(std::size_t(column))));
+        source.column.at(std::size_t(column)) = rows->columnIndex(QLatin1String(columnField(column).storedName));
     const int rowIdColumn = rows->columnIndex(QStringLiteral("ID"));
     source.rowIds.resize(std::size_t(rows->rowCount()));
     for (int row = 0; rowIdColumn >= 0 && row < rows->rowCount(); ++row)
@@ -276,11 +214,8 @@ QDate CatchListModel::caughtDay(int row) const
     const Cell c = cell(m_order.at(std::size_t(row)), Date);
     if (c.rows == nullptr || c.rows->isNull(c.row, c.column))
         return {};
-    const qint64 moment = isoMoment(c.rows->text(c.row, c.column));
-    if (moment == lowest)
-        return {};
-    const qint64 day = moment / 1000000;
-    return QDate(int(day / 10000), int(day / 100 % 100), int(day % 100));
+    const std::optional<StoredMoment> moment = readStoredMoment(c.rows->text(c.row, c.column));
+    return moment ? moment->date() : QDate();
 }
 
 QDateTime CatchListModel::caughtDate(int row) const
@@ -346,9 +281,7 @@ QString CatchListModel::rowSummary(int row) const
     const QString pounds = cellText(row, Pounds);
     const QString ounces = cellText(row, Ounces);
     if (!pounds.isEmpty() || !ounces.isEmpty())
-        parts << tr("%1 lb %2 oz")
-                     .arg(pounds.isEmpty() ? QStringLiteral("0") : pounds,
-                         ounces.isEmpty() ? QStringLiteral("0") : ounces);
+        parts << weightText(Weight { pounds.toInt(), ounces.toInt() });
     parts << cellText(row, Date);
     parts.removeAll(QString());
     return parts.join(QLatin1String(", "));
@@ -360,7 +293,7 @@ QVariant CatchListModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromLatin1(headers.at(std::size_t(section)));
+        return QString::fromLatin1(columnField(section).listHeader);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(columnAlignment(section));
     default:
@@ -385,7 +318,7 @@ std::vector<qint64> CatchListModel::dateKeys() const
     for (int record = 0; record < int(keys.size()); ++record) {
         const Cell c = cell(record, Date);
         if (c.rows != nullptr && !c.rows->isNull(c.row, c.column))
-            keys[std::size_t(record)] = isoMoment(c.rows->text(c.row, c.column));
+            keys[std::size_t(record)] = momentKey(c.rows->text(c.row, c.column));
     }
     return keys;
 }

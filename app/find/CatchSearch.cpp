@@ -1,6 +1,8 @@
 #include "CatchSearch.h"
 
 #include "CatchListModel.h"
+#include "TextFolding.h"
+#include "Weight.h"
 
 #include <QRegularExpression>
 
@@ -22,36 +24,7 @@ const std::array<int, 11> searchedColumns = {
     CatchListModel::ID,
 };
 
-bool isAscii(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-QString weightText(qint64 ounces)
-{
-    return QStringLiteral("%1 lb %2 oz").arg(ounces / 16).arg(ounces % 16);
-}
-
 } // namespace
-
-QString foldForSearch(const QString &text)
-{
-    // Most logs are plain ASCII; they need no decomposition.
-    if (isAscii(text))
-        return text.toLower();
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (!c.isMark())
-            folded += c;
-    }
-    return folded.toCaseFolded();
-}
 
 bool FindFilter::isEmpty() const
 {
@@ -98,8 +71,8 @@ SearchableCatch searchableCatch(const CatchListModel &list, int row)
     found.catchType = list.cellText(row, CatchListModel::CatchType);
     found.species = list.cellText(row, CatchListModel::Species);
     found.caughtDate = list.caughtDay(row);
-    found.weightOunces
-        = list.cellText(row, CatchListModel::Pounds).toInt() * 16 + list.cellText(row, CatchListModel::Ounces).toInt();
+    found.weightOunces = totalOunces(
+        list.cellText(row, CatchListModel::Pounds).toInt(), list.cellText(row, CatchListModel::Ounces).toInt());
     found.quantity = list.cellText(row, CatchListModel::Qty).toInt();
     found.location = list.cellText(row, CatchListModel::Location);
     found.weather = list.cellText(row, CatchListModel::Weather);

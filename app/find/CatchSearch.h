@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextFolding.h"
+
 #include <QDate>
 #include <QSet>
 #include <QString>
@@ -9,9 +11,6 @@
 #include <vector>
 
 class CatchListModel;
-
-// Text as the search compares it: case folded and without accents, so "Müller" finds "muller".
-QString foldForSearch(const QString &text);
 
 // One stored catch as the filters see it.
 struct SearchableCatch {

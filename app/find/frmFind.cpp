@@ -102,7 +102,7 @@ std::optional<int> leastOunces(const QString &pounds, const QString &ounces)
     const Reading<Weight> weight = readWeight(parts.join(QLatin1Char(' ')), WeightUnit::Pounds);
     if (!weight.value)
         return std::nullopt;
-    return weight.value->pounds * 16 + weight.value->ounces;
+    return int(totalOunces(weight.value->pounds, weight.value->ounces));
 }
 
 } // namespace

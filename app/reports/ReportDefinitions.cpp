@@ -3,6 +3,7 @@
 #include "Paper.h"
 
 #include "AppInfo.h"
+#include "CatchFields.h"
 
 namespace {
 
@@ -39,9 +40,10 @@ ReportItem label(const QString &name, int left, int top, int width, const QStrin
     return item;
 }
 
-ReportItem field(const QString &dataField, int left, int top, int width, FieldFormat format = FieldFormat::None,
+ReportItem field(CatchField shown, int left, int top, int width, FieldFormat format = FieldFormat::None,
     const ReportFontStyle &font = reportFont, int height = textHeight)
 {
+    const QString dataField = storedName(shown);
     ReportItem item;
     item.kind = ItemKind::Field;
     item.name = QStringLiteral("txt") + dataField;
@@ -144,33 +146,33 @@ ReportSection detail(DetailColumns columns, const QString &dataMember)
     const FieldFormat number = FieldFormat::WholeNumber;
 
     addLeft(items, QStringLiteral("Catch Date"),
-        field(QStringLiteral("CaughtDate"), leftValue, 144, 4176, FieldFormat::LongDate));
+        field(CatchField::CaughtDate, leftValue, 144, 4176, FieldFormat::LongDate));
     if (columns == DetailColumns::WithWaterType)
-        addRight(items, QStringLiteral("Water"), field(QStringLiteral("WaterType"), rightValue, 144, 3024));
+        addRight(items, QStringLiteral("Water"), field(CatchField::WaterType, rightValue, 144, 3024));
     else
-        addRight(items, QStringLiteral("Boat Name"), field(QStringLiteral("Boat"), rightValue, 144, 3024));
+        addRight(items, QStringLiteral("Boat Name"), field(CatchField::Boat, rightValue, 144, 3024));
 
-    addLeft(items, QStringLiteral("Location"), field(QStringLiteral("Location"), leftValue, 576, 4176));
-    addRight(items, QStringLiteral("WaterTemp"), field(QStringLiteral("WaterTemp"), rightValue, 576, 585, number));
-    addLeft(items, QStringLiteral("Species"), field(QStringLiteral("Species"), leftValue, 1008, 3024));
-    addRight(items, QStringLiteral("Depth"), field(QStringLiteral("Depth"), rightValue, 1008, 585, number));
-    addLeft(items, QStringLiteral("Pounds"), field(QStringLiteral("Pounds"), leftValue, 1440, 576, number));
-    addPair(items, QStringLiteral("Ounces"), 1872, 720, field(QStringLiteral("Ounces"), 2592, 1440, 435, number));
-    addRight(items, QStringLiteral("Quantity"), field(QStringLiteral("Qty"), rightValue, 1440, 585, number));
-    addLeft(items, QStringLiteral("Time Of Day"), field(QStringLiteral("TimeOfDay"), leftValue, 1872, 4176));
-    addRight(items, QStringLiteral("Rod"), field(QStringLiteral("Rod"), rightValue, 1872, 3030));
-    addLeft(items, QStringLiteral("OS Temp"), field(QStringLiteral("OSTemp"), leftValue, 2304, 576, number));
-    addRight(items, QStringLiteral("Reel"), field(QStringLiteral("Reel"), rightValue, 2304, 3030));
-    addLeft(items, QStringLiteral("Weather"), field(QStringLiteral("Weather"), leftValue, 2736, 4176));
-    addRight(items, QStringLiteral("Bait"), field(QStringLiteral("Bait"), rightValue, 2736, 3030));
-    addLeft(items, QStringLiteral("Wind"), field(QStringLiteral("Wind"), leftValue, 3168, 4176));
+    addLeft(items, QStringLiteral("Location"), field(CatchField::Location, leftValue, 576, 4176));
+    addRight(items, QStringLiteral("WaterTemp"), field(CatchField::WaterTemperature, rightValue, 576, 585, number));
+    addLeft(items, QStringLiteral("Species"), field(CatchField::Species, leftValue, 1008, 3024));
+    addRight(items, QStringLiteral("Depth"), field(CatchField::Depth, rightValue, 1008, 585, number));
+    addLeft(items, QStringLiteral("Pounds"), field(CatchField::Pounds, leftValue, 1440, 576, number));
+    addPair(items, QStringLiteral("Ounces"), 1872, 720, field(CatchField::Ounces, 2592, 1440, 435, number));
+    addRight(items, QStringLiteral("Quantity"), field(CatchField::Quantity, rightValue, 1440, 585, number));
+    addLeft(items, QStringLiteral("Time Of Day"), field(CatchField::TimeOfDay, leftValue, 1872, 4176));
+    addRight(items, QStringLiteral("Rod"), field(CatchField::Rod, rightValue, 1872, 3030));
+    addLeft(items, QStringLiteral("OS Temp"), field(CatchField::AirTemperature, leftValue, 2304, 576, number));
+    addRight(items, QStringLiteral("Reel"), field(CatchField::Reel, rightValue, 2304, 3030));
+    addLeft(items, QStringLiteral("Weather"), field(CatchField::Weather, leftValue, 2736, 4176));
+    addRight(items, QStringLiteral("Bait"), field(CatchField::Bait, rightValue, 2736, 3030));
+    addLeft(items, QStringLiteral("Wind"), field(CatchField::Wind, leftValue, 3168, 4176));
     if (columns == DetailColumns::WithWaterType)
-        addLeft(items, QStringLiteral("Boat"), field(QStringLiteral("Boat"), leftValue, 3600, 4176));
+        addLeft(items, QStringLiteral("Boat"), field(CatchField::Boat, leftValue, 3600, 4176));
 
     // The notes box: a heading row, then the notes, closed at the first ruled line.
     items.push_back(label(
         QStringLiteral("lblNotes"), rightCaption, 3168, 4176, QStringLiteral("Notes"), captionFont, Qt::AlignHCenter));
-    ReportItem notes = field(QStringLiteral("Notes"), 6048, 3600, 3885, FieldFormat::None, reportFont, 1872);
+    ReportItem notes = field(CatchField::Notes, 6048, 3600, 3885, FieldFormat::None, reportFont, 1872);
     notes.multiLine = true;
     items.push_back(notes);
     items.push_back(horizontalLine(QStringLiteral("linNotesTop"), 5904, 3024, 4176));
@@ -263,7 +265,7 @@ ReportDefinition rptSpecies()
     groupHeader.items = {
         label(QStringLiteral("lblGroupSpecies"), 144, 144, 1152, QStringLiteral("Species"), titleFont, Qt::AlignLeft,
             largeTextHeight),
-        field(QStringLiteral("Species"), 1296, 144, 4464, FieldFormat::None, titleFont, largeTextHeight),
+        field(CatchField::Species, 1296, 144, 4464, FieldFormat::None, titleFont, largeTextHeight),
         horizontalLine(QStringLiteral("linGroup"), 144, 576, 9648),
     };
     groupHeader.items[1].name = QStringLiteral("txtGroupSpecies");

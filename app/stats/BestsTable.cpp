@@ -3,6 +3,7 @@
 #include "StatsFigures.h"
 
 #include "UserFormats.h"
+#include "Weight.h"
 
 #include <QLocale>
 
@@ -15,8 +16,8 @@ QString catchesText(int catches)
 
 BestsLine catchLine(const QString &best, const BestCatch &caught, const QString &fish)
 {
-    return { { best, caught.species, weightText(caught.ounces), fish, UserFormats::shortDate(caught.date),
-                 caught.location, caught.bait },
+    return { { best, caught.species, caught.ounces > 0 ? weightText(qint64(caught.ounces)) : QString(), fish,
+                 UserFormats::shortDate(caught.date), caught.location, caught.bait },
         caught.catchId };
 }
 
@@ -52,11 +53,4 @@ std::vector<BestsLine> bestsLines(const PersonalBests &bests)
     for (const BestCatch &bag : bests.biggestBags)
         lines.push_back(catchLine(QStringLiteral("Biggest bag"), bag, QString::number(bag.fish)));
     return lines;
-}
-
-QString weightText(int ounces)
-{
-    if (ounces <= 0)
-        return {};
-    return QStringLiteral("%1 lb %2 oz").arg(ounces / 16).arg(ounces % 16);
 }

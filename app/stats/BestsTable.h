@@ -19,6 +19,3 @@ QStringList bestsColumns();
 // The most fish in one day, the best month and the biggest multi-fish catch first (those there are),
 // then the heaviest fish of each species.
 std::vector<BestsLine> bestsLines(const PersonalBests &bests);
-
-// "8 lb 4 oz"; nothing for no weight.
-QString weightText(int ounces);

@@ -1,6 +1,7 @@
 #include "ImportPlanModel.h"
 
 #include "ImportColumns.h"
+#include "TextFolding.h"
 
 #include <QBrush>
 #include <QColor>
@@ -19,15 +20,6 @@ QString fateText(RowFate fate)
         return QStringLiteral("REJECTED");
     }
     return {};
-}
-
-// A line break would hide the rest of a one-line cell; the tip shows the value as stored.
-QString oneLine(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" \u21B5 "));
-    text.replace(QLatin1Char('\n'), QStringLiteral(" \u21B5 "));
-    text.replace(QLatin1Char('\r'), QStringLiteral(" \u21B5 "));
-    return text;
 }
 
 } // namespace
@@ -54,7 +46,7 @@ int ImportPlanModel::rowCount(const QModelIndex &parent) const
 
 int ImportPlanModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : firstStoredColumn + int(storedColumnNames().size());
+    return parent.isValid() ? 0 : firstStoredColumn + tblMainColumnCount;
 }
 
 QString ImportPlanModel::cellText(int rowIndex, int column) const
@@ -84,7 +76,8 @@ QVariant ImportPlanModel::data(const QModelIndex &index, int role) const
     const PlannedRow &row = m_plan.rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return oneLine(cellText(index.row(), index.column()));
+        // A line break would hide the rest of a one-line cell; the tip shows the value as stored.
+        return oneLine(cellText(index.row(), index.column()), QStringLiteral(" \u21B5 "));
     case Qt::ToolTipRole:
         return cellText(index.row(), index.column());
     case Qt::ForegroundRole:
@@ -119,6 +112,8 @@ QVariant ImportPlanModel::headerData(int section, Qt::Orientation orientation, i
     case ProblemsColumn:
         return QStringLiteral("Problems");
     default:
-        return storedColumnNames().value(section - firstStoredColumn);
+        if (section - firstStoredColumn >= tblMainColumnCount)
+            return {};
+        return storedName(CatchField(section - firstStoredColumn));
     }
 }

@@ -74,7 +74,7 @@ constexpr int typingPauseMs = 600;
 const QString lastWaterTypeKey = QStringLiteral("import/waterType");
 const QString lastCatchTypeKey = QStringLiteral("import/catchType");
 
-bool holdsAnyOf(const QList<ColumnChoice> &columns, std::initializer_list<CatchField> fields)
+bool holdsAnyOf(const QList<ColumnChoice> &columns, std::initializer_list<ColumnTarget> fields)
 {
     return std::any_of(columns.cbegin(), columns.cend(), [&](const ColumnChoice &choice) {
         return std::find(fields.begin(), fields.end(), choice.field) != fields.end();
@@ -503,11 +503,11 @@ void frmImport::showColumns()
 
         auto *field = new QComboBox;
         field->setObjectName(QStringLiteral("cboField(%1)").arg(column));
-        for (const CatchField each : catchFields())
-            field->addItem(fieldCaption(each), int(each));
-        field->setCurrentIndex(field->findData(int(m_columns.at(column).field)));
+        for (const ColumnTarget &each : columnTargets())
+            field->addItem(targetCaption(each));
+        field->setCurrentIndex(int(columnTargets().indexOf(m_columns.at(column).field)));
         connect(field, &QComboBox::currentIndexChanged, this,
-            [this, column, field] { chooseField(column, CatchField(field->currentData().toInt())); });
+            [this, column](int chosen) { chooseField(column, columnTargets().at(chosen)); });
         m_columnList->setCellWidget(column, 2, field);
     }
     m_columnList->resizeColumnToContents(0);
@@ -525,9 +525,9 @@ void frmImport::showWholeFileChoices(bool newFile)
         UserSettings::value(lastCatchTypeKey).toString(), newFile);
 }
 
-void frmImport::chooseField(int column, CatchField field)
+void frmImport::chooseField(int column, const ColumnTarget &field)
 {
-    const bool datesChanged = field == CatchField::Date || m_columns.at(column).field == CatchField::Date;
+    const bool datesChanged = field == CatchField::CaughtDate || m_columns.at(column).field == CatchField::CaughtDate;
     m_columns[column] = { field, unitsFromName(m_table.header.value(column)) };
     m_planIsCurrent = false;
     if (datesChanged)

@@ -59,7 +59,7 @@ private:
     void showFilePreview();
     QString columnName(int column) const;
     void showColumns();
-    void chooseField(int column, CatchField field);
+    void chooseField(int column, const ColumnTarget &field);
     void showDateQuestion();
     DateOrder chosenDateOrder() const;
     // The water and catch type for every row, "From the file" where a column holds them.

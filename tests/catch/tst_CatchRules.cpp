@@ -13,8 +13,6 @@ class tst_CatchRules : public QObject
 private slots:
     void numericBoxTextBecomesA16BitWholeNumber_data();
     void numericBoxTextBecomesA16BitWholeNumber();
-    void nextCatchIdFollowsTheLargestRecordNumber_data();
-    void nextCatchIdFollowsTheLargestRecordNumber();
     void firstFailingCheckInTheirOrderDecides_data();
     void firstFailingCheckInTheirOrderDecides();
 };
@@ -63,29 +61,6 @@ void tst_CatchRules::numericBoxTextBecomesA16BitWholeNumber()
     QFETCH(QString, text);
     QFETCH(int, number);
     QCOMPARE(int(textToInteger(text)), number);
-}
-
-void tst_CatchRules::nextCatchIdFollowsTheLargestRecordNumber_data()
-{
-    QTest::addColumn<QVariant>("largest");
-    QTest::addColumn<QString>("catchId");
-    QTest::addColumn<qint64>("number");
-
-    QTest::newRow("empty table (null)") << QVariant() << QStringLiteral("C-1") << qint64(1);
-    QTest::newRow("zero") << QVariant(qint64(0)) << QStringLiteral("C-1") << qint64(1);
-    QTest::newRow("41") << QVariant(qint64(41)) << QStringLiteral("C-42") << qint64(42);
-    QTest::newRow("beyond 32 bits") << QVariant(qint64(5000000000)) << QStringLiteral("C-5000000001")
-                                    << qint64(5000000001);
-}
-
-void tst_CatchRules::nextCatchIdFollowsTheLargestRecordNumber()
-{
-    QFETCH(QVariant, largest);
-    QFETCH(QString, catchId);
-    QFETCH(qint64, number);
-    qint64 handedBack = -7;
-    QCOMPARE(catchIdAfter(largest, handedBack), catchId);
-    QCOMPARE(handedBack, number);
 }
 
 namespace {
@@ -142,7 +117,7 @@ void tst_CatchRules::firstFailingCheckInTheirOrderDecides_data()
     QTest::addColumn<CatchPanelKind>("panel");
     QTest::addColumn<int>("check"); // 0: every check passes
     QTest::addColumn<QString>("message");
-    QTest::addColumn<CatchField>("focus");
+    QTest::addColumn<std::optional<CatchField>>("focus");
 
     const auto add = CatchPanelKind::Add;
     const QString water = QStringLiteral("Select Freshwater or Saltwater! ");
@@ -155,43 +130,48 @@ void tst_CatchRules::firstFailingCheckInTheirOrderDecides_data()
     const QString weather = QStringLiteral("Select Weather condition! ");
     const QString quantity = QStringLiteral("Enter number of fish caught! ");
 
-    QTest::newRow("all pass") << QStringList() << add << 0 << QString() << CatchField::Unchanged;
+    QTest::newRow("all pass") << QStringList() << add << 0 << QString() << std::optional<CatchField>();
     QTest::newRow("multiple fish need no weight or time of day") << QStringList { "multiple, no quantity", "no pounds",
-        "no time of day" } << add << 9 << quantity << CatchField::Quantity;
+        "no time of day" } << add << 9 << quantity << std::optional(CatchField::Quantity);
 
     // Each check alone.
-    QTest::newRow("1 alone") << QStringList { "no water type" } << add << 1 << water << CatchField::Unchanged;
-    QTest::newRow("2 alone") << QStringList { "no location" } << add << 2 << location << CatchField::Location;
-    QTest::newRow("2 alone, update panel")
-        << QStringList { "no location" } << CatchPanelKind::Update << 2
-        << QStringLiteral("Enter location (lake, waterway, etc.) of this catch! ") << CatchField::Location;
-    QTest::newRow("3 alone") << QStringList { "no catch type" } << add << 3 << catchType << CatchField::Unchanged;
-    QTest::newRow("4 alone") << QStringList { "tomorrow" } << add << 4 << date << CatchField::CatchDate;
-    QTest::newRow("5 alone") << QStringList { "no species" } << add << 5 << species << CatchField::Species;
-    QTest::newRow("6 alone") << QStringList { "no pounds" } << add << 6 << weight << CatchField::Pounds;
-    QTest::newRow("7 alone") << QStringList { "no time of day" } << add << 7 << time << CatchField::TimeOfDay;
-    QTest::newRow("8 alone") << QStringList { "no weather" } << add << 8 << weather << CatchField::Weather;
-    QTest::newRow("9 alone") << QStringList { "multiple, no quantity" } << add << 9 << quantity << CatchField::Quantity;
+    QTest::newRow("1 alone") << QStringList { "no water type" } << add << 1 << water << std::optional<CatchField>();
+    QTest::newRow("2 alone") << QStringList { "no location" } << add << 2 << location
+                             << std::optional(CatchField::Location);
+    QTest::newRow("2 alone, update panel") << QStringList { "no location" } << CatchPanelKind::Update << 2
+                                           << QStringLiteral("Enter location (lake, waterway, etc.) of this catch! ")
+                                           << std::optional(CatchField::Location);
+    QTest::newRow("3 alone") << QStringList { "no catch type" } << add << 3 << catchType << std::optional<CatchField>();
+    QTest::newRow("4 alone") << QStringList { "tomorrow" } << add << 4 << date << std::optional(CatchField::CaughtDate);
+    QTest::newRow("5 alone") << QStringList { "no species" } << add << 5 << species
+                             << std::optional(CatchField::Species);
+    QTest::newRow("6 alone") << QStringList { "no pounds" } << add << 6 << weight << std::optional(CatchField::Pounds);
+    QTest::newRow("7 alone") << QStringList { "no time of day" } << add << 7 << time
+                             << std::optional(CatchField::TimeOfDay);
+    QTest::newRow("8 alone") << QStringList { "no weather" } << add << 8 << weather
+                             << std::optional(CatchField::Weather);
+    QTest::newRow("9 alone") << QStringList { "multiple, no quantity" } << add << 9 << quantity
+                             << std::optional(CatchField::Quantity);
 
     // Two broken at once: the earlier check speaks. Neighbours pin the whole order.
     QTest::newRow("1 before 2") << QStringList { "no water type", "no location" } << add << 1 << water
-                                << CatchField::Unchanged;
+                                << std::optional<CatchField>();
     QTest::newRow("2 before 3") << QStringList { "no location", "no catch type" } << add << 2 << location
-                                << CatchField::Location;
+                                << std::optional(CatchField::Location);
     QTest::newRow("3 before 4") << QStringList { "no catch type", "tomorrow" } << add << 3 << catchType
-                                << CatchField::Unchanged;
+                                << std::optional<CatchField>();
     QTest::newRow("4 before 5") << QStringList { "tomorrow", "no species" } << add << 4 << date
-                                << CatchField::CatchDate;
+                                << std::optional(CatchField::CaughtDate);
     QTest::newRow("5 before 6") << QStringList { "no species", "no pounds" } << add << 5 << species
-                                << CatchField::Species;
+                                << std::optional(CatchField::Species);
     QTest::newRow("6 before 7") << QStringList { "no pounds", "no time of day" } << add << 6 << weight
-                                << CatchField::Pounds;
+                                << std::optional(CatchField::Pounds);
     QTest::newRow("7 before 8") << QStringList { "no time of day", "no weather" } << add << 7 << time
-                                << CatchField::TimeOfDay;
+                                << std::optional(CatchField::TimeOfDay);
     QTest::newRow("8 before 9") << QStringList { "no weather", "multiple, no quantity" } << add << 8 << weather
-                                << CatchField::Weather;
+                                << std::optional(CatchField::Weather);
     QTest::newRow("5 before 8") << QStringList { "no species", "no weather" } << add << 5 << species
-                                << CatchField::Species;
+                                << std::optional(CatchField::Species);
 }
 
 void tst_CatchRules::firstFailingCheckInTheirOrderDecides()
@@ -200,7 +180,7 @@ void tst_CatchRules::firstFailingCheckInTheirOrderDecides()
     QFETCH(CatchPanelKind, panel);
     QFETCH(int, check);
     QFETCH(QString, message);
-    QFETCH(CatchField, focus);
+    QFETCH(std::optional<CatchField>, focus);
 
     const std::optional<FailedCheck> failed = firstFailedCheck(broken(breakages), today, panel);
 

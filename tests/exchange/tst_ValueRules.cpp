@@ -1,3 +1,4 @@
+#include "StoredDate.h"
 #include "ValueRules.h"
 
 #include <QtTest>
@@ -48,7 +49,8 @@ QString stored(const QString &kind, const QString &text, const QString &unit)
         const DateOrder order = unit == QLatin1String("day first") ? DateOrder::DayFirst
             : unit == QLatin1String("month first")                 ? DateOrder::MonthFirst
                                                                    : DateOrder::Unknown;
-        return outcome<CatchDate>(readDate(text, order, QLocale::c()), storedCatchDate);
+        return outcome<CatchDate>(readDate(text, order, QLocale::c()),
+            [](const CatchDate &date) { return storedDateText(date.day, date.time); });
     }
     if (kind == QLatin1String("species"))
         return matchSpecies(text).value_or(problem(QStringLiteral("none")));

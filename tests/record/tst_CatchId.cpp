@@ -9,6 +9,8 @@ class tst_CatchId : public QObject
 private slots:
     void catchIdNumberReadsOnlyIdsTheProgramMakes_data();
     void catchIdNumberReadsOnlyIdsTheProgramMakes();
+    void nextCatchIdFollowsTheLargestRecordNumber_data();
+    void nextCatchIdFollowsTheLargestRecordNumber();
 };
 
 void tst_CatchId::catchIdNumberReadsOnlyIdsTheProgramMakes_data()
@@ -31,6 +33,29 @@ void tst_CatchId::catchIdNumberReadsOnlyIdsTheProgramMakes()
     QFETCH(QString, catchId);
     QFETCH(qint64, number);
     QCOMPARE(catchIdNumber(catchId), number);
+}
+
+void tst_CatchId::nextCatchIdFollowsTheLargestRecordNumber_data()
+{
+    QTest::addColumn<QVariant>("largest");
+    QTest::addColumn<QString>("catchId");
+    QTest::addColumn<qint64>("number");
+
+    QTest::newRow("empty table (null)") << QVariant() << QStringLiteral("C-1") << qint64(1);
+    QTest::newRow("zero") << QVariant(qint64(0)) << QStringLiteral("C-1") << qint64(1);
+    QTest::newRow("41") << QVariant(qint64(41)) << QStringLiteral("C-42") << qint64(42);
+    QTest::newRow("beyond 32 bits") << QVariant(qint64(5000000000)) << QStringLiteral("C-5000000001")
+                                    << qint64(5000000001);
+}
+
+void tst_CatchId::nextCatchIdFollowsTheLargestRecordNumber()
+{
+    QFETCH(QVariant, largest);
+    QFETCH(QString, catchId);
+    QFETCH(qint64, number);
+    qint64 handedBack = -7;
+    QCOMPARE(catchIdAfter(largest, handedBack), catchId);
+    QCOMPARE(handedBack, number);
 }
 
 QTEST_MAIN(tst_CatchId)

@@ -1,5 +1,7 @@
 #include "CatchId.h"
 
+#include <QVariant>
+
 qint64 catchIdNumber(QStringView catchId)
 {
     if (catchId.size() < 3 || catchId.size() > 20 || !catchId.startsWith(u"C-"))
@@ -11,4 +13,12 @@ qint64 catchIdNumber(QStringView catchId)
         number = number * 10 + c.digitValue();
     }
     return number;
+}
+
+QString catchIdAfter(const QVariant &largestRecordNumber, qint64 &number)
+{
+    bool isNumber = false;
+    const qint64 largest = largestRecordNumber.isNull() ? 0 : largestRecordNumber.toLongLong(&isNumber);
+    number = isNumber && largest != 0 ? largest + 1 : 1;
+    return QLatin1String("C-") + QString::number(number);
 }

@@ -1,0 +1,48 @@
+#include "TextFolding.h"
+
+namespace {
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString foldForSearch(const QString &text)
+{
+    // Most logs are plain ASCII; they need no decomposition.
+    if (isAscii(text))
+        return text.toLower();
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (!c.isMark())
+            folded += c;
+    }
+    return folded.toCaseFolded();
+}
+
+QString lettersAndDigitsKey(QStringView text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber())
+            folded += c.toCaseFolded();
+    }
+    return folded;
+}
+
+QString oneLine(QString text, const QString &lineBreak)
+{
+    text.replace(QLatin1String("\r\n"), lineBreak);
+    text.replace(u'\n', lineBreak);
+    text.replace(u'\r', lineBreak);
+    return text;
+}
