@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QWidget>
 #include <QtTest>
 
@@ -108,20 +107,4 @@ std::vector<ReportPage> allPages(const ReportDocument &document)
     for (int page = 0; page < document.pageCount(); ++page)
         pages.push_back(document.page(page));
     return pages;
-}
-
-std::vector<PdfWord> pdfWords(const QString &pdf, int page)
-{
-    const QString html = runTool(QStringLiteral("pdftotext"),
-        { QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-            QString::number(page), pdf, QStringLiteral("-") });
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<PdfWord> words;
-    for (const QRegularExpressionMatch &match : word.globalMatch(html)) {
-        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
-        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words.push_back({ match.captured(5), QRectF(topLeft, bottomRight) });
-    }
-    return words;
 }

@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QPointer>
-#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -77,9 +76,3 @@ ReportData reportCommandData(ReportKind kind);
 
 // Every page of a report, laid out.
 std::vector<ReportPage> allPages(const ReportDocument &document);
-
-struct PdfWord {
-    QString text;
-    QRectF box; // points
-};
-std::vector<PdfWord> pdfWords(const QString &pdf, int page);
