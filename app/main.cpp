@@ -1,9 +1,9 @@
 #include "AccessibleNames.h"
-#include "BackupCommands.h"
+#include "BackupActions.h"
 #include "CatchExport.h"
 #include "ReadableColours.h"
 #include "RealMessageBoxes.h"
-#include "ReportCommands.h"
+#include "ReportActions.h"
 #include "ShellHooks.h"
 #include "frmAddOwner.h"
 #include "frmCatch.h"
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         frmAddOwner window;
         window.exec();
     };
-    hooks.runReport = [](ReportKind kind, ChildWindowHost &host) { runReportCommand(kind, host); };
+    hooks.runReport = [](ReportKind kind, ChildWindowHost &host) { runReportAction(kind, host); };
     hooks.makeFindWindow = [] { return new frmFind; };
     hooks.makeStatsWindow = [] { return new frmStats; };
     hooks.openCatchRecord = [](const QString &catchId) {

@@ -4,7 +4,7 @@
 #include "PaintWatch.h"
 #include "SessionSteps.h"
 
-#include "ReportCommands.h"
+#include "ReportActions.h"
 #include "ReportPreview.h"
 
 #include "modGlobal.h"
@@ -55,7 +55,7 @@ bool runReportSession(const QString &folder, int expectedPages)
     PreviewHost host;
     QElapsedTimer timer;
     timer.start();
-    runReportCommand(ReportKind::CatchRecords, host);
+    runReportAction(ReportKind::CatchRecords, host);
     if (host.preview == nullptr) {
         std::fprintf(stderr, "the catch records report did not open\n");
         return false;

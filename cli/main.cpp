@@ -1,8 +1,9 @@
-#include "BackupCommands.h"
+#include "BackupCommand.h"
 #include "CleanCommand.h"
 #include "CommandLine.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
+#include "RestoreCommand.h"
 
 #include "MessageBoxes.h"
 

@@ -1,5 +1,5 @@
 #include "AutomaticBackup.h"
-#include "BackupCommands.h"
+#include "BackupActions.h"
 #include "SecondFolder.h"
 
 #include "Fishbait.h"

@@ -1,4 +1,4 @@
-#include "BackupCommands.h"
+#include "BackupActions.h"
 #include "frmBringBack.h"
 #include "frmRestore.h"
 

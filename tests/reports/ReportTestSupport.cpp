@@ -1,6 +1,6 @@
 #include "ReportTestSupport.h"
 
-#include "ReportCommands.h"
+#include "ReportActions.h"
 #include "ReportData.h"
 #include "ReportLayout.h"
 #include "dataReport.h"

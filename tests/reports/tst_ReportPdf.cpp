@@ -1,4 +1,4 @@
-#include "ReportCommands.h"
+#include "ReportActions.h"
 #include "ReportData.h"
 #include "ReportLayout.h"
 #include "ReportPainter.h"

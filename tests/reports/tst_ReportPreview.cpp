@@ -1,4 +1,4 @@
-#include "ReportCommands.h"
+#include "ReportActions.h"
 #include "ReportPageView.h"
 #include "ReportPreview.h"
 #include "dataReport.h"

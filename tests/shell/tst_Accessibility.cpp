@@ -2,9 +2,9 @@
 // person can use has a name, and no two controls of one window share both name and role.
 
 #include "AccessibleNames.h"
-#include "BackupCommands.h"
-#include "ReportCommands.h"
+#include "BackupActions.h"
 #include "ReadableColours.h"
+#include "ReportActions.h"
 #include "ReportPreview.h"
 #include "ShellHooks.h"
 #include "dataReport.h"

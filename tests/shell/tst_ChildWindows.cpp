@@ -4,7 +4,7 @@
 #include "frmMain.h"
 
 #include "MdiWorkArea.h"
-#include "ReportCommands.h"
+#include "ReportActions.h"
 #include "ShellHooks.h"
 #include "FoundCatchesModel.h"
 #include "frmCatch.h"
@@ -106,7 +106,7 @@ void tst_ChildWindows::init()
 {
     shellHooks() = {};
     shellHooks().makeCatchWindow = [] { return new frmCatch; };
-    shellHooks().runReport = [](ReportKind kind, ChildWindowHost &host) { runReportCommand(kind, host); };
+    shellHooks().runReport = [](ReportKind kind, ChildWindowHost &host) { runReportAction(kind, host); };
     objFishbait.reset();
 }
 

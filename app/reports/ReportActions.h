@@ -10,10 +10,10 @@ struct ReportData;
 struct ReportDefinition;
 enum class ReportCommand;
 
-// A command of the Reports menu: checks through objFishbait that there is anything to report and
+// An item of the Reports menu: checks through objFishbait that there is anything to report and
 // says so when there is not; otherwise runs the report's command in dataReport and shows a fresh
 // preview of current data in the host, closing the earlier preview of the same kind, then cascades.
-void runReportCommand(ReportKind kind, ChildWindowHost &host);
+void runReportAction(ReportKind kind, ChildWindowHost &host);
 
 // The catch records report of just these catches, in this order, in a preview of its own; catches
 // no longer stored are left out.

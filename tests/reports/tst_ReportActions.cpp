@@ -1,4 +1,4 @@
-#include "ReportCommands.h"
+#include "ReportActions.h"
 #include "ReportPreview.h"
 
 #include "ReportTestSupport.h"
@@ -11,7 +11,7 @@
 
 #include <QtTest>
 
-class tst_ReportCommands : public QObject
+class tst_ReportActions : public QObject
 {
     Q_OBJECT
 
@@ -58,13 +58,13 @@ ReportPreview *lastShown(const FakeHost &host)
 
 } // namespace
 
-void tst_ReportCommands::cleanup()
+void tst_ReportActions::cleanup()
 {
     flushDeletes();
     QVERIFY(!ScreenPointer::isBusy());
 }
 
-void tst_ReportCommands::nothingToReportSaysSoAndOpensNothing_data()
+void tst_ReportActions::nothingToReportSaysSoAndOpensNothing_data()
 {
     QTest::addColumn<ReportKind>("kind");
     QTest::addColumn<bool>("withDataAccess");
@@ -79,7 +79,7 @@ void tst_ReportCommands::nothingToReportSaysSoAndOpensNothing_data()
         << ReportKind::Saltwater << false << box + "No Saltwater Catch records were found! ";
 }
 
-void tst_ReportCommands::nothingToReportSaysSoAndOpensNothing()
+void tst_ReportActions::nothingToReportSaysSoAndOpensNothing()
 {
     QFETCH(ReportKind, kind);
     QFETCH(bool, withDataAccess);
@@ -91,7 +91,7 @@ void tst_ReportCommands::nothingToReportSaysSoAndOpensNothing()
         objFishbait.reset();
     FakeHost host;
 
-    runReportCommand(kind, host);
+    runReportAction(kind, host);
 
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(describe(boxes.shown.first()), box);
@@ -101,7 +101,7 @@ void tst_ReportCommands::nothingToReportSaysSoAndOpensNothing()
     QVERIFY(openReport(kind) == nullptr);
 }
 
-void tst_ReportCommands::eachReportShowsOnlyItsCatches_data()
+void tst_ReportActions::eachReportShowsOnlyItsCatches_data()
 {
     QTest::addColumn<ReportKind>("kind");
     QTest::addColumn<QString>("title");
@@ -116,7 +116,7 @@ void tst_ReportCommands::eachReportShowsOnlyItsCatches_data()
                              << QStringList { "Salt Bay", "Sea Reef", "Odd Marsh" };
 }
 
-void tst_ReportCommands::eachReportShowsOnlyItsCatches()
+void tst_ReportActions::eachReportShowsOnlyItsCatches()
 {
     QFETCH(ReportKind, kind);
     QFETCH(QString, title);
@@ -138,7 +138,7 @@ void tst_ReportCommands::eachReportShowsOnlyItsCatches()
         boxes.answer(MessageAnswer::Ok);
     FakeHost host;
 
-    runReportCommand(kind, host);
+    runReportAction(kind, host);
 
     QVERIFY(boxes.unexpected.isEmpty());
     if (locations.isEmpty()) {
@@ -158,13 +158,13 @@ void tst_ReportCommands::eachReportShowsOnlyItsCatches()
     QVERIFY(rsData == nullptr);
 }
 
-void tst_ReportCommands::choosingAgainAfterASaveShowsTheNewCatchInAFreshWindow()
+void tst_ReportActions::choosingAgainAfterASaveShowsTheNewCatchInAFreshWindow()
 {
     ReportFolder env;
     env.insertCatches({ "Mill Pond" });
     ScriptedMessageBoxes boxes;
     FakeHost host;
-    runReportCommand(ReportKind::CatchRecords, host);
+    runReportAction(ReportKind::CatchRecords, host);
     const QPointer<ReportPreview> first = lastShown(host);
     QVERIFY(first != nullptr);
 
@@ -173,7 +173,7 @@ void tst_ReportCommands::choosingAgainAfterASaveShowsTheNewCatchInAFreshWindow()
     text[1] = QStringLiteral("Dan's Landing");
     text[11] = QStringLiteral("C-2");
     QVERIFY(objFishbait->AddCatch(text, QDateTime(QDate(2007, 6, 3), QTime(0, 0)), { 70, 65 }, { 2, 3 }, 1, 4));
-    runReportCommand(ReportKind::CatchRecords, host);
+    runReportAction(ReportKind::CatchRecords, host);
     flushDeletes();
 
     // THEN the first preview is gone and a fresh one shows both catches
@@ -187,7 +187,7 @@ void tst_ReportCommands::choosingAgainAfterASaveShowsTheNewCatchInAFreshWindow()
     QVERIFY(boxes.shown.isEmpty());
 }
 
-void tst_ReportCommands::reportsOfDifferentKindsStayOpenTogetherWithTheNameTheyOpenedWith()
+void tst_ReportActions::reportsOfDifferentKindsStayOpenTogetherWithTheNameTheyOpenedWith()
 {
     ReportFolder env;
     env.insertCatches({ "Salt Bay" }, QStringLiteral("Saltwater"));
@@ -195,10 +195,10 @@ void tst_ReportCommands::reportsOfDifferentKindsStayOpenTogetherWithTheNameTheyO
     FakeHost host;
 
     strFullName = QStringLiteral("Ann Lee");
-    runReportCommand(ReportKind::CatchRecords, host);
+    runReportAction(ReportKind::CatchRecords, host);
     // The profile is updated between the two reports.
     strFullName = QStringLiteral("Ann Lee-Ray");
-    runReportCommand(ReportKind::Saltwater, host);
+    runReportAction(ReportKind::Saltwater, host);
     flushDeletes();
 
     QCOMPARE(host.shown.size(), std::size_t(2));
@@ -211,7 +211,7 @@ void tst_ReportCommands::reportsOfDifferentKindsStayOpenTogetherWithTheNameTheyO
     QCOMPARE(host.cascades, 2);
 }
 
-void tst_ReportCommands::withoutItsIconTheReportDoesNotOpen()
+void tst_ReportActions::withoutItsIconTheReportDoesNotOpen()
 {
     ReportFolder env;
     env.insertCatches({ "Mill Pond" });
@@ -219,14 +219,14 @@ void tst_ReportCommands::withoutItsIconTheReportDoesNotOpen()
     ScriptedMessageBoxes boxes;
     FakeHost host;
 
-    runReportCommand(ReportKind::Freshwater, host);
+    runReportAction(ReportKind::Freshwater, host);
 
     QVERIFY(host.shown.empty());
     QVERIFY(boxes.shown.isEmpty());
     QCOMPARE(host.cascades, 1);
 }
 
-void tst_ReportCommands::chosenCatchesArePrintedInTheirOrderOnePerPage()
+void tst_ReportActions::chosenCatchesArePrintedInTheirOrderOnePerPage()
 {
     // GIVEN four stored catches
     ReportFolder env;
@@ -253,7 +253,7 @@ void tst_ReportCommands::chosenCatchesArePrintedInTheirOrderOnePerPage()
     QVERIFY(pdfPageText(pdf, 3).contains(QStringLiteral("Elk Pond")));
 
     // AND it is named apart from Reports > Catch Records, open beside it in the Window menu
-    runReportCommand(ReportKind::CatchRecords, host);
+    runReportAction(ReportKind::CatchRecords, host);
     flushDeletes();
     QCOMPARE(host.shown.size(), std::size_t(2));
     QVERIFY(host.shown.front() != nullptr && host.shown.back() != nullptr);
@@ -261,5 +261,5 @@ void tst_ReportCommands::chosenCatchesArePrintedInTheirOrderOnePerPage()
     QCOMPARE(host.shown.back()->windowTitle(), QStringLiteral("Creelix  -  Catch Records"));
 }
 
-QTEST_MAIN(tst_ReportCommands)
-#include "tst_ReportCommands.moc"
+QTEST_MAIN(tst_ReportActions)
+#include "tst_ReportActions.moc"

@@ -1,4 +1,4 @@
-#include "ReportCommands.h"
+#include "ReportActions.h"
 
 #include "ReportDefinitions.h"
 #include "ReportPreview.h"
@@ -21,16 +21,16 @@
 
 namespace {
 
-struct ReportCommandEntry {
+struct ReportMenuEntry {
     std::unique_ptr<Recordset> (Fishbait::*emptinessCheck)();
     QString message;
     ReportCommand command;
     ReportDefinition (*definition)();
 };
 
-const ReportCommandEntry &commandEntry(ReportKind kind)
+const ReportMenuEntry &menuEntry(ReportKind kind)
 {
-    static const std::array<ReportCommandEntry, 4> entries = { {
+    static const std::array<ReportMenuEntry, 4> entries = { {
         { &Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdCatch,
             &rptCatchRecords },
         { &Fishbait::RefreshFreshwater, QStringLiteral("No Freshwater Catch records were found! "),
@@ -64,17 +64,17 @@ void closeReport(ReportKind kind)
 
 QString noRecordsMessage(ReportKind kind)
 {
-    return commandEntry(kind).message;
+    return menuEntry(kind).message;
 }
 
 ReportDefinition reportDefinition(ReportKind kind)
 {
-    return commandEntry(kind).definition();
+    return menuEntry(kind).definition();
 }
 
 ReportCommand reportCommand(ReportKind kind)
 {
-    return commandEntry(kind).command;
+    return menuEntry(kind).command;
 }
 
 ReportPreview *createReport(ReportKind kind, const ReportData &data, const QString &titleSuffix)
@@ -96,9 +96,9 @@ ReportPreview *openReport(ReportKind kind)
     return openReports().at(std::size_t(kind));
 }
 
-void runReportCommand(ReportKind kind, ChildWindowHost &host)
+void runReportAction(ReportKind kind, ChildWindowHost &host)
 {
-    const ReportCommandEntry &entry = commandEntry(kind);
+    const ReportMenuEntry &entry = menuEntry(kind);
     ScreenPointer::busy();
     rsData = objFishbait != nullptr ? (objFishbait.get()->*entry.emptinessCheck)() : nullptr;
     if (rsData == nullptr || (rsData->Eof() && rsData->Bof())) {

@@ -1,4 +1,4 @@
-#include "BackupCommands.h"
+#include "BackupActions.h"
 
 #include "frmRestore.h"
 

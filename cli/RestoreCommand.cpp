@@ -1,23 +1,9 @@
-#include "BackupCommands.h"
+#include "RestoreCommand.h"
 
 #include "Backup.h"
 #include "CommandLine.h"
 
 #include <QFileInfo>
-
-int runBackupCommand(const QStringList &arguments)
-{
-    CommandLine command(QStringLiteral("backup"), QLatin1String(backupSynopsis));
-    if (!command.parse(arguments, 0))
-        return exitFailed;
-    const BackupOutcome outcome = makeBackup(backupPlaceFor(command.database()), QDateTime::currentDateTime());
-    if (!outcome.problem.isEmpty()) {
-        sayError(QStringLiteral("The backup was NOT made: ") + outcome.problem);
-        return exitFailed;
-    }
-    sayOut(QStringLiteral("Backup made: %1 (%2 catches)").arg(outcome.file).arg(outcome.catches));
-    return exitDone;
-}
 
 int runRestoreCommand(const QStringList &arguments)
 {
