@@ -24,9 +24,9 @@
 
 void backUpNow()
 {
-    ScreenPointer::busy();
+    BusyPointer busy;
     const BackupOutcome outcome = makeBackup(logBackupPlace(), QDateTime::currentDateTime());
-    ScreenPointer::normal();
+    busy.end();
     if (!outcome.problem.isEmpty()) {
         showCritical(QStringLiteral("The Backup was NOT Made! \r\n\r\n%1 ").arg(outcome.problem), AppInfo::title);
         return;
@@ -77,9 +77,9 @@ void chooseSecondBackupFolder(QWidget &owner)
         return;
     }
     UserSettings::setValue(secondFolderKey, folder);
-    ScreenPointer::busy();
+    BusyPointer busy;
     const BackupOutcome outcome = makeBackup({ databasePath(), folder }, QDateTime::currentDateTime());
-    ScreenPointer::normal();
+    busy.end();
     if (!outcome.problem.isEmpty()) {
         showCritical(QStringLiteral("The Backup was NOT Made! \r\n\r\n%1 ").arg(outcome.problem), AppInfo::title);
         return;

@@ -123,11 +123,11 @@ void frmBringBack::cmdBringBack_Click()
     const QList<LostCatch> chosen = ticked();
     if (chosen.isEmpty())
         return;
-    ScreenPointer::busy();
+    BusyPointer busy;
     QStringList catchIds;
     QString problem;
     const bool stored = bringBackCatches(chosen, &catchIds, &problem);
-    ScreenPointer::normal();
+    busy.end();
     if (!stored) {
         showCritical(QStringLiteral("The Catches were NOT Brought Back! Nothing was stored.\r\n\r\n%1 ").arg(problem),
             AppInfo::title);
@@ -143,11 +143,11 @@ void frmBringBack::cmdBringBack_Click()
 
 void bringBackFrom(QWidget &owner, const QString &backupFile, const QString &backupMade)
 {
-    ScreenPointer::busy();
+    BusyPointer busy;
     QList<LostCatch> lost;
     QString problem;
     const bool read = findLostCatches(backupFile, &lost, &problem);
-    ScreenPointer::normal();
+    busy.end();
     if (!read) {
         showCritical(QStringLiteral("This Backup cannot be Read! \r\n\r\n%1\r\n%2 ")
                          .arg(QDir::toNativeSeparators(backupFile), problem),

@@ -113,7 +113,7 @@ frmRestore::frmRestore(QWidget *parent)
 
 void frmRestore::fillList()
 {
-    ScreenPointer::busy();
+    const BusyPointer busy;
     const BackupPlace place = logBackupPlace();
     m_backups = summarizeBackups(place.folder);
     m_lvBackups->clear();
@@ -143,7 +143,6 @@ void frmRestore::fillList()
     m_lvBackups->setCurrentItem(
         readable == m_backups.cend() ? nullptr : m_lvBackups->topLevelItem(int(readable - m_backups.cbegin())));
     showChoice();
-    ScreenPointer::normal();
 }
 
 const BackupSummary *frmRestore::chosenBackup() const
@@ -188,9 +187,9 @@ void frmRestore::cmdRestore_Click()
         != MessageAnswer::Yes)
         return;
 
-    ScreenPointer::busy();
+    BusyPointer busy;
     const RestoreOutcome outcome = restoreBackup(logBackupPlace(), chosen.backup.path, QDateTime::currentDateTime());
-    ScreenPointer::normal();
+    busy.end();
     const QString file = QDir::toNativeSeparators(chosen.backup.path);
     if (outcome.backupRefused) {
         showCritical(QStringLiteral("This Backup cannot be Restored! \r\n\r\n%1\r\n%2 ").arg(file, outcome.problem),

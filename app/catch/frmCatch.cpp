@@ -209,7 +209,7 @@ QPushButton *frmCatch::makeButton(const QString &name, const QString &caption, c
 
 void frmCatch::Form_Load()
 {
-    ScreenPointer::busy();
+    BusyPointer busy;
     const QIcon icon = loadIcon(QStringLiteral("earth"));
     if (!icon.isNull())
         setWindowIcon(icon);
@@ -218,7 +218,7 @@ void frmCatch::Form_Load()
     for (ImageBox *box : m_imgBox)
         box->setPicture(QStringLiteral("boat"));
     objFishbait = std::make_unique<Fishbait>();
-    ScreenPointer::normal();
+    busy.end();
 
     m_add->clear();
     m_edit->clear();
@@ -228,12 +228,11 @@ void frmCatch::Form_Load()
 
 void frmCatch::LoadCatchList()
 {
-    ScreenPointer::busy();
+    const BusyPointer busy;
     rsData = objFishbait ? objFishbait->LoadCatch() : nullptr;
     // The list keeps the detached rows themselves rather than a copy of every cell.
     m_catchList->appendRows(std::move(rsData));
     ReleaseRecordset();
-    ScreenPointer::normal();
 }
 
 void frmCatch::refillCatchList()
@@ -248,7 +247,7 @@ void frmCatch::refillAfterAChange(const QString &catchId)
 {
     // Only the changed catch is read again, so a save costs the same in a log of any size; the list
     // shows what a full refill would.
-    ScreenPointer::busy();
+    BusyPointer busy;
     std::unique_ptr<Recordset> stored = objFishbait ? objFishbait->LoadCatchReport(catchId) : nullptr;
     const bool tookIn = stored != nullptr;
     if (tookIn)
@@ -258,7 +257,7 @@ void frmCatch::refillAfterAChange(const QString &catchId)
     if (!tookIn || counted == nullptr || !m_catchList->listsWhatIsCounted(*counted))
         refillCatchList();
     m_lvCatch->horizontalHeader()->setSortIndicator(-1, m_sortOrder);
-    ScreenPointer::normal();
+    busy.end();
     CatchChanges::instance().announce(catchId);
 }
 
@@ -300,7 +299,7 @@ void frmCatch::cmdSaveAdd_Click()
     TrimTextBoxes(*this);
     if (!ValidateAdd())
         return;
-    ScreenPointer::busy();
+    BusyPointer busy;
     m_add->applySingleFishRule();
     qint64 number = 0;
     const QString catchId = GetCatchID(number);
@@ -313,13 +312,13 @@ void frmCatch::cmdSaveAdd_Click()
     }
     if (!saved) {
         // The entry stays in the panel so the user can try again.
-        ScreenPointer::normal();
+        busy.end();
         showCritical(QStringLiteral("Catch Record was NOT Saved! "), errorTitle);
         return;
     }
     cmdClearAdd_Click();
     refillAfterAChange(catchId);
-    ScreenPointer::normal();
+    busy.end();
     if (askYesNo(QStringLiteral("New Catch Record Saved! \r\n\r\nDo you want to add another Catch record? "),
             QStringLiteral("Record Saved Successfully"))
         != MessageAnswer::Yes)
@@ -338,7 +337,7 @@ void frmCatch::lvCatch_Click()
     const QModelIndexList selected = m_lvCatch->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    ScreenPointer::busy();
+    const BusyPointer busy;
     const int row = selected.first().row();
     m_lblID->setText(m_catchList->cellText(row, CatchListModel::ID));
     QStringList cells;
@@ -346,16 +345,14 @@ void frmCatch::lvCatch_Click()
         cells << m_catchList->cellText(row, column);
     // The stored date, not one read back from the shown text.
     m_edit->showRecord(cells, m_catchList->caughtDate(row));
-    ScreenPointer::normal();
 }
 
 void frmCatch::lvCatch_ColumnClick(int column)
 {
-    ScreenPointer::busy();
+    const BusyPointer busy;
     m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     m_catchList->sort(column, m_sortOrder);
     m_lvCatch->horizontalHeader()->setSortIndicator(column, m_sortOrder);
-    ScreenPointer::normal();
 }
 
 bool frmCatch::ValidateUpdate()
@@ -372,7 +369,7 @@ void frmCatch::cmdUpdate_Click()
     }
     if (!ValidateUpdate())
         return;
-    ScreenPointer::busy();
+    BusyPointer busy;
     m_edit->applySingleFishRule();
     const CatchArguments args = m_edit->arguments(m_lblID->text());
     const bool updated = objFishbait
@@ -380,14 +377,14 @@ void frmCatch::cmdUpdate_Click()
             args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty, args.intDepth);
     if (!updated) {
         // The correction and the record it belongs to stay loaded, so the user can try again.
-        ScreenPointer::normal();
+        busy.end();
         showCritical(QStringLiteral("Catch Record was NOT Updated! "), errorTitle);
         return;
     }
     const QString catchId = m_lblID->text();
     cmdClearEdit_Click();
     refillAfterAChange(catchId);
-    ScreenPointer::normal();
+    busy.end();
     if (askYesNo(QStringLiteral("Catch Record Updated! \r\n\r\nDo you want to edit another Catch record? "),
             QStringLiteral("Record Updated Successfully"))
         == MessageAnswer::Yes)
@@ -403,9 +400,9 @@ void frmCatch::cmdDeleteEdit_Click()
         showExclamation(QStringLiteral("Select a record to delete! "), AppInfo::title);
         return;
     }
-    ScreenPointer::busy();
+    BusyPointer busy;
     const bool deleted = objFishbait && objFishbait->DeleteCatch(m_lblID->text());
-    ScreenPointer::normal();
+    busy.end();
     if (!deleted) {
         showExclamation(QStringLiteral("Catch Record was NOT Deleted! "), AppInfo::title);
         cmdClearEdit_Click();

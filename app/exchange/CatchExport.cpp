@@ -43,13 +43,13 @@ bool logIsEmpty()
 bool exportCatchesTo(const QString &fileName, ExportType type, const std::optional<QStringList> &catchIds)
 {
     const CsvDialect dialect = type == ExportType::CsvForSpreadsheets ? spreadsheetDialect(QLocale()) : CsvDialect {};
-    ScreenPointer::busy();
+    BusyPointer busy;
     Fishbait fishbait;
     int exported = 0;
     QString reason;
     const bool written = catchIds ? writeNamedCatches(fishbait, fileName, dialect, *catchIds, &exported, &reason)
                                   : exportCatchLog(fishbait, fileName, dialect, &exported, &reason);
-    ScreenPointer::normal();
+    busy.end();
     if (!written) {
         showCritical(QStringLiteral("The catches were NOT exported! \n\n") + QDir::toNativeSeparators(fileName)
                 + QLatin1Char('\n') + reason,

@@ -389,9 +389,9 @@ void frmImport::openFile(const QString &fileName)
     m_file->setText(fileName);
     m_fileName = fileName;
     QString problem;
-    ScreenPointer::busy();
+    BusyPointer busy;
     const bool read = readFileBytes(fileName, &m_bytes, &problem);
-    ScreenPointer::normal();
+    busy.end();
     if (read)
         rememberFolderOf(FileKind::Csv, fileName);
     // An unreadable file has no format to choose.
@@ -435,7 +435,7 @@ void frmImport::showFormat(const CsvFormat &format)
 
 void frmImport::readTable()
 {
-    ScreenPointer::busy();
+    const BusyPointer busy;
     QString problem;
     m_readable = readCsv(m_bytes, chosenFormat(), &m_table, &problem);
     if (m_readable) {
@@ -443,7 +443,6 @@ void frmImport::readTable()
         m_readable = problem.isEmpty();
     }
     showTable(problem);
-    ScreenPointer::normal();
 }
 
 void frmImport::showTable(const QString &problem)
@@ -566,7 +565,7 @@ DateOrder frmImport::chosenDateOrder() const
 
 void frmImport::makePlan()
 {
-    ScreenPointer::busy();
+    BusyPointer busy;
     Fishbait fishbait;
     StoredLog log;
     const ImportSettings settings { m_columns, chosenDateOrder(), QLocale(), QDate::currentDate(),
@@ -577,7 +576,7 @@ void frmImport::makePlan()
     m_preview->resizeColumnsToContents();
     for (int column = 0; column < m_planModel->columnCount(); ++column)
         m_preview->setColumnWidth(column, qMin(m_preview->columnWidth(column), widestPreviewColumn));
-    ScreenPointer::normal();
+    busy.end();
 
     const ImportPlan &planned = m_planModel->plan();
     m_counts->setText(QStringLiteral("To add: %1      To skip: %2      Rejected: %3%4")
@@ -593,12 +592,12 @@ void frmImport::makePlan()
 
 bool frmImport::storePlan()
 {
-    ScreenPointer::busy();
+    BusyPointer busy;
     Fishbait fishbait;
     QString reason;
     const bool stored
         = storeImport(fishbait, m_planModel->table(), m_planModel->settings(), m_planModel->plan(), &reason);
-    ScreenPointer::normal();
+    busy.end();
     if (!stored) {
         showCritical(QStringLiteral("The catches were NOT imported! Nothing was stored.\n\n") + reason, AppInfo::title);
         // The log may have changed under the plan: what is shown is planned again on it.

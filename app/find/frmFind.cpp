@@ -459,11 +459,11 @@ QString frmFind::summary() const
 void frmFind::reload()
 {
     keepingThePlace([this] {
-        ScreenPointer::busy();
+        BusyPointer busy;
         Fishbait fishbait;
         m_found->load(fishbait.LoadCatch());
         refreshLocations();
-        ScreenPointer::normal();
+        busy.end();
         m_foldingAhead->start();
         applyFilter();
     });
@@ -495,7 +495,7 @@ void frmFind::takeIn(const QString &catchId)
 
 void frmFind::takeInOne(const QString &catchId)
 {
-    ScreenPointer::busy();
+    BusyPointer busy;
     Fishbait fishbait;
     std::unique_ptr<Recordset> stored = fishbait.LoadCatchReport(catchId);
     const bool tookIn = stored != nullptr;
@@ -505,7 +505,7 @@ void frmFind::takeInOne(const QString &catchId)
     if (tookIn)
         m_found->takeIn(catchId, std::move(stored));
     const std::unique_ptr<Recordset> counted = tookIn ? fishbait.CountCatches() : nullptr;
-    ScreenPointer::normal();
+    busy.end();
     // Read again whole when the one catch could not be read, or another program wrote too.
     if (counted == nullptr || !m_found->list()->listsWhatIsCounted(*counted)) {
         m_found->load(fishbait.LoadCatch());

@@ -5,12 +5,6 @@
 
 namespace ScreenPointer {
 
-void busy()
-{
-    if (!isBusy())
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
 void normal()
 {
     while (QApplication::overrideCursor() != nullptr)
@@ -24,3 +18,23 @@ bool isBusy()
 }
 
 } // namespace ScreenPointer
+
+BusyPointer::BusyPointer()
+{
+    if (ScreenPointer::isBusy())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_madeBusy = true;
+}
+
+BusyPointer::~BusyPointer()
+{
+    if (m_madeBusy)
+        ScreenPointer::normal();
+}
+
+void BusyPointer::end()
+{
+    ScreenPointer::normal();
+    m_madeBusy = false;
+}

@@ -99,11 +99,11 @@ ReportPreview *openReport(ReportKind kind)
 void runReportAction(ReportKind kind, ChildWindowHost &host)
 {
     const ReportMenuEntry &entry = menuEntry(kind);
-    ScreenPointer::busy();
+    BusyPointer busy;
     rsData = objFishbait != nullptr ? (objFishbait.get()->*entry.emptinessCheck)() : nullptr;
     if (rsData == nullptr || (rsData->Eof() && rsData->Bof())) {
         ReleaseRecordset();
-        ScreenPointer::normal();
+        busy.end();
         showExclamation(entry.message, AppInfo::title);
         return;
     }
@@ -117,7 +117,7 @@ void runReportAction(ReportKind kind, ChildWindowHost &host)
         resultSet.Close();
         closeReport(kind);
     }
-    ScreenPointer::normal();
+    busy.end();
 
     // A failing step is passed over: no preview then, and no message.
     if (source.run(entry.command)) {
@@ -131,12 +131,10 @@ void runReportAction(ReportKind kind, ChildWindowHost &host)
 
 void previewCatchRecords(const QStringList &catchIds, ChildWindowHost &host)
 {
-    ScreenPointer::busy();
+    BusyPointer busy;
     dataReport &source = dataReport::instance();
-    if (!source.run(ReportCommand::cmdCatch)) {
-        ScreenPointer::normal();
+    if (!source.run(ReportCommand::cmdCatch))
         return;
-    }
     const std::shared_ptr<const ReportData> all = source.resultSet(ReportCommand::cmdCatch).data();
     ReportData chosen { all->records, {}, {}, {} };
     const int idColumn = all->records->columnIndex(QStringLiteral("CatchID"));
@@ -147,7 +145,7 @@ void previewCatchRecords(const QStringList &catchIds, ChildWindowHost &host)
         if (const auto row = rowOf.constFind(catchId); row != rowOf.constEnd())
             chosen.order.push_back(*row);
     }
-    ScreenPointer::normal();
+    busy.end();
     if (chosen.order.empty()) {
         showExclamation(noRecordsMessage(ReportKind::CatchRecords), AppInfo::title);
         return;

@@ -13,9 +13,9 @@ bool offerBackupForUnsoundLog(const QString &database, const QString &problem)
     const QString refused = QLatin1String("The catch database\r\n") + QDir::toNativeSeparators(database)
         + QLatin1String("\r\ncannot be used: ") + problem + QLatin1String(".\r\n\r\n");
     const BackupPlace place = logBackupPlace();
-    ScreenPointer::busy();
+    BusyPointer busy;
     const std::optional<BackupSummary> newest = newestReadableBackup(place.folder);
-    ScreenPointer::normal();
+    busy.end();
     if (!newest) {
         showCritical(
             refused + QLatin1String("The file has been left as it is. Creelix will now close."), AppInfo::title);
@@ -29,9 +29,9 @@ bool offerBackupForUnsoundLog(const QString &database, const QString &problem)
         showCritical(QStringLiteral("The file has been left as it is. Creelix will now close."), AppInfo::title);
         return false;
     }
-    ScreenPointer::busy();
+    BusyPointer restoring;
     const RestoreOutcome outcome = restoreBackup(place, newest->backup.path, QDateTime::currentDateTime());
-    ScreenPointer::normal();
+    restoring.end();
     if (!outcome.problem.isEmpty()) {
         showCritical(QStringLiteral("The Catch Log was NOT Restored! \r\n\r\n%1\r\n\r\nCreelix will now close.")
                          .arg(outcome.problem),

@@ -153,7 +153,7 @@ frmSplash::frmSplash(Pause pause, QWidget *parent)
 
 void frmSplash::Form_Load()
 {
-    ScreenPointer::busy();
+    const BusyPointer busy;
     lblVersion->setText(AppInfo::version());
     placeLabel(lblVersion, versionBox());
     lblUserName->setText(strFullName);
@@ -162,7 +162,6 @@ void frmSplash::Form_Load()
     proBar->setVisible(true);
     show();
     FillProgressBar();
-    ScreenPointer::normal();
 }
 
 void frmSplash::FillProgressBar()

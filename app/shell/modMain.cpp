@@ -84,9 +84,9 @@ bool runTrapped(const std::vector<std::function<void()>> &steps)
                 ScreenPointer::normal();
                 continue;
             }
-            ScreenPointer::busy();
+            BusyPointer busy;
             AppendErrorLog({ ErrorLogEntry::StartUp, startUpLogLabel, error.number, error.description });
-            ScreenPointer::normal();
+            busy.end();
             strProcedure = startUpLogLabel;
             showCritical(QLatin1String("ERROR #") + QString::number(error.number) + QLatin1String("\r\n\r\n")
                     + error.description + QLatin1String("\r\nIn the: ModMain code module\r\nProcedure: ")
@@ -130,12 +130,12 @@ bool claimSingleInstance()
 
 bool Main()
 {
-    ScreenPointer::busy();
+    BusyPointer busy;
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->clear();
 
     if (!claimSingleInstance()) {
-        ScreenPointer::normal();
+        busy.end();
         showExclamation(AppInfo::title + QLatin1String(" is already running on this computer! "), AppInfo::title);
         return false;
     }
@@ -178,9 +178,8 @@ bool Main()
         [] {
             auto splash = std::make_unique<frmSplash>();
             splash->Form_Load();
-            ScreenPointer::busy();
+            const BusyPointer busy;
             splash.reset();
-            ScreenPointer::normal();
         },
         [] {
             if (frmMain *window = mainWindow()) {
@@ -199,13 +198,11 @@ bool Main()
 
 bool DatabaseExists()
 {
-    ScreenPointer::busy();
+    const BusyPointer busy;
     const QString folder = programFolder();
     if (QDir::currentPath() != folder)
         QDir::setCurrent(folder);
-    const bool present = QFileInfo(databasePath()).isFile();
-    ScreenPointer::normal();
-    return present;
+    return QFileInfo(databasePath()).isFile();
 }
 
 void LoadOwnerName()

@@ -310,9 +310,9 @@ void frmStats::setChoice(const StatsChoice &choice)
 
 void frmStats::reload()
 {
-    ScreenPointer::busy();
+    BusyPointer busy;
     m_log = CatchLog::read();
-    ScreenPointer::normal();
+    busy.end();
     fillPeriods();
     periodChosen();
 }
