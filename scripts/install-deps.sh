@@ -12,11 +12,11 @@ program=(
 # dpkg-shlibdeps, the file types CPack looks at, and the PNG icons made from the SVG one.
 package=(dpkg-dev file librsvg2-bin)
 # PDF text, privileges and namespaces, time zones, the package's checks and its installed start,
-# and clang with its libFuzzer runtime for the importer's fuzz run.
+# clang with its libFuzzer runtime for the importer's fuzz run, and clang-format for the code's style.
 tests=(
     poppler-utils util-linux tzdata
     lintian desktop-file-utils appstream x11-utils
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 )
 
 case "${1:-all}" in
