@@ -21,7 +21,8 @@ UpgradeOutcome upgradeUnlogged(const BackupPlace &place, const QDateTime &now)
         return outcome;
     const BackupOutcome backup = makeBackup(place, now);
     if (!backup.problem.isEmpty()) {
-        outcome.problem = QStringLiteral("it could not be backed up first, so it was left as it is: %1").arg(backup.problem);
+        outcome.problem
+            = QStringLiteral("it could not be backed up first, so it was left as it is: %1").arg(backup.problem);
         return outcome;
     }
     outcome.backup = backup.file;

@@ -87,7 +87,8 @@ bool CommandLine::upgradeDatabase() const
 {
     const UpgradeOutcome outcome = upgradeLog(backupPlaceFor(database()), QDateTime::currentDateTime());
     if (!outcome.problem.isEmpty()) {
-        sayError(database() + QStringLiteral(" could not be brought up to this version of Creelix: ") + outcome.problem);
+        sayError(
+            database() + QStringLiteral(" could not be brought up to this version of Creelix: ") + outcome.problem);
         return false;
     }
     if (!outcome.backup.isEmpty())

@@ -85,7 +85,8 @@ bool CatchPhotos::add(const QString &catchId, const QList<NewPhoto> &photos, QSt
         QStringLiteral("Add Photos"),
         [&](DatabaseConnection &connection) {
             const std::unique_ptr<Recordset> last = connection.query(
-                QStringLiteral("SELECT COALESCE(MAX(SortOrder) + 1, 0) FROM tblPhotos WHERE CatchID = ?;"), { catchId });
+                QStringLiteral("SELECT COALESCE(MAX(SortOrder) + 1, 0) FROM tblPhotos WHERE CatchID = ?;"),
+                { catchId });
             if (last == nullptr)
                 return false;
             const qint64 first = last->integer(0, 0);
@@ -162,7 +163,9 @@ bool CatchPhotos::reorder(const QString &catchId, const QList<qint64> &photoIds,
                 return false;
             }
             return connection.executeEach(QStringLiteral("UPDATE tblPhotos SET SortOrder = ? WHERE PhotoID = ?;"),
-                photoIds.size(), [&](qsizetype at) { return QVariantList { at, photoIds.at(at) }; });
+                photoIds.size(), [&](qsizetype at) {
+                    return QVariantList { at, photoIds.at(at) };
+                });
         },
         problem);
 }

@@ -111,8 +111,8 @@ LadderOutcome climbSchemaLadder(const QString &path)
         outcome.problem = versionProblem(file, &outcome.from);
     outcome.reached = outcome.from;
     if (outcome.problem.isEmpty() && (outcome.from < 1 || outcome.from > creelixSchemaVersion))
-        outcome.problem = QStringLiteral("its schema version %1 is not one this program can bring up to date")
-                              .arg(outcome.from);
+        outcome.problem
+            = QStringLiteral("its schema version %1 is not one this program can bring up to date").arg(outcome.from);
     while (outcome.problem.isEmpty() && outcome.reached < creelixSchemaVersion) {
         const QString problem = climbOneStep(file, outcome.reached);
         if (!problem.isEmpty())

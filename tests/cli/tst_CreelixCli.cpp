@@ -406,8 +406,8 @@ void tst_CreelixCli::anOlderLogIsReadAsItIsAndUpgradedOnlyToBeWritten()
     }
     // The sound copy is a log of this version.
     QCOMPARE(databaseFileProblem(folder.path() + QStringLiteral("/sound.tfn")), QString());
-    QCOMPARE(TestProgramFolder::scalarOn(folder.path() + QStringLiteral("/sound.tfn"),
-                 QStringLiteral("PRAGMA user_version")),
+    QCOMPARE(TestProgramFolder::scalarOn(
+                 folder.path() + QStringLiteral("/sound.tfn"), QStringLiteral("PRAGMA user_version")),
         QString::number(creelixSchemaVersion));
 
     // WHEN an import writes to it, THEN it is backed up as it was and brought up to this version first

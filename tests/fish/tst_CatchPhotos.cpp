@@ -107,8 +107,8 @@ void tst_CatchPhotos::addStoresEveryPhotoOrNone_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("a catch that is not stored") << QStringLiteral("C-9") << QString()
-                                                << QStringLiteral("FOREIGN KEY constraint failed");
+    QTest::newRow("a catch that is not stored")
+        << QStringLiteral("C-9") << QString() << QStringLiteral("FOREIGN KEY constraint failed");
     QTest::newRow("the second has no picture")
         << QStringLiteral("C-1") << QStringLiteral("no picture") << QStringLiteral("CHECK constraint failed");
     QTest::newRow("the second has no size")
@@ -146,7 +146,8 @@ void tst_CatchPhotos::removeAndReorderTouchOnlyTheCatchNamed()
     CatchPhotos photos(fishbait.conDataBase());
     QString problem;
     QVERIFY(photos.add(QStringLiteral("C-1"),
-        { photo(QStringLiteral("a.jpg"), "a"), photo(QStringLiteral("b.jpg"), "b"), photo(QStringLiteral("c.jpg"), "c") },
+        { photo(QStringLiteral("a.jpg"), "a"), photo(QStringLiteral("b.jpg"), "b"),
+            photo(QStringLiteral("c.jpg"), "c") },
         &problem));
     QVERIFY(photos.add(QStringLiteral("C-2"), { photo(QStringLiteral("other.jpg"), "o") }, &problem));
     const QList<PhotoFacts> listed = photos.list(QStringLiteral("C-1")).value();
@@ -168,7 +169,8 @@ void tst_CatchPhotos::removeAndReorderTouchOnlyTheCatchNamed()
         (QStringList { QStringLiteral("c.jpg"), QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
 
     QVERIFY(photos.remove(a, &problem));
-    QCOMPARE(fileNamesOf(photos, QStringLiteral("C-1")), (QStringList { QStringLiteral("c.jpg"), QStringLiteral("b.jpg") }));
+    QCOMPARE(
+        fileNamesOf(photos, QStringLiteral("C-1")), (QStringList { QStringLiteral("c.jpg"), QStringLiteral("b.jpg") }));
     QCOMPARE(fileNamesOf(photos, QStringLiteral("C-2")), QStringList { QStringLiteral("other.jpg") });
 }
 
@@ -185,14 +187,13 @@ void tst_CatchPhotos::deletingACatchDeletesItsPhotosInTheSameTransaction()
     Fishbait fishbait;
     CatchPhotos photos(fishbait.conDataBase());
     QString problem;
-    QVERIFY(photos.add(QStringLiteral("C-1"), { photo(QStringLiteral("a.jpg"), "a"), photo(QStringLiteral("b.jpg"), "b") },
-        &problem));
+    QVERIFY(photos.add(
+        QStringLiteral("C-1"), { photo(QStringLiteral("a.jpg"), "a"), photo(QStringLiteral("b.jpg"), "b") }, &problem));
     QVERIFY(photos.add(QStringLiteral("C-2"), { photo(QStringLiteral("other.jpg"), "o") }, &problem));
     ScriptedMessageBoxes boxes;
     QString photosWhileAsked;
-    boxes.answer(confirmed ? MessageAnswer::Yes : MessageAnswer::No, [&] {
-        photosWhileAsked = m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPhotos"));
-    });
+    boxes.answer(confirmed ? MessageAnswer::Yes : MessageAnswer::No,
+        [&] { photosWhileAsked = m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPhotos")); });
 
     QCOMPARE(fishbait.DeleteCatch(QStringLiteral("C-1")), confirmed);
 

@@ -33,7 +33,7 @@ QStringList tableCells(const QString &path, const QString &table)
                 const QByteArray bytes(static_cast<const char *>(sqlite3_column_blob(statement, column)),
                     sqlite3_column_bytes(statement, column));
                 cells << (sqlite3_column_type(statement, column) == SQLITE_TEXT ? QStringLiteral("text:")
-                                                                                 : QStringLiteral("blob:"))
+                                                                                : QStringLiteral("blob:"))
                         + QString::fromLatin1(bytes.toHex());
             }
             }
