@@ -3,6 +3,7 @@
 #include "CommittedWrites.h"
 #include "DatabaseConnection.h"
 #include "Recordset.h"
+#include "StoredDate.h"
 
 #include "ErrorLog.h"
 
@@ -11,11 +12,11 @@
 namespace {
 
 const QString photoFacts = QStringLiteral("SELECT PhotoID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
-                                          "PixelWidth, PixelHeight FROM tblPhotos WHERE CatchID = ? "
+                                          "PixelWidth, PixelHeight FROM tblPhotos WHERE MainID = ? "
                                           "ORDER BY SortOrder, PhotoID;");
 
 const QString photoInsert
-    = QStringLiteral("INSERT INTO tblPhotos (CatchID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
+    = QStringLiteral("INSERT INTO tblPhotos (MainID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
                      "PixelWidth, PixelHeight, Thumbnail, Picture) VALUES (?,?,?,?,?,?,?,?,?,?);");
 
 QVariant optionalNumber(const std::optional<double> &number)
@@ -25,7 +26,7 @@ QVariant optionalNumber(const std::optional<double> &number)
 
 QVariant storedMoment(const QDateTime &moment)
 {
-    return moment.isValid() ? QVariant(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : QVariant();
+    return moment.isValid() ? QVariant(storedMomentText(moment)) : QVariant();
 }
 
 std::optional<double> readNumber(const Recordset &rows, int row, int column)
@@ -79,20 +80,20 @@ bool CatchPhotos::write(const QString &label, const std::function<bool(DatabaseC
     return false;
 }
 
-bool CatchPhotos::add(const QString &catchId, const QList<NewPhoto> &photos, QString *problem)
+bool CatchPhotos::add(qint64 catchRecord, const QList<NewPhoto> &photos, QString *problem)
 {
     return write(
         QStringLiteral("Add Photos"),
         [&](DatabaseConnection &connection) {
             const std::unique_ptr<Recordset> last = connection.query(
-                QStringLiteral("SELECT COALESCE(MAX(SortOrder) + 1, 0) FROM tblPhotos WHERE CatchID = ?;"),
-                { catchId });
+                QStringLiteral("SELECT COALESCE(MAX(SortOrder) + 1, 0) FROM tblPhotos WHERE MainID = ?;"),
+                { catchRecord });
             if (last == nullptr)
                 return false;
             const qint64 first = last->integer(0, 0);
             return connection.executeEach(photoInsert, photos.size(), [&](qsizetype at) {
                 const NewPhoto &photo = photos.at(at);
-                return QVariantList { catchId, first + at, storedMoment(photo.facts.taken),
+                return QVariantList { catchRecord, first + at, storedMoment(photo.facts.taken),
                     optionalNumber(photo.facts.latitude), optionalNumber(photo.facts.longitude), photo.facts.fileName,
                     photo.facts.pixelWidth, photo.facts.pixelHeight, photo.thumbnail, photo.picture };
             });
@@ -100,9 +101,9 @@ bool CatchPhotos::add(const QString &catchId, const QList<NewPhoto> &photos, QSt
         problem);
 }
 
-std::optional<QList<PhotoFacts>> CatchPhotos::list(const QString &catchId)
+std::optional<QList<PhotoFacts>> CatchPhotos::list(qint64 catchRecord)
 {
-    const std::unique_ptr<Recordset> rows = read(photoFacts, { catchId });
+    const std::unique_ptr<Recordset> rows = read(photoFacts, { catchRecord });
     if (rows == nullptr)
         return std::nullopt;
     QList<PhotoFacts> photos;
@@ -114,11 +115,11 @@ std::optional<QList<PhotoFacts>> CatchPhotos::list(const QString &catchId)
     return photos;
 }
 
-std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnails(const QString &catchId)
+std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnails(qint64 catchRecord)
 {
-    const std::unique_ptr<Recordset> rows = read(
-        QStringLiteral("SELECT PhotoID, Thumbnail FROM tblPhotos WHERE CatchID = ? ORDER BY SortOrder, PhotoID;"),
-        { catchId });
+    const std::unique_ptr<Recordset> rows
+        = read(QStringLiteral("SELECT PhotoID, Thumbnail FROM tblPhotos WHERE MainID = ? ORDER BY SortOrder, PhotoID;"),
+            { catchRecord });
     if (rows == nullptr)
         return std::nullopt;
     QList<PhotoThumbnail> thumbnails;
@@ -144,13 +145,13 @@ bool CatchPhotos::remove(qint64 photoId, QString *problem)
         problem);
 }
 
-bool CatchPhotos::reorder(const QString &catchId, const QList<qint64> &photoIds, QString *problem)
+bool CatchPhotos::reorder(qint64 catchRecord, const QList<qint64> &photoIds, QString *problem)
 {
     return write(
         QStringLiteral("Reorder Photos"),
         [&](DatabaseConnection &connection) {
             const std::unique_ptr<Recordset> held = connection.query(
-                QStringLiteral("SELECT PhotoID FROM tblPhotos WHERE CatchID = ? ORDER BY PhotoID;"), { catchId });
+                QStringLiteral("SELECT PhotoID FROM tblPhotos WHERE MainID = ? ORDER BY PhotoID;"), { catchRecord });
             if (held == nullptr)
                 return false;
             QList<qint64> given = photoIds;

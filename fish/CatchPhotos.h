@@ -39,8 +39,9 @@ struct PhotoThumbnail {
     QByteArray jpeg;
 };
 
-// The photos of the catches in the log. Each operation opens the connection, works in one
-// transaction and closes it; a write that fails stores nothing, logs the failure and says why.
+// The photos of the catches in the log, each catch named by its record number (its ID in tblMain).
+// Each operation opens the connection, works in one transaction and closes it; a write that fails
+// stores nothing, logs the failure and says why.
 class FISH_EXPORT CatchPhotos
 {
 public:
@@ -48,16 +49,16 @@ public:
 
     // After the catch's photos, in the order given, every one or none; a catch that is not stored
     // takes none.
-    bool add(const QString &catchId, const QList<NewPhoto> &photos, QString *problem);
+    bool add(qint64 catchRecord, const QList<NewPhoto> &photos, QString *problem);
     // The catch's photos in their order, without reading a picture; none when they cannot be read.
-    std::optional<QList<PhotoFacts>> list(const QString &catchId);
+    std::optional<QList<PhotoFacts>> list(qint64 catchRecord);
     // The thumbnails of the catch's photos in their order.
-    std::optional<QList<PhotoThumbnail>> thumbnails(const QString &catchId);
+    std::optional<QList<PhotoThumbnail>> thumbnails(qint64 catchRecord);
     // One photo's picture; empty when it is not there or cannot be read.
     QByteArray picture(qint64 photoId);
     bool remove(qint64 photoId, QString *problem);
     // `photoIds` are the catch's photos, every one of them once, in their new order.
-    bool reorder(const QString &catchId, const QList<qint64> &photoIds, QString *problem);
+    bool reorder(qint64 catchRecord, const QList<qint64> &photoIds, QString *problem);
 
 private:
     std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values);

@@ -6,7 +6,7 @@
 
 #include <sqlite3.h>
 
-#include <array>
+#include <iterator>
 
 namespace {
 
@@ -53,7 +53,8 @@ bool upgradeFrom1To2(SqliteFile &file)
 
 // The rungs, the first from version 1; a new version adds its step here.
 using Step = bool (*)(SqliteFile &);
-constexpr std::array<Step, creelixSchemaVersion - 1> steps { upgradeFrom1To2 };
+constexpr Step steps[] = { upgradeFrom1To2 };
+static_assert(std::size(steps) == creelixSchemaVersion - 1, "one step for each version after the first");
 
 QString versionProblem(SqliteFile &file, int *version)
 {
@@ -78,7 +79,7 @@ QString climbOneStep(SqliteFile &file, int from)
         problem = openDatabaseSchemaProblem(file);
     if (problem.isEmpty()) {
         const QByteArray setVersion = "PRAGMA user_version = " + QByteArray::number(from + 1);
-        if (!steps[std::size_t(from - 1)](file) || !file.run(setVersion.constData()))
+        if (!steps[from - 1](file) || !file.run(setVersion.constData()))
             problem = file.lastProblem();
     }
     if (problem.isEmpty())

@@ -47,11 +47,10 @@ QString copyRows(SqliteFile &file, qint64 *catches)
     const bool hasPhotos
         = !file.firstValue("SELECT 1 FROM source.sqlite_schema WHERE type = 'table' AND name = 'tblPhotos'").isEmpty();
     const QString photoColumns = columnList(file, "tblPhotos");
-    const QString photos = hasPhotos
-        ? QStringLiteral("INSERT INTO main.tblPhotos (%1) SELECT %1 FROM source.tblPhotos "
-                         "WHERE CatchID IN (SELECT CatchID FROM main.tblMain) ORDER BY PhotoID;")
-              .arg(photoColumns)
-        : QString();
+    const QString photos = hasPhotos ? QStringLiteral("INSERT INTO main.tblPhotos (%1) SELECT %1 FROM source.tblPhotos "
+                                                      "WHERE MainID IN (SELECT ID FROM main.tblMain) ORDER BY PhotoID;")
+                                           .arg(photoColumns)
+                                     : QString();
     const QString statements = QStringLiteral(
         "BEGIN IMMEDIATE;"
         "INSERT INTO main.tblMain (%1) SELECT %1 FROM source.tblMain ORDER BY ID;"

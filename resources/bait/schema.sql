@@ -44,11 +44,11 @@ CREATE TABLE tblOwner (
 
 -- A catch's photos, in the angler's order. The photo's own file is never kept: only its name and
 -- pixel size, a JPEG copy at most 2048 px on its long side, and a thumbnail. The pictures come last
--- in each row, so a list of the photos reads none of them. Rows go with their catch: the library's
--- connections turn foreign keys on.
+-- in each row, so a list of the photos reads none of them. MainID is the catch's ID in tblMain; rows
+-- go with their catch, as the library's connections turn foreign keys on.
 CREATE TABLE tblPhotos (
     PhotoID INTEGER PRIMARY KEY AUTOINCREMENT,
-    CatchID TEXT NOT NULL REFERENCES tblMain (CatchID) ON DELETE CASCADE,
+    MainID INTEGER NOT NULL REFERENCES tblMain (ID) ON DELETE CASCADE,
     SortOrder INTEGER NOT NULL,
     TakenAt DATETIME TEXT,
     Latitude REAL CHECK (Latitude BETWEEN -90 AND 90),
@@ -60,4 +60,4 @@ CREATE TABLE tblPhotos (
     Picture BLOB NOT NULL CHECK (length(Picture) > 0)
 );
 
-CREATE INDEX idxPhotosOfCatch ON tblPhotos (CatchID, SortOrder);
+CREATE INDEX idxPhotosOfCatch ON tblPhotos (MainID, SortOrder);

@@ -141,7 +141,7 @@ void tst_LogUpgrade::aRestoredOlderBackupBecomesALogOfThisVersionAndStaysAsItWas
 void tst_LogUpgrade::aRestoreBringsPhotosBack()
 {
     // GIVEN a backup of a catch with photos, and a log where that catch has been deleted since
-    m_folder->exec(QStringLiteral("INSERT INTO tblMain (CatchID, Species) VALUES ('C-1', 'Perch')"));
+    m_folder->exec(QStringLiteral("INSERT INTO tblMain (ID, CatchID, Species) VALUES (1, 'C-1', 'Perch')"));
     QStringList photosBefore;
     {
         Fishbait fishbait;
@@ -153,7 +153,7 @@ void tst_LogUpgrade::aRestoreBringsPhotosBack()
         photo.thumbnail = "small";
         photo.picture = "large";
         QString problem;
-        QVERIFY(photos.add(QStringLiteral("C-1"), { photo, photo }, &problem));
+        QVERIFY(photos.add(1, { photo, photo }, &problem));
         photosBefore = tableCells(m_folder->databasePath(), QStringLiteral("tblPhotos"));
         const BackupOutcome backup = makeBackup(logBackupPlace(), now.addDays(-1));
         QVERIFY2(backup.problem.isEmpty(), qPrintable(backup.problem));

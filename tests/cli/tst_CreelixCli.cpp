@@ -362,13 +362,13 @@ void tst_CreelixCli::cleanCopiesTheCatchesOfARefusedLogIntoASoundOne()
 void tst_CreelixCli::cleanCarriesThePhotosOfTheCatchesItCopies()
 {
     TestProgramFolder folder;
-    // The photo of C-9 belongs to no catch: only a file written past the library could hold it.
-    folder.exec(QStringLiteral("INSERT INTO tblMain (CatchID) VALUES ('C-1'), ('C-2');"
-                               "INSERT INTO tblPhotos (CatchID, SortOrder, FileName, PixelWidth, PixelHeight, "
+    // The photo of catch 9 belongs to no catch: only a file written past the library could hold it.
+    folder.exec(QStringLiteral("INSERT INTO tblMain (ID, CatchID) VALUES (1, 'C-1'), (2, 'C-2');"
+                               "INSERT INTO tblPhotos (MainID, SortOrder, FileName, PixelWidth, PixelHeight, "
                                "Thumbnail, Picture, TakenAt, Latitude) VALUES "
-                               "('C-2', 0, 'b.jpg', 4, 3, x'01', x'0002', '2024-06-15 07:00:00', 41.5),"
-                               "('C-1', 1, 'a.jpg', 4, 3, x'03', x'04', NULL, NULL),"
-                               "('C-9', 0, 'lost.jpg', 4, 3, x'05', x'06', NULL, NULL);"
+                               "(2, 0, 'b.jpg', 4, 3, x'01', x'0002', '2024-06-15 07:00:00', 41.5),"
+                               "(1, 1, 'a.jpg', 4, 3, x'03', x'04', NULL, NULL),"
+                               "(9, 0, 'lost.jpg', 4, 3, x'05', x'06', NULL, NULL);"
                                "CREATE INDEX bySpecies ON tblMain (Species);"));
     const QString copy = folder.path() + QLatin1String("/sound.tfn");
 
@@ -377,8 +377,8 @@ void tst_CreelixCli::cleanCarriesThePhotosOfTheCatchesItCopies()
     QCOMPARE(run.status, 0);
     QCOMPARE(databaseFileProblem(copy), QString());
     const QString photos = QStringLiteral(
-        "SELECT group_concat(PhotoID || CatchID || SortOrder || FileName || hex(Thumbnail) || hex(Picture) || "
-        "ifnull(TakenAt, '-') || ifnull(Latitude, '-'), ' ') FROM tblPhotos WHERE CatchID <> 'C-9'");
+        "SELECT group_concat(PhotoID || MainID || SortOrder || FileName || hex(Thumbnail) || hex(Picture) || "
+        "ifnull(TakenAt, '-') || ifnull(Latitude, '-'), ' ') FROM tblPhotos WHERE MainID <> 9");
     QCOMPARE(TestProgramFolder::scalarOn(copy, photos), folder.scalar(photos));
     QCOMPARE(TestProgramFolder::scalarOn(copy, QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("2"));
 }

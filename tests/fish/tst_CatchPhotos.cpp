@@ -37,10 +37,10 @@ NewPhoto photo(const QString &fileName, const QByteArray &picture)
     return made;
 }
 
-QStringList fileNamesOf(CatchPhotos &photos, const QString &catchId)
+QStringList fileNamesOf(CatchPhotos &photos, qint64 catchRecord)
 {
     QStringList names;
-    const QList<PhotoFacts> listed = photos.list(catchId).value();
+    const QList<PhotoFacts> listed = photos.list(catchRecord).value();
     for (const PhotoFacts &facts : listed)
         names << facts.fileName;
     return names;
@@ -52,7 +52,8 @@ void tst_CatchPhotos::init()
 {
     m_folder.reset(); // before the next: a folder that goes takes the program folder with it
     m_folder = std::make_unique<TestProgramFolder>();
-    m_folder->exec(QStringLiteral("INSERT INTO tblMain (CatchID, Species) VALUES ('C-1', 'Perch'), ('C-2', 'Pike')"));
+    m_folder->exec(
+        QStringLiteral("INSERT INTO tblMain (ID, CatchID, Species) VALUES (1, 'C-1', 'Perch'), (2, 'C-2', 'Pike')"));
 }
 
 void tst_CatchPhotos::photosComeBackAsStoredAndListedWithoutPictures()
@@ -71,9 +72,9 @@ void tst_CatchPhotos::photosComeBackAsStoredAndListedWithoutPictures()
     QString problem;
 
     // WHEN they are attached and read back
-    QVERIFY2(photos.add(QStringLiteral("C-1"), { known, unknown }, &problem), qPrintable(problem));
-    const QList<PhotoFacts> listed = photos.list(QStringLiteral("C-1")).value();
-    const QList<PhotoThumbnail> thumbnails = photos.thumbnails(QStringLiteral("C-1")).value();
+    QVERIFY2(photos.add(1, { known, unknown }, &problem), qPrintable(problem));
+    const QList<PhotoFacts> listed = photos.list(1).value();
+    const QList<PhotoThumbnail> thumbnails = photos.thumbnails(1).value();
 
     // THEN each comes back as given, in the order given
     QCOMPARE(listed.size(), 2);
@@ -92,34 +93,34 @@ void tst_CatchPhotos::photosComeBackAsStoredAndListedWithoutPictures()
     QCOMPARE(thumbnails.at(0).photoId, listed.at(0).photoId);
     QCOMPARE(thumbnails.at(0).jpeg, known.thumbnail);
     QCOMPARE(thumbnails.at(1).jpeg, unknown.thumbnail);
-    QVERIFY(photos.list(QStringLiteral("C-2")).value().isEmpty());
+    QVERIFY(photos.list(2).value().isEmpty());
     QVERIFY(photos.picture(listed.at(1).photoId + 1).isEmpty());
 
     // AND a second batch goes after the first
-    QVERIFY(photos.add(QStringLiteral("C-1"), { photo(QStringLiteral("later.jpg"), "later") }, &problem));
-    QCOMPARE(fileNamesOf(photos, QStringLiteral("C-1")),
+    QVERIFY(photos.add(1, { photo(QStringLiteral("later.jpg"), "later") }, &problem));
+    QCOMPARE(fileNamesOf(photos, 1),
         (QStringList { known.facts.fileName, unknown.facts.fileName, QStringLiteral("later.jpg") }));
 }
 
 void tst_CatchPhotos::addStoresEveryPhotoOrNone_data()
 {
-    QTest::addColumn<QString>("catchId");
+    QTest::addColumn<qint64>("catchRecord");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("problem");
 
     QTest::newRow("a catch that is not stored")
-        << QStringLiteral("C-9") << QString() << QStringLiteral("FOREIGN KEY constraint failed");
+        << qint64(9) << QString() << QStringLiteral("FOREIGN KEY constraint failed");
     QTest::newRow("the second has no picture")
-        << QStringLiteral("C-1") << QStringLiteral("no picture") << QStringLiteral("CHECK constraint failed");
+        << qint64(1) << QStringLiteral("no picture") << QStringLiteral("CHECK constraint failed");
     QTest::newRow("the second has no size")
-        << QStringLiteral("C-1") << QStringLiteral("no size") << QStringLiteral("CHECK constraint failed");
+        << qint64(1) << QStringLiteral("no size") << QStringLiteral("CHECK constraint failed");
     QTest::newRow("the second is off the globe")
-        << QStringLiteral("C-1") << QStringLiteral("latitude 90.5") << QStringLiteral("CHECK constraint failed");
+        << qint64(1) << QStringLiteral("latitude 90.5") << QStringLiteral("CHECK constraint failed");
 }
 
 void tst_CatchPhotos::addStoresEveryPhotoOrNone()
 {
-    QFETCH(QString, catchId);
+    QFETCH(qint64, catchRecord);
     QFETCH(QString, fault);
     QFETCH(QString, problem);
     Fishbait fishbait;
@@ -133,7 +134,7 @@ void tst_CatchPhotos::addStoresEveryPhotoOrNone()
         second.facts.latitude = 90.5;
 
     QString said;
-    QVERIFY(!photos.add(catchId, { photo(QStringLiteral("a.jpg"), "a"), second }, &said));
+    QVERIFY(!photos.add(catchRecord, { photo(QStringLiteral("a.jpg"), "a"), second }, &said));
 
     QVERIFY2(said.startsWith(problem), qPrintable(said));
     QCOMPARE(m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("0"));
@@ -145,33 +146,32 @@ void tst_CatchPhotos::removeAndReorderTouchOnlyTheCatchNamed()
     Fishbait fishbait;
     CatchPhotos photos(fishbait.conDataBase());
     QString problem;
-    QVERIFY(photos.add(QStringLiteral("C-1"),
+    QVERIFY(photos.add(1,
         { photo(QStringLiteral("a.jpg"), "a"), photo(QStringLiteral("b.jpg"), "b"),
             photo(QStringLiteral("c.jpg"), "c") },
         &problem));
-    QVERIFY(photos.add(QStringLiteral("C-2"), { photo(QStringLiteral("other.jpg"), "o") }, &problem));
-    const QList<PhotoFacts> listed = photos.list(QStringLiteral("C-1")).value();
+    QVERIFY(photos.add(2, { photo(QStringLiteral("other.jpg"), "o") }, &problem));
+    const QList<PhotoFacts> listed = photos.list(1).value();
     const qint64 a = listed.at(0).photoId;
     const qint64 b = listed.at(1).photoId;
     const qint64 c = listed.at(2).photoId;
-    const qint64 other = photos.list(QStringLiteral("C-2")).value().at(0).photoId;
+    const qint64 other = photos.list(2).value().at(0).photoId;
 
-    QVERIFY2(photos.reorder(QStringLiteral("C-1"), { c, a, b }, &problem), qPrintable(problem));
-    QCOMPARE(fileNamesOf(photos, QStringLiteral("C-1")),
+    QVERIFY2(photos.reorder(1, { c, a, b }, &problem), qPrintable(problem));
+    QCOMPARE(fileNamesOf(photos, 1),
         (QStringList { QStringLiteral("c.jpg"), QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
 
     // An order that leaves a photo out, names one twice or takes another catch's changes nothing.
     for (const QList<qint64> &wrong : { QList<qint64> { a, b }, QList<qint64> { a, a, b, c }, { a, b, other } }) {
-        QVERIFY(!photos.reorder(QStringLiteral("C-1"), wrong, &problem));
+        QVERIFY(!photos.reorder(1, wrong, &problem));
         QCOMPARE(problem, QStringLiteral("the photos given are not the catch's photos as stored"));
     }
-    QCOMPARE(fileNamesOf(photos, QStringLiteral("C-1")),
+    QCOMPARE(fileNamesOf(photos, 1),
         (QStringList { QStringLiteral("c.jpg"), QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
 
     QVERIFY(photos.remove(a, &problem));
-    QCOMPARE(
-        fileNamesOf(photos, QStringLiteral("C-1")), (QStringList { QStringLiteral("c.jpg"), QStringLiteral("b.jpg") }));
-    QCOMPARE(fileNamesOf(photos, QStringLiteral("C-2")), QStringList { QStringLiteral("other.jpg") });
+    QCOMPARE(fileNamesOf(photos, 1), (QStringList { QStringLiteral("c.jpg"), QStringLiteral("b.jpg") }));
+    QCOMPARE(fileNamesOf(photos, 2), QStringList { QStringLiteral("other.jpg") });
 }
 
 void tst_CatchPhotos::deletingACatchDeletesItsPhotosInTheSameTransaction_data()
@@ -187,9 +187,8 @@ void tst_CatchPhotos::deletingACatchDeletesItsPhotosInTheSameTransaction()
     Fishbait fishbait;
     CatchPhotos photos(fishbait.conDataBase());
     QString problem;
-    QVERIFY(photos.add(
-        QStringLiteral("C-1"), { photo(QStringLiteral("a.jpg"), "a"), photo(QStringLiteral("b.jpg"), "b") }, &problem));
-    QVERIFY(photos.add(QStringLiteral("C-2"), { photo(QStringLiteral("other.jpg"), "o") }, &problem));
+    QVERIFY(photos.add(1, { photo(QStringLiteral("a.jpg"), "a"), photo(QStringLiteral("b.jpg"), "b") }, &problem));
+    QVERIFY(photos.add(2, { photo(QStringLiteral("other.jpg"), "o") }, &problem));
     ScriptedMessageBoxes boxes;
     QString photosWhileAsked;
     boxes.answer(confirmed ? MessageAnswer::Yes : MessageAnswer::No,
@@ -199,9 +198,9 @@ void tst_CatchPhotos::deletingACatchDeletesItsPhotosInTheSameTransaction()
 
     // The open transaction holds the deletion: another connection still sees every photo.
     QCOMPARE(photosWhileAsked, QStringLiteral("3"));
-    QCOMPARE(fileNamesOf(photos, QStringLiteral("C-1")),
+    QCOMPARE(fileNamesOf(photos, 1),
         confirmed ? QStringList() : (QStringList { QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
-    QCOMPARE(fileNamesOf(photos, QStringLiteral("C-2")), QStringList { QStringLiteral("other.jpg") });
+    QCOMPARE(fileNamesOf(photos, 2), QStringList { QStringLiteral("other.jpg") });
 }
 
 QTEST_MAIN(tst_CatchPhotos)
