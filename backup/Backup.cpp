@@ -5,6 +5,7 @@
 #include "SqliteFile.h"
 
 #include "DatabaseCheck.h"
+#include "SchemaLadder.h"
 
 #include "ErrorLog.h"
 #include "ProgramFolder.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 
@@ -126,6 +128,24 @@ Copied backUpHoldingLock(const BackupPlace &place, const QDateTime &now, Damaged
     return copied;
 }
 
+// An older backup brought up to this program's schema in a copy of its own at `path`, opened and
+// checked into `upgraded`: the backup itself is only ever read.
+QString upgradedCopy(SqliteFile &chosen, const QString &path, SqliteFile &upgraded)
+{
+    {
+        SqliteFile copy;
+        QString problem = copy.openNew(path);
+        if (problem.isEmpty())
+            problem = copyDatabase(chosen, copy);
+        if (!problem.isEmpty())
+            return QStringLiteral("the backup could not be copied to bring it up to date (%1)").arg(problem);
+    }
+    const LadderOutcome climbed = climbSchemaLadder(path);
+    if (!climbed.problem.isEmpty())
+        return QStringLiteral("the backup could not be brought up to this version of Creelix: %1").arg(climbed.problem);
+    return openCheckedReadOnly(upgraded, path, CheckDepth::EveryPage);
+}
+
 void letGoOldBackups(const QString &folder, const QDate &today)
 {
     const QList<StoredBackup> stored = storedBackups(folder);
@@ -175,6 +195,23 @@ RestoreOutcome restoreUnlogged(const BackupPlace &place, const QString &backupFi
     outcome.keptAs = before.outcome.file;
     outcome.keptDamaged = before.damagedLog;
 
+    // Named as an unfinished copy, so whatever a crash leaves of it goes with the next backup.
+    const QString staged = QDir(place.folder).filePath(QStringLiteral("fish-restoring.tfn") + unfinishedEnding);
+    const auto removeStaged = qScopeGuard([&] {
+        QFile::remove(staged);
+        QFile::remove(staged + QLatin1String("-journal"));
+    });
+    SqliteFile upgraded;
+    SqliteFile *restored = &chosen;
+    if (chosen.firstValue("PRAGMA user_version").toInt() < creelixSchemaVersion) {
+        problem = upgradedCopy(chosen, staged, upgraded);
+        if (!problem.isEmpty()) {
+            outcome.problem = problem;
+            return outcome;
+        }
+        restored = &upgraded;
+    }
+
     // The whole copy stays in memory until the commit: a cache that spilled would sync the journal
     // at every spill, which nearly doubled the time a large restore took here.
     SqliteFile log;
@@ -182,7 +219,7 @@ RestoreOutcome restoreUnlogged(const BackupPlace &place, const QString &backupFi
     if (problem.isEmpty() && !log.run("PRAGMA cache_spill=OFF"))
         problem = log.lastProblem();
     if (problem.isEmpty())
-        problem = copyDatabase(chosen, log);
+        problem = copyDatabase(*restored, log);
     if (!problem.isEmpty()) {
         outcome.problem = QStringLiteral("the backup could not be copied into the catch log (%1)").arg(problem);
         return outcome;

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "DatabaseCheck.h"
+#include "LogUpgrade.h"
 #include "PrivateFiles.h"
 #include "ProgramFolder.h"
 
@@ -79,5 +80,19 @@ bool CommandLine::checkDatabase() const
         sayError(path + QStringLiteral(": ") + problem);
         return false;
     }
+    return true;
+}
+
+bool CommandLine::upgradeDatabase() const
+{
+    const UpgradeOutcome outcome = upgradeLog(backupPlaceFor(database()), QDateTime::currentDateTime());
+    if (!outcome.problem.isEmpty()) {
+        sayError(
+            database() + QStringLiteral(" could not be brought up to this version of Creelix: ") + outcome.problem);
+        return false;
+    }
+    if (!outcome.backup.isEmpty())
+        sayError(QStringLiteral("%1 was brought up to this version of Creelix; as it was, it is kept in %2")
+                     .arg(database(), outcome.backup));
     return true;
 }

@@ -24,6 +24,9 @@ public:
     QString database() const;
     // False, having said why, when the database is not a sound catch database of this program.
     bool checkDatabase() const;
+    // Before a command writes to it: a database of an older version brought up to this one, after a
+    // backup of it; false, having said why, when it could not be.
+    bool upgradeDatabase() const;
 
 private:
     QString m_command;

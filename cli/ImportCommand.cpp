@@ -116,6 +116,8 @@ int runImportCommand(const QStringList &arguments)
     }
     const ImportPlan plan = planImport(table, settings, log);
     const bool store = !parser.isSet(dryRun) && !(parser.isSet(strict) && plan.rejected > 0);
+    if (store && !command.upgradeDatabase())
+        return exitFailed;
     if (store && !storeImport(fishbait, table, settings, plan, &problem)) {
         sayOut(importReport(plan, file, false).trimmed());
         sayError(QStringLiteral("Nothing was imported: ") + problem);

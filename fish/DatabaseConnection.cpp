@@ -24,6 +24,12 @@ int bindValues(sqlite3_stmt *statement, const QVariantList &values)
             const QByteArray utf8 = value.toString().toUtf8();
             rc = sqlite3_bind_text64(
                 statement, i + 1, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        } else if (value.typeId() == QMetaType::QByteArray) {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(
+                statement, i + 1, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        } else if (value.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(statement, i + 1, value.toDouble());
         } else {
             rc = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
         }
@@ -57,7 +63,10 @@ bool DatabaseConnection::open()
         return false;
     }
     if (!runPlain("PRAGMA journal_mode=DELETE") || !runPlain("PRAGMA synchronous=EXTRA")
-        || !runPlain("PRAGMA trusted_schema=OFF") || !runPlain("PRAGMA cell_size_check=ON")) {
+        || !runPlain("PRAGMA trusted_schema=OFF")
+        || !runPlain("PRAGMA cell_size_check=ON")
+        // A catch's photos go with it, in the statement that deletes it.
+        || !runPlain("PRAGMA foreign_keys=ON")) {
         const DatabaseError error = m_error;
         close();
         m_error = error;

@@ -1,6 +1,7 @@
 #include "Fishbait.h"
 
 #include "Clean.h"
+#include "CommittedWrites.h"
 #include "DatabaseConnection.h"
 #include "Recordset.h"
 #include "StoredDate.h"
@@ -38,18 +39,6 @@ const QString everyColumnInsert = QStringLiteral(
     "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
 
 const int subscriptOutOfRange = 9;
-
-std::function<void()> &afterCommittedWrite()
-{
-    static std::function<void()> listener;
-    return listener;
-}
-
-void announceCommittedWrite()
-{
-    if (afterCommittedWrite())
-        afterCommittedWrite()();
-}
 
 // Undoes what a failed operation left open and names the failure: the connection's own error when
 // it has one.
@@ -426,9 +415,4 @@ bool Fishbait::UpdateOwner(const QStringList &strText)
 QString Fishbait::Clean(const QString &strText) const
 {
     return ::Clean(strText);
-}
-
-void setAfterCommittedWrite(std::function<void()> listener)
-{
-    afterCommittedWrite() = std::move(listener);
 }

@@ -47,8 +47,8 @@ public:
     bool isNull(int row, int column) const;
     QVariant value(int row, int column) const;
     QString text(int row, int column) const;
-    // A cell as a file would write it: UTF-8 text as stored, a whole number in digits, a real with
-    // every digit it needs to read back the same; empty for a missing value.
+    // A cell as a file would write it: UTF-8 text (or a picture's bytes) as stored, a whole number in digits, a real
+    // with every digit it needs to read back the same; empty for a missing value.
     QByteArray utf8(int row, int column) const;
     qint64 integer(int row, int column) const;
     QDate date(int row, int column) const;

@@ -43,14 +43,23 @@ QString copyRows(SqliteFile &file, qint64 *catches)
 {
     const QString catchColumns = columnList(file, "tblMain");
     const QString ownerColumns = columnList(file, "tblOwner");
+    // A log of a version before photos has none to copy; photos of no copied catch are not copied.
+    const bool hasPhotos
+        = !file.firstValue("SELECT 1 FROM source.sqlite_schema WHERE type = 'table' AND name = 'tblPhotos'").isEmpty();
+    const QString photoColumns = columnList(file, "tblPhotos");
+    const QString photos = hasPhotos ? QStringLiteral("INSERT INTO main.tblPhotos (%1) SELECT %1 FROM source.tblPhotos "
+                                                      "WHERE MainID IN (SELECT ID FROM main.tblMain) ORDER BY PhotoID;")
+                                           .arg(photoColumns)
+                                     : QString();
     const QString statements = QStringLiteral(
         "BEGIN IMMEDIATE;"
         "INSERT INTO main.tblMain (%1) SELECT %1 FROM source.tblMain ORDER BY ID;"
         "INSERT INTO main.tblOwner (%2) SELECT %2 FROM source.tblOwner;"
-        // Record numbers are never used twice, even those of catches deleted before the copy.
+        "%3"
+        // Record numbers are never used twice, even those of rows deleted before the copy.
         "UPDATE main.sqlite_sequence SET seq = max(seq, coalesce((SELECT seq FROM source.sqlite_sequence "
-        "WHERE name = 'tblMain'), 0)) WHERE name = 'tblMain';")
-                                   .arg(catchColumns, ownerColumns);
+        "AS old WHERE old.name = main.sqlite_sequence.name), 0));")
+                                   .arg(catchColumns, ownerColumns, photos);
     if (!file.run(statements.toUtf8().constData())) {
         const QString problem = file.lastProblem();
         file.run("ROLLBACK");

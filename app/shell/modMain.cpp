@@ -3,8 +3,9 @@
 #include "Pointer.h"
 #include "RuntimeError.h"
 #include "ShellHooks.h"
-#include "frmMain.h"
+#include "LogUpgrade.h"
 #include "UnsoundLog.h"
+#include "frmMain.h"
 #include "frmSplash.h"
 #include "modGlobal.h"
 
@@ -167,6 +168,16 @@ bool Main()
                 ScreenPointer::normal();
                 if (!offerBackupForUnsoundLog(database, problem))
                     ShutDown();
+            }
+            // A log of an older version is brought up to this one before anything reads it.
+            const UpgradeOutcome upgrade = upgradeLog(logBackupPlace(), QDateTime::currentDateTime());
+            if (!upgrade.problem.isEmpty()) {
+                ScreenPointer::normal();
+                showCritical(QStringLiteral("The catch database\r\n%1\r\ncould not be brought up to this "
+                                            "version of Creelix: %2.\r\n\r\nCreelix will now close.")
+                                 .arg(QDir::toNativeSeparators(database), upgrade.problem),
+                    AppInfo::title);
+                ShutDown();
             }
             keepLogPrivate(dataFolder());
         },

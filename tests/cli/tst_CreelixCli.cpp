@@ -75,6 +75,8 @@ private slots:
     void importOfAnEndlessDeviceIsRefusedAtItsCap();
     void theErrorLogOfAnotherLogNeverLandsBesideALoneFile();
     void cleanCopiesTheCatchesOfARefusedLogIntoASoundOne();
+    void cleanCarriesThePhotosOfTheCatchesItCopies();
+    void anOlderLogIsReadAsItIsAndUpgradedOnlyToBeWritten();
     void aLogTheUserMayNotReadIsSaidSo();
 };
 
@@ -355,6 +357,72 @@ void tst_CreelixCli::cleanCopiesTheCatchesOfARefusedLogIntoASoundOne()
     const Run again = creelixCli(folder, { QStringLiteral("clean"), copy });
     QCOMPARE(again.status, 2);
     QVERIFY(again.err.contains(QLatin1String("is there already")));
+}
+
+void tst_CreelixCli::cleanCarriesThePhotosOfTheCatchesItCopies()
+{
+    TestProgramFolder folder;
+    // The photo of catch 9 belongs to no catch: only a file written past the library could hold it.
+    folder.exec(QStringLiteral("INSERT INTO tblMain (ID, CatchID) VALUES (1, 'C-1'), (2, 'C-2');"
+                               "INSERT INTO tblPhotos (MainID, SortOrder, FileName, PixelWidth, PixelHeight, "
+                               "Thumbnail, Picture, TakenAt, Latitude) VALUES "
+                               "(2, 0, 'b.jpg', 4, 3, x'01', x'0002', '2024-06-15 07:00:00', 41.5),"
+                               "(1, 1, 'a.jpg', 4, 3, x'03', x'04', NULL, NULL),"
+                               "(9, 0, 'lost.jpg', 4, 3, x'05', x'06', NULL, NULL);"
+                               "CREATE INDEX bySpecies ON tblMain (Species);"));
+    const QString copy = folder.path() + QLatin1String("/sound.tfn");
+
+    const Run run = creelixCli(folder, { QStringLiteral("clean"), copy });
+
+    QCOMPARE(run.status, 0);
+    QCOMPARE(databaseFileProblem(copy), QString());
+    const QString photos = QStringLiteral(
+        "SELECT group_concat(PhotoID || MainID || SortOrder || FileName || hex(Thumbnail) || hex(Picture) || "
+        "ifnull(TakenAt, '-') || ifnull(Latitude, '-'), ' ') FROM tblPhotos WHERE MainID <> 9");
+    QCOMPARE(TestProgramFolder::scalarOn(copy, photos), folder.scalar(photos));
+    QCOMPARE(TestProgramFolder::scalarOn(copy, QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("2"));
+}
+
+void tst_CreelixCli::anOlderLogIsReadAsItIsAndUpgradedOnlyToBeWritten()
+{
+    // GIVEN a log of version 1
+    TestProgramFolder folder;
+    QFile::remove(folder.databasePath());
+    TestProgramFolder::makeCatchLogOfVersion(folder.databasePath(), 1);
+    folder.exec(QStringLiteral("INSERT INTO tblMain (CatchID, Species, CaughtDate) VALUES ('C-1', 'Perch', "
+                               "'2024-06-14')"));
+    const QByteArray before = contents(folder.databasePath());
+    const QString csv = folder.path() + QStringLiteral("/catches.csv");
+    writeFile(csv, "Date,Fish\n2024-06-15,Walleye\n");
+
+    // WHEN commands that only read run on it, THEN it stays a version 1 log, byte for byte
+    const QList<QStringList> readers { { QStringLiteral("export"), folder.path() + QStringLiteral("/out.csv") },
+        { QStringLiteral("backup") }, { QStringLiteral("import"), csv, QStringLiteral("--dry-run") },
+        { QStringLiteral("clean"), folder.path() + QStringLiteral("/sound.tfn") } };
+    for (const QStringList &reader : readers) {
+        const Run run = creelixCli(folder, reader);
+        QVERIFY2(run.status == 0, qPrintable(reader.first() + QLatin1String(": ") + run.err));
+        QCOMPARE(contents(folder.databasePath()), before);
+    }
+    // The sound copy is a log of this version.
+    QCOMPARE(databaseFileProblem(folder.path() + QStringLiteral("/sound.tfn")), QString());
+    QCOMPARE(TestProgramFolder::scalarOn(
+                 folder.path() + QStringLiteral("/sound.tfn"), QStringLiteral("PRAGMA user_version")),
+        QString::number(creelixSchemaVersion));
+
+    // WHEN an import writes to it, THEN it is backed up as it was and brought up to this version first
+    const Run import = creelixCli(folder, { QStringLiteral("import"), csv });
+    QCOMPARE(import.status, 0);
+    const QRegularExpressionMatch kept
+        = QRegularExpression(QStringLiteral("as it was, it is kept in (\\S+)\\n")).match(import.err);
+    QVERIFY2(kept.hasMatch(), qPrintable(import.err));
+    QVERIFY(kept.captured(1).startsWith(folder.path() + QStringLiteral("/bait/backups/fish-")));
+    QCOMPARE(TestProgramFolder::scalarOn(kept.captured(1), QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+    QCOMPARE(TestProgramFolder::scalarOn(kept.captured(1), QStringLiteral("SELECT group_concat(CatchID) FROM tblMain")),
+        QStringLiteral("C-1"));
+    QCOMPARE(folder.scalar(QStringLiteral("PRAGMA user_version")), QString::number(creelixSchemaVersion));
+    QCOMPARE(databaseFileProblem(folder.databasePath()), QString());
+    QCOMPARE(stored(folder), QStringLiteral("2024-06-14 Perch, 2024-06-15 Walleye"));
 }
 
 void tst_CreelixCli::aLogTheUserMayNotReadIsSaidSo()

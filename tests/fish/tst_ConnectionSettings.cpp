@@ -29,6 +29,7 @@ void tst_ConnectionSettings::libraryConnectionHoldsItsSafetySettings_data()
     QTest::newRow("a locked file waits 2 s, no more") << QStringLiteral("busy_timeout") << QStringLiteral("2000");
     QTest::newRow("schema not trusted") << QStringLiteral("trusted_schema") << QStringLiteral("0");
     QTest::newRow("cell sizes checked") << QStringLiteral("cell_size_check") << QStringLiteral("1");
+    QTest::newRow("foreign keys: a catch's photos go with it") << QStringLiteral("foreign_keys") << QStringLiteral("1");
 }
 
 void tst_ConnectionSettings::libraryConnectionHoldsItsSafetySettings()

@@ -1,6 +1,7 @@
 #include "DatabaseCheck.h"
 
 #include "HostileLogs.h"
+#include "KnownSchemas.h"
 #include "SqliteFile.h"
 #include "TestProgramFolder.h"
 
@@ -55,7 +56,12 @@ void tst_DatabaseCheck::refusesWhatIsNotASoundCatchDatabase_data()
     QTest::newRow("another program's database")
         << QStringLiteral("foreign") << QStringLiteral("it is not a Creelix catch database");
     QTest::newRow("newer schema") << QStringLiteral("newer")
-                                  << QStringLiteral("it was made by a newer version of Creelix (schema version 2)");
+                                  << QStringLiteral("it was made by a newer version of Creelix (schema version 3)");
+    QTest::newRow("sound log of version 1") << QStringLiteral("version 1") << QString();
+    QTest::newRow("version 1 that holds photos")
+        << QStringLiteral("version 1 with photos") << QStringLiteral("it holds a table (tblPhotos) that a catch log");
+    QTest::newRow("version 2 without photos")
+        << QStringLiteral("version 2 without photos") << QStringLiteral("it has no table tblPhotos");
 }
 
 void tst_DatabaseCheck::refusesWhatIsNotASoundCatchDatabase()
@@ -82,7 +88,18 @@ void tst_DatabaseCheck::refusesWhatIsNotASoundCatchDatabase()
         overwrite(path, {});
         folder.exec(QStringLiteral("CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('hello')"));
     } else if (damage == QLatin1String("newer")) {
-        folder.exec(QStringLiteral("PRAGMA user_version = 2"));
+        folder.exec(QStringLiteral("PRAGMA user_version = 3"));
+    } else if (damage == QLatin1String("version 1") || damage == QLatin1String("version 1 with photos")) {
+        QFile::remove(path);
+        TestProgramFolder::makeCatchLogOfVersion(path, 1);
+        folder.exec(QStringLiteral("INSERT INTO tblMain (CatchID) VALUES ('C-1')"));
+        if (damage == QLatin1String("version 1 with photos"))
+            folder.exec(QLatin1String("CREATE TABLE tblPhotos")
+                + QString::fromUtf8(knownSchemaSql(2))
+                      .section(QLatin1String("CREATE TABLE tblPhotos"), 1)
+                      .section(QLatin1String("CREATE INDEX"), 0, 0));
+    } else if (damage == QLatin1String("version 2 without photos")) {
+        folder.exec(QStringLiteral("DROP TABLE tblPhotos"));
     }
     const QByteArray checksum = QCryptographicHash::hash(contents(path), QCryptographicHash::Sha256);
 
@@ -127,7 +144,9 @@ void tst_DatabaseCheck::acceptsTheShippedSchemaLaidOutOtherwiseAndAFileLeftInWal
     schema.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
     schema = schema.simplified().replace(QLatin1String(", "), QLatin1String(" ,\n  ")).toUpper();
     schema.replace(QLatin1String("TBLMAIN"), QLatin1String("tblMain"))
-        .replace(QLatin1String("TBLOWNER"), QLatin1String("tblOwner"));
+        .replace(QLatin1String("TBLOWNER"), QLatin1String("tblOwner"))
+        .replace(QLatin1String("TBLPHOTOS"), QLatin1String("tblPhotos"))
+        .replace(QLatin1String("IDXPHOTOSOFCATCH"), QLatin1String("idxPhotosOfCatch"));
     overwrite(path, {});
     TestProgramFolder::execOn(path, schema);
     QCOMPARE(databaseFileProblem(path), QString());

@@ -113,8 +113,10 @@ fi
 seen=$(sqlite3 -readonly "$database" 'PRAGMA application_id; PRAGMA user_version; PRAGMA integrity_check;
     SELECT COUNT(*) FROM tblMain; SELECT COUNT(*) FROM tblOwner;' 2>&1 | tr '\n' ' ' || true)
 echo "database: $seen"
-[ "$seen" = "1129466968 1 ok 0 0 " ] ||
-    fault "expected a sound, empty catch database (1129466968 1 ok 0 0), saw: $seen"
+# The newest schema version, as the package ships it.
+version=$(sed -n 's/^PRAGMA user_version = \([0-9]*\);$/\1/p' "$root/usr/lib/creelix/schema/fish.sql")
+[ "$seen" = "1129466968 $version ok 0 0 " ] ||
+    fault "expected a sound, empty catch database (1129466968 $version ok 0 0), saw: $seen"
 stop_program
 [ ! -e "$data/error.log" ] || fault "expected no error.log after a clean first start, saw: $(cat "$data/error.log")"
 snapshot > "$work/root-after"

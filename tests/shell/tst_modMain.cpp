@@ -44,6 +44,8 @@ private slots:
     void foreignFileIsRefusedAndLeftAlone();
     void aRefusedLogIsOfferedTheNewestSoundBackup_data();
     void aRefusedLogIsOfferedTheNewestSoundBackup();
+    void anOlderLogIsBackedUpAndBroughtUpToThisVersionAtStart();
+    void anOlderLogThatCannotBeBroughtUpSaysWhyAndEnds();
     void startUpTrapLogsAndShowsOtherErrors();
     void startUpTrapResumesSilentlyOn53And75_data();
     void startUpTrapResumesSilentlyOn53And75();
@@ -372,6 +374,72 @@ void tst_modMain::aRefusedLogIsOfferedTheNewestSoundBackup()
                                 "Creelix will now close.\n"));
         QCOMPARE(bytesOf(folder.databasePath()), refused);
     }
+}
+
+namespace {
+
+QByteArray bytesOfFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void makeVersion1Log(const TestProgramFolder &folder)
+{
+    QFile::remove(folder.databasePath());
+    TestProgramFolder::makeCatchLogOfVersion(folder.databasePath(), 1);
+    folder.exec(QStringLiteral("INSERT INTO tblMain (CatchID, Species) VALUES ('C-1', 'Perch');"
+                               "INSERT INTO tblOwner (FullName) VALUES ('Ann Lee')"));
+}
+
+} // namespace
+
+void tst_modMain::anOlderLogIsBackedUpAndBroughtUpToThisVersionAtStart()
+{
+    TestProgramFolder folder;
+    makeVersion1Log(folder);
+    ScriptedMessageBoxes boxes;
+
+    QVERIFY(Main());
+
+    QVERIFY(boxes.shown.isEmpty());
+    QCOMPARE(strFullName, QStringLiteral("Ann Lee"));
+    QCOMPARE(folder.scalar(QStringLiteral("PRAGMA user_version")), QString::number(creelixSchemaVersion));
+    QCOMPARE(databaseFileProblem(folder.databasePath()), QString());
+    const QString backups = folder.path() + QLatin1String("/bait/backups");
+    const QStringList made = QDir(backups).entryList({ QStringLiteral("fish-*.tfn") }, QDir::Files);
+    QCOMPARE(made.size(), 1);
+    const QString backup = backups + QLatin1Char('/') + made.first();
+    QCOMPARE(TestProgramFolder::scalarOn(backup, QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+    QCOMPARE(TestProgramFolder::scalarOn(backup, QStringLiteral("SELECT CatchID || Species FROM tblMain")),
+        QStringLiteral("C-1Perch"));
+}
+
+void tst_modMain::anOlderLogThatCannotBeBroughtUpSaysWhyAndEnds()
+{
+    // A file where the backups folder belongs: no backup, so no upgrade.
+    TestProgramFolder folder;
+    makeVersion1Log(folder);
+    QFile blocker(folder.path() + QLatin1String("/bait/backups"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray before = bytesOfFile(folder.databasePath());
+    const QString boxes = folder.path() + QLatin1String("/boxes");
+
+    const int status = runInChild([&] {
+        BoxesToFile record(boxes);
+        Main();
+    });
+
+    QCOMPARE(status, 0);
+    const QString said = readAll(boxes);
+    QVERIFY2(said.startsWith(QStringLiteral("[Creelix|critical|ok|default ok] The catch database\r\n%1\r\ncould "
+                                            "not be brought up to this version of Creelix: it could not be backed "
+                                            "up first, so it was left as it is: ")
+                                 .arg(folder.databasePath())),
+        qPrintable(said));
+    QVERIFY2(said.endsWith(QLatin1String(".\r\n\r\nCreelix will now close.\n")), qPrintable(said));
+    QCOMPARE(bytesOfFile(folder.databasePath()), before);
 }
 
 void tst_modMain::startUpTrapLogsAndShowsOtherErrors()

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include "KnownSchemas.h"
 #include "SqliteOpen.h"
 
 #include <sqlite3.h>
@@ -46,6 +47,15 @@ void run(const QString &databasePath, const QString &sql, QString *firstValue)
     sqlite3_close(db);
 }
 
+void makeLog(const QString &path, const QByteArray &schema)
+{
+    sqlite3 *db = nullptr;
+    openSqlite(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
+    if (sqlite3_exec(db, schema.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("cannot make the test database: %s", sqlite3_errmsg(db));
+    sqlite3_close(db);
+}
+
 } // namespace
 
 TestProgramFolder::TestProgramFolder()
@@ -64,11 +74,15 @@ void TestProgramFolder::makeCatchLog(const QString &path)
     QFile schema(schemaPath());
     if (!schema.open(QIODevice::ReadOnly))
         qFatal("cannot read the schema");
-    sqlite3 *db = nullptr;
-    openSqlite(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
-    if (sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        qFatal("cannot make the test database: %s", sqlite3_errmsg(db));
-    sqlite3_close(db);
+    makeLog(path, schema.readAll());
+}
+
+void TestProgramFolder::makeCatchLogOfVersion(const QString &path, int version)
+{
+    const QByteArray schema = knownSchemaSql(version);
+    if (schema.isEmpty())
+        qFatal("no schema of version %d", version);
+    makeLog(path, schema);
 }
 
 void TestProgramFolder::execOn(const QString &path, const QString &sql)

@@ -25,6 +25,8 @@ public:
     static QString schemaPath();
     // A new catch log at `path`, and SQL run straight on any log, for files beside the folder's.
     static void makeCatchLog(const QString &path);
+    // A new catch log of an older schema version, from the schema text the library keeps for it.
+    static void makeCatchLogOfVersion(const QString &path, int version);
     static void execOn(const QString &path, const QString &sql);
     static QString scalarOn(const QString &path, const QString &sql);
 

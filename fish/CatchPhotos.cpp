@@ -1,0 +1,172 @@
+#include "CatchPhotos.h"
+
+#include "CommittedWrites.h"
+#include "DatabaseConnection.h"
+#include "Recordset.h"
+#include "StoredDate.h"
+
+#include "ErrorLog.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString photoFacts = QStringLiteral("SELECT PhotoID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
+                                          "PixelWidth, PixelHeight FROM tblPhotos WHERE MainID = ? "
+                                          "ORDER BY SortOrder, PhotoID;");
+
+const QString photoInsert
+    = QStringLiteral("INSERT INTO tblPhotos (MainID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
+                     "PixelWidth, PixelHeight, Thumbnail, Picture) VALUES (?,?,?,?,?,?,?,?,?,?);");
+
+QVariant optionalNumber(const std::optional<double> &number)
+{
+    return number ? QVariant(*number) : QVariant();
+}
+
+QVariant storedMoment(const QDateTime &moment)
+{
+    return moment.isValid() ? QVariant(storedMomentText(moment)) : QVariant();
+}
+
+std::optional<double> readNumber(const Recordset &rows, int row, int column)
+{
+    return rows.isNull(row, column) ? std::nullopt : std::optional<double>(rows.value(row, column).toDouble());
+}
+
+} // namespace
+
+CatchPhotos::CatchPhotos(std::shared_ptr<DatabaseConnection> connection)
+    : m_connection(std::move(connection))
+{
+}
+
+std::unique_ptr<Recordset> CatchPhotos::read(const QString &sql, const QVariantList &values)
+{
+    if (!m_connection || !m_connection->open())
+        return nullptr;
+    DatabaseConnection &connection = *m_connection;
+    std::unique_ptr<Recordset> rows;
+    if (connection.beginTransaction())
+        rows = connection.query(sql, values);
+    if (connection.inTransaction())
+        connection.commitTransaction();
+    connection.close();
+    connection.clearErrors();
+    return rows;
+}
+
+bool CatchPhotos::write(const QString &label, const std::function<bool(DatabaseConnection &)> &work, QString *problem)
+{
+    *problem = QStringLiteral("the catch log cannot be opened");
+    if (m_connection) {
+        DatabaseConnection &connection = *m_connection;
+        if (connection.open() && connection.beginWriteTransaction() && work(connection)
+            && connection.commitTransaction()) {
+            connection.close();
+            problem->clear();
+            announceCommittedWrite();
+            return true;
+        }
+        const DatabaseError error = connection.lastError();
+        if (!error.description.isEmpty())
+            *problem = error.description;
+        if (connection.inTransaction())
+            connection.rollbackTransaction();
+        connection.close();
+        connection.clearErrors();
+    }
+    AppendErrorLog({ ErrorLogEntry::Method, label, 0, *problem });
+    return false;
+}
+
+bool CatchPhotos::add(qint64 catchRecord, const QList<NewPhoto> &photos, QString *problem)
+{
+    return write(
+        QStringLiteral("Add Photos"),
+        [&](DatabaseConnection &connection) {
+            const std::unique_ptr<Recordset> last = connection.query(
+                QStringLiteral("SELECT COALESCE(MAX(SortOrder) + 1, 0) FROM tblPhotos WHERE MainID = ?;"),
+                { catchRecord });
+            if (last == nullptr)
+                return false;
+            const qint64 first = last->integer(0, 0);
+            return connection.executeEach(photoInsert, photos.size(), [&](qsizetype at) {
+                const NewPhoto &photo = photos.at(at);
+                return QVariantList { catchRecord, first + at, storedMoment(photo.facts.taken),
+                    optionalNumber(photo.facts.latitude), optionalNumber(photo.facts.longitude), photo.facts.fileName,
+                    photo.facts.pixelWidth, photo.facts.pixelHeight, photo.thumbnail, photo.picture };
+            });
+        },
+        problem);
+}
+
+std::optional<QList<PhotoFacts>> CatchPhotos::list(qint64 catchRecord)
+{
+    const std::unique_ptr<Recordset> rows = read(photoFacts, { catchRecord });
+    if (rows == nullptr)
+        return std::nullopt;
+    QList<PhotoFacts> photos;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        photos.append({ rows->integer(row, 0), int(rows->integer(row, 1)), rows->dateTime(row, 2),
+            readNumber(*rows, row, 3), readNumber(*rows, row, 4), rows->text(row, 5), int(rows->integer(row, 6)),
+            int(rows->integer(row, 7)) });
+    }
+    return photos;
+}
+
+std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnails(qint64 catchRecord)
+{
+    const std::unique_ptr<Recordset> rows
+        = read(QStringLiteral("SELECT PhotoID, Thumbnail FROM tblPhotos WHERE MainID = ? ORDER BY SortOrder, PhotoID;"),
+            { catchRecord });
+    if (rows == nullptr)
+        return std::nullopt;
+    QList<PhotoThumbnail> thumbnails;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        thumbnails.append({ rows->integer(row, 0), rows->utf8(row, 1) });
+    return thumbnails;
+}
+
+QByteArray CatchPhotos::picture(qint64 photoId)
+{
+    const std::unique_ptr<Recordset> rows
+        = read(QStringLiteral("SELECT Picture FROM tblPhotos WHERE PhotoID = ?;"), { photoId });
+    return rows != nullptr && rows->rowCount() == 1 ? rows->utf8(0, 0) : QByteArray();
+}
+
+bool CatchPhotos::remove(qint64 photoId, QString *problem)
+{
+    return write(
+        QStringLiteral("Remove Photo"),
+        [&](DatabaseConnection &connection) {
+            return connection.execute(QStringLiteral("DELETE FROM tblPhotos WHERE PhotoID = ?;"), { photoId });
+        },
+        problem);
+}
+
+bool CatchPhotos::reorder(qint64 catchRecord, const QList<qint64> &photoIds, QString *problem)
+{
+    return write(
+        QStringLiteral("Reorder Photos"),
+        [&](DatabaseConnection &connection) {
+            const std::unique_ptr<Recordset> held = connection.query(
+                QStringLiteral("SELECT PhotoID FROM tblPhotos WHERE MainID = ? ORDER BY PhotoID;"), { catchRecord });
+            if (held == nullptr)
+                return false;
+            QList<qint64> given = photoIds;
+            std::sort(given.begin(), given.end());
+            QList<qint64> stored;
+            for (int row = 0; row < held->rowCount(); ++row)
+                stored.append(held->integer(row, 0));
+            if (given != stored) {
+                *problem = QStringLiteral("the photos given are not the catch's photos as stored");
+                return false;
+            }
+            return connection.executeEach(QStringLiteral("UPDATE tblPhotos SET SortOrder = ? WHERE PhotoID = ?;"),
+                photoIds.size(), [&](qsizetype at) {
+                    return QVariantList { at, photoIds.at(at) };
+                });
+        },
+        problem);
+}

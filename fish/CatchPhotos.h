@@ -1,0 +1,68 @@
+#pragma once
+
+#include "FishExport.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DatabaseConnection;
+class Recordset;
+
+// One photo of a catch as a list shows it: everything but its pictures.
+struct PhotoFacts {
+    qint64 photoId = 0; // given by the log when stored
+    int sortOrder = 0; // its place among the catch's photos, from 0
+    QDateTime taken; // as the camera wrote it, read as UTC so no time zone moves it; invalid when unknown
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    QString fileName; // the original file's name, without its folder
+    int pixelWidth = 0; // of the original
+    int pixelHeight = 0;
+};
+
+// A photo to attach: its facts (the ID and place are the log's to give) and its two JPEG pictures.
+struct NewPhoto {
+    PhotoFacts facts;
+    QByteArray thumbnail;
+    QByteArray picture; // at most 2048 px on its long side
+};
+
+struct PhotoThumbnail {
+    qint64 photoId = 0;
+    QByteArray jpeg;
+};
+
+// The photos of the catches in the log, each catch named by its record number (its ID in tblMain).
+// Each operation opens the connection, works in one transaction and closes it; a write that fails
+// stores nothing, logs the failure and says why.
+class FISH_EXPORT CatchPhotos
+{
+public:
+    explicit CatchPhotos(std::shared_ptr<DatabaseConnection> connection);
+
+    // After the catch's photos, in the order given, every one or none; a catch that is not stored
+    // takes none.
+    bool add(qint64 catchRecord, const QList<NewPhoto> &photos, QString *problem);
+    // The catch's photos in their order, without reading a picture; none when they cannot be read.
+    std::optional<QList<PhotoFacts>> list(qint64 catchRecord);
+    // The thumbnails of the catch's photos in their order.
+    std::optional<QList<PhotoThumbnail>> thumbnails(qint64 catchRecord);
+    // One photo's picture; empty when it is not there or cannot be read.
+    QByteArray picture(qint64 photoId);
+    bool remove(qint64 photoId, QString *problem);
+    // `photoIds` are the catch's photos, every one of them once, in their new order.
+    bool reorder(qint64 catchRecord, const QList<qint64> &photoIds, QString *problem);
+
+private:
+    std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values);
+    bool write(const QString &label, const std::function<bool(DatabaseConnection &)> &work, QString *problem);
+
+    std::shared_ptr<DatabaseConnection> m_connection;
+};

@@ -1,0 +1,142 @@
+#include "DatabaseCheck.h"
+#include "SchemaLadder.h"
+
+#include "LogContents.h"
+#include "RefusedCommits.h"
+#include "TestProgramFolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_SchemaLadder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aVersion1LogClimbsWithEveryValueUnchanged();
+    void aStepThatCannotCommitLeavesTheLogAsItWas();
+    void aLogOfThisVersionIsLeftAlone();
+    void aLogNoLadderReachesIsRefusedUntouched_data();
+    void aLogNoLadderReachesIsRefusedUntouched();
+};
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A version 1 log with what a lifetime of use leaves: every kind of value, empty and missing ones,
+// texts no keyboard types, a deleted catch whose record number must never come back, a profile.
+void makeLivedInVersion1Log(const QString &path)
+{
+    TestProgramFolder::makeCatchLogOfVersion(path, 1);
+    TestProgramFolder::execOn(path,
+        QStringLiteral(
+            "INSERT INTO tblMain VALUES (NULL, 'C-1', 'Freshwater', 'Dan''s Landing', 'Single Fish', 'Walleye', "
+            "7, 15, '2007-06-02', 'Dawn', 'Ugly Stik', 'Penn', 'Minnow', 'Lund', 'Cloudy', 'NW', -12, 34, 2, 1, "
+            "'line one' || char(13) || char(10) || 'line two');"
+            "INSERT INTO tblMain VALUES (NULL, 'C-2', '', NULL, 'Multiple Fish', 'Zander', -32768, 32767, "
+            "'2024-02-29 05:07:09', NULL, '', ' ', 'Écrevisse 🦞', 'a' || char(0) || 'b', NULL, NULL, NULL, NULL, "
+            "NULL, 12, '');"
+            "INSERT INTO tblMain (CatchID) VALUES ('C-3');"
+            "INSERT INTO tblMain (CatchID, Notes) VALUES ('C-4', 'deleted before the upgrade');"
+            "DELETE FROM tblMain WHERE CatchID = 'C-4';"
+            "INSERT INTO tblOwner VALUES ('Lee - 431', 'Lee', 'Ann', '1 Main St', 'Dover', 'DE', '19901', "
+            "'ann@example.org', 'Ann Lee', '2020-01-02 03:04:05', NULL);"));
+}
+
+QStringList everyCell(const QString &path)
+{
+    return tableCells(path, QStringLiteral("tblMain")) + tableCells(path, QStringLiteral("tblOwner"))
+        + tableCells(path, QStringLiteral("sqlite_sequence"));
+}
+
+} // namespace
+
+void tst_SchemaLadder::aVersion1LogClimbsWithEveryValueUnchanged()
+{
+    // GIVEN a lived-in log of version 1, sound as a version 1 log
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fish.tfn"));
+    makeLivedInVersion1Log(path);
+    QCOMPARE(databaseFileProblem(path), QString());
+    const QStringList before = everyCell(path);
+    QCOMPARE(before.size(), 3 + 1 + 1);
+
+    // WHEN it climbs the ladder
+    const LadderOutcome outcome = climbSchemaLadder(path);
+
+    // THEN it is a sound log of this version with every cell as it was, and a place for photos
+    QCOMPARE(outcome.problem, QString());
+    QCOMPARE(outcome.from, 1);
+    QCOMPARE(outcome.reached, creelixSchemaVersion);
+    QCOMPARE(schemaVersionOf(path), creelixSchemaVersion);
+    QCOMPARE(databaseFileProblem(path), QString());
+    QCOMPARE(everyCell(path), before);
+    QCOMPARE(TestProgramFolder::scalarOn(path, QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("0"));
+}
+
+void tst_SchemaLadder::aStepThatCannotCommitLeavesTheLogAsItWas()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fish.tfn"));
+    makeLivedInVersion1Log(path);
+    const QByteArray before = bytesOf(path);
+
+    LadderOutcome outcome;
+    {
+        RefusedCommits refused;
+        outcome = climbSchemaLadder(path);
+    }
+
+    QVERIFY2(outcome.problem.startsWith(QLatin1String("the step from schema version 1 to 2 failed (")),
+        qPrintable(outcome.problem));
+    QCOMPARE(outcome.reached, 1);
+    QCOMPARE(bytesOf(path), before);
+    QCOMPARE(databaseFileProblem(path), QString());
+    QVERIFY(!QFile::exists(path + QLatin1String("-journal")));
+}
+
+void tst_SchemaLadder::aLogOfThisVersionIsLeftAlone()
+{
+    TestProgramFolder folder;
+    folder.exec(QStringLiteral("INSERT INTO tblMain (CatchID) VALUES ('C-1')"));
+    const QByteArray before = bytesOf(folder.databasePath());
+
+    const LadderOutcome outcome = climbSchemaLadder(folder.databasePath());
+
+    QCOMPARE(outcome.problem, QString());
+    QCOMPARE(outcome.from, creelixSchemaVersion);
+    QCOMPARE(bytesOf(folder.databasePath()), before);
+}
+
+void tst_SchemaLadder::aLogNoLadderReachesIsRefusedUntouched_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("newer than this program") << creelixSchemaVersion + 1;
+    QTest::newRow("no version at all") << 0;
+}
+
+void tst_SchemaLadder::aLogNoLadderReachesIsRefusedUntouched()
+{
+    QFETCH(int, version);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fish.tfn"));
+    TestProgramFolder::makeCatchLogOfVersion(path, 1);
+    TestProgramFolder::execOn(path, QStringLiteral("PRAGMA user_version = %1").arg(version));
+    const QByteArray before = bytesOf(path);
+
+    const LadderOutcome outcome = climbSchemaLadder(path);
+
+    QCOMPARE(outcome.problem,
+        QStringLiteral("its schema version %1 is not one this program can bring up to date").arg(version));
+    QCOMPARE(outcome.reached, version);
+    QCOMPARE(bytesOf(path), before);
+}
+
+QTEST_MAIN(tst_SchemaLadder)
+#include "tst_SchemaLadder.moc"
