@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "SqliteOpen.h"
+#include "SqliteStatement.h"
 
 #include <sqlite3.h>
 
@@ -115,14 +116,10 @@ private:
 
 bool fillCatches(sqlite3 *db, int catches)
 {
-    sqlite3_stmt *insert = nullptr;
-    if (sqlite3_prepare_v2(db,
-            "INSERT INTO tblMain (CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,"
-            "CaughtDate,TimeOfDay,Rod,Reel,Bait,Boat,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes) "
-            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-            -1, &insert, nullptr)
-        != SQLITE_OK)
-        return false;
+    SqliteStatement insert(db,
+        "INSERT INTO tblMain (CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,"
+        "CaughtDate,TimeOfDay,Rod,Reel,Bait,Boat,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     CatchGenerator make;
     const QStringList &species = CatchVocabularies::species();
     const QStringList &weather = CatchVocabularies::weather();
@@ -149,18 +146,17 @@ bool fillCatches(sqlite3 *db, int catches)
         };
         static constexpr int textColumns[] = { 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 20 };
         for (std::size_t t = 0; t < std::size(textColumns); ++t)
-            sqlite3_bind_text(insert, textColumns[t], texts[t].constData(), int(texts[t].size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 6, make.number(0, 40));
-        sqlite3_bind_int(insert, 7, make.number(0, 15));
-        sqlite3_bind_int(insert, 16, make.number(20, 100));
-        sqlite3_bind_int(insert, 17, make.number(40, 90));
-        sqlite3_bind_int(insert, 18, make.number(1, 120));
-        sqlite3_bind_int(insert, 19, single ? 1 : make.number(2, 30));
-        done = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
+            insert.bind(textColumns[t], QString::fromUtf8(texts[t]));
+        insert.bind(6, make.number(0, 40));
+        insert.bind(7, make.number(0, 15));
+        insert.bind(16, make.number(20, 100));
+        insert.bind(17, make.number(40, 90));
+        insert.bind(18, make.number(1, 120));
+        insert.bind(19, single ? 1 : make.number(2, 30));
+        done = insert.step() == SQLITE_DONE && insert.reset() == SQLITE_OK;
     }
     if (!done)
         std::fprintf(stderr, "insert failed: %s\n", sqlite3_errmsg(db));
-    sqlite3_finalize(insert);
     return done;
 }
 

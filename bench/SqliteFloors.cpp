@@ -3,6 +3,7 @@
 #include "Figures.h"
 
 #include "DatabaseConnection.h"
+#include "SqliteStatement.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -28,13 +29,12 @@ void (*const catchConnectionEntry)() = reinterpret_cast<void (*)()>(catchConnect
 // Reads each cell as the row set does (numbers as numbers, texts as UTF-8) without keeping any.
 bool stepRows(sqlite3 *db, long long &rows)
 {
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, readEveryCatch, -1, &statement, nullptr) != SQLITE_OK)
-        return false;
+    SqliteStatement every(db, readEveryCatch);
+    sqlite3_stmt *statement = every.handle();
     const int columns = sqlite3_column_count(statement);
     int rc = SQLITE_ROW;
     rows = 0;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc = every.step()) == SQLITE_ROW) {
         ++rows;
         for (int column = 0; column < columns; ++column) {
             switch (sqlite3_column_type(statement, column)) {
@@ -52,7 +52,6 @@ bool stepRows(sqlite3 *db, long long &rows)
             }
         }
     }
-    sqlite3_finalize(statement);
     return rc == SQLITE_DONE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "KnownSchemas.h"
 #include "SqliteFile.h"
+#include "SqliteStatement.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -18,31 +19,19 @@ namespace {
 // One integer from a pragma, or the SQLite error text when it cannot be read.
 bool pragmaNumber(sqlite3 *db, const char *sql, int *value, QString *error)
 {
-    sqlite3_stmt *statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW)
-            *value = sqlite3_column_int(statement, 0);
-    }
-    sqlite3_finalize(statement);
-    if (rc == SQLITE_ROW)
+    SqliteStatement statement(db, sql);
+    if (statement.step() == SQLITE_ROW) {
+        *value = int(statement.integer(0));
         return true;
+    }
     *error = QString::fromUtf8(sqlite3_errmsg(db));
     return false;
 }
 
 QString quickCheck(sqlite3 *db)
 {
-    sqlite3_stmt *statement = nullptr;
-    QString result;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
-        result = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-    else
-        result = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(statement);
-    return result;
+    SqliteStatement statement(db, "PRAGMA quick_check");
+    return statement.step() == SQLITE_ROW ? statement.text(0) : QString::fromUtf8(sqlite3_errmsg(db));
 }
 
 // One object of a schema: its kind ("table", "index", "trigger", "view") and how it is made, in
@@ -63,18 +52,10 @@ QString normalized(const QString &sql)
 // only parsed, and triggers and views are off on every connection.
 bool readSchema(sqlite3 *db, Schema *schema, QString *error)
 {
-    sqlite3_stmt *statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &statement, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        const auto text = [&](int column) {
-            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                sqlite3_column_bytes(statement, column));
-        };
-        schema->insert(text(1), { text(0), normalized(text(2)) });
-        rc = SQLITE_OK;
-    }
-    sqlite3_finalize(statement);
-    if (rc == SQLITE_DONE)
+    SqliteStatement statement(db, "SELECT type, name, sql FROM sqlite_schema");
+    while (statement.step() == SQLITE_ROW)
+        schema->insert(statement.text(1), { statement.text(0), normalized(statement.text(2)) });
+    if (statement.result() == SQLITE_DONE)
         return true;
     *error = QString::fromUtf8(sqlite3_errmsg(db));
     return false;

@@ -2,44 +2,9 @@
 
 #include "Recordset.h"
 #include "SqliteOpen.h"
+#include "SqliteStatement.h"
 
 #include <sqlite3.h>
-
-namespace {
-
-// Each statement is finalised however it ends.
-struct StatementGuard {
-    sqlite3_stmt *statement = nullptr;
-    ~StatementGuard() { sqlite3_finalize(statement); }
-};
-
-int bindValues(sqlite3_stmt *statement, const QVariantList &values)
-{
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant &value = values.at(i);
-        int rc = SQLITE_OK;
-        if (value.isNull()) {
-            rc = sqlite3_bind_null(statement, i + 1);
-        } else if (value.typeId() == QMetaType::QString) {
-            const QByteArray utf8 = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(
-                statement, i + 1, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-        } else if (value.typeId() == QMetaType::QByteArray) {
-            const QByteArray bytes = value.toByteArray();
-            rc = sqlite3_bind_blob64(
-                statement, i + 1, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
-        } else if (value.typeId() == QMetaType::Double) {
-            rc = sqlite3_bind_double(statement, i + 1, value.toDouble());
-        } else {
-            rc = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
-        }
-        if (rc != SQLITE_OK)
-            return rc;
-    }
-    return SQLITE_OK;
-}
-
-} // namespace
 
 DatabaseConnection::~DatabaseConnection()
 {
@@ -56,20 +21,15 @@ bool DatabaseConnection::open()
 
     // READWRITE without CREATE: a missing file fails instead of being made anew. One connection is
     // only ever used by one thread, so SQLite's own locking of it is spared.
-    const int rc = openSqlite(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &m_db);
+    int rc = openSqlite(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &m_db);
+    if (rc == SQLITE_OK)
+        rc = applyLogSettings(m_db);
+    // A catch's photos go with it, in the statement that deletes it.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(m_db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         fail(rc);
         close();
-        return false;
-    }
-    if (!runPlain("PRAGMA journal_mode=DELETE") || !runPlain("PRAGMA synchronous=EXTRA")
-        || !runPlain("PRAGMA trusted_schema=OFF")
-        || !runPlain("PRAGMA cell_size_check=ON")
-        // A catch's photos go with it, in the statement that deletes it.
-        || !runPlain("PRAGMA foreign_keys=ON")) {
-        const DatabaseError error = m_error;
-        close();
-        m_error = error;
         return false;
     }
     return true;
@@ -115,17 +75,11 @@ std::unique_ptr<Recordset> DatabaseConnection::query(const QString &sql, const Q
         failWith(3704, QStringLiteral("Operation is not allowed when the object is closed."));
         return nullptr;
     }
-    StatementGuard guard;
-    const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &guard.statement, nullptr);
-    if (rc == SQLITE_OK)
-        rc = bindValues(guard.statement, values);
-    if (rc != SQLITE_OK) {
-        fail(rc);
-        return nullptr;
-    }
+    SqliteStatement statement(m_db, sql.toUtf8());
+    statement.bindAll(values);
     auto rows = std::make_unique<Recordset>();
-    if (!rows->readAll(guard.statement, &rc)) {
+    int rc = SQLITE_OK;
+    if (!rows->readAll(statement, &rc)) {
         fail(rc);
         return nullptr;
     }
@@ -136,17 +90,9 @@ bool DatabaseConnection::execute(const QString &sql, const QVariantList &values)
 {
     if (m_db == nullptr)
         return failWith(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-    StatementGuard guard;
-    const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &guard.statement, nullptr);
-    if (rc == SQLITE_OK)
-        rc = bindValues(guard.statement, values);
-    if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(guard.statement)) == SQLITE_ROW) { }
-    }
-    if (rc != SQLITE_DONE && rc != SQLITE_OK)
-        return fail(rc);
-    return true;
+    SqliteStatement statement(m_db, sql.toUtf8());
+    statement.bindAll(values);
+    return statement.run() || fail(statement.result());
 }
 
 bool DatabaseConnection::executeEach(
@@ -154,19 +100,15 @@ bool DatabaseConnection::executeEach(
 {
     if (m_db == nullptr)
         return failWith(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-    StatementGuard guard;
-    const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &guard.statement, nullptr);
+    SqliteStatement statement(m_db, sql.toUtf8());
     for (qsizetype at = 0; at < count; ++at) {
-        if (rc == SQLITE_OK)
-            rc = bindValues(guard.statement, row(at));
-        if (rc == SQLITE_OK)
-            rc = sqlite3_step(guard.statement);
+        statement.bindAll(row(at));
+        const int rc = statement.step();
         if (rc != SQLITE_DONE)
             return fail(rc == SQLITE_OK || rc == SQLITE_ROW ? SQLITE_MISUSE : rc);
-        rc = sqlite3_reset(guard.statement);
+        statement.reset();
     }
-    return rc == SQLITE_OK || fail(rc);
+    return statement.result() == SQLITE_OK || fail(statement.result());
 }
 
 qint64 DatabaseConnection::changes() const

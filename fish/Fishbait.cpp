@@ -4,13 +4,14 @@
 #include "CommittedWrites.h"
 #include "DatabaseConnection.h"
 #include "Recordset.h"
+#include "SqliteFile.h"
+#include "SqliteStatement.h"
 #include "StoredDate.h"
 
 #include "AppInfo.h"
 #include "ErrorLog.h"
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
-#include "SqliteFile.h"
 
 #include <sqlite3.h>
 
@@ -297,14 +298,12 @@ std::unique_ptr<Recordset> Fishbait::LoadCatchesOf(const QString &databaseFile, 
     if (!problem->isEmpty())
         return nullptr;
     auto rows = std::make_unique<Recordset>();
-    sqlite3_stmt *statement = nullptr;
+    SqliteStatement statement(file.handle(), "SELECT * FROM tblMain ORDER BY ID;");
     int code = SQLITE_OK;
-    if (sqlite3_prepare_v2(file.handle(), "SELECT * FROM tblMain ORDER BY ID;", -1, &statement, nullptr) != SQLITE_OK
-        || !rows->readAll(statement, &code)) {
+    if (!rows->readAll(statement, &code)) {
         *problem = file.lastProblem();
         rows.reset();
     }
-    sqlite3_finalize(statement);
     return rows;
 }
 

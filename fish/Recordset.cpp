@@ -1,5 +1,6 @@
 #include "Recordset.h"
 
+#include "SqliteStatement.h"
 #include "StoredDate.h"
 
 #include <QLocale>
@@ -23,8 +24,10 @@ Recordset::ColumnKind kindOfDeclaredType(const char *declared)
 
 } // namespace
 
-bool Recordset::readAll(sqlite3_stmt *statement, int *errorCode)
+bool Recordset::readAll(SqliteStatement &rows, int *errorCode)
 {
+    // Cells are read straight from SQLite: this loop is the whole cost of a lifetime's list.
+    sqlite3_stmt *statement = rows.handle();
     const int columns = sqlite3_column_count(statement);
     for (int column = 0; column < columns; ++column) {
         m_columns << QString::fromUtf8(sqlite3_column_name(statement, column));
@@ -32,7 +35,7 @@ bool Recordset::readAll(sqlite3_stmt *statement, int *errorCode)
     }
 
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc = rows.step()) == SQLITE_ROW) {
         for (int column = 0; column < columns; ++column) {
             Cell &cell = appendCell();
             cell.size = 0;

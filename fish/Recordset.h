@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-struct sqlite3_stmt;
+class SqliteStatement;
 
 // The rows of one SELECT, detached from the database and read-only. Cells are kept compactly
 // (numbers inline, texts as UTF-8 in one buffer) so a lifetime of catches stays small; a QString is
@@ -27,7 +27,7 @@ public:
     Recordset &operator=(const Recordset &) = delete;
 
     // Steps the statement to its end. Returns false (with SQLite's code) when a step fails.
-    bool readAll(sqlite3_stmt *statement, int *errorCode);
+    bool readAll(SqliteStatement &statement, int *errorCode);
 
     // The walk the callers rely on. (EOF itself is a C macro, hence the spelling.)
     void MoveFirst();

@@ -3,6 +3,7 @@
 #include "DatabaseCheck.h"
 #include "KnownSchemas.h"
 #include "SqliteFile.h"
+#include "SqliteStatement.h"
 
 #include <sqlite3.h>
 
@@ -10,16 +11,11 @@
 
 namespace {
 
-bool holdsObject(SqliteFile &file, const QByteArray &name)
+bool holdsObject(SqliteFile &file, const QString &name)
 {
-    sqlite3_stmt *statement = nullptr;
-    bool held = false;
-    if (sqlite3_prepare_v2(file.handle(), "SELECT 1 FROM sqlite_schema WHERE name = ?", -1, &statement, nullptr)
-            == SQLITE_OK
-        && sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT) == SQLITE_OK)
-        held = sqlite3_step(statement) == SQLITE_ROW;
-    sqlite3_finalize(statement);
-    return held;
+    SqliteStatement statement(file.handle(), "SELECT 1 FROM sqlite_schema WHERE name = ?");
+    statement.bind(1, name);
+    return statement.step() == SQLITE_ROW;
 }
 
 // Makes every table and index of `version`'s shipped schema that the log lacks, from the shipped
@@ -29,20 +25,15 @@ bool addWhatVersionAdds(SqliteFile &file, int version)
     SqliteFile shipped;
     if (!shipped.openNew(QStringLiteral(":memory:")).isEmpty() || !shipped.run(knownSchemaSql(version).constData()))
         return false;
-    sqlite3_stmt *statement = nullptr;
-    int rc = sqlite3_prepare_v2(shipped.handle(),
+    SqliteStatement statement(shipped.handle(),
         "SELECT name, sql FROM sqlite_schema WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-        "ORDER BY rowid",
-        -1, &statement, nullptr);
-    bool made = rc == SQLITE_OK;
-    while (made && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        const QByteArray name(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-        const QByteArray sql(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)));
-        if (!holdsObject(file, name))
-            made = file.run(sql.constData());
+        "ORDER BY rowid");
+    bool made = true;
+    while (made && statement.step() == SQLITE_ROW) {
+        if (!holdsObject(file, statement.text(0)))
+            made = file.run(statement.text(1).toUtf8().constData());
     }
-    sqlite3_finalize(statement);
-    return made && rc == SQLITE_DONE;
+    return made && statement.result() == SQLITE_DONE;
 }
 
 // Photos: their table and its index.

@@ -4,6 +4,7 @@
 #include "KnownSchemas.h"
 #include "NewDatabase.h"
 #include "SqliteFile.h"
+#include "SqliteStatement.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,26 +18,18 @@ namespace {
 QString columnList(SqliteFile &file, const char *table)
 {
     QStringList names;
-    sqlite3_stmt *statement = nullptr;
-    const QByteArray sql = QByteArray("SELECT name FROM pragma_table_info('") + table + "')";
-    if (sqlite3_prepare_v2(file.handle(), sql.constData(), -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-    }
-    sqlite3_finalize(statement);
+    SqliteStatement statement(file.handle(), "SELECT name FROM pragma_table_info(?)");
+    statement.bind(1, QString::fromLatin1(table));
+    while (statement.step() == SQLITE_ROW)
+        names << statement.text(0);
     return names.join(QLatin1Char(','));
 }
 
 bool attach(SqliteFile &file, const QString &log)
 {
-    sqlite3_stmt *statement = nullptr;
-    const QByteArray path = QFile::encodeName(QFileInfo(log).absoluteFilePath());
-    bool attached
-        = sqlite3_prepare_v2(file.handle(), "ATTACH DATABASE ? AS source", -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_bind_text(statement, 1, path.constData(), int(path.size()), SQLITE_TRANSIENT) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_DONE;
-    sqlite3_finalize(statement);
-    return attached;
+    SqliteStatement statement(file.handle(), "ATTACH DATABASE ? AS source");
+    statement.bind(1, QFileInfo(log).absoluteFilePath());
+    return statement.run();
 }
 
 QString copyRows(SqliteFile &file, qint64 *catches)

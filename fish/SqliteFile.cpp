@@ -2,6 +2,7 @@
 
 #include "PrivateFiles.h"
 #include "SqliteOpen.h"
+#include "SqliteStatement.h"
 
 #include <sqlite3.h>
 
@@ -23,8 +24,7 @@ QString SqliteFile::openAsItIs(const QString &path)
 QString SqliteFile::openWritable(const QString &path)
 {
     QString problem = openAsItIs(path);
-    // The library's own settings: one file at rest, and a commit that survives a power cut.
-    if (problem.isEmpty() && (!run("PRAGMA journal_mode=DELETE") || !run("PRAGMA synchronous=EXTRA")))
+    if (problem.isEmpty() && applyLogSettings(m_db) != SQLITE_OK)
         problem = lastProblem();
     return problem;
 }
@@ -56,18 +56,11 @@ bool SqliteFile::run(const char *sql)
 
 QString SqliteFile::firstValue(const char *sql) const
 {
-    sqlite3_stmt *statement = nullptr;
-    QString value;
-    if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) == SQLITE_OK) {
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW)
-            value = QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)), sqlite3_column_bytes(statement, 0));
-        else if (rc == SQLITE_DONE)
-            value = QLatin1String("");
-    }
-    sqlite3_finalize(statement);
-    return value;
+    SqliteStatement statement(m_db, sql);
+    const int rc = statement.step();
+    if (rc == SQLITE_ROW)
+        return statement.text(0);
+    return rc == SQLITE_DONE ? QString(QLatin1String("")) : QString();
 }
 
 qint64 SqliteFile::catchCount() const

@@ -29,3 +29,9 @@ int openSqlite(const QString &path, int flags, sqlite3 **db)
     // A connection that could not be made safe is no connection.
     return guarded ? SQLITE_OK : SQLITE_ERROR;
 }
+
+int applyLogSettings(sqlite3 *db)
+{
+    return sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA; PRAGMA cell_size_check=ON", nullptr,
+        nullptr, nullptr);
+}

@@ -14,5 +14,10 @@ struct sqlite3;
 // closes it.
 FISH_EXPORT int openSqlite(const QString &path, int flags, sqlite3 **db);
 
+// What every connection that writes the catch log holds besides, the library's own and a backup's
+// or a restore's alike: a rollback journal (one file at rest, whatever a copied file brought), a
+// commit that survives a power cut, and every page's cells checked as they are read. SQLite's code.
+int applyLogSettings(sqlite3 *db);
+
 // As the library's connections wait on a busy file.
 inline constexpr int sqliteBusyTimeoutMs = 2000;

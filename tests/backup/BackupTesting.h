@@ -7,10 +7,6 @@
 #include <QFile>
 #include <QString>
 
-#include "SqliteOpen.h"
-
-#include <sqlite3.h>
-
 // The bytes of a file, to show that nothing wrote to it.
 inline QByteArray fileChecksum(const QString &path)
 {
@@ -20,24 +16,10 @@ inline QByteArray fileChecksum(const QString &path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-// One value read from any database file, opened read-only; "<error>" when it cannot be read.
-inline QString scalarOf(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    QString value = QStringLiteral("<error>");
-    sqlite3_stmt *statement = nullptr;
-    if (openSqlite(path, SQLITE_OPEN_READONLY, &db) == SQLITE_OK
-        && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-        value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return value;
-}
-
 // Every catch and the profile as one text, to tell one log's content from another's.
 inline QString logContent(const QString &path)
 {
-    return scalarOf(path,
+    return TestProgramFolder::readOnlyScalarOn(path,
         "SELECT (SELECT group_concat(ID || '|' || CatchID || '|' || Location || '|' || Notes, '\n') "
         "FROM (SELECT * FROM tblMain ORDER BY ID)) || '#' || "
         "(SELECT ifnull(group_concat(FullName), '') FROM tblOwner)");

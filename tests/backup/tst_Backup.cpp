@@ -4,6 +4,7 @@
 #include "DatabaseCheck.h"
 
 #include "PrivateFiles.h"
+#include "SqliteOpen.h"
 
 #include "BackupTesting.h"
 #include "HostileLogs.h"
@@ -12,6 +13,8 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <sys/stat.h>
@@ -208,7 +211,8 @@ void tst_Backup::aBackupTakenWhileAnotherConnectionWritesHoldsACommittedState()
         QCOMPARE(databaseFileProblem(made.file), QString());
         // Whole batches only: a copy never holds part of a transaction.
         QCOMPARE(made.catches % 10, qint64(0));
-        QCOMPARE(scalarOf(made.file, "SELECT COUNT(*) FROM tblMain").toLongLong(), made.catches);
+        QCOMPARE(
+            TestProgramFolder::readOnlyScalarOn(made.file, "SELECT COUNT(*) FROM tblMain").toLongLong(), made.catches);
         counts.insert(made.catches);
         QThread::msleep(20);
     }

@@ -63,10 +63,7 @@ void tst_BackupCommandLine::backupAndRestoreForANightlyJob()
     QCOMPARE(backup.out, QStringLiteral("Backup made: %1 (25 catches)\n").arg(file));
     QCOMPARE(backup.error, QString());
 
-    sqlite3 *db = nullptr;
-    openSqlite(log, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
-    QCOMPARE(sqlite3_exec(db, "DELETE FROM tblMain", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    TestProgramFolder::execOn(log, QStringLiteral("DELETE FROM tblMain"));
     const Run restore = cli({ QStringLiteral("restore"), file, QStringLiteral("--database"), log });
 
     QCOMPARE(restore.status, 0);

@@ -132,7 +132,7 @@ void tst_LogUpgrade::aRestoredOlderBackupBecomesALogOfThisVersionAndStaysAsItWas
     QCOMPARE(catchesAndProfile(m_folder->databasePath()), backupCells);
     QCOMPARE(fileChecksum(oldBackup), backupBytes);
     QCOMPARE(schemaVersionOf(outcome.keptAs), creelixSchemaVersion);
-    QCOMPARE(scalarOf(outcome.keptAs, "SELECT COUNT(*) FROM tblMain"), QStringLiteral("45"));
+    QCOMPARE(TestProgramFolder::readOnlyScalarOn(outcome.keptAs, "SELECT COUNT(*) FROM tblMain"), QStringLiteral("45"));
     // Nothing of the upgraded copy is left behind.
     for (const QString &name : filesIn(m_folder->path() + QLatin1String("/bait/backups")))
         QVERIFY2(name.startsWith(QLatin1String("fish-20")) && name.endsWith(QLatin1String(".tfn")), qPrintable(name));

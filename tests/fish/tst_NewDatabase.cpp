@@ -13,10 +13,6 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include "SqliteOpen.h"
-
-#include <sqlite3.h>
-
 // An installed copy's first start for a user: the user's data folder, made whole or not at all.
 class tst_NewDatabase : public QObject
 {
@@ -34,16 +30,9 @@ namespace {
 
 int pragma(const QString &database, const char *sql)
 {
-    sqlite3 *db = nullptr;
-    int value = -1;
-    if (openSqlite(database, SQLITE_OPEN_READONLY, &db) == SQLITE_OK) {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-            value = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
+    bool read = false;
+    const int value = TestProgramFolder::readOnlyScalarOn(database, sql).toInt(&read);
+    return read ? value : -1;
 }
 
 QStringList entriesOf(const QString &folder)

@@ -22,9 +22,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "SqliteOpen.h"
-
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,21 +44,6 @@ QString storedLocation(const TestProgramFolder &folder, const QString &catchId)
 int storedCount(const TestProgramFolder &folder)
 {
     return folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")).toInt();
-}
-
-// One value read straight from a database file without writing to it; "<error>" when it cannot.
-QString readOnlyScalar(const QString &databasePath, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    QString value = QStringLiteral("<error>");
-    if (openSqlite(databasePath, SQLITE_OPEN_READONLY, &db) == SQLITE_OK) {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-            value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
 }
 
 QByteArray fileBytes(const QString &path)
@@ -349,7 +331,7 @@ void tst_RunningFaults::readOnlyFileOrFolderListsTheCatchesAndRefusesTheSave()
     // The file is as it was: no half-written change, no journal left behind.
     QCOMPARE(fileBytes(database), before);
     QVERIFY(!QFile::exists(database + QLatin1String("-journal")));
-    QCOMPARE(readOnlyScalar(database, "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(TestProgramFolder::readOnlyScalarOn(database, "PRAGMA integrity_check"), QStringLiteral("ok"));
     const QString log = QString::fromLocal8Bit(fileBytes(program + QLatin1String("/error.log")));
     if (logged)
         QVERIFY2(log.contains(QLatin1String("AddCatch - DLL Function")), qPrintable(log));

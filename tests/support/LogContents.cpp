@@ -1,6 +1,7 @@
 #include "LogContents.h"
 
 #include "SqliteFile.h"
+#include "SqliteStatement.h"
 
 #include <QtTest>
 
@@ -12,11 +13,12 @@ QStringList tableCells(const QString &path, const QString &table)
     if (!file.openReadOnly(path).isEmpty())
         qFatal("cannot open %s", qPrintable(path));
     const QByteArray sql = "SELECT * FROM " + table.toUtf8() + " ORDER BY rowid";
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(file.handle(), sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+    SqliteStatement every(file.handle(), sql);
+    if (every.result() != SQLITE_OK)
         qFatal("cannot read %s: %s", qPrintable(table), qPrintable(file.lastProblem()));
+    sqlite3_stmt *statement = every.handle();
     QStringList rows;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    while (every.step() == SQLITE_ROW) {
         QStringList cells;
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             switch (sqlite3_column_type(statement, column)) {
@@ -40,7 +42,6 @@ QStringList tableCells(const QString &path, const QString &table)
         }
         rows << cells.join(QLatin1Char('|'));
     }
-    sqlite3_finalize(statement);
     return rows;
 }
 

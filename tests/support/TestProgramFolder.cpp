@@ -7,7 +7,9 @@
 #include <QtTest>
 
 #include "KnownSchemas.h"
+#include "SqliteFile.h"
 #include "SqliteOpen.h"
+#include "SqliteStatement.h"
 
 #include <sqlite3.h>
 
@@ -24,25 +26,21 @@ void run(const QString &databasePath, const QString &sql, QString *firstValue)
     for (const int option : { SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW })
         sqlite3_db_config(db, option, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
-    sqlite3_stmt *statement = nullptr;
     const QByteArray text = sql.toUtf8();
-    const char *tail = text.constData();
-    while (tail != nullptr && *tail != '\0') {
-        if (sqlite3_prepare_v2(db, tail, -1, &statement, &tail) != SQLITE_OK)
+    QByteArrayView rest = text;
+    while (!rest.isEmpty()) {
+        SqliteStatement statement(db, rest);
+        if (statement.result() != SQLITE_OK)
             qFatal("bad fixture SQL: %s (%s)", qPrintable(sql), sqlite3_errmsg(db));
-        if (statement == nullptr)
+        if (!statement.isPrepared())
             break;
-        int rc;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            if (firstValue != nullptr && firstValue->isNull()) {
-                const auto *value = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
-                *firstValue = value == nullptr ? QString(QLatin1String("<null>"))
-                                               : QString::fromUtf8(value, sqlite3_column_bytes(statement, 0));
-            }
+        while (statement.step() == SQLITE_ROW) {
+            if (firstValue != nullptr && firstValue->isNull())
+                *firstValue = statement.isNull(0) ? QString(QLatin1String("<null>")) : statement.text(0);
         }
-        sqlite3_finalize(statement);
-        if (rc != SQLITE_DONE)
+        if (statement.result() != SQLITE_DONE)
             qFatal("fixture SQL failed: %s (%s)", qPrintable(sql), sqlite3_errmsg(db));
+        rest = statement.rest();
     }
     sqlite3_close(db);
 }
@@ -95,6 +93,15 @@ QString TestProgramFolder::scalarOn(const QString &path, const QString &sql)
     QString value;
     run(path, sql, &value);
     return value;
+}
+
+QString TestProgramFolder::readOnlyScalarOn(const QString &path, const char *sql)
+{
+    SqliteFile file;
+    if (!file.openReadOnly(path).isEmpty())
+        return QStringLiteral("<error>");
+    SqliteStatement statement(file.handle(), sql);
+    return statement.step() == SQLITE_ROW ? statement.text(0) : QStringLiteral("<error>");
 }
 
 TestProgramFolder::~TestProgramFolder()

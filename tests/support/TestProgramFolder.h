@@ -29,6 +29,9 @@ public:
     static void makeCatchLogOfVersion(const QString &path, int version);
     static void execOn(const QString &path, const QString &sql);
     static QString scalarOn(const QString &path, const QString &sql);
+    // One value of any file, opened read-only so that nothing is written to it, not even a crash's
+    // journal rolled back; "<error>" when it cannot be read.
+    static QString readOnlyScalarOn(const QString &path, const char *sql);
 
 private:
     QTemporaryDir m_dir;
