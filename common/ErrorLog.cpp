@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/file.h>
+
 namespace {
 
 const QString dashLine = QLatin1Char('%') + QString(51, QLatin1Char('-')) + QLatin1Char('%');
@@ -68,20 +70,19 @@ void AppendErrorLog(const ErrorLogEvent &event)
     const QString folderPath = errorLogFolder();
     if (folderPath.isEmpty())
         return;
-    const QDir folder(folderPath);
-    // A directory search, as the log has always been found; a folder named error.log counts as present.
-    const bool fileIsNew
-        = folder.entryList({ QStringLiteral("error.log") }, QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden)
-              .isEmpty();
-
-    QFile log(folder.filePath(QStringLiteral("error.log")));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+    // A folder named error.log fails here, and counts as present: nothing is written.
+    QFile log(QDir(folderPath).filePath(QStringLiteral("error.log")));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return;
+    // One entry at a time, from any thread, either deliverable's copy of this code, or another
+    // process: a new file gets its banner once, and no entry is cut into by another. The lock goes
+    // with the file when it closes.
+    ::flock(log.handle(), LOCK_EX);
+    const bool fileIsNew = log.size() == 0;
 
     QByteArray bytes;
     for (const QString &line : errorLogLines(event, fileIsNew, QDateTime::currentDateTime()))
         bytes += line.toLocal8Bit() + "\r\n";
-    // A failed write or flush (a full disk shows only there) loses the entry; nobody is told.
+    // A failed write (a full disk, say) loses the entry; nobody is told.
     log.write(bytes);
-    log.flush();
 }

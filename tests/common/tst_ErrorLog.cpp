@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QtTest>
 
+#include <latch>
+#include <thread>
+#include <vector>
+
 class tst_ErrorLog : public QObject
 {
     Q_OBJECT
@@ -15,6 +19,7 @@ private slots:
     void entryLines();
     void appendsBannerOnlyToANewFile();
     void unwritableLogIsLostSilently();
+    void writersAtOnceLeaveOneBannerAndWholeEntries();
 };
 
 namespace {
@@ -103,6 +108,41 @@ void tst_ErrorLog::unwritableLogIsLostSilently()
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("error.log")));
     AppendErrorLog({ ErrorLogEntry::Method, QStringLiteral("AddCatch - DLL Function"), 14, QStringLiteral("x") });
     QVERIFY(QFileInfo(folder.errorLogPath()).isDir());
+}
+
+void tst_ErrorLog::writersAtOnceLeaveOneBannerAndWholeEntries()
+{
+    // The program's threads and a command line run may each find the log missing at the same moment.
+    TestProgramFolder folder;
+    constexpr int writers = 8;
+    constexpr int entries = 5;
+    for (int round = 0; round < 20; ++round) {
+        QFile::remove(folder.errorLogPath());
+        std::latch start(writers);
+        std::vector<std::thread> threads;
+        for (int writer = 0; writer < writers; ++writer) {
+            threads.emplace_back([&start, writer] {
+                start.arrive_and_wait();
+                for (int entry = 0; entry < entries; ++entry) {
+                    const QString name = QStringLiteral("writer %1 entry %2").arg(writer).arg(entry);
+                    AppendErrorLog({ ErrorLogEntry::Method, name, 14, name + QLatin1String(" said") });
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+
+        const QStringList lines = folder.errorLog().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.mid(0, 3), QStringList({ dash, libraryBanner, dash }));
+        QCOMPARE(lines.size(), 3 + writers * entries * 6 + 1);
+        for (int at = 3; at + 6 < lines.size(); at += 6) {
+            const QString name = lines.at(at + 2);
+            QVERIFY2(name.startsWith(QLatin1String("writer ")), qPrintable(name));
+            QVERIFY2(lines.at(at + 1).endsWith(QLatin1String("Error: 14")), qPrintable(lines.at(at + 1)));
+            QCOMPARE(lines.mid(at, 6),
+                QStringList({ blank, lines.at(at + 1), name, dash, name + QLatin1String(" said"), dash }));
+        }
+    }
 }
 
 QTEST_MAIN(tst_ErrorLog)
