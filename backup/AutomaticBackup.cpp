@@ -5,6 +5,8 @@
 
 #include "ErrorLog.h"
 
+#include <QtConcurrentRun>
+
 AutomaticBackup::AutomaticBackup(Clock clock, SecondFolder secondFolder)
     : m_clock(std::move(clock))
     , m_secondFolder(std::move(secondFolder))
@@ -13,8 +15,7 @@ AutomaticBackup::AutomaticBackup(Clock clock, SecondFolder secondFolder)
 
 AutomaticBackup::~AutomaticBackup()
 {
-    if (m_running.valid())
-        m_running.wait();
+    m_running.waitForFinished();
 }
 
 void AutomaticBackup::noteWrite()
@@ -26,7 +27,7 @@ void AutomaticBackup::noteWrite()
     const BackupPlace place = logBackupPlace();
     const QDateTime now = m_clock();
     const QString second = m_secondFolder ? m_secondFolder() : QString();
-    m_running = std::async(std::launch::async, [place, now, second]() -> std::optional<BackupOutcome> {
+    m_running = QtConcurrent::run([place, now, second]() -> std::optional<BackupOutcome> {
         std::optional<BackupOutcome> made;
         if (!hasBackupMadeOn(place.folder, now.date())) {
             // A backup the user asked for is under way: that one serves, and this one is logged as skipped.
@@ -44,7 +45,10 @@ void AutomaticBackup::noteWrite()
 
 std::optional<BackupOutcome> AutomaticBackup::finish()
 {
-    if (!m_running.valid())
+    if (!m_running.isValid())
         return std::nullopt;
-    return m_running.get();
+    const std::optional<BackupOutcome> outcome = m_running.result();
+    // Taken once: the next call finds nothing under way, as after a run that started none.
+    m_running = {};
+    return outcome;
 }

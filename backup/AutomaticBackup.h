@@ -3,9 +3,9 @@
 #include "Backup.h"
 
 #include <QDateTime>
+#include <QFuture>
 
 #include <functional>
-#include <future>
 #include <optional>
 
 // The day's automatic backup of the log: after the first committed write of a program run, unless
@@ -35,5 +35,5 @@ private:
     Clock m_clock;
     SecondFolder m_secondFolder;
     bool m_noted = false;
-    std::future<std::optional<BackupOutcome>> m_running;
+    QFuture<std::optional<BackupOutcome>> m_running;
 };

@@ -86,6 +86,23 @@ std::unique_ptr<Recordset> DatabaseConnection::query(const QString &sql, const Q
     return rows;
 }
 
+bool DatabaseConnection::queryInParts(
+    const QString &sql, int rowsPerPart, const std::function<void(std::unique_ptr<Recordset>)> &take)
+{
+    if (m_db == nullptr)
+        return failWith(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    SqliteStatement statement(m_db, sql.toUtf8());
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) {
+        auto rows = std::make_unique<Recordset>();
+        if (!rows->readUpTo(statement, rowsPerPart, &rc))
+            return fail(rc);
+        if (rows->rowCount() > 0)
+            take(std::move(rows));
+    }
+    return true;
+}
+
 bool DatabaseConnection::execute(const QString &sql, const QVariantList &values)
 {
     if (m_db == nullptr)

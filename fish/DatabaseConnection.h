@@ -51,6 +51,9 @@ public:
 
     // Runs one SELECT; null when it did not run.
     std::unique_ptr<Recordset> query(const QString &sql, const QVariantList &values = {});
+    // Runs one SELECT, its rows handed over in parts of at most `rowsPerPart` as they are read, so
+    // the taker may work on one part while the next is read; false when it did not run to its end.
+    bool queryInParts(const QString &sql, int rowsPerPart, const std::function<void(std::unique_ptr<Recordset>)> &take);
     // Runs one statement that returns no rows.
     bool execute(const QString &sql, const QVariantList &values = {});
     // Runs one statement `count` times, prepared once, with the values `row` gives for each; stops

@@ -13,6 +13,9 @@
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <sqlite3.h>
 
 namespace {
@@ -38,6 +41,17 @@ const QString everyColumnInsert = QStringLiteral(
     "INSERT INTO tblMain (ID,CatchID,WaterType,Location,CatchType,Species,Pounds,Ounces,CaughtDate,TimeOfDay,"
     "Rod,Reel,Bait,Boat,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes) "
     "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
+
+// The columns the statistics count, as stored: SQLite working out more of them per row (a date's
+// Julian day, say) cost more than the statistics' own one pass over them does.
+const QString statsColumns = QStringLiteral(
+    "SELECT ID, CASE WaterType WHEN 'Freshwater' THEN 0 WHEN 'Saltwater' THEN 1 ELSE 2 END, Species, Pounds,"
+    " Ounces, CaughtDate, TimeOfDay, Weather, Wind, WaterTemp, Qty, CatchType = 'Multiple Fish' FROM tblMain"
+    " ORDER BY ID;");
+
+// The record numbers travel as one bound JSON array: no statement is built from them.
+const QString catchDetails
+    = QStringLiteral("SELECT ID, CatchID, Location, Bait FROM tblMain WHERE ID IN (SELECT value FROM json_each(?));");
 
 const int subscriptOutOfRange = 9;
 
@@ -189,6 +203,26 @@ std::unique_ptr<Recordset> Fishbait::LoadCatchesInOrder()
 std::unique_ptr<Recordset> Fishbait::LoadCatchReport(const QString &strID)
 {
     return read(QStringLiteral("SELECT * FROM tblMain WHERE CatchID = ?;"), { text(strID) });
+}
+
+bool Fishbait::LoadStatsColumns(int rowsPerPart, const std::function<void(std::unique_ptr<Recordset>)> &takePart)
+{
+    if (!m_conDataBase)
+        return false;
+    DatabaseConnection &connection = *m_conDataBase;
+    const bool read = connection.open() && connection.beginTransaction()
+        && connection.queryInParts(statsColumns, rowsPerPart, takePart) && connection.commitTransaction();
+    connection.close();
+    connection.clearErrors();
+    return read;
+}
+
+std::unique_ptr<Recordset> Fishbait::LoadCatchDetails(const QList<qint64> &ids)
+{
+    QJsonArray numbers;
+    for (qint64 id : ids)
+        numbers.append(id);
+    return read(catchDetails, { QString::fromUtf8(QJsonDocument(numbers).toJson(QJsonDocument::Compact)) });
 }
 
 std::unique_ptr<Recordset> Fishbait::RefreshCatch()

@@ -14,6 +14,24 @@
 class DatabaseConnection;
 class Recordset;
 
+// The columns of Fishbait::LoadStatsColumns, in order.
+namespace StatsColumn {
+enum : int {
+    Id,
+    Water, // 0 for Freshwater, 1 for Saltwater, 2 for anything else
+    Species,
+    Pounds,
+    Ounces,
+    CaughtDate,
+    TimeOfDay,
+    Weather,
+    Wind,
+    WaterTemp,
+    Quantity,
+    MultipleFish, // 1 for a "Multiple Fish" catch, else 0
+};
+} // namespace StatsColumn
+
 // All reads and writes of catch records and of the owner profile. Each operation opens the
 // connection, runs one statement inside one transaction and closes it again.
 class FISH_EXPORT Fishbait
@@ -61,6 +79,13 @@ public:
     // before it) holds that ID, when it takes a new one as a new catch would. The catch IDs given,
     // in the rows' order; false with the reason when nothing was stored.
     bool BringBackCatches(const QList<QVariantList> &rows, QStringList *catchIds, QString *reason);
+    // Every catch in record number order, as the statistics count it: the columns StatsColumn
+    // names, read in one read transaction and handed over in parts of at most `rowsPerPart` rows as
+    // they are read. False when the read failed; the parts handed over then tell nothing.
+    bool LoadStatsColumns(int rowsPerPart, const std::function<void(std::unique_ptr<Recordset>)> &takePart);
+    // The catch ID, location and bait of these record numbers (ID, CatchID, Location, Bait), in no
+    // particular order; a record number no catch has gives no row.
+    std::unique_ptr<Recordset> LoadCatchDetails(const QList<qint64> &ids);
     // How many catches are stored, and the largest record number (Catches, LastID): a list that
     // took in its own changes one by one compares these to see whether another program wrote too.
     std::unique_ptr<Recordset> CountCatches();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -24,7 +25,12 @@ Recordset::ColumnKind kindOfDeclaredType(const char *declared)
 
 } // namespace
 
-bool Recordset::readAll(SqliteStatement &rows, int *errorCode)
+bool Recordset::readAll(SqliteStatement &statement, int *errorCode)
+{
+    return readUpTo(statement, std::numeric_limits<int>::max(), errorCode);
+}
+
+bool Recordset::readUpTo(SqliteStatement &rows, int maxRows, int *errorCode)
 {
     // Cells are read straight from SQLite: this loop is the whole cost of a lifetime's list.
     sqlite3_stmt *statement = rows.handle();
@@ -35,7 +41,7 @@ bool Recordset::readAll(SqliteStatement &rows, int *errorCode)
     }
 
     int rc = SQLITE_ROW;
-    while ((rc = rows.step()) == SQLITE_ROW) {
+    while (m_rowCount < maxRows && (rc = rows.step()) == SQLITE_ROW) {
         for (int column = 0; column < columns; ++column) {
             Cell &cell = appendCell();
             cell.size = 0;
@@ -63,7 +69,7 @@ bool Recordset::readAll(SqliteStatement &rows, int *errorCode)
         ++m_rowCount;
     }
     *errorCode = rc;
-    return rc == SQLITE_DONE;
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
 void Recordset::MoveFirst()

@@ -28,6 +28,8 @@ public:
 
     // Steps the statement to its end. Returns false (with SQLite's code) when a step fails.
     bool readAll(SqliteStatement &statement, int *errorCode);
+    // The same, stopping after `maxRows` rows; the code is then SQLITE_ROW: more may follow.
+    bool readUpTo(SqliteStatement &statement, int maxRows, int *errorCode);
 
     // The walk the callers rely on. (EOF itself is a C macro, hence the spelling.)
     void MoveFirst();

@@ -2,46 +2,17 @@
 
 #include "CatchVocabularies.h"
 
-#include "DatabaseConnection.h"
+#include "Fishbait.h"
 #include "Recordset.h"
 
-#include "ProgramFolder.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
+#include <QtConcurrentRun>
 
 #include <algorithm>
-#include <limits>
-#include <optional>
-#include <thread>
+#include <memory>
 #include <unordered_map>
 
 namespace {
-
-// The columns the statistics count, as stored: SQLite working out more of them per row (a date's
-// Julian day, say) cost more than the one pass below does.
-const QString readStatement = QStringLiteral(
-    "SELECT ID, CASE WaterType WHEN 'Freshwater' THEN 0 WHEN 'Saltwater' THEN 1 ELSE 2 END, Species, Pounds,"
-    " Ounces, CaughtDate, TimeOfDay, Weather, Wind, WaterTemp, Qty, CatchType = 'Multiple Fish' FROM tblMain"
-    " WHERE ID BETWEEN ? AND ? ORDER BY ID");
-enum Column {
-    Id,
-    WaterType,
-    Species,
-    Pounds,
-    Ounces,
-    CaughtDate,
-    TimeOfDayText,
-    Weather,
-    Wind,
-    WaterTemp,
-    Quantity,
-    Multiple
-};
-
-const QString detailsStatement
-    = QStringLiteral("SELECT ID, CatchID, Location, Bait FROM tblMain WHERE ID IN (SELECT value FROM json_each(?))");
 
 // FNV-1a: Qt's seeded string hash cost several times as much in the one pass over every catch.
 struct TextHash {
@@ -95,46 +66,38 @@ QDate storedDay(const QString &text)
     return year > 0 && month > 0 && day > 0 ? QDate(year, month, day) : QDate();
 }
 
-// One stretch of the log as its own connection read it, the species named as that stretch met them.
+// Small enough that the last part's facts, made after the read, keep the window waiting little.
+constexpr int rowsPerPart = 8192;
+
+// One stretch of the log's rows turned into facts, the species named as that stretch met them.
 struct Stretch {
-    bool read = false;
     std::vector<CatchFact> facts;
     QStringList speciesNames;
     int firstDay = 0;
     int lastDay = 0;
 };
 
-Stretch readStretch(const QString &database, qint64 firstId, qint64 lastId)
+Stretch factsOf(const Recordset &rows)
 {
+    namespace Column = StatsColumn;
     Stretch stretch;
-    DatabaseConnection connection;
-    connection.setDatabasePath(database);
-    if (!connection.open())
-        return stretch;
-    connection.beginTransaction();
-    const std::unique_ptr<Recordset> rows = connection.query(readStatement, { firstId, lastId });
-    connection.commitTransaction();
-    connection.close();
-    if (rows == nullptr)
-        return stretch;
-
     const QStringList &weatherList = CatchVocabularies::weather();
     TextMeanings<int> species;
     TextMeanings<int> weather;
     TextMeanings<int> wind;
     TextMeanings<TimeOfDay> timesOfDay;
     std::unordered_map<int, MoonPhase> moonOnDay;
-    stretch.facts.resize(std::size_t(rows->rowCount()));
-    for (int row = 0; row < rows->rowCount(); ++row) {
+    stretch.facts.resize(std::size_t(rows.rowCount()));
+    for (int row = 0; row < rows.rowCount(); ++row) {
         CatchFact &fact = stretch.facts[std::size_t(row)];
-        fact.id = rows->integer(row, Id);
-        fact.water = WaterKind(rows->integer(row, WaterType));
-        fact.species = species.meaningOf(rows->text(row, Species), [&stretch](const QString &name) {
+        fact.id = rows.integer(row, Column::Id);
+        fact.water = WaterKind(rows.integer(row, Column::Water));
+        fact.species = species.meaningOf(rows.text(row, Column::Species), [&stretch](const QString &name) {
             stretch.speciesNames << name;
             return int(stretch.speciesNames.size()) - 1;
         });
-        fact.ounces = int(rows->integer(row, Pounds) * 16 + rows->integer(row, Ounces));
-        if (const QDate date = storedDay(rows->text(row, CaughtDate)); date.isValid()) {
+        fact.ounces = int(rows.integer(row, Column::Pounds) * 16 + rows.integer(row, Column::Ounces));
+        if (const QDate date = storedDay(rows.text(row, Column::CaughtDate)); date.isValid()) {
             fact.day = int(date.toJulianDay());
             fact.month = date.year() * 12 + date.month() - 1;
             auto moon = moonOnDay.find(fact.day);
@@ -144,32 +107,17 @@ Stretch readStretch(const QString &database, qint64 firstId, qint64 lastId)
             stretch.firstDay = stretch.firstDay == 0 ? fact.day : std::min(stretch.firstDay, fact.day);
             stretch.lastDay = std::max(stretch.lastDay, fact.day);
         }
-        fact.timeOfDay = timesOfDay.meaningOf(rows->text(row, TimeOfDayText), readTimeOfDay);
-        fact.weather = weather.meaningOf(
-            rows->text(row, Weather), [&weatherList](const QString &text) { return int(weatherList.indexOf(text)); });
+        fact.timeOfDay = timesOfDay.meaningOf(rows.text(row, Column::TimeOfDay), readTimeOfDay);
+        fact.weather = weather.meaningOf(rows.text(row, Column::Weather),
+            [&weatherList](const QString &text) { return int(weatherList.indexOf(text)); });
         fact.wind = wind.meaningOf(
-            rows->text(row, Wind), [](const QString &text) { return int(compassPoints().indexOf(text)); });
-        fact.waterTemp = int(rows->integer(row, WaterTemp));
+            rows.text(row, Column::Wind), [](const QString &text) { return int(compassPoints().indexOf(text)); });
+        fact.waterTemp = int(rows.integer(row, Column::WaterTemp));
         fact.hasWaterTemp = fact.waterTemp != 0;
-        fact.fish = std::max(1, int(rows->integer(row, Quantity)));
-        fact.singleFish = fact.fish == 1 && rows->integer(row, Multiple) == 0;
+        fact.fish = std::max(1, int(rows.integer(row, Column::Quantity)));
+        fact.singleFish = fact.fish == 1 && rows.integer(row, Column::MultipleFish) == 0;
     }
-    stretch.read = true;
     return stretch;
-}
-
-// The largest record number; none when the log is empty or cannot be read.
-std::optional<qint64> lastRecordNumber(const QString &database)
-{
-    DatabaseConnection connection;
-    connection.setDatabasePath(database);
-    if (!connection.open())
-        return std::nullopt;
-    const std::unique_ptr<Recordset> rows = connection.query(QStringLiteral("SELECT MAX(ID) FROM tblMain"));
-    connection.close();
-    if (rows == nullptr || rows->rowCount() != 1 || rows->isNull(0, 0))
-        return std::nullopt;
-    return rows->integer(0, 0);
 }
 
 } // namespace
@@ -177,37 +125,36 @@ std::optional<qint64> lastRecordNumber(const QString &database)
 CatchLog CatchLog::read()
 {
     CatchLog log;
-    const QString database = databasePath();
-    const std::optional<qint64> last = lastRecordNumber(database);
-    if (!last)
-        return log;
-    // The two halves of the log are read side by side, each on a connection of its own: the read
-    // is most of the time the window takes to open.
-    const qint64 middle = *last / 2;
-    Stretch later;
-    std::thread laterHalf([&later, &database, middle, last] { later = readStretch(database, middle + 1, *last); });
-    Stretch earlier = readStretch(database, std::numeric_limits<qint64>::min(), middle);
-    laterHalf.join();
-    if (!earlier.read || !later.read)
+    // Each part of the rows is made facts on a worker while the next part is read: the read and
+    // the facts are most of the time the window takes to open.
+    std::vector<QFuture<Stretch>> parts;
+    const bool read = Fishbait().LoadStatsColumns(rowsPerPart, [&parts](std::unique_ptr<Recordset> rows) {
+        parts.push_back(
+            QtConcurrent::run([rows = std::shared_ptr<const Recordset>(std::move(rows))] { return factsOf(*rows); }));
+    });
+    for (QFuture<Stretch> &part : parts)
+        part.waitForFinished();
+    if (!read)
         return log;
 
-    log.m_facts = std::move(earlier.facts);
-    log.m_speciesNames = std::move(earlier.speciesNames);
-    std::vector<int> speciesIndex;
-    for (const QString &name : later.speciesNames) {
-        qsizetype index = log.m_speciesNames.indexOf(name);
-        if (index < 0) {
-            index = log.m_speciesNames.size();
-            log.m_speciesNames << name;
+    for (QFuture<Stretch> &part : parts) {
+        Stretch stretch = part.takeResult();
+        std::vector<int> speciesIndex;
+        for (const QString &name : stretch.speciesNames) {
+            qsizetype index = log.m_speciesNames.indexOf(name);
+            if (index < 0) {
+                index = log.m_speciesNames.size();
+                log.m_speciesNames << name;
+            }
+            speciesIndex.push_back(int(index));
         }
-        speciesIndex.push_back(int(index));
+        for (CatchFact &fact : stretch.facts)
+            fact.species = speciesIndex[std::size_t(fact.species)];
+        log.m_facts.insert(log.m_facts.end(), stretch.facts.cbegin(), stretch.facts.cend());
+        if (stretch.firstDay != 0)
+            log.m_firstDay = log.m_firstDay == 0 ? stretch.firstDay : std::min(log.m_firstDay, stretch.firstDay);
+        log.m_lastDay = std::max(log.m_lastDay, stretch.lastDay);
     }
-    for (CatchFact &fact : later.facts)
-        fact.species = speciesIndex[std::size_t(fact.species)];
-    log.m_facts.insert(log.m_facts.end(), later.facts.cbegin(), later.facts.cend());
-    log.m_firstDay = earlier.firstDay == 0 || later.firstDay == 0 ? std::max(earlier.firstDay, later.firstDay)
-                                                                  : std::min(earlier.firstDay, later.firstDay);
-    log.m_lastDay = std::max(earlier.lastDay, later.lastDay);
     return log;
 }
 
@@ -216,19 +163,10 @@ std::vector<CatchDetails> CatchLog::details(const std::vector<int> &indices) con
     std::vector<CatchDetails> details(indices.size());
     if (indices.empty())
         return details;
-    // The record numbers travel as one bound JSON array: no statement is built from them.
-    QJsonArray ids;
+    QList<qint64> ids;
     for (int index : indices)
-        ids.append(m_facts[std::size_t(index)].id);
-    DatabaseConnection connection;
-    connection.setDatabasePath(databasePath());
-    if (!connection.open())
-        return details;
-    connection.beginTransaction();
-    const std::unique_ptr<Recordset> rows
-        = connection.query(detailsStatement, { QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)) });
-    connection.commitTransaction();
-    connection.close();
+        ids << m_facts[std::size_t(index)].id;
+    const std::unique_ptr<Recordset> rows = Fishbait().LoadCatchDetails(ids);
     if (rows == nullptr)
         return details;
     std::unordered_map<qint64, CatchDetails> byId;

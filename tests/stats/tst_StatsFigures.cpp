@@ -26,6 +26,7 @@ private slots:
     void bestsFollowTheChoice();
     void aCatchWithoutWaterTypeOrQuantity();
     void anEmptyLogGivesNoFigures();
+    void aLargeLogReadInPartsIsTheLogInRecordOrder();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -284,6 +285,43 @@ void tst_StatsFigures::anEmptyLogGivesNoFigures()
     QVERIFY(figures.topSpecies.empty());
     QVERIFY(figures.waterTemps.empty());
     QVERIFY(bestsLines(figures.bests).empty());
+}
+
+void tst_StatsFigures::aLargeLogReadInPartsIsTheLogInRecordOrder()
+{
+    // Thousands of rows come in parts made facts side by side: a part that meets the species in
+    // another order than the log does, the first and last day in parts of their own, all as one
+    // read of the whole log would give.
+    constexpr int catches = 20000;
+    startEmptyLog(m_folder);
+    CatchFixtures::insertCatch(*m_folder, 1);
+    m_folder->exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "INSERT INTO tblMain (ID, CatchID, WaterType, Location, CatchType, Species, Pounds, Ounces, CaughtDate,"
+        " TimeOfDay, Rod, Reel, Bait, Boat, Weather, Wind, OSTemp, WaterTemp, Depth, Qty, Notes) "
+        "SELECT i, 'C-' || i, WaterType, Location, CatchType,"
+        " CASE i % 3 WHEN 1 THEN Species WHEN 2 THEN 'Yellow Perch' ELSE 'Walleye' END, Pounds, Ounces,"
+        " CASE i WHEN 12000 THEN '2030-01-02' WHEN 19999 THEN '1999-03-04' ELSE CaughtDate END, TimeOfDay, Rod,"
+        " Reel, Bait, Boat, Weather, Wind, OSTemp, WaterTemp, Depth, Qty, Notes FROM tblMain, n WHERE ID = 1")
+                       .arg(catches));
+
+    const CatchLog log = CatchLog::read();
+
+    QCOMPARE(int(log.facts().size()), catches);
+    QCOMPARE(log.speciesNames(),
+        QStringList({ QStringLiteral("Bluegill"), QStringLiteral("Yellow Perch"), QStringLiteral("Walleye") }));
+    for (int i = 0; i < catches; ++i) {
+        const CatchFact &fact = log.facts()[std::size_t(i)];
+        const int id = i + 1;
+        const QString species = id % 3 == 1 ? QStringLiteral("Bluegill")
+            : id % 3 == 2                   ? QStringLiteral("Yellow Perch")
+                                            : QStringLiteral("Walleye");
+        QCOMPARE(fact.id, qint64(id));
+        QCOMPARE(log.speciesNames().at(fact.species), species);
+    }
+    QCOMPARE(log.firstDate(), QDate(1999, 3, 4));
+    QCOMPARE(log.lastDate(), QDate(2030, 1, 2));
+    QCOMPARE(log.years().size(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_StatsFigures)
