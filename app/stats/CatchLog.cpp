@@ -1,5 +1,7 @@
 #include "CatchLog.h"
 
+#include "StoredDate.h"
+
 #include "CatchVocabularies.h"
 
 #include "Fishbait.h"
@@ -43,29 +45,6 @@ private:
     std::unordered_map<QString, Meaning, TextHash> m_meanings;
 };
 
-int digitsAt(const QString &text, int from, int count)
-{
-    int value = 0;
-    for (int i = from; i < from + count; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
-// The day of a stored "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss"; invalid for anything else.
-QDate storedDay(const QString &text)
-{
-    if (text.size() < 10 || text.at(4) != u'-' || text.at(7) != u'-' || (text.size() > 10 && text.at(10) != u' '))
-        return {};
-    const int year = digitsAt(text, 0, 4);
-    const int month = digitsAt(text, 5, 2);
-    const int day = digitsAt(text, 8, 2);
-    return year > 0 && month > 0 && day > 0 ? QDate(year, month, day) : QDate();
-}
-
 // Small enough that the last part's facts, made after the read, keep the window waiting little.
 constexpr int rowsPerPart = 8192;
 
@@ -97,9 +76,10 @@ Stretch factsOf(const Recordset &rows)
             return int(stretch.speciesNames.size()) - 1;
         });
         fact.ounces = int(rows.integer(row, Column::Pounds) * 16 + rows.integer(row, Column::Ounces));
-        if (const QDate date = storedDay(rows.text(row, Column::CaughtDate)); date.isValid()) {
+        if (const std::optional<StoredMoment> moment = readStoredMoment(rows.text(row, Column::CaughtDate))) {
+            const QDate date = moment->date();
             fact.day = int(date.toJulianDay());
-            fact.month = date.year() * 12 + date.month() - 1;
+            fact.month = monthKey(date);
             auto moon = moonOnDay.find(fact.day);
             if (moon == moonOnDay.end())
                 moon = moonOnDay.emplace(fact.day, moonPhaseOn(date)).first;

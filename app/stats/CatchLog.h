@@ -11,6 +11,12 @@
 
 enum class WaterKind : quint8 { Fresh, Salt, Other };
 
+// A month as one number, so months compare and count across years.
+inline int monthKey(const QDate &date)
+{
+    return date.year() * 12 + date.month() - 1;
+}
+
 // One stored catch as the statistics count it, worked out once when the log is read.
 struct CatchFact {
     qint64 id = 0; // the record number

@@ -13,11 +13,6 @@
 
 namespace {
 
-int monthKey(const QDate &date)
-{
-    return date.year() * 12 + date.month() - 1;
-}
-
 int bandOf(int temperature)
 {
     // Rounded down also below zero: -1 lies in the band from -5.
