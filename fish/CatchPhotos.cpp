@@ -19,6 +19,9 @@ const QString photoInsert
     = QStringLiteral("INSERT INTO tblPhotos (MainID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
                      "PixelWidth, PixelHeight, Thumbnail, Picture) VALUES (?,?,?,?,?,?,?,?,?,?);");
 
+const QString photoThumbnails = QStringLiteral("SELECT PhotoID, Thumbnail FROM tblPhotos WHERE MainID = ? "
+                                               "ORDER BY SortOrder, PhotoID;");
+
 QVariant optionalNumber(const std::optional<double> &number)
 {
     return number ? QVariant(*number) : QVariant();
@@ -27,6 +30,21 @@ QVariant optionalNumber(const std::optional<double> &number)
 QVariant storedMoment(const QDateTime &moment)
 {
     return moment.isValid() ? QVariant(storedMomentText(moment)) : QVariant();
+}
+
+QVariantList photoValues(qint64 catchRecord, qint64 sortOrder, const NewPhoto &photo)
+{
+    return { catchRecord, sortOrder, storedMoment(photo.facts.taken), optionalNumber(photo.facts.latitude),
+        optionalNumber(photo.facts.longitude), photo.facts.fileName, photo.facts.pixelWidth, photo.facts.pixelHeight,
+        photo.thumbnail, photo.picture };
+}
+
+QList<PhotoThumbnail> thumbnailsOf(const Recordset &rows)
+{
+    QList<PhotoThumbnail> thumbnails;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        thumbnails.append({ rows.integer(row, 0), rows.utf8(row, 1) });
+    return thumbnails;
 }
 
 std::optional<double> readNumber(const Recordset &rows, int row, int column)
@@ -92,10 +110,7 @@ bool CatchPhotos::add(qint64 catchRecord, const QList<NewPhoto> &photos, QString
                 return false;
             const qint64 first = last->integer(0, 0);
             return connection.executeEach(photoInsert, photos.size(), [&](qsizetype at) {
-                const NewPhoto &photo = photos.at(at);
-                return QVariantList { catchRecord, first + at, storedMoment(photo.facts.taken),
-                    optionalNumber(photo.facts.latitude), optionalNumber(photo.facts.longitude), photo.facts.fileName,
-                    photo.facts.pixelWidth, photo.facts.pixelHeight, photo.thumbnail, photo.picture };
+                return photoValues(catchRecord, first + at, photos.at(at));
             });
         },
         problem);
@@ -117,15 +132,10 @@ std::optional<QList<PhotoFacts>> CatchPhotos::list(qint64 catchRecord)
 
 std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnails(qint64 catchRecord)
 {
-    const std::unique_ptr<Recordset> rows
-        = read(QStringLiteral("SELECT PhotoID, Thumbnail FROM tblPhotos WHERE MainID = ? ORDER BY SortOrder, PhotoID;"),
-            { catchRecord });
+    const std::unique_ptr<Recordset> rows = read(photoThumbnails, { catchRecord });
     if (rows == nullptr)
         return std::nullopt;
-    QList<PhotoThumbnail> thumbnails;
-    for (int row = 0; row < rows->rowCount(); ++row)
-        thumbnails.append({ rows->integer(row, 0), rows->utf8(row, 1) });
-    return thumbnails;
+    return thumbnailsOf(*rows);
 }
 
 QByteArray CatchPhotos::picture(qint64 photoId)
@@ -169,4 +179,37 @@ bool CatchPhotos::reorder(qint64 catchRecord, const QList<qint64> &photoIds, QSt
                 });
         },
         problem);
+}
+
+std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnailsOfCatch(const QString &catchId)
+{
+    const std::unique_ptr<Recordset> rows
+        = read(QStringLiteral("SELECT PhotoID, Thumbnail FROM tblPhotos WHERE MainID = (SELECT ID FROM tblMain "
+                              "WHERE CatchID = ? ORDER BY ID DESC LIMIT 1) ORDER BY SortOrder, PhotoID;"),
+            { catchId });
+    if (rows == nullptr)
+        return std::nullopt;
+    return thumbnailsOf(*rows);
+}
+
+CatchAddition CatchPhotos::photosChanged(const QList<PhotoSlot> &slots, const QList<qint64> &removed)
+{
+    return [slots, removed](DatabaseConnection &connection, qint64 catchRecord) {
+        if (!connection.executeEach(QStringLiteral("DELETE FROM tblPhotos WHERE PhotoID = ? AND MainID = ?;"),
+                removed.size(), [&](qsizetype at) {
+                    return QVariantList { removed.at(at), catchRecord };
+                }))
+            return false;
+        for (qsizetype place = 0; place < slots.size(); ++place) {
+            const PhotoSlot &slot = slots.at(place);
+            const bool written = slot.storedId == 0
+                ? connection.execute(photoInsert, photoValues(catchRecord, place, slot.added))
+                : connection.execute(
+                      QStringLiteral("UPDATE tblPhotos SET SortOrder = ? WHERE PhotoID = ? AND MainID = ?;"),
+                      { place, slot.storedId, catchRecord });
+            if (!written)
+                return false;
+        }
+        return true;
+    };
 }

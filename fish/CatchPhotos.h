@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatchAdditions.h"
 #include "FishExport.h"
 
 #include <QByteArray>
@@ -34,6 +35,12 @@ struct NewPhoto {
     QByteArray picture; // at most 2048 px on its long side
 };
 
+// A place in a catch's row of photos: a stored photo by its ID, or one to add.
+struct PhotoSlot {
+    qint64 storedId = 0; // 0 for a photo to add
+    NewPhoto added;
+};
+
 struct PhotoThumbnail {
     qint64 photoId = 0;
     QByteArray jpeg;
@@ -59,6 +66,13 @@ public:
     bool remove(qint64 photoId, QString *problem);
     // `photoIds` are the catch's photos, every one of them once, in their new order.
     bool reorder(qint64 catchRecord, const QList<qint64> &photoIds, QString *problem);
+
+    // The thumbnails of the photos of the newest catch with this catch ID, in their order.
+    std::optional<QList<PhotoThumbnail>> thumbnailsOfCatch(const QString &catchId);
+    // Written with its catch: the `removed` photos go, the slots' photos take their places in this
+    // order, the new ones stored. A photo that is not the catch's is never touched, and one stored
+    // meanwhile by another program stays.
+    static CatchAddition photosChanged(const QList<PhotoSlot> &slots, const QList<qint64> &removed);
 
 private:
     std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values);

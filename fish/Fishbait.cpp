@@ -16,6 +16,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace {
@@ -96,6 +98,22 @@ bool catchValues(const QStringList &strText, const QDateTime &datDate, const QLi
     return true;
 }
 
+// Each addition of a catch, given the catch's record number: the newest row of its catch ID, which
+// is the row just added or updated.
+bool writeAdditions(DatabaseConnection &connection, const QString &catchId, const CatchAdditions &additions)
+{
+    if (additions.isEmpty())
+        return true;
+    const std::unique_ptr<Recordset> found = connection.query(
+        QStringLiteral("SELECT ID FROM tblMain WHERE CatchID = ? ORDER BY ID DESC LIMIT 1;"), { text(catchId) });
+    if (found == nullptr || found->rowCount() != 1)
+        return false;
+    const qint64 record = found->integer(0, 0);
+    return std::all_of(additions.cbegin(), additions.cend(), [&](const CatchAddition &addition) {
+        return addition(connection, record);
+    });
+}
+
 } // namespace
 
 Fishbait::Fishbait()
@@ -145,6 +163,13 @@ std::unique_ptr<Recordset> Fishbait::read(const QString &sql, const QVariantList
 bool Fishbait::write(const QString &logLabel, const QString &functionName, FailureBox box, const QString &sql,
     const std::function<bool(QVariantList &)> &compose, Rows rows)
 {
+    return writeCatch(logLabel, functionName, box, sql, compose, rows, QString(), {});
+}
+
+bool Fishbait::writeCatch(const QString &logLabel, const QString &functionName, FailureBox box, const QString &sql,
+    const std::function<bool(QVariantList &)> &compose, Rows rows, const QString &catchId,
+    const CatchAdditions &additions)
+{
     DatabaseError error { 3709, QStringLiteral("The connection cannot be used to perform this operation.") };
     if (m_conDataBase) {
         DatabaseConnection &connection = *m_conDataBase;
@@ -160,7 +185,7 @@ bool Fishbait::write(const QString &logLabel, const QString &functionName, Failu
                 abandon(connection, error);
                 return false;
             }
-            done = done && connection.commitTransaction();
+            done = done && writeAdditions(connection, catchId, additions) && connection.commitTransaction();
         }
         if (done) {
             connection.close();
@@ -243,27 +268,41 @@ std::unique_ptr<Recordset> Fishbait::RefreshFreshwater()
 bool Fishbait::AddCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
     const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth)
 {
-    return write(QStringLiteral("AddCatch - DLL Function"), QStringLiteral("AddCatch"), FailureBox::Show, catchColumns,
-        [&](QVariantList &values) {
-            if (!catchValues(strText, datDate, intTemp, intWeight, intQty, intDepth, values))
-                return false;
-            values.prepend(text(strText.at(11)));
-            return true;
-        });
+    return AddCatch(strText, datDate, intTemp, intWeight, intQty, intDepth, CatchAdditions());
 }
 
 bool Fishbait::UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
     const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth)
 {
-    return write(
-        QStringLiteral("Updatecatch - DLL Function"), QStringLiteral("UpdateCatch"), FailureBox::None, catchUpdate,
+    return UpdateCatch(strText, datDate, intTemp, intWeight, intQty, intDepth, CatchAdditions());
+}
+
+bool Fishbait::AddCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
+    const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth, const CatchAdditions &additions)
+{
+    return writeCatch(QStringLiteral("AddCatch - DLL Function"), QStringLiteral("AddCatch"), FailureBox::Show,
+        catchColumns,
+        [&](QVariantList &values) {
+            if (!catchValues(strText, datDate, intTemp, intWeight, intQty, intDepth, values))
+                return false;
+            values.prepend(text(strText.at(11)));
+            return true;
+        },
+        Rows::Any, strText.value(11), additions);
+}
+
+bool Fishbait::UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
+    const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth, const CatchAdditions &additions)
+{
+    return writeCatch(QStringLiteral("Updatecatch - DLL Function"), QStringLiteral("UpdateCatch"), FailureBox::None,
+        catchUpdate,
         [&](QVariantList &values) {
             if (!catchValues(strText, datDate, intTemp, intWeight, intQty, intDepth, values))
                 return false;
             values.append(text(strText.at(11)));
             return true;
         },
-        Rows::AtLeastOne);
+        Rows::AtLeastOne, strText.value(11), additions);
 }
 
 bool Fishbait::DeleteCatch(const QString &strID)

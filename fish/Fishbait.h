@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatchAdditions.h"
 #include "FishExport.h"
 
 #include <QDateTime>
@@ -67,6 +68,12 @@ public:
     bool DeleteCatch(const QString &strID);
     bool UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
         const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth);
+    // The same, with the catch's additions written after its row in the same transaction: a failing
+    // addition stores nothing, the catch's row included.
+    bool AddCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
+        const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth, const CatchAdditions &additions);
+    bool UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
+        const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth, const CatchAdditions &additions);
     std::unique_ptr<Recordset> GetNewCatchID();
     // Imported catches, every one or none; `row` gives each in turn. Each row holds the values of tblMain's columns in
     // their order, ID first (a null ID lets the database number the row). Nothing is stored, and the reason said, when
@@ -106,6 +113,10 @@ private:
     std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values = {});
     bool write(const QString &logLabel, const QString &functionName, FailureBox box, const QString &sql,
         const std::function<bool(QVariantList &)> &compose, Rows rows = Rows::Any);
+    // A catch's row and its additions; the catch is found again by its catch ID.
+    bool writeCatch(const QString &logLabel, const QString &functionName, FailureBox box, const QString &sql,
+        const std::function<bool(QVariantList &)> &compose, Rows rows, const QString &catchId,
+        const CatchAdditions &additions);
     void showLibraryErrorBox(int number, const QString &description) const;
     void logMethodFailure(const QString &label, int number, const QString &description) const;
 

@@ -20,10 +20,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -325,6 +329,24 @@ void CatchPanel::clear()
     m_datBox->setDateRange(firstPickerDate, lastPickerDate);
     m_datBox->setDate(QDate::currentDate());
     m_rtBox->clear();
+}
+
+bool CatchPanel::isBlank() const
+{
+    const auto chosen = [](const auto &controls, const auto &isSet) {
+        return std::any_of(controls.cbegin(), controls.cend(), isSet);
+    };
+    return !chosen(m_cboBox, [](const QComboBox *box) { return box->currentIndex() >= 0; })
+        && !chosen(m_optWater, [](const QRadioButton *option) { return option->isChecked(); })
+        && !chosen(m_optCatch, [](const QRadioButton *option) { return option->isChecked(); })
+        && !chosen(m_txt, [](const QLineEdit *box) { return !box->text().isEmpty(); })
+        && m_rtBox->document()->isEmpty();
+}
+
+void CatchPanel::showTakenMoment(const QDateTime &taken)
+{
+    m_datBox->setDate(taken.date());
+    m_txt[3]->setText(QLocale::c().toString(taken.time(), QStringLiteral("h:mm AP")));
 }
 
 CatchEntry CatchPanel::entry() const

@@ -59,6 +59,10 @@ public:
     void clear();
     // Runs the nine checks; on the first that fails shows its message, moves the focus, returns false.
     bool validate();
+    // Nothing typed, picked or chosen; the date is not counted, which a cleared panel sets to today.
+    bool isBlank() const;
+    // A photo's moment as the catch's date and time of day.
+    void showTakenMoment(const QDateTime &taken);
     CatchEntry entry() const;
     // A single fish is always stored with quantity 1: writes "1" into the quantity box.
     void applySingleFishRule();

@@ -5,6 +5,8 @@
 #include "CatchListColumns.h"
 #include "CatchListModel.h"
 #include "CatchPanel.h"
+#include "PanelAdditions.h"
+#include "PhotoStrip.h"
 
 #include "FixedBorder.h"
 #include "Pictures.h"
@@ -15,6 +17,7 @@
 
 #include "AppInfo.h"
 #include "MessageBoxes.h"
+#include "UserFormats.h"
 
 #include "Fishbait.h"
 #include "Recordset.h"
@@ -109,6 +112,20 @@ frmCatch::frmCatch(QWidget *parent)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
 
+    // The additions go in a row of their own under everything else, so no field row moves.
+    m_addAdditions = new PanelAdditions(this);
+    m_addAdditions->setObjectName(QStringLiteral("fraAddAdditions"));
+    m_addPhotos = new PhotoStrip(QStringLiteral("Add"), m_addAdditions);
+    m_addAdditions->add(m_addPhotos);
+    m_editAdditions = new PanelAdditions(this);
+    m_editAdditions->setObjectName(QStringLiteral("fraEditAdditions"));
+    m_editPhotos = new PhotoStrip(QStringLiteral("Edit"), m_editAdditions);
+    m_editAdditions->add(m_editPhotos);
+    grid->addWidget(m_addAdditions, 2, 0);
+    grid->addWidget(m_editAdditions, 2, 1);
+    connect(m_addPhotos, &PhotoStrip::firstPhotosTaken, this, &frmCatch::offerPhotoMoment);
+    m_addPhotos->takeDropsOn(m_add);
+
     // Tab goes through the add panel, its buttons and "Close This Form", then the list and the
     // update panel.
     setTabOrder(m_add->rtBox(), cmdClearAdd);
@@ -119,6 +136,7 @@ frmCatch::frmCatch(QWidget *parent)
     setTabOrder(m_edit->rtBox(), cmdClearEdit);
     setTabOrder(cmdClearEdit, cmdDeleteEdit);
     setTabOrder(cmdDeleteEdit, cmdUpdate);
+    m_editAdditions->chainTabOrder(m_addAdditions->chainTabOrder(cmdUpdate));
 
     connect(cmdClearAdd, &QPushButton::clicked, this, &frmCatch::cmdClearAdd_Click);
     connect(cmdSaveAdd, &QPushButton::clicked, this, &frmCatch::cmdSaveAdd_Click);
@@ -131,6 +149,7 @@ frmCatch::frmCatch(QWidget *parent)
     // Another log altogether (a restore, an import): the update panel may hold a catch it lacks.
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, [this] {
         m_edit->clear();
+        m_editAdditions->clear();
         m_lblID->clear();
         refillCatchList();
     });
@@ -222,6 +241,8 @@ void frmCatch::Form_Load()
 
     m_add->clear();
     m_edit->clear();
+    m_addAdditions->clear();
+    m_editAdditions->clear();
     m_lblID->clear();
     LoadCatchList();
 }
@@ -307,8 +328,8 @@ void frmCatch::cmdSaveAdd_Click()
     // Without a usable number there is no ID that could not clash: nothing is stored.
     if (!catchId.isEmpty()) {
         const CatchArguments args = m_add->arguments(catchId);
-        saved = objFishbait->AddCatch(
-            args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty, args.intDepth);
+        saved = objFishbait->AddCatch(args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty,
+            args.intDepth, m_addAdditions->writes());
     }
     if (!saved) {
         // The entry stays in the panel so the user can try again.
@@ -328,6 +349,19 @@ void frmCatch::cmdSaveAdd_Click()
 void frmCatch::cmdClearAdd_Click()
 {
     m_add->clear();
+    m_addAdditions->clear();
+}
+
+void frmCatch::offerPhotoMoment(const QDateTime &taken)
+{
+    const QDate day = taken.date();
+    if (!m_add->isBlank() || day < m_add->datBox()->minimumDate() || day > m_add->datBox()->maximumDate())
+        return;
+    if (askYesNo(tr("Use the moment this photo was taken, %1 %2, for this catch?")
+                     .arg(shortDate(day), shortTime(taken)),
+            AppInfo::title)
+        == MessageAnswer::Yes)
+        m_add->showTakenMoment(taken);
 }
 
 // --- The list, update and delete --------------------------------------------------------------
@@ -345,6 +379,7 @@ void frmCatch::lvCatch_Click()
         cells << m_catchList->cellText(row, column);
     // The stored date, not one read back from the shown text.
     m_edit->showRecord(cells, m_catchList->caughtDate(row));
+    m_editAdditions->showCatch(m_lblID->text());
 }
 
 void frmCatch::lvCatch_ColumnClick(int column)
@@ -373,8 +408,8 @@ void frmCatch::cmdUpdate_Click()
     m_edit->applySingleFishRule();
     const CatchArguments args = m_edit->arguments(m_lblID->text());
     const bool updated = objFishbait
-        && objFishbait->UpdateCatch(
-            args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty, args.intDepth);
+        && objFishbait->UpdateCatch(args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty,
+            args.intDepth, m_editAdditions->writes());
     if (!updated) {
         // The correction and the record it belongs to stay loaded, so the user can try again.
         busy.end();
@@ -420,6 +455,7 @@ void frmCatch::cmdDeleteEdit_Click()
 void frmCatch::cmdClearEdit_Click()
 {
     m_edit->clear();
+    m_editAdditions->clear();
     m_lblID->clear();
     m_lvCatch->setFocus();
 }

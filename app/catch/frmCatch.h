@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CatchRules.h"
+
 #include <QWidget>
 
 #include <array>
@@ -7,6 +9,8 @@
 class CatchListModel;
 class CatchPanel;
 class ImageBox;
+class PanelAdditions;
+class PhotoStrip;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -61,6 +65,7 @@ public:
     void showCatchRecord(const QString &catchId);
 
     CatchListModel *catchList() const { return m_catchList; }
+    PhotoStrip *photos(CatchPanelKind kind) const { return kind == CatchPanelKind::Add ? m_addPhotos : m_editPhotos; }
     // The direction of the last header click; ascending before any.
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
@@ -73,11 +78,17 @@ private:
     void refillCatchList();
     // After a stored change of one catch: the list again, and every other open window told.
     void refillAfterAChange(const QString &catchId);
+    void offerPhotoMoment(const QDateTime &taken);
     bool dispatchKeyPress(const QObject *watched, int &keyAscii);
     void dispatchFocus(const QObject *watched, bool gained);
 
     CatchPanel *m_add = nullptr;
     CatchPanel *m_edit = nullptr;
+    // Below each panel: what a catch holds beyond its field rows.
+    PanelAdditions *m_addAdditions = nullptr;
+    PanelAdditions *m_editAdditions = nullptr;
+    PhotoStrip *m_addPhotos = nullptr;
+    PhotoStrip *m_editPhotos = nullptr;
     CatchListModel *m_catchList = nullptr;
     QTableView *m_lvCatch = nullptr;
     QLabel *m_lblID = nullptr;

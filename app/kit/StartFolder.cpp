@@ -20,6 +20,8 @@ QString settingsKey(FileKind kind)
         return QStringLiteral("folders/png");
     case FileKind::Text:
         return QStringLiteral("folders/text");
+    case FileKind::Photo:
+        return QStringLiteral("folders/photos");
     case FileKind::Backup:
         break;
     }

@@ -5,7 +5,7 @@
 class QWidget;
 
 // The kinds of file whose folder is remembered apart.
-enum class FileKind { Csv, Pdf, Png, Backup, Text };
+enum class FileKind { Csv, Pdf, Png, Backup, Text, Photo };
 
 // Where a file window for this kind of file starts: the folder last used for it, else the user's
 // documents, else the home folder; never the current folder, which is the program's own.
