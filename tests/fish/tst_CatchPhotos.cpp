@@ -17,6 +17,7 @@ private slots:
     void addStoresEveryPhotoOrNone_data();
     void addStoresEveryPhotoOrNone();
     void removeAndReorderTouchOnlyTheCatchNamed();
+    void photosChangeWithTheirCatchInOneTransaction();
     void deletingACatchDeletesItsPhotosInTheSameTransaction_data();
     void deletingACatchDeletesItsPhotosInTheSameTransaction();
 
@@ -35,6 +36,14 @@ NewPhoto photo(const QString &fileName, const QByteArray &picture)
     made.thumbnail = "thumb of " + picture;
     made.picture = picture;
     return made;
+}
+
+// A catch's text values, positions as AddCatch takes them; the catch ID at 11.
+QStringList catchText(const QString &catchId)
+{
+    QStringList text(13, QStringLiteral("x"));
+    text[11] = catchId;
+    return text;
 }
 
 QStringList fileNamesOf(CatchPhotos &photos, qint64 catchRecord)
@@ -172,6 +181,51 @@ void tst_CatchPhotos::removeAndReorderTouchOnlyTheCatchNamed()
     QVERIFY(photos.remove(a, &problem));
     QCOMPARE(fileNamesOf(photos, 1), (QStringList { QStringLiteral("c.jpg"), QStringLiteral("b.jpg") }));
     QCOMPARE(fileNamesOf(photos, 2), QStringList { QStringLiteral("other.jpg") });
+}
+
+void tst_CatchPhotos::photosChangeWithTheirCatchInOneTransaction()
+{
+    Fishbait fishbait;
+    CatchPhotos photos(fishbait.conDataBase());
+    const QDateTime day(QDate(2024, 5, 18), QTime(0, 0), Qt::UTC);
+    const auto add = [&](const QString &catchId, const QList<PhotoSlot> &slots) {
+        return fishbait.AddCatch(catchText(catchId), day, { 1, 2 }, { 3, 4 }, 1, 5,
+            { CatchPhotos::photosChanged(slots, {}) });
+    };
+    const auto added = [](const QString &name) { return PhotoSlot { 0, photo(name, name.toUtf8()) }; };
+    ScriptedMessageBoxes boxes;
+
+    // A catch whose second photo cannot be stored is not stored either, nor its first photo.
+    PhotoSlot broken = added(QStringLiteral("b.jpg"));
+    broken.added.picture.clear();
+    boxes.answer(MessageAnswer::Ok);
+    QVERIFY(!add(QStringLiteral("C-3"), { added(QStringLiteral("a.jpg")), broken }));
+    QCOMPARE(m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE CatchID = 'C-3'")),
+        QStringLiteral("0"));
+    QCOMPARE(m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("0"));
+
+    // Stored with its catch, the photos belong to the new row.
+    QVERIFY(add(QStringLiteral("C-3"),
+        { added(QStringLiteral("a.jpg")), added(QStringLiteral("b.jpg")), added(QStringLiteral("c.jpg")) }));
+    const qint64 record = m_folder->scalar(QStringLiteral("SELECT ID FROM tblMain WHERE CatchID = 'C-3'")).toLongLong();
+    QCOMPARE(fileNamesOf(photos, record),
+        (QStringList { QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg") }));
+    QString problem;
+    QVERIFY(photos.add(1, { photo(QStringLiteral("other.jpg"), "o") }, &problem));
+    const QList<PhotoFacts> listed = photos.list(record).value();
+    const qint64 other = photos.list(1).value().at(0).photoId;
+
+    // An update moves, removes and adds; another catch's photo named among the removed stays.
+    QVERIFY(fishbait.UpdateCatch(catchText(QStringLiteral("C-3")), day, { 1, 2 }, { 3, 4 }, 1, 5,
+        { CatchPhotos::photosChanged(
+            { PhotoSlot { listed.at(2).photoId, {} }, added(QStringLiteral("d.jpg")), PhotoSlot { listed.at(0).photoId, {} } },
+            { listed.at(1).photoId, other }) }));
+    QCOMPARE(fileNamesOf(photos, record),
+        (QStringList { QStringLiteral("c.jpg"), QStringLiteral("d.jpg"), QStringLiteral("a.jpg") }));
+    QCOMPARE(fileNamesOf(photos, 1), QStringList { QStringLiteral("other.jpg") });
+    const QList<PhotoThumbnail> shown = photos.thumbnailsOfCatch(QStringLiteral("C-3")).value();
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown.at(1).jpeg, QByteArray("thumb of d.jpg"));
 }
 
 void tst_CatchPhotos::deletingACatchDeletesItsPhotosInTheSameTransaction_data()
