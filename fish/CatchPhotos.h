@@ -34,6 +34,13 @@ struct NewPhoto {
     QByteArray picture; // at most 2048 px on its long side
 };
 
+// A photo of the log with the catch it is on.
+struct LoggedPhoto {
+    qint64 catchRecord = 0;
+    QString catchId;
+    PhotoFacts facts;
+};
+
 struct PhotoThumbnail {
     qint64 photoId = 0;
     QByteArray jpeg;
@@ -59,6 +66,9 @@ public:
     bool remove(qint64 photoId, QString *problem);
     // `photoIds` are the catch's photos, every one of them once, in their new order.
     bool reorder(qint64 catchRecord, const QList<qint64> &photoIds, QString *problem);
+    // Every photo of the log without its pictures, by catch record number and then in each catch's
+    // order; none in a log older than the photos. Nothing when they cannot be read.
+    std::optional<QList<LoggedPhoto>> everyPhoto();
 
 private:
     std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values);
