@@ -111,7 +111,9 @@ QList<PhotoPlace> placePhotos(
     const QList<FolderPhoto> &photos, const QList<CatchDay> &catches, const QList<LoggedPhoto> &attached)
 {
     QList<PhotoPlace> places;
-    QHash<QByteArray, qsizetype> placedCopies; // a placed photo's digest, and where it is in `places`
+    // The digest of each photo placed or found on a catch already, and where it is in `places`: a
+    // copy under another name is where its first copy is.
+    QHash<QByteArray, qsizetype> onCatches;
     for (const FolderPhoto &photo : photos) {
         PhotoPlace place;
         place.photo = photo;
@@ -122,18 +124,19 @@ QList<PhotoPlace> placePhotos(
         };
         const auto already = std::find_if(attached.cbegin(), attached.cend(),
             [&](const LoggedPhoto &logged) { return photo.facts && samePhoto(logged.facts, *photo.facts); });
-        const auto copy = placedCopies.constFind(photo.digest);
+        const auto copy = onCatches.constFind(photo.digest);
         if (!photo.facts) {
             place.problem = photo.problem;
         } else if (already != attached.cend()) {
             onCatch(already->catchRecord, already->catchId, Placement::AlreadyAttached);
-        } else if (copy != placedCopies.cend()) {
+            onCatches.insert(photo.digest, places.size());
+        } else if (copy != onCatches.cend()) {
             onCatch(places.at(*copy).record, places.at(*copy).catchId, Placement::AlreadyAttached);
         } else if (!photo.facts->taken.isValid()) {
             place.placement = Placement::NoDateTaken;
         } else if (const CatchDay *catchDay = nearestCatch(photo.facts->taken, catches)) {
             onCatch(catchDay->record, catchDay->catchId, Placement::Placed);
-            placedCopies.insert(photo.digest, places.size());
+            onCatches.insert(photo.digest, places.size());
         } else {
             place.placement = Placement::NoCatchThatDay;
         }
