@@ -25,10 +25,13 @@ QByteArray digestOf(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-bool samePhoto(const PhotoFacts &a, const PhotoFacts &b)
+// What makes two photos one: the original file's name, the date taken and the pixel size.
+QString identityOf(const PhotoFacts &facts)
 {
-    return a.fileName == b.fileName && a.taken == b.taken && a.pixelWidth == b.pixelWidth
-        && a.pixelHeight == b.pixelHeight;
+    return QStringLiteral("%1\n%2\n%3x%4")
+        .arg(facts.fileName, facts.taken.toString(Qt::ISODate))
+        .arg(facts.pixelWidth)
+        .arg(facts.pixelHeight);
 }
 
 bool namedAsPicture(const QString &fileName)
@@ -110,10 +113,17 @@ std::optional<QTime> catchTimeOf(const QString &timeOfDay)
 QList<PhotoPlace> placePhotos(
     const QList<FolderPhoto> &photos, const QList<CatchDay> &catches, const QList<LoggedPhoto> &attached)
 {
+    // Where each picture is already, by its digest: found on a catch first, so that a copy under
+    // another name is known however the names sort; then each placed in turn.
+    QHash<QString, const LoggedPhoto *> attachedByIdentity;
+    for (const LoggedPhoto &logged : attached)
+        attachedByIdentity.insert(identityOf(logged.facts), &logged);
+    QHash<QByteArray, LoggedPhoto> onCatches;
+    for (const FolderPhoto &photo : photos) {
+        if (const LoggedPhoto *logged = photo.facts ? attachedByIdentity.value(identityOf(*photo.facts)) : nullptr)
+            onCatches.insert(photo.digest, *logged);
+    }
     QList<PhotoPlace> places;
-    // The digest of each photo placed or found on a catch already, and where it is in `places`: a
-    // copy under another name is where its first copy is.
-    QHash<QByteArray, qsizetype> onCatches;
     for (const FolderPhoto &photo : photos) {
         PhotoPlace place;
         place.photo = photo;
@@ -122,21 +132,16 @@ QList<PhotoPlace> placePhotos(
             place.record = record;
             place.catchId = catchId;
         };
-        const auto already = std::find_if(attached.cbegin(), attached.cend(),
-            [&](const LoggedPhoto &logged) { return photo.facts && samePhoto(logged.facts, *photo.facts); });
-        const auto copy = onCatches.constFind(photo.digest);
+        const auto already = onCatches.constFind(photo.digest);
         if (!photo.facts) {
             place.problem = photo.problem;
-        } else if (already != attached.cend()) {
+        } else if (already != onCatches.cend()) {
             onCatch(already->catchRecord, already->catchId, Placement::AlreadyAttached);
-            onCatches.insert(photo.digest, places.size());
-        } else if (copy != onCatches.cend()) {
-            onCatch(places.at(*copy).record, places.at(*copy).catchId, Placement::AlreadyAttached);
         } else if (!photo.facts->taken.isValid()) {
             place.placement = Placement::NoDateTaken;
         } else if (const CatchDay *catchDay = nearestCatch(photo.facts->taken, catches)) {
             onCatch(catchDay->record, catchDay->catchId, Placement::Placed);
-            onCatches.insert(photo.digest, places.size());
+            onCatches.insert(photo.digest, { catchDay->record, catchDay->catchId, *photo.facts });
         } else {
             place.placement = Placement::NoCatchThatDay;
         }
