@@ -67,7 +67,8 @@ ExifFacts readExifFacts(QByteArrayView exif)
     const std::unique_ptr<ExifData, ExifDataRelease> data(exif_data_new());
     if (data == nullptr || exif.isEmpty())
         return facts;
-    // Following the standard would fill in missing tags, the date among them, with made-up values.
+    // Following the standard would fill in the tags it requires and the file lacks with made-up
+    // values: only what the camera wrote is wanted.
     exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     exif_data_load_data(data.get(), reinterpret_cast<const unsigned char *>(exif.data()), unsigned(exif.size()));
 
