@@ -58,7 +58,7 @@ std::optional<Examined> examine(const QByteArray &bytes, HeifPicture *heif, QStr
         break;
     }
     case PictureKind::Heif:
-        if (!heif->open(bytes, problem))
+        if (!walkHeif(bytes, problem) || !heif->open(bytes, problem))
             return std::nullopt;
         examined.stored = heif->size();
         examined.exif = readExifFacts(heif->exif());

@@ -15,3 +15,7 @@ PictureKind pictureKindOf(QByteArrayView bytes);
 bool walkJpeg(QByteArrayView bytes, QByteArrayView *exif, QString *problem);
 // A PNG's chunks walked to its end chunk; false with the reason when the file is not whole.
 bool walkPng(QByteArrayView bytes, QString *problem);
+// A HEIF file's item locations checked before libheif reads it: every extent within its box and
+// every item's data within the file (or within the file's own item data), since libheif 1.15 spends
+// seconds on locations that claim more than the file holds. False with the reason when they do not.
+bool walkHeif(QByteArrayView bytes, QString *problem);

@@ -260,6 +260,8 @@ void tst_PhotoReading::aBrokenOrHostileFileIsRefusedWithAReason()
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(file));
+    } else if (kind == QLatin1String("hostile heic")) {
+        QVERIFY(QFile::copy(QStringLiteral(CREELIX_SLOW_HEIC), file));
     } else {
         QFile big(file);
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(largestPhotoFile + 1));
