@@ -228,6 +228,9 @@ void tst_PhotoReading::aBrokenOrHostileFileIsRefusedWithAReason_data()
                               << "it is a folder, not a file";
     QTest::newRow("a file over the cap") << "over the cap"
                                          << "larger than 64 MB";
+    // Its item locations claim more than their box holds; libheif 1.15 spent 20 s on it.
+    QTest::newRow("a HEIC whose items lie outside it") << "hostile heic"
+                                                       << "the picture is damaged";
 }
 
 void tst_PhotoReading::aBrokenOrHostileFileIsRefusedWithAReason()
