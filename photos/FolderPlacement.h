@@ -39,7 +39,8 @@ struct PhotoPlace {
     QString problem; // why it is not a picture or was not stored
 };
 
-// The catch's time of day as a clock time: a written time, or a part of the day at its middle.
+// The catch's time of day as a clock time: the time written, or a time typical of the part of the day
+// named.
 std::optional<QTime> catchTimeOf(const QString &timeOfDay);
 
 // Each photo on the catch of the day it was taken; of several that day, the one of the nearest time
