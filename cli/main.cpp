@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
+#include "PhotosCommand.h"
 #include "RestoreCommand.h"
 
 #include "MessageBoxes.h"
@@ -40,6 +41,7 @@ const QList<Command> &commands()
         { QStringLiteral("restore"), QLatin1String(restoreSynopsis), runRestoreCommand },
         { QStringLiteral("import"), QLatin1String(importSynopsis), runImportCommand },
         { QStringLiteral("clean"), QLatin1String(cleanSynopsis), runCleanCommand },
+        { QStringLiteral("photos"), QLatin1String(photosSynopsis), runPhotosCommand },
     };
     return all;
 }

@@ -12,19 +12,36 @@ bool sameState(const struct stat &a, const struct stat &b)
         && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-} // namespace
-
-QString notWritableFileProblem(const QString &path)
+// What is at `path` when it is there and is not a regular file ("a folder", "a pipe", "a device").
+QString notAFileKind(const QString &path)
 {
     struct stat status {
     };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return {};
     if (S_ISDIR(status.st_mode))
-        return QStringLiteral("%1 is a folder, not a file").arg(path);
+        return QStringLiteral("a folder");
     if (S_ISFIFO(status.st_mode))
-        return QStringLiteral("%1 is a pipe, not a file").arg(path);
-    return QStringLiteral("%1 is a device, not a file").arg(path);
+        return QStringLiteral("a pipe");
+    return QStringLiteral("a device");
+}
+
+} // namespace
+
+QString notWritableFileProblem(const QString &path)
+{
+    const QString kind = notAFileKind(path);
+    return kind.isEmpty() ? QString() : QStringLiteral("%1 is %2, not a file").arg(path, kind);
+}
+
+bool readWholeRegularFile(const QString &path, qint64 largest, QByteArray *bytes, QString *problem)
+{
+    const QString kind = notAFileKind(path);
+    if (!kind.isEmpty()) {
+        *problem = QStringLiteral("it is %1, not a file").arg(kind);
+        return false;
+    }
+    return readWholeFile(path, largest, bytes, problem);
 }
 
 bool readWholeFile(const QString &path, qint64 largest, QByteArray *bytes, QString *problem)

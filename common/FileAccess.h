@@ -14,3 +14,8 @@ QString notWritableFileProblem(const QString &path);
 // (a device, a FIFO), and a file that changes while it is read is refused: half old, half new is
 // no file at all. False, with the problem in words, when it is not read.
 bool readWholeFile(const QString &path, qint64 largest, QByteArray *bytes, QString *problem);
+
+// Reads a whole regular file of at most `largest` bytes as readWholeFile does; anything else (a
+// folder, a pipe, a device) is refused before it is opened, so a pipe nobody writes to never holds
+// the reader.
+bool readWholeRegularFile(const QString &path, qint64 largest, QByteArray *bytes, QString *problem);

@@ -52,6 +52,14 @@ std::optional<double> readNumber(const Recordset &rows, int row, int column)
     return rows.isNull(row, column) ? std::nullopt : std::optional<double>(rows.value(row, column).toDouble());
 }
 
+// The columns of photoFacts from `first` on.
+PhotoFacts factsAt(const Recordset &rows, int row, int first)
+{
+    return { rows.integer(row, first), int(rows.integer(row, first + 1)), rows.dateTime(row, first + 2),
+        readNumber(rows, row, first + 3), readNumber(rows, row, first + 4), rows.text(row, first + 5),
+        int(rows.integer(row, first + 6)), int(rows.integer(row, first + 7)) };
+}
+
 } // namespace
 
 CatchPhotos::CatchPhotos(std::shared_ptr<DatabaseConnection> connection)
@@ -122,11 +130,8 @@ std::optional<QList<PhotoFacts>> CatchPhotos::list(qint64 catchRecord)
     if (rows == nullptr)
         return std::nullopt;
     QList<PhotoFacts> photos;
-    for (int row = 0; row < rows->rowCount(); ++row) {
-        photos.append({ rows->integer(row, 0), int(rows->integer(row, 1)), rows->dateTime(row, 2),
-            readNumber(*rows, row, 3), readNumber(*rows, row, 4), rows->text(row, 5), int(rows->integer(row, 6)),
-            int(rows->integer(row, 7)) });
-    }
+    for (int row = 0; row < rows->rowCount(); ++row)
+        photos.append(factsAt(*rows, row, 0));
     return photos;
 }
 
@@ -212,4 +217,33 @@ CatchAddition CatchPhotos::photosChanged(const QList<PhotoSlot> &slots, const QL
         }
         return true;
     };
+}
+
+std::optional<QList<LoggedPhoto>> CatchPhotos::everyPhoto()
+{
+    if (!m_connection || !m_connection->open())
+        return std::nullopt;
+    DatabaseConnection &connection = *m_connection;
+    std::unique_ptr<Recordset> tables;
+    std::unique_ptr<Recordset> rows;
+    if (connection.beginTransaction()) {
+        tables = connection.query(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table' AND name = 'tblPhotos';"));
+        if (tables != nullptr && tables->integer(0, 0) == 1) {
+            rows = connection.query(QStringLiteral(
+                "SELECT tblPhotos.MainID, tblMain.CatchID, PhotoID, SortOrder, TakenAt, Latitude, Longitude, "
+                "FileName, PixelWidth, PixelHeight FROM tblPhotos JOIN tblMain ON tblMain.ID = tblPhotos.MainID "
+                "ORDER BY tblPhotos.MainID, SortOrder, PhotoID;"));
+        }
+    }
+    if (connection.inTransaction())
+        connection.commitTransaction();
+    connection.close();
+    connection.clearErrors();
+    if (tables == nullptr || (tables->integer(0, 0) == 1 && rows == nullptr))
+        return std::nullopt;
+    QList<LoggedPhoto> photos;
+    for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row)
+        photos.append({ rows->integer(row, 0), rows->text(row, 1), factsAt(*rows, row, 2) });
+    return photos;
 }

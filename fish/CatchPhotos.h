@@ -41,6 +41,13 @@ struct PhotoSlot {
     NewPhoto added;
 };
 
+// A photo of the log with the catch it is on.
+struct LoggedPhoto {
+    qint64 catchRecord = 0;
+    QString catchId;
+    PhotoFacts facts;
+};
+
 struct PhotoThumbnail {
     qint64 photoId = 0;
     QByteArray jpeg;
@@ -66,6 +73,9 @@ public:
     bool remove(qint64 photoId, QString *problem);
     // `photoIds` are the catch's photos, every one of them once, in their new order.
     bool reorder(qint64 catchRecord, const QList<qint64> &photoIds, QString *problem);
+    // Every photo of the log without its pictures, by catch record number and then in each catch's
+    // order; none in a log older than the photos. Nothing when they cannot be read.
+    std::optional<QList<LoggedPhoto>> everyPhoto();
 
     // The thumbnails of the photos of the newest catch with this catch ID, in their order.
     std::optional<QList<PhotoThumbnail>> thumbnailsOfCatch(const QString &catchId);

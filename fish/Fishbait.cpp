@@ -451,6 +451,11 @@ std::unique_ptr<Recordset> Fishbait::CountCatches()
     return read(QStringLiteral("SELECT COUNT(*) AS Catches, MAX(ID) AS LastID FROM tblMain;"));
 }
 
+std::unique_ptr<Recordset> Fishbait::LoadCatchDays()
+{
+    return read(QStringLiteral("SELECT ID, CatchID, CaughtDate, TimeOfDay FROM tblMain ORDER BY ID;"));
+}
+
 std::unique_ptr<Recordset> Fishbait::LoadOwner()
 {
     return read(QStringLiteral("SELECT * FROM tblOwner;"));

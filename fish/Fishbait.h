@@ -96,6 +96,9 @@ public:
     // How many catches are stored, and the largest record number (Catches, LastID): a list that
     // took in its own changes one by one compares these to see whether another program wrote too.
     std::unique_ptr<Recordset> CountCatches();
+    // Every catch's record number, catch ID, date and time of day (ID, CatchID, CaughtDate,
+    // TimeOfDay) in record number order: what a folder of photos is placed by.
+    std::unique_ptr<Recordset> LoadCatchDays();
 
     // The owner profile. strText positions 0-8: LName, FName, Address, City, State, Zip, Email,
     // FullName, OwnerID (the last read by AddOwner only).

@@ -6,17 +6,20 @@ set -euo pipefail
 program=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev libcsv-dev
+    libexif-dev libheif-dev
     sqlite3 xvfb xauth
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 )
 # dpkg-shlibdeps, the file types CPack looks at, and the PNG icons made from the SVG one.
 package=(dpkg-dev file librsvg2-bin)
 # PDF text, privileges and namespaces, time zones, the package's checks and its installed start,
-# clang with its libFuzzer runtime for the importer's fuzz run, and clang-format for the code's style.
+# clang with its libFuzzer runtime for the fuzz runs, clang-format for the code's style, and the
+# photos' test pictures: their tags written and read with exiftool, HEIC files made with heif-enc.
 tests=(
     poppler-utils util-linux tzdata
     lintian desktop-file-utils appstream x11-utils
     clang libclang-rt-14-dev clang-format
+    libimage-exiftool-perl libheif-examples
 )
 
 case "${1:-all}" in

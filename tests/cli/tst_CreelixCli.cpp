@@ -2,6 +2,7 @@
 #include "SqliteOpen.h"
 
 #include "HostileLogs.h"
+#include "TestPictures.h"
 #include "TestProgramFolder.h"
 
 #include <QtTest>
@@ -47,6 +48,41 @@ void writeFile(const QString &fileName, const QByteArray &bytes)
         qFatal("cannot write %s", qPrintable(fileName));
 }
 
+// A folder of pictures from the day of two catches: one on a picture with no date, one a text file
+// named as a picture, one a copy of another under a second name.
+QString makePhotoFolder(const QString &parent)
+{
+    const QString folder = parent + QStringLiteral("/camera");
+    QDir().mkpath(folder + QStringLiteral("/inner"));
+    const auto tagged = [&](const QString &name, const QString &taken) {
+        const QString file = folder + QLatin1Char('/') + name;
+        writeQuarters(file, QSize(64, 48));
+        runExiftool({ QStringLiteral("-overwrite_original"), QStringLiteral("-DateTimeOriginal=") + taken,
+            QStringLiteral("-GPSLatitude=41.5"), QStringLiteral("-GPSLatitudeRef=S"),
+            QStringLiteral("-GPSLongitude=70.25"), QStringLiteral("-GPSLongitudeRef=W"), file });
+        return file;
+    };
+    tagged(QStringLiteral("IMG_0001.jpg"), QStringLiteral("2024:06:15 07:10:00"));
+    const QString evening = tagged(QStringLiteral("IMG_0002.JPG"), QStringLiteral("2024:06:15 18:30:00"));
+    QFile::copy(evening, folder + QStringLiteral("/IMG_0002 copy.JPG"));
+    tagged(QStringLiteral("IMG_0003.jpg"), QStringLiteral("2024:06:20 12:00:00"));
+    // A picture told by its content, whatever its name; the inner folder's is never read.
+    tagged(QStringLiteral("no-extension"), QStringLiteral("2024:06:15 07:20:00"));
+    tagged(QStringLiteral("inner/IMG_0009.jpg"), QStringLiteral("2024:06:15 07:30:00"));
+    writeQuarters(folder + QStringLiteral("/screen.png"), QSize(30, 20), "png");
+    writeFile(folder + QStringLiteral("/notes.jpg"), "Caught at dawn.\n");
+    writeFile(folder + QStringLiteral("/notes.txt"), "Caught at dawn.\n");
+    return folder;
+}
+
+QString storedPhotos(const TestProgramFolder &folder)
+{
+    return folder.scalar(
+        QStringLiteral("SELECT ifnull(group_concat(CatchID || ' ' || FileName || ' ' || TakenAt || ' ' "
+                       "|| Latitude || ' ' || Longitude, ', '), '') FROM (SELECT * FROM tblPhotos "
+                       "JOIN tblMain ON tblMain.ID = MainID ORDER BY PhotoID)"));
+}
+
 QString stored(const TestProgramFolder &folder)
 {
     return folder.scalar(QStringLiteral("SELECT ifnull(group_concat(CaughtDate || ' ' || Species || ifnull(' ' || "
@@ -78,6 +114,8 @@ private slots:
     void cleanCarriesThePhotosOfTheCatchesItCopies();
     void anOlderLogIsReadAsItIsAndUpgradedOnlyToBeWritten();
     void aLogTheUserMayNotReadIsSaidSo();
+    void photosImportPlacesEachPictureOnceAndADryRunStoresNothing();
+    void photosExportNamesEachAfterItsCatchAndNeverOverwrites();
 };
 
 void tst_CreelixCli::importSaysWhatHappenedInItsExitStatus_data()
@@ -212,6 +250,8 @@ void tst_CreelixCli::usageIsTheAnswerToHelpAndTheComplaintOtherwise()
     const Run help = creelixCli(folder, { QStringLiteral("--help") });
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.contains(QLatin1String("creelix-cli import FILE")));
+    QVERIFY(help.out.contains(QLatin1String("\n  creelix-cli photos import FOLDER")));
+    QVERIFY(help.out.contains(QLatin1String("\n  creelix-cli photos export FOLDER")));
     QVERIFY(help.err.isEmpty());
 
     const Run wrong = creelixCli(folder, { QStringLiteral("impotr") });
@@ -398,6 +438,8 @@ void tst_CreelixCli::anOlderLogIsReadAsItIsAndUpgradedOnlyToBeWritten()
     // WHEN commands that only read run on it, THEN it stays a version 1 log, byte for byte
     const QList<QStringList> readers { { QStringLiteral("export"), folder.path() + QStringLiteral("/out.csv") },
         { QStringLiteral("backup") }, { QStringLiteral("import"), csv, QStringLiteral("--dry-run") },
+        { QStringLiteral("photos"), QStringLiteral("import"), folder.path(), QStringLiteral("--dry-run") },
+        { QStringLiteral("photos"), QStringLiteral("export"), folder.path() },
         { QStringLiteral("clean"), folder.path() + QStringLiteral("/sound.tfn") } };
     for (const QStringList &reader : readers) {
         const Run run = creelixCli(folder, reader);
@@ -447,6 +489,110 @@ void tst_CreelixCli::aLogTheUserMayNotReadIsSaidSo()
     QCOMPARE(process.exitCode(), 2);
     const QString said = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(said.contains(QLatin1String("you may not read it")), qPrintable(said));
+}
+
+void tst_CreelixCli::photosImportPlacesEachPictureOnceAndADryRunStoresNothing()
+{
+    if (exiftoolPath().isEmpty())
+        QSKIP("exiftool is not installed");
+    TestProgramFolder folder;
+    folder.exec(QStringLiteral("INSERT INTO tblMain (ID, CatchID, Species, CaughtDate, TimeOfDay) VALUES "
+                               "(1, 'C-1', 'Perch', '2024-06-15', 'Morning'), (2, 'C-2', 'Walleye', '2024-06-15', "
+                               "'6:40 pm'), (3, 'C-3', 'Pike', '2024-06-16', '')"));
+    const QString camera = makePhotoFolder(folder.path());
+    const QStringList import { QStringLiteral("photos"), QStringLiteral("import"), camera };
+    const QByteArray before = contents(folder.databasePath());
+
+    const Run dryRun = creelixCli(folder, import + QStringList { QStringLiteral("--dry-run") });
+
+    const QString lines = QStringLiteral("C-1\tIMG_0001.jpg\n"
+                                         "C-2\tIMG_0002 copy.JPG\n"
+                                         "skipped\tIMG_0002.JPG\talready attached to C-2\n"
+                                         "not placed\tIMG_0003.jpg\tno catch on 2024-06-20\n"
+                                         "C-1\tno-extension\n"
+                                         "not placed\tnotes.jpg\tnot a picture (JPEG, PNG or HEIC)\n"
+                                         "not placed\tscreen.png\tno date taken\n");
+    QCOMPARE(dryRun.status, 1);
+    QCOMPARE(dryRun.out, lines);
+    QCOMPARE(contents(folder.databasePath()), before);
+
+    const Run run = creelixCli(folder, import);
+
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, lines);
+    const QString stored = QStringLiteral("C-1 IMG_0001.jpg 2024-06-15 07:10:00 -41.5 -70.25, "
+                                          "C-1 no-extension 2024-06-15 07:20:00 -41.5 -70.25, "
+                                          "C-2 IMG_0002 copy.JPG 2024-06-15 18:30:00 -41.5 -70.25");
+    QCOMPARE(storedPhotos(folder), stored);
+
+    // WHEN the folder is imported again, with one more picture of the third catch's day
+    writeQuarters(camera + QStringLiteral("/IMG_0004.jpg"), QSize(64, 48));
+    runExiftool({ QStringLiteral("-overwrite_original"), QStringLiteral("-DateTimeOriginal=2024:06:16 09:00:00"),
+        camera + QStringLiteral("/IMG_0004.jpg") });
+    const Run again = creelixCli(folder, import);
+
+    // THEN only that one is attached; every other is skipped or not placed, as before
+    QCOMPARE(again.status, 1);
+    QVERIFY2(again.out.startsWith(QStringLiteral("skipped\tIMG_0001.jpg\talready attached to C-1\n"
+                                                 "skipped\tIMG_0002 copy.JPG\talready attached to C-2\n"
+                                                 "skipped\tIMG_0002.JPG\talready attached to C-2\n"
+                                                 "not placed\tIMG_0003.jpg\tno catch on 2024-06-20\n"
+                                                 "C-3\tIMG_0004.jpg\n"
+                                                 "skipped\tno-extension\talready attached to C-1\n")),
+        qPrintable(again.out));
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("4"));
+
+    // Everything placed or there already is a success.
+    for (const QString &name :
+        { QStringLiteral("IMG_0003.jpg"), QStringLiteral("notes.jpg"), QStringLiteral("screen.png") })
+        QVERIFY(QFile::remove(camera + QLatin1Char('/') + name));
+    QCOMPARE(creelixCli(folder, import).status, 0);
+    const Run missing = creelixCli(folder, { QStringLiteral("photos"), QStringLiteral("import"), camera + "/none" });
+    QCOMPARE(missing.status, 2);
+    QVERIFY2(missing.err.contains(QLatin1String("could not be read")), qPrintable(missing.err));
+}
+
+void tst_CreelixCli::photosExportNamesEachAfterItsCatchAndNeverOverwrites()
+{
+    if (exiftoolPath().isEmpty())
+        QSKIP("exiftool is not installed");
+    TestProgramFolder folder;
+    folder.exec(QStringLiteral("INSERT INTO tblMain (ID, CatchID, Species, CaughtDate, TimeOfDay) VALUES "
+                               "(1, 'C-1', 'Perch', '2024-06-15', 'Morning'), (2, 'C-2', 'Walleye', '2024-06-15', "
+                               "'6:40 pm'), (3, '../C-3', 'Pike', '2024-06-16', '')"));
+    const QString camera = makePhotoFolder(folder.path());
+    QCOMPARE(creelixCli(folder, { QStringLiteral("photos"), QStringLiteral("import"), camera }).status, 1);
+    folder.exec(QStringLiteral("UPDATE tblPhotos SET MainID = 3 WHERE FileName = 'no-extension'"));
+    const QString out = folder.path() + QStringLiteral("/out");
+    QVERIFY(QDir().mkdir(out));
+    const QByteArray before = contents(folder.databasePath());
+
+    const Run run = creelixCli(folder, { QStringLiteral("photos"), QStringLiteral("export"), out });
+
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("C-1-1.jpg\nC-2-1.jpg\n___C-3-1.jpg\n3 photos exported to %1\n").arg(out));
+    QStringList written = QDir(out).entryList(QDir::Files);
+    written.sort();
+    QCOMPARE(written, (QStringList { "C-1-1.jpg", "C-2-1.jpg", "___C-3-1.jpg" }));
+    QCOMPARE(contents(folder.databasePath()), before);
+    const QString tags = runExiftool(
+        { QStringLiteral("-a"), QStringLiteral("-G1"), QStringLiteral("-GPS:all"), QStringLiteral("-EXIF:all"), out });
+    QVERIFY2(tags.trimmed().isEmpty(), qPrintable(tags));
+    QCOMPARE(QImage(out + QStringLiteral("/C-2-1.jpg")).size(), QSize(64, 48));
+
+    // A file there already is never overwritten; the others are written.
+    QVERIFY(QFile::remove(out + QStringLiteral("/C-2-1.jpg")));
+    writeFile(out + QStringLiteral("/C-1-1.jpg"), "mine");
+    const Run again = creelixCli(folder, { QStringLiteral("photos"), QStringLiteral("export"), out });
+    QCOMPARE(again.status, 1);
+    QVERIFY2(again.err.contains(QLatin1String("C-1-1.jpg is there already; it was not overwritten.")),
+        qPrintable(again.err));
+    QCOMPARE(contents(out + QStringLiteral("/C-1-1.jpg")), QByteArray("mine"));
+    QVERIFY(again.out.contains(QLatin1String("C-2-1.jpg\n")));
+    QVERIFY(QFile::exists(out + QStringLiteral("/C-2-1.jpg")));
+
+    const Run noFolder = creelixCli(folder, { QStringLiteral("photos"), QStringLiteral("export"), out + "/none" });
+    QCOMPARE(noFolder.status, 2);
 }
 
 QTEST_MAIN(tst_CreelixCli)

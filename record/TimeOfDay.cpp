@@ -1,6 +1,7 @@
 #include "TimeOfDay.h"
 
 #include <QRegularExpression>
+#include <QTime>
 
 #include <array>
 #include <optional>
@@ -9,7 +10,7 @@ namespace {
 
 // "6:10 AM", "6am", "7.45 p.m." with a twelve-hour clock; "18:10" with minutes on a 24-hour one. A
 // bare number ("about 6") is no clock time: it may as well be a count.
-std::optional<int> clockHour(const QString &text)
+std::optional<QTime> clockTime(const QString &text)
 {
     // One pattern per thread: the log is read on two.
     static thread_local const QRegularExpression clock(
@@ -19,16 +20,17 @@ std::optional<int> clockHour(const QString &text)
         const QRegularExpressionMatch match = matches.next();
         const int hour = match.captured(1).toInt();
         const bool hasMinutes = match.capturedLength(2) > 0;
-        if (hasMinutes && match.captured(2).toInt() > 59)
+        const int minute = match.captured(2).toInt();
+        if (minute > 59)
             continue;
         const QString half = match.captured(3).toLower();
         if (!half.isEmpty()) {
             if (hour < 1 || hour > 12)
                 continue;
-            return hour % 12 + (half == QLatin1String("p") ? 12 : 0);
+            return QTime(hour % 12 + (half == QLatin1String("p") ? 12 : 0), minute);
         }
         if (hasMinutes && hour <= 23)
-            return hour;
+            return QTime(hour, minute);
     }
     return std::nullopt;
 }
@@ -73,9 +75,10 @@ std::optional<TimeOfDay::DayPart> namedDayPart(const QString &text)
 TimeOfDay readTimeOfDay(const QString &text)
 {
     TimeOfDay reading;
-    if (const std::optional<int> hour = clockHour(text)) {
+    if (const std::optional<QTime> time = clockTime(text)) {
         reading.kind = TimeOfDay::Kind::Hour;
-        reading.hour = *hour;
+        reading.hour = time->hour();
+        reading.minute = time->minute();
     } else if (const std::optional<TimeOfDay::DayPart> part = namedDayPart(text)) {
         reading.kind = TimeOfDay::Kind::DayPart;
         reading.part = *part;

@@ -13,9 +13,9 @@ private slots:
 
 namespace {
 
-TimeOfDay hour(int value)
+TimeOfDay clock(int hour, int minute = 0)
 {
-    return { TimeOfDay::Kind::Hour, value, TimeOfDay::DayPart::Morning };
+    return { TimeOfDay::Kind::Hour, hour, TimeOfDay::DayPart::Morning, minute };
 }
 
 TimeOfDay part(TimeOfDay::DayPart value)
@@ -31,7 +31,7 @@ char *toString(const TimeOfDay &reading)
 {
     switch (reading.kind) {
     case TimeOfDay::Kind::Hour:
-        return QTest::toString(QStringLiteral("hour %1").arg(reading.hour));
+        return QTest::toString(QStringLiteral("%1:%2").arg(reading.hour).arg(reading.minute, 2, 10, QLatin1Char('0')));
     case TimeOfDay::Kind::DayPart:
         return QTest::toString(dayPartName(reading.part));
     case TimeOfDay::Kind::NotGiven:
@@ -46,15 +46,15 @@ void tst_TimeOfDay::readsClockTimesAndPartsOfTheDay_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<TimeOfDay>("reading");
 
-    QTest::newRow("6:10 AM") << "6:10 AM" << hour(6);
-    QTest::newRow("6:10 pm") << "6:10 pm" << hour(18);
-    QTest::newRow("18:10") << "18:10" << hour(18);
-    QTest::newRow("6am") << "6am" << hour(6);
-    QTest::newRow("7.45p.m.") << "7.45p.m." << hour(19);
-    QTest::newRow("12:30 AM is past midnight") << "12:30 AM" << hour(0);
-    QTest::newRow("12 pm is noon") << "12 pm" << hour(12);
-    QTest::newRow("0:05") << "0:05" << hour(0);
-    QTest::newRow("a clock time in words") << "around 5:45 PM, dusk" << hour(17);
+    QTest::newRow("6:10 AM") << "6:10 AM" << clock(6, 10);
+    QTest::newRow("6:10 pm") << "6:10 pm" << clock(18, 10);
+    QTest::newRow("18:10") << "18:10" << clock(18, 10);
+    QTest::newRow("6am") << "6am" << clock(6);
+    QTest::newRow("7.45p.m.") << "7.45p.m." << clock(19, 45);
+    QTest::newRow("12:30 AM is past midnight") << "12:30 AM" << clock(0, 30);
+    QTest::newRow("12 pm is noon") << "12 pm" << clock(12);
+    QTest::newRow("0:05") << "0:05" << clock(0, 5);
+    QTest::newRow("a clock time in words") << "around 5:45 PM, dusk" << clock(17, 45);
     QTest::newRow("noon") << "noon" << part(Part::Noon);
     QTest::newRow("Morning") << "Morning" << part(Part::Morning);
     QTest::newRow("Dawn") << "Dawn" << part(Part::Morning);
