@@ -170,3 +170,55 @@ bool CatchPhotos::reorder(qint64 catchRecord, const QList<qint64> &photoIds, QSt
         },
         problem);
 }
+
+namespace {
+
+// A row's facts from `first` on, in the order of PhotoFacts.
+PhotoFacts factsFrom(const Recordset &rows, int row, int first)
+{
+    return { rows.integer(row, first), int(rows.integer(row, first + 1)), rows.dateTime(row, first + 2),
+        readNumber(rows, row, first + 3), readNumber(rows, row, first + 4), rows.text(row, first + 5),
+        int(rows.integer(row, first + 6)), int(rows.integer(row, first + 7)) };
+}
+
+} // namespace
+
+std::optional<QSet<QString>> CatchPhotos::catchIdsWithPhotos()
+{
+    const std::unique_ptr<Recordset> rows
+        = read(QStringLiteral("SELECT CatchID FROM tblMain WHERE ID IN (SELECT MainID FROM tblPhotos);"), {});
+    if (rows == nullptr)
+        return std::nullopt;
+    QSet<QString> catchIds;
+    catchIds.reserve(rows->rowCount());
+    for (int row = 0; row < rows->rowCount(); ++row)
+        catchIds.insert(rows->text(row, 0));
+    return catchIds;
+}
+
+std::optional<FirstPhoto> CatchPhotos::firstPhotoOf(const QString &catchId)
+{
+    const std::unique_ptr<Recordset> rows
+        = read(QStringLiteral("SELECT p.PhotoID, p.SortOrder, p.TakenAt, p.Latitude, p.Longitude, p.FileName, "
+                              "p.PixelWidth, p.PixelHeight, p.Thumbnail FROM tblPhotos p "
+                              "JOIN tblMain m ON m.ID = p.MainID WHERE m.CatchID = ? "
+                              "ORDER BY p.SortOrder, p.PhotoID LIMIT 1;"),
+            { catchId });
+    if (rows == nullptr || rows->rowCount() == 0)
+        return std::nullopt;
+    return FirstPhoto { factsFrom(*rows, 0, 0), rows->utf8(0, 8) };
+}
+
+std::optional<QHash<qint64, QList<PhotoFacts>>> CatchPhotos::everyCatchsPhotos()
+{
+    const std::unique_ptr<Recordset> rows
+        = read(QStringLiteral("SELECT MainID, PhotoID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
+                              "PixelWidth, PixelHeight FROM tblPhotos ORDER BY MainID, SortOrder, PhotoID;"),
+            {});
+    if (rows == nullptr)
+        return std::nullopt;
+    QHash<qint64, QList<PhotoFacts>> photos;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        photos[rows->integer(row, 0)].append(factsFrom(*rows, row, 1));
+    return photos;
+}

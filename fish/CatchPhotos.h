@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
@@ -39,6 +41,12 @@ struct PhotoThumbnail {
     QByteArray jpeg;
 };
 
+// A catch's first photo as a list row shows it: its facts and its thumbnail.
+struct FirstPhoto {
+    PhotoFacts facts;
+    QByteArray thumbnail;
+};
+
 // The photos of the catches in the log, each catch named by its record number (its ID in tblMain).
 // Each operation opens the connection, works in one transaction and closes it; a write that fails
 // stores nothing, logs the failure and says why.
@@ -59,6 +67,12 @@ public:
     bool remove(qint64 photoId, QString *problem);
     // `photoIds` are the catch's photos, every one of them once, in their new order.
     bool reorder(qint64 catchRecord, const QList<qint64> &photoIds, QString *problem);
+    // The catch IDs of the catches that have a photo; none when they cannot be read.
+    std::optional<QSet<QString>> catchIdsWithPhotos();
+    // The first photo of the catch with that catch ID; none when it has none or it cannot be read.
+    std::optional<FirstPhoto> firstPhotoOf(const QString &catchId);
+    // Every photo of the log without its pictures, by catch record, each catch's in their order.
+    std::optional<QHash<qint64, QList<PhotoFacts>>> everyCatchsPhotos();
 
 private:
     std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values);
