@@ -32,6 +32,8 @@ bool attach(qint64 catchRecord, const QStringList &fileNames, const QDateTime &t
         NewPhoto photo;
         photo.facts.fileName = fileNames.at(place);
         photo.facts.taken = taken;
+        photo.facts.latitude = 51.4769;
+        photo.facts.longitude = -0.0005;
         photo.facts.pixelWidth = 4000;
         photo.facts.pixelHeight = 3000;
         photo.thumbnail = jpeg(QSize(160, 120), colourOf(place));

@@ -16,7 +16,8 @@ QByteArray jpeg(const QSize &size, const QColor &colour);
 QColor colourOf(int place);
 
 // Attaches photos of these file names to the catch with that record number (tblMain's ID), each in
-// colourOf(its place), a 640 x 480 picture and a 160 x 120 thumbnail, taken at `taken`; false, with
+// colourOf(its place), a 640 x 480 picture and a 160 x 120 thumbnail, taken at `taken` at 51.4769 N
+// 0.0005 W; false, with
 // the library's words in `problem`, when they could not be stored.
 bool attach(qint64 catchRecord, const QStringList &fileNames, const QDateTime &taken = {}, QString *problem = nullptr);
 
