@@ -1,6 +1,7 @@
 #include "Backup.h"
 
 #include "BackupFolder.h"
+#include "BackupRoom.h"
 #include "KeepingRule.h"
 #include "SqliteFile.h"
 
@@ -103,7 +104,7 @@ Copied backUpHoldingLock(const BackupPlace &place, const QDateTime &now, Damaged
     const BackupName name = freeName(place.folder, now);
     QString file = QDir(place.folder).filePath(backupFileName(name));
     const QString unfinished = file + unfinishedEnding;
-    Copied copied { { QString(), 0, copyInto(place.database, unfinished) } };
+    Copied copied { { QString(), 0, copyInto(place.database, unfinished), 0 } };
     BackupOutcome &outcome = copied.outcome;
     if (outcome.problem.isEmpty()) {
         const QString copyProblem = checkCopy(unfinished, &outcome.catches);
@@ -124,6 +125,7 @@ Copied backUpHoldingLock(const BackupPlace &place, const QDateTime &now, Damaged
         return copied;
     }
     outcome.file = file;
+    outcome.size = QFileInfo(file).size();
     syncFolder(place.folder);
     return copied;
 }
@@ -249,6 +251,8 @@ BackupOutcome makeBackup(const BackupPlace &place, const QDateTime &now, WhenBus
 {
     BackupOutcome outcome;
     outcome.problem = placeProblem(place);
+    if (outcome.problem.isEmpty())
+        outcome.problem = roomProblem(place.database, place.folder);
     if (outcome.problem.isEmpty()) {
         BackupFolderLock lock(place.folder);
         outcome.problem = lock.take(whenBusy == WhenBusy::Wait ? busyWaitMs : 0);

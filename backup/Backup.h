@@ -21,11 +21,13 @@ struct BackupOutcome {
     QString file; // the backup made
     qint64 catches = 0; // the catches it holds
     QString problem; // in words for the user; empty when made
+    qint64 size = 0; // the backup's bytes
 };
 
 // A dated copy of the database through SQLite's online backup API, checked before it takes its
 // name (a copy that fails the check is removed); then the keeping rule lets old ones go. Never
-// writes to the database. A failure is also logged.
+// writes to the database. A folder without room for the copy is refused before anything is made
+// there. A failure is also logged.
 BackupOutcome makeBackup(const BackupPlace &place, const QDateTime &now, WhenBusy whenBusy = WhenBusy::Wait);
 
 struct RestoreOutcome {

@@ -1,6 +1,7 @@
 #include "BackupCommand.h"
 
 #include "Backup.h"
+#include "BackupRoom.h"
 #include "CommandLine.h"
 
 int runBackupCommand(const QStringList &arguments)
@@ -13,6 +14,9 @@ int runBackupCommand(const QStringList &arguments)
         sayError(QStringLiteral("The backup was NOT made: ") + outcome.problem);
         return exitFailed;
     }
-    sayOut(QStringLiteral("Backup made: %1 (%2 catches)").arg(outcome.file).arg(outcome.catches));
+    sayOut(QStringLiteral("Backup made: %1 (%2 catches). The backup takes %3.")
+               .arg(outcome.file)
+               .arg(outcome.catches)
+               .arg(backupSizeText(outcome.size)));
     return exitDone;
 }

@@ -19,7 +19,7 @@ const QString photoInsert
     = QStringLiteral("INSERT INTO tblPhotos (MainID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
                      "PixelWidth, PixelHeight, Thumbnail, Picture) VALUES (?,?,?,?,?,?,?,?,?,?);");
 
-const QString photoThumbnails = QStringLiteral("SELECT PhotoID, Thumbnail FROM tblPhotos WHERE MainID = ? "
+const QString photoThumbnails = QStringLiteral("SELECT PhotoID, Thumbnail, FileName FROM tblPhotos WHERE MainID = ? "
                                                "ORDER BY SortOrder, PhotoID;");
 
 QVariant optionalNumber(const std::optional<double> &number)
@@ -43,7 +43,7 @@ QList<PhotoThumbnail> thumbnailsOf(const Recordset &rows)
 {
     QList<PhotoThumbnail> thumbnails;
     for (int row = 0; row < rows.rowCount(); ++row)
-        thumbnails.append({ rows.integer(row, 0), rows.utf8(row, 1) });
+        thumbnails.append({ rows.integer(row, 0), rows.utf8(row, 1), rows.text(row, 2) });
     return thumbnails;
 }
 
@@ -117,9 +117,8 @@ bool CatchPhotos::add(qint64 catchRecord, const QList<NewPhoto> &photos, QString
             if (last == nullptr)
                 return false;
             const qint64 first = last->integer(0, 0);
-            return connection.executeEach(photoInsert, photos.size(), [&](qsizetype at) {
-                return photoValues(catchRecord, first + at, photos.at(at));
-            });
+            return connection.executeEach(photoInsert, photos.size(),
+                [&](qsizetype at) { return photoValues(catchRecord, first + at, photos.at(at)); });
         },
         problem);
 }
@@ -188,10 +187,10 @@ bool CatchPhotos::reorder(qint64 catchRecord, const QList<qint64> &photoIds, QSt
 
 std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnailsOfCatch(const QString &catchId)
 {
-    const std::unique_ptr<Recordset> rows
-        = read(QStringLiteral("SELECT PhotoID, Thumbnail FROM tblPhotos WHERE MainID = (SELECT ID FROM tblMain "
-                              "WHERE CatchID = ? ORDER BY ID DESC LIMIT 1) ORDER BY SortOrder, PhotoID;"),
-            { catchId });
+    const std::unique_ptr<Recordset> rows = read(
+        QStringLiteral("SELECT PhotoID, Thumbnail, FileName FROM tblPhotos WHERE MainID = (SELECT ID FROM tblMain "
+                       "WHERE CatchID = ? ORDER BY ID DESC LIMIT 1) ORDER BY SortOrder, PhotoID;"),
+        { catchId });
     if (rows == nullptr)
         return std::nullopt;
     return thumbnailsOf(*rows);
@@ -210,8 +209,8 @@ CatchAddition CatchPhotos::photosChanged(const QList<PhotoSlot> &slots, const QL
             const bool written = slot.storedId == 0
                 ? connection.execute(photoInsert, photoValues(catchRecord, place, slot.added))
                 : connection.execute(
-                      QStringLiteral("UPDATE tblPhotos SET SortOrder = ? WHERE PhotoID = ? AND MainID = ?;"),
-                      { place, slot.storedId, catchRecord });
+                    QStringLiteral("UPDATE tblPhotos SET SortOrder = ? WHERE PhotoID = ? AND MainID = ?;"),
+                    { place, slot.storedId, catchRecord });
             if (!written)
                 return false;
         }
@@ -245,5 +244,54 @@ std::optional<QList<LoggedPhoto>> CatchPhotos::everyPhoto()
     QList<LoggedPhoto> photos;
     for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row)
         photos.append({ rows->integer(row, 0), rows->text(row, 1), factsAt(*rows, row, 2) });
-    return photos;
-}
+    namespace {
+
+    // A row's facts from `first` on, in the order of PhotoFacts.
+    PhotoFacts factsFrom(const Recordset &rows, int row, int first)
+    {
+        return { rows.integer(row, first), int(rows.integer(row, first + 1)), rows.dateTime(row, first + 2),
+            readNumber(rows, row, first + 3), readNumber(rows, row, first + 4), rows.text(row, first + 5),
+            int(rows.integer(row, first + 6)), int(rows.integer(row, first + 7)) };
+    }
+
+    } // namespace
+
+    std::optional<QSet<QString>> CatchPhotos::catchIdsWithPhotos()
+    {
+        const std::unique_ptr<Recordset> rows
+            = read(QStringLiteral("SELECT CatchID FROM tblMain WHERE ID IN (SELECT MainID FROM tblPhotos);"), {});
+        if (rows == nullptr)
+            return std::nullopt;
+        QSet<QString> catchIds;
+        catchIds.reserve(rows->rowCount());
+        for (int row = 0; row < rows->rowCount(); ++row)
+            catchIds.insert(rows->text(row, 0));
+        return catchIds;
+    }
+
+    std::optional<FirstPhoto> CatchPhotos::firstPhotoOf(const QString &catchId)
+    {
+        const std::unique_ptr<Recordset> rows
+            = read(QStringLiteral("SELECT p.PhotoID, p.SortOrder, p.TakenAt, p.Latitude, p.Longitude, p.FileName, "
+                                  "p.PixelWidth, p.PixelHeight, p.Thumbnail FROM tblPhotos p "
+                                  "JOIN tblMain m ON m.ID = p.MainID WHERE m.CatchID = ? "
+                                  "ORDER BY p.SortOrder, p.PhotoID LIMIT 1;"),
+                { catchId });
+        if (rows == nullptr || rows->rowCount() == 0)
+            return std::nullopt;
+        return FirstPhoto { factsFrom(*rows, 0, 0), rows->utf8(0, 8) };
+    }
+
+    std::optional<QHash<qint64, QList<PhotoFacts>>> CatchPhotos::everyCatchsPhotos()
+    {
+        const std::unique_ptr<Recordset> rows
+            = read(QStringLiteral("SELECT MainID, PhotoID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
+                                  "PixelWidth, PixelHeight FROM tblPhotos ORDER BY MainID, SortOrder, PhotoID;"),
+                {});
+        if (rows == nullptr)
+            return std::nullopt;
+        QHash<qint64, QList<PhotoFacts>> photos;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            photos[rows->integer(row, 0)].append(factsFrom(*rows, row, 1));
+        return photos;
+    }

@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
@@ -51,6 +53,13 @@ struct LoggedPhoto {
 struct PhotoThumbnail {
     qint64 photoId = 0;
     QByteArray jpeg;
+    QString fileName;
+};
+
+// A catch's first photo as a list row shows it: its facts and its thumbnail.
+struct FirstPhoto {
+    PhotoFacts facts;
+    QByteArray thumbnail;
 };
 
 // The photos of the catches in the log, each catch named by its record number (its ID in tblMain).
@@ -83,6 +92,12 @@ public:
     // order, the new ones stored. A photo that is not the catch's is never touched, and one stored
     // meanwhile by another program stays.
     static CatchAddition photosChanged(const QList<PhotoSlot> &slots, const QList<qint64> &removed);
+    // The catch IDs of the catches that have a photo; none when they cannot be read.
+    std::optional<QSet<QString>> catchIdsWithPhotos();
+    // The first photo of the catch with that catch ID; none when it has none or it cannot be read.
+    std::optional<FirstPhoto> firstPhotoOf(const QString &catchId);
+    // Every photo of the log without its pictures, by catch record, each catch's in their order.
+    std::optional<QHash<qint64, QList<PhotoFacts>>> everyCatchsPhotos();
 
 private:
     std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values);

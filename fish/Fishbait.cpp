@@ -109,9 +109,8 @@ bool writeAdditions(DatabaseConnection &connection, const QString &catchId, cons
     if (found == nullptr || found->rowCount() != 1)
         return false;
     const qint64 record = found->integer(0, 0);
-    return std::all_of(additions.cbegin(), additions.cend(), [&](const CatchAddition &addition) {
-        return addition(connection, record);
-    });
+    return std::all_of(additions.cbegin(), additions.cend(),
+        [&](const CatchAddition &addition) { return addition(connection, record); });
 }
 
 } // namespace
@@ -280,8 +279,8 @@ bool Fishbait::UpdateCatch(const QStringList &strText, const QDateTime &datDate,
 bool Fishbait::AddCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
     const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth, const CatchAdditions &additions)
 {
-    return writeCatch(QStringLiteral("AddCatch - DLL Function"), QStringLiteral("AddCatch"), FailureBox::Show,
-        catchColumns,
+    return writeCatch(
+        QStringLiteral("AddCatch - DLL Function"), QStringLiteral("AddCatch"), FailureBox::Show, catchColumns,
         [&](QVariantList &values) {
             if (!catchValues(strText, datDate, intTemp, intWeight, intQty, intDepth, values))
                 return false;
@@ -294,8 +293,8 @@ bool Fishbait::AddCatch(const QStringList &strText, const QDateTime &datDate, co
 bool Fishbait::UpdateCatch(const QStringList &strText, const QDateTime &datDate, const QList<qint16> &intTemp,
     const QList<qint16> &intWeight, qint16 intQty, qint16 intDepth, const CatchAdditions &additions)
 {
-    return writeCatch(QStringLiteral("Updatecatch - DLL Function"), QStringLiteral("UpdateCatch"), FailureBox::None,
-        catchUpdate,
+    return writeCatch(
+        QStringLiteral("Updatecatch - DLL Function"), QStringLiteral("UpdateCatch"), FailureBox::None, catchUpdate,
         [&](QVariantList &values) {
             if (!catchValues(strText, datDate, intTemp, intWeight, intQty, intDepth, values))
                 return false;

@@ -4,6 +4,7 @@
 
 #include "AutomaticBackup.h"
 #include "Backup.h"
+#include "BackupRoom.h"
 #include "SecondFolder.h"
 
 #include "Fishbait.h"
@@ -33,7 +34,8 @@ void backUpNow()
     }
     showInformation(QStringLiteral("Backup Made! \r\n\r\n%1 Catch records were copied to\r\n%2 ")
                         .arg(outcome.catches)
-                        .arg(QDir::toNativeSeparators(outcome.file)),
+                        .arg(QDir::toNativeSeparators(outcome.file))
+            + QStringLiteral("\r\n\r\nThe backup takes %1. ").arg(backupSizeText(outcome.size)),
         AppInfo::title);
 }
 

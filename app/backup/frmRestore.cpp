@@ -2,6 +2,7 @@
 #include "frmBringBack.h"
 
 #include "Backup.h"
+#include "BackupRoom.h"
 
 #include "Pictures.h"
 #include "Pointer.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -117,11 +117,10 @@ void frmRestore::fillList()
     const BackupPlace place = logBackupPlace();
     m_backups = summarizeBackups(place.folder);
     m_lvBackups->clear();
-    const QLocale locale;
     for (const BackupSummary &backup : m_backups) {
         auto *item = new QTreeWidgetItem(m_lvBackups);
         item->setText(Made, madeText(backup));
-        item->setText(Size, locale.formattedDataSize(backup.size, 1, QLocale::DataSizeTraditionalFormat));
+        item->setText(Size, backupSizeText(backup.size));
         item->setText(Catches, backup.catches < 0 ? QStringLiteral("cannot be read") : QString::number(backup.catches));
         item->setText(Profile, backup.catches < 0 ? backup.problem : backup.profileName);
         item->setTextAlignment(Size, Qt::AlignRight | Qt::AlignVCenter);

@@ -2,6 +2,7 @@
 
 #include "PhotoReading.h"
 
+#include "PhotoViewer.h"
 #include "Pointer.h"
 #include "StartFolder.h"
 #include "modGlobal.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int storedIdRole = Qt::UserRole;
 constexpr int waitingKeyRole = Qt::UserRole + 1;
+constexpr int fileNameRole = Qt::UserRole + 2;
 
 // More files than this are read with progress and a way to stop.
 constexpr int filesReadQuietly = 3;
@@ -137,7 +139,7 @@ void PhotoStrip::showCatch(const QString &catchId)
         return;
     }
     for (const PhotoThumbnail &photo : *stored)
-        appendItem(photo.jpeg, QString())->setData(storedIdRole, photo.photoId);
+        appendItem(photo.jpeg, photo.fileName, photo.fileName)->setData(storedIdRole, photo.photoId);
     updateButtons();
 }
 
@@ -175,7 +177,8 @@ void PhotoStrip::addFiles(const QStringList &paths)
     busy.end();
     append(read);
     if (!refused.isEmpty())
-        showExclamation(tr("These files were not added:") + QLatin1String("\r\n\r\n") + refused.join(QLatin1String("\r\n")),
+        showExclamation(
+            tr("These files were not added:") + QLatin1String("\r\n\r\n") + refused.join(QLatin1String("\r\n")),
             AppInfo::title);
 }
 
@@ -214,7 +217,7 @@ void PhotoStrip::append(const QList<NewPhoto> &photos)
     for (const NewPhoto &photo : photos) {
         const int key = m_nextKey++;
         m_waiting.insert(key, photo);
-        appendItem(photo.thumbnail, photoToolTip(photo.facts))->setData(waitingKeyRole, key);
+        appendItem(photo.thumbnail, photo.facts.fileName, photoToolTip(photo.facts))->setData(waitingKeyRole, key);
         if (photo.facts.taken.isValid() && (!earliest.isValid() || photo.facts.taken < earliest))
             earliest = photo.facts.taken;
     }
@@ -224,9 +227,10 @@ void PhotoStrip::append(const QList<NewPhoto> &photos)
         emit firstPhotosTaken(earliest);
 }
 
-QListWidgetItem *PhotoStrip::appendItem(const QByteArray &thumbnail, const QString &toolTip)
+QListWidgetItem *PhotoStrip::appendItem(const QByteArray &thumbnail, const QString &fileName, const QString &toolTip)
 {
     auto *item = new QListWidgetItem(m_list);
+    item->setData(fileNameRole, fileName);
     item->setIcon(QPixmap::fromImage(QImage::fromData(thumbnail, "JPEG")));
     item->setToolTip(toolTip);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
@@ -261,11 +265,11 @@ void PhotoStrip::viewSelected()
     const QListWidgetItem *item = m_list->currentItem();
     if (item == nullptr)
         return;
-    const qint64 storedId = item->data(storedIdRole).toLongLong();
-    const NewPhoto waiting = m_waiting.value(item->data(waitingKeyRole).toInt());
-    const QByteArray picture = storedId != 0 && objFishbait ? CatchPhotos(objFishbait->conDataBase()).picture(storedId)
-                                                           : waiting.picture;
-    showPhotoLarge(this, picture, storedId != 0 ? QString() : waiting.facts.fileName);
+    const QString fileName = item->data(fileNameRole).toString();
+    if (const qint64 storedId = item->data(storedIdRole).toLongLong(); storedId != 0)
+        PhotoViewer::showStored(storedId, fileName, this);
+    else
+        PhotoViewer::showPicture(m_waiting.value(item->data(waitingKeyRole).toInt()).picture, fileName, this);
 }
 
 int PhotoStrip::photoCount() const

@@ -57,7 +57,7 @@ protected:
 private:
     QPushButton *makeButton(const QString &name, const QString &caption);
     void append(const QList<NewPhoto> &photos);
-    QListWidgetItem *appendItem(const QByteArray &thumbnail, const QString &toolTip);
+    QListWidgetItem *appendItem(const QByteArray &thumbnail, const QString &fileName, const QString &toolTip);
     void updateButtons();
 
     QListWidget *m_list = nullptr;

@@ -29,7 +29,7 @@ const std::array<int, 11> searchedColumns = {
 bool FindFilter::isEmpty() const
 {
     return words.trimmed().isEmpty() && waterType.isEmpty() && catchType.isEmpty() && species.isEmpty() && !from && !to
-        && !minimumOunces && location.isEmpty() && weather.isEmpty() && wind.isEmpty();
+        && !minimumOunces && location.isEmpty() && weather.isEmpty() && wind.isEmpty() && !withPhotos;
 }
 
 QStringList searchWords(const QString &words)
@@ -56,6 +56,8 @@ bool matches(const SearchableCatch &found, const FindFilter &filter, const QStri
     if (!filter.weather.isEmpty() && found.weather != filter.weather)
         return false;
     if (!filter.wind.isEmpty() && found.wind != filter.wind)
+        return false;
+    if (filter.withPhotos && !found.hasPhotos)
         return false;
     for (const QString &word : words) {
         if (!found.text.contains(word))

@@ -25,6 +25,7 @@ struct SearchableCatch {
     QString location;
     QString weather;
     QString wind;
+    bool hasPhotos = false;
 };
 
 // What the user asks for; an empty or unset part asks for nothing.
@@ -39,6 +40,7 @@ struct FindFilter {
     QString location;
     QString weather;
     QString wind;
+    bool withPhotos = false; // only the catches with a photo
 
     bool isEmpty() const;
     bool operator==(const FindFilter &) const = default;

@@ -67,8 +67,20 @@ void FoundCatchesModel::foldNewRecords()
     m_catches.resize(std::size_t(m_list->recordCount()));
     for (int row = 0; row < m_list->rowCount(); ++row) {
         const int record = m_list->recordAt(row);
-        if (std::size_t(record) >= folded)
-            m_catches[std::size_t(record)] = searchableCatch(*m_list, row);
+        if (std::size_t(record) >= folded) {
+            SearchableCatch &found = m_catches[std::size_t(record)];
+            found = searchableCatch(*m_list, row);
+            found.hasPhotos = m_withPhotos.contains(m_list->cellText(row, CatchListModel::ID));
+        }
+    }
+}
+
+void FoundCatchesModel::setCatchesWithPhotos(QSet<QString> catchIds)
+{
+    m_withPhotos = std::move(catchIds);
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        m_catches[std::size_t(m_list->recordAt(row))].hasPhotos
+            = m_withPhotos.contains(m_list->cellText(row, CatchListModel::ID));
     }
 }
 

@@ -28,6 +28,9 @@ public:
     // Takes in one catch as it is now stored, or gone (null or no row), as a full load would show it.
     void takeIn(const QString &catchId, std::unique_ptr<Recordset> stored);
     void setFilter(const FindFilter &filter);
+    // The catch IDs that have a photo, as the log holds them now; the list is filtered by them at
+    // the next load, take-in or filter.
+    void setCatchesWithPhotos(QSet<QString> catchIds);
     // Folds the words of up to `count` more catches ahead of a search; false once all are folded.
     bool foldAhead(int count);
     const FindFilter &filter() const { return m_filter; }
@@ -60,6 +63,7 @@ private:
     std::size_t m_foldedAhead = 0; // records before this have their words folded
     std::vector<int> m_found; // the list's rows shown, in its order
     FindFilter m_filter;
+    QSet<QString> m_withPhotos;
     QStringList m_words;
     int m_sortColumn = -1; // none: the file's order
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

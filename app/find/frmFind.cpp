@@ -8,6 +8,7 @@
 #include "CatchListModel.h"
 #include "CatchVocabularies.h"
 
+#include "PhotoViewer.h"
 #include "Pictures.h"
 #include "Pointer.h"
 #include "ShellHooks.h"
@@ -23,6 +24,7 @@
 #include "Recordset.h"
 #include "ValueRules.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -44,6 +46,8 @@
 namespace {
 
 const QString anyEntry = QStringLiteral("(any)");
+// The stored thumbnails' long side.
+const int thumbnailSide = 160;
 
 QComboBox *pickList(QWidget *parent, const QString &name, const QStringList &entries)
 {
@@ -112,6 +116,10 @@ frmFind::frmFind(QWidget *parent)
     , m_found(new FoundCatchesModel(this))
     , m_typing(new QTimer(this))
     , m_foldingAhead(new QTimer(this))
+    , m_readPhoto([](const QString &catchId) {
+        Fishbait fishbait;
+        return CatchPhotos(fishbait.conDataBase()).firstPhotoOf(catchId);
+    })
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find Catches"));
@@ -139,6 +147,7 @@ frmFind::frmFind(QWidget *parent)
     m_list->setAccessibleName(tr("Found catches"));
     m_list->installEventFilter(new EnterOpens(this, [this] { openCurrentCatch(); }));
     connect(m_list, &QTableView::doubleClicked, this, &frmFind::openCurrentCatch);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmFind::showPhotoOfCurrent);
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("lblSummary"));
@@ -171,6 +180,7 @@ frmFind::frmFind(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(makeFilters());
     layout->addLayout(results, 1);
+    layout->addWidget(makePhotoArea());
     // The search box first: opening Find, or Ctrl+F, is to type what to find.
     setFocusProxy(m_words);
     QWidget::setTabOrder(m_words, m_waterType);
@@ -178,6 +188,8 @@ frmFind::frmFind(QWidget *parent)
     QWidget::setTabOrder(m_list, preview);
     QWidget::setTabOrder(preview, exportButton);
     QWidget::setTabOrder(exportButton, close);
+    QWidget::setTabOrder(close, m_withPhotos);
+    QWidget::setTabOrder(m_withPhotos, m_photoButton);
 
     // Typing is taken in once it pauses, so a fast typist never waits on a search per key.
     m_typing->setSingleShot(true);
@@ -339,6 +351,10 @@ QWidget *frmFind::makeFilters()
     m_clearAll->setAutoDefault(false);
     connect(m_clearAll, &QPushButton::clicked, this, &frmFind::clearAll);
     grid->addWidget(m_clearAll, row++, 1);
+    m_withPhotos = new QCheckBox(QStringLiteral("Has photos"), panel);
+    m_withPhotos->setObjectName(QStringLiteral("chkHasPhotos"));
+    connect(m_withPhotos, &QCheckBox::toggled, this, &frmFind::filterChanged);
+    grid->addWidget(m_withPhotos, row++, 1);
     grid->setRowStretch(speciesRow, 1);
     // A caption turns bold while its filter is on; the column is as wide as the boldest caption
     // from the start, so nothing beside it moves.
@@ -384,6 +400,7 @@ FindFilter frmFind::filter() const
     filter.location = chosen(m_location);
     filter.weather = chosen(m_weather);
     filter.wind = chosen(m_wind);
+    filter.withPhotos = m_withPhotos->isChecked();
     return filter;
 }
 
@@ -427,6 +444,7 @@ void frmFind::applyFilter()
     m_found->setFilter(filter());
     m_summary->setText(summary());
     showActiveFilters();
+    showPhotoOfCurrent();
 }
 
 void frmFind::showActiveFilters()
@@ -461,6 +479,7 @@ void frmFind::reload()
     keepingThePlace([this] {
         BusyPointer busy;
         Fishbait fishbait;
+        readCatchesWithPhotos();
         m_found->load(fishbait.LoadCatch());
         refreshLocations();
         busy.end();
@@ -475,17 +494,20 @@ void frmFind::keepingThePlace(const std::function<void()> &change)
     const QString catchId = current.isValid() ? m_found->catchIdAt(current.row()) : QString();
     const int scrolled = m_list->verticalScrollBar()->value();
     change();
+    // After a change of the log the chosen catch's photo is read again.
+    m_photoCatchId.clear();
     // The list is listed afresh: the same catch chosen again, the view where it was; a catch that
     // moved out of sight is followed.
     m_list->doItemsLayout();
     m_list->verticalScrollBar()->setValue(scrolled);
-    if (!current.isValid() || m_found->rowCount() == 0)
-        return;
-    int row = m_found->rowOf(catchId);
-    if (row < 0)
-        row = std::min(current.row(), m_found->rowCount() - 1);
-    m_list->selectionModel()->setCurrentIndex(
-        m_found->index(row, current.column()), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (current.isValid() && m_found->rowCount() > 0) {
+        int row = m_found->rowOf(catchId);
+        if (row < 0)
+            row = std::min(current.row(), m_found->rowCount() - 1);
+        m_list->selectionModel()->setCurrentIndex(
+            m_found->index(row, current.column()), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    showPhotoOfCurrent();
 }
 
 void frmFind::takeIn(const QString &catchId)
@@ -499,6 +521,7 @@ void frmFind::takeInOne(const QString &catchId)
     Fishbait fishbait;
     std::unique_ptr<Recordset> stored = fishbait.LoadCatchReport(catchId);
     const bool tookIn = stored != nullptr;
+    readCatchesWithPhotos();
     const QString location = tookIn && stored->rowCount() > 0
         ? stored->text(0, stored->columnIndex(QStringLiteral("Location")))
         : QString();
@@ -534,6 +557,8 @@ void frmFind::clearAll()
 {
     for (const FilterRow &row : m_filterRows)
         row.clearFilter();
+    const QSignalBlocker quiet(m_withPhotos);
+    m_withPhotos->setChecked(false);
     filterChanged();
 }
 
@@ -574,6 +599,61 @@ void frmFind::showTickedSpecies()
 
 QSize frmFind::sizeHint() const
 {
-    // The work area opens a child window at its size hint; the list and charts need the room.
-    return { 1040, 640 };
+    // The work area opens a child window at its size hint; the list and charts need the room. The
+    // photo beside the list and the row of "Has photos" widen and heighten it, so the list and the
+    // filters keep the room they had.
+    return QSize(1040, 640)
+        + QSize(m_photoButton->parentWidget()->sizeHint().width(), m_withPhotos->sizeHint().height())
+        + QSize(layout()->spacing(), 0);
+}
+
+QWidget *frmFind::makePhotoArea()
+{
+    auto *area = new QWidget(this);
+    auto *rows = new QVBoxLayout(area);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto *caption = new QLabel(QStringLiteral("Photo"), area);
+    m_photoButton = new QPushButton(area);
+    m_photoButton->setObjectName(QStringLiteral("cmdPhoto"));
+    m_photoButton->setAccessibleName(tr("Photo of the chosen catch"));
+    m_photoButton->setToolTip(QStringLiteral(" Click to see the photo large "));
+    m_photoButton->setAutoDefault(false);
+    m_photoButton->setFlat(true);
+    m_photoButton->setIconSize(QSize(thumbnailSide, thumbnailSide));
+    m_photoButton->setFixedSize(thumbnailSide + 12, thumbnailSide + 12);
+    connect(m_photoButton, &QPushButton::clicked, this, &frmFind::openPhotoShown);
+    rows->addWidget(caption);
+    rows->addWidget(m_photoButton);
+    rows->addStretch(1);
+    showPhotoOfCurrent();
+    return area;
+}
+
+void frmFind::readCatchesWithPhotos()
+{
+    Fishbait fishbait;
+    m_found->setCatchesWithPhotos(CatchPhotos(fishbait.conDataBase()).catchIdsWithPhotos().value_or(QSet<QString>()));
+}
+
+void frmFind::showPhotoOfCurrent()
+{
+    const QModelIndex current = m_list->currentIndex();
+    const QString catchId = current.isValid() ? m_found->catchIdAt(current.row()) : QString();
+    if (!catchId.isEmpty() && catchId == m_photoCatchId)
+        return;
+    m_photoCatchId = catchId;
+    m_photo = catchId.isEmpty() ? std::nullopt : m_readPhoto(catchId);
+    QPixmap thumbnail;
+    if (m_photo)
+        thumbnail.loadFromData(m_photo->thumbnail, "JPEG");
+    m_photoButton->setIcon(QIcon(thumbnail));
+    m_photoButton->setText(m_photo ? QString() : QStringLiteral("No photo"));
+    m_photoButton->setEnabled(m_photo.has_value());
+    m_photoButton->setAccessibleDescription(m_photo ? m_photo->facts.fileName : QString());
+}
+
+void frmFind::openPhotoShown()
+{
+    if (m_photo)
+        PhotoViewer::showStored(m_photo->facts.photoId, m_photo->facts.fileName, this);
 }

@@ -2,6 +2,8 @@
 
 #include "CatchSearch.h"
 
+#include "CatchPhotos.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -45,6 +47,13 @@ public:
     void openCurrentCatch();
     void previewFound();
 
+    // Reads a catch's first photo for the photo beside the list; tests count what is read.
+    using PhotoReader = std::function<std::optional<FirstPhoto>(const QString &catchId)>;
+    void setPhotoReader(PhotoReader reader) { m_readPhoto = std::move(reader); }
+    // The photo shown beside the list; none when the chosen catch has none, or none is chosen.
+    const std::optional<FirstPhoto> &photoShown() const { return m_photo; }
+    void openPhotoShown();
+
 private:
     QWidget *makeFilters();
     QToolButton *clearButton(const QString &name);
@@ -55,6 +64,9 @@ private:
     void cmdExport_Click();
     void showTickedSpecies();
     void takeInOne(const QString &catchId);
+    QWidget *makePhotoArea();
+    void readCatchesWithPhotos();
+    void showPhotoOfCurrent();
     // Runs a change of the listed catches, and keeps the chosen catch and the scrolled place.
     void keepingThePlace(const std::function<void()> &change);
 
@@ -77,6 +89,11 @@ private:
     QComboBox *m_location = nullptr;
     QComboBox *m_weather = nullptr;
     QComboBox *m_wind = nullptr;
+    QCheckBox *m_withPhotos = nullptr;
+    QPushButton *m_photoButton = nullptr;
+    PhotoReader m_readPhoto;
+    QString m_photoCatchId; // whose photo is shown; empty when the log may have changed it
+    std::optional<FirstPhoto> m_photo;
     // Each filter's caption (bold while the filter is on) and its clear button.
     struct FilterRow {
         QLabel *caption;

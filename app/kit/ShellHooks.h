@@ -8,7 +8,7 @@
 
 class QWidget;
 
-enum class ReportKind { CatchRecords, Freshwater, Saltwater, Species };
+enum class ReportKind { CatchRecords, Freshwater, Saltwater, Species, CatchRecordsWithPhotos };
 
 // What the main window offers the windows it hosts: child windows in its work area.
 class ChildWindowHost

@@ -9,6 +9,7 @@
 #include "modGlobal.h"
 
 #include "AppInfo.h"
+#include "CatchPhotos.h"
 #include "Fishbait.h"
 #include "MessageBoxes.h"
 #include "Recordset.h"
@@ -30,7 +31,7 @@ struct ReportMenuEntry {
 
 const ReportMenuEntry &menuEntry(ReportKind kind)
 {
-    static const std::array<ReportMenuEntry, 4> entries = { {
+    static const std::array<ReportMenuEntry, 5> entries = { {
         { &Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdCatch,
             &rptCatchRecords },
         { &Fishbait::RefreshFreshwater, QStringLiteral("No Freshwater Catch records were found! "),
@@ -39,16 +40,19 @@ const ReportMenuEntry &menuEntry(ReportKind kind)
             ReportCommand::cmdSaltwater, &rptSaltwater },
         { &Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdSpecies_Grouping,
             &rptSpecies },
+        { &Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdCatch,
+            &rptCatchRecordsWithPhotos },
     } };
     static_assert(int(ReportKind::CatchRecords) == 0 && int(ReportKind::Freshwater) == 1
-        && int(ReportKind::Saltwater) == 2 && int(ReportKind::Species) == 3);
+        && int(ReportKind::Saltwater) == 2 && int(ReportKind::Species) == 3
+        && int(ReportKind::CatchRecordsWithPhotos) == 4);
     return entries.at(std::size_t(kind));
 }
 
 // At most one preview of each kind; a closed one reads as null.
-std::array<QPointer<ReportPreview>, 4> &openReports()
+std::array<QPointer<ReportPreview>, 5> &openReports()
 {
-    static std::array<QPointer<ReportPreview>, 4> reports;
+    static std::array<QPointer<ReportPreview>, 5> reports;
     return reports;
 }
 
@@ -58,6 +62,20 @@ void closeReport(ReportKind kind)
     if (report != nullptr)
         closeWindow(report);
     report = nullptr;
+}
+
+// The log's photos for a report that prints them: every photo's facts now, each picture only when
+// its page is laid out. A log whose photos cannot be read prints its catches without them.
+std::shared_ptr<const ReportPhotos> readReportPhotos()
+{
+    auto photos = std::make_shared<ReportPhotos>();
+    Fishbait fishbait;
+    photos->byCatch = CatchPhotos(fishbait.conDataBase()).everyCatchsPhotos().value_or(photos->byCatch);
+    photos->picture = [](qint64 photoId) {
+        Fishbait reader;
+        return CatchPhotos(reader.conDataBase()).picture(photoId);
+    };
+    return photos;
 }
 
 } // namespace
@@ -88,7 +106,11 @@ ReportPreview *createReport(ReportKind kind, const ReportData &data, const QStri
     const QIcon icon = loadIcon(QStringLiteral("earth"));
     if (icon.isNull())
         return nullptr;
-    return new ReportPreview(definition, data, context, windowTitle, icon);
+    if (definition.section(SectionRole::Photo) == nullptr || data.photos != nullptr)
+        return new ReportPreview(definition, data, context, windowTitle, icon);
+    ReportData withPhotos = data;
+    withPhotos.photos = readReportPhotos();
+    return new ReportPreview(definition, withPhotos, context, windowTitle, icon);
 }
 
 ReportPreview *openReport(ReportKind kind)
@@ -136,7 +158,7 @@ void previewCatchRecords(const QStringList &catchIds, ChildWindowHost &host)
     if (!source.run(ReportCommand::cmdCatch))
         return;
     const std::shared_ptr<const ReportData> all = source.resultSet(ReportCommand::cmdCatch).data();
-    ReportData chosen { all->records, {}, {}, {} };
+    ReportData chosen { all->records, {}, {}, {}, {} };
     const int idColumn = all->records->columnIndex(QStringLiteral("CatchID"));
     QHash<QString, int> rowOf;
     for (int row = 0; row < all->records->rowCount(); ++row)

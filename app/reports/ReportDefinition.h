@@ -19,7 +19,8 @@ struct ReportFontStyle {
     friend bool operator==(const ReportFontStyle &, const ReportFontStyle &) = default;
 };
 
-enum class ItemKind { Label, Field, HorizontalLine, VerticalLine };
+// A picture is the photo of a photo section, fitted into the item's box without changing its shape.
+enum class ItemKind { Label, Field, HorizontalLine, VerticalLine, Picture };
 
 enum class FieldFormat {
     None, // the stored text unchanged
@@ -50,7 +51,9 @@ struct ReportItem {
     bool multiLine = false; // wraps inside its box and is cut at the box's bottom edge
 };
 
-enum class SectionRole { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+// A photo section prints once for each photo of the catch the detail before it printed; its fields
+// read the photo's facts.
+enum class SectionRole { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter, Photo };
 
 struct ReportSection {
     QString name;

@@ -191,6 +191,35 @@ ReportSection detail(DetailColumns columns, const QString &dataMember)
     return body;
 }
 
+// A page of one photo: the photo as large as the catch's form, its file name and day below it. The
+// photo's place is never printed.
+ReportSection photoPage()
+{
+    const int pictureHeight = 11232;
+    const int nameTop = pictureHeight + 288;
+    const int takenTop = nameTop + 288;
+    ReportSection page = section(QStringLiteral("Section8"), SectionRole::Photo, 12240);
+    page.pageBreakBefore = true;
+    page.pageBreakAfter = true;
+    ReportItem picture;
+    picture.kind = ItemKind::Picture;
+    picture.name = QStringLiteral("imgPhoto");
+    picture.left = leftCaption;
+    picture.top = 0;
+    picture.width = 9936;
+    picture.height = pictureHeight;
+    page.items.push_back(picture);
+    const auto photoField = [](const QString &dataField, int top) {
+        ReportItem item = label(QStringLiteral("txt") + dataField, leftValue, top, 8640, QString());
+        item.kind = ItemKind::Field;
+        item.dataField = dataField;
+        return item;
+    };
+    addLeft(page.items, QStringLiteral("Photo"), photoField(QStringLiteral("FileName"), nameTop));
+    addLeft(page.items, QStringLiteral("Taken"), photoField(QStringLiteral("TakenAt"), takenTop));
+    return page;
+}
+
 ReportDefinition report(
     const QString &name, const QString &dataMember, const QString &heading, const QString &titleSuffix)
 {
@@ -251,6 +280,17 @@ ReportDefinition rptSaltwater()
 ReportDefinition rptFreshwater()
 {
     return oneWaterType(QStringLiteral("Freshwater"));
+}
+
+ReportDefinition rptCatchRecordsWithPhotos()
+{
+    ReportDefinition definition = rptCatchRecords();
+    definition.name = QStringLiteral("rptCatchRecordsWithPhotos");
+    definition.titleSuffix = QStringLiteral("  -  Catch Records with Photos");
+    const auto detail = std::find_if(definition.sections.begin(), definition.sections.end(),
+        [](const ReportSection &section) { return section.role == SectionRole::Detail; });
+    definition.sections.insert(detail + 1, photoPage());
+    return definition;
 }
 
 ReportDefinition rptSpecies()

@@ -28,6 +28,7 @@ struct PlannedSection {
     int top = 0;
     int row = -1;
     int group = -1;
+    int photo = -1; // a photo section's place among its catch's photos
 };
 
 // An item whose text changes from page to page: a bound field or the page number.
@@ -67,6 +68,8 @@ public:
         m_pageFooter = indexOf(SectionRole::PageFooter);
         m_bodyTop = m_definition.margins.top + heightOf(m_pageHeader);
         m_bodyBottom = qFloor(m_paper.height()) - m_definition.margins.bottom - heightOf(m_pageFooter);
+        if (m_data.photos != nullptr && m_data.records != nullptr)
+            m_idColumn = m_data.records->columnIndex(QStringLiteral("ID"));
         plan();
         record();
     }
@@ -83,6 +86,7 @@ public:
         page.sections.clear();
         page.texts.clear();
         page.lines.clear();
+        page.pictures.clear();
         if (index < 0 || index >= pageCount())
             return;
         const QString pageNumber = QString::number(index + 1);
@@ -106,7 +110,7 @@ private:
         int y = 0;
         bool pageHasBody = false;
         bool breakPending = false;
-        const auto place = [&](const ReportSection *section, int row, int group) {
+        const auto place = [&](const ReportSection *section, int row, int group, int photo = -1) {
             if (section == nullptr || section->printsNothing())
                 return;
             if (m_pageStarts.empty()
@@ -114,7 +118,7 @@ private:
                 m_pageStarts.push_back(int(m_planned.size()));
                 y = m_bodyTop;
             }
-            m_planned.push_back({ int(section - m_definition.sections.data()), y, row, group });
+            m_planned.push_back({ int(section - m_definition.sections.data()), y, row, group, photo });
             y += section->height;
             pageHasBody = true;
             breakPending = section->pageBreakAfter;
@@ -123,21 +127,31 @@ private:
         const ReportSection *groupHeader = m_definition.section(SectionRole::GroupHeader);
         const ReportSection *detail = m_definition.section(SectionRole::Detail);
         const ReportSection *groupFooter = m_definition.section(SectionRole::GroupFooter);
+        const ReportSection *photo = m_definition.section(SectionRole::Photo);
+        // A catch, then a page for each of its photos where the report prints them.
+        const auto placeCatch = [&](int row, int group) {
+            place(detail, row, group);
+            if (photo == nullptr)
+                return;
+            const int photos = int(photosOf(row).size());
+            for (int index = 0; index < photos; ++index)
+                place(photo, row, group, index);
+        };
         place(m_definition.section(SectionRole::ReportHeader), -1, -1);
         if (m_data.records != nullptr) {
             if (groupHeader != nullptr || groupFooter != nullptr) {
                 for (int group = 0; group < int(m_data.groups.size()); ++group) {
                     place(groupHeader, -1, group);
                     for (int row : m_data.groups.at(std::size_t(group)).rows)
-                        place(detail, row, group);
+                        placeCatch(row, group);
                     place(groupFooter, -1, group);
                 }
             } else if (!m_data.order.empty()) {
                 for (int row : m_data.order)
-                    place(detail, row, -1);
+                    placeCatch(row, -1);
             } else {
                 for (int row = 0; row < m_data.records->rowCount(); ++row)
-                    place(detail, row, -1);
+                    placeCatch(row, -1);
             }
         }
         place(m_definition.section(SectionRole::ReportFooter), -1, -1);
@@ -163,6 +177,9 @@ private:
                 case ItemKind::VerticalLine:
                     recording.lines.push_back(
                         { item.name, QLine(item.left, item.top, item.left, item.top + item.height) });
+                    break;
+                case ItemKind::Picture:
+                    recording.changing.push_back({ &item, 0, -1 });
                     break;
                 case ItemKind::Label:
                     if (item.text != FieldCode::page) {
@@ -224,6 +241,10 @@ private:
         }
         for (const ChangingItem &changing : recording.changing) {
             const ReportItem &item = *changing.item;
+            if (item.kind == ItemKind::Picture) {
+                placePicture(item, origin, planned, page);
+                continue;
+            }
             const QString text = item.kind == ItemKind::Label ? pageNumber : fieldText(section, changing, planned);
             placeText(item, changing.font, origin, text, page);
         }
@@ -236,9 +257,49 @@ private:
                 return {};
             return m_data.groups.at(std::size_t(planned.group)).value.toString();
         }
+        if (section.role == SectionRole::Photo)
+            return photoFieldText(*changing.item, planned);
         if (planned.row < 0 || changing.column < 0)
             return {};
         return formatField(*m_data.records, planned.row, changing.column, changing.item->format, m_context.locale);
+    }
+
+    // The photos printed after a catch; none where the report prints none.
+    QList<PhotoFacts> photosOf(int row) const
+    {
+        if (m_idColumn < 0)
+            return {};
+        return m_data.photos->byCatch.value(m_data.records->integer(row, m_idColumn));
+    }
+
+    PhotoFacts photoAt(const PlannedSection &planned) const
+    {
+        const QList<PhotoFacts> photos = photosOf(planned.row);
+        return planned.photo >= 0 && planned.photo < photos.size() ? photos.at(planned.photo) : PhotoFacts();
+    }
+
+    QString photoFieldText(const ReportItem &item, const PlannedSection &planned) const
+    {
+        const PhotoFacts photo = photoAt(planned);
+        if (item.dataField == QLatin1String("FileName"))
+            return photo.fileName;
+        if (item.dataField == QLatin1String("TakenAt") && photo.taken.isValid())
+            return m_context.locale.toString(photo.taken.date(), longDateFormat);
+        return {};
+    }
+
+    // The picture is read only now, when its page is laid out to be shown, printed or written.
+    void placePicture(const ReportItem &item, QPoint origin, const PlannedSection &planned, ReportPage &page) const
+    {
+        const PhotoFacts photo = photoAt(planned);
+        QImage image;
+        if (photo.photoId != 0 && m_data.photos->picture)
+            image = QImage::fromData(m_data.photos->picture(photo.photoId), "JPEG");
+        const QRect box(origin.x() + item.left, origin.y() + item.top, item.width, item.height);
+        QRect fitted(QPoint(), image.isNull() ? QSize() : image.size().scaled(box.size(), Qt::KeepAspectRatio));
+        fitted.moveCenter(box.center());
+        fitted.moveTop(box.top());
+        page.pictures.push_back({ item.name, fitted, std::move(image) });
     }
 
     // Each distinct text of a font is shaped once while it keeps coming: the values of a thousand
@@ -329,6 +390,7 @@ private:
     int m_pageFooter = -1;
     int m_bodyTop = 0;
     int m_bodyBottom = 0;
+    int m_idColumn = -1; // the catches' record numbers, where the report prints photos
 
     std::vector<PlannedSection> m_planned;
     std::vector<int> m_pageStarts; // each page's first planned section

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QImage>
 #include <QList>
 #include <QLine>
 #include <QLocale>
@@ -49,6 +50,13 @@ struct PlacedLine {
     QLine line;
 };
 
+// A photo fitted into its item's box, read when its page was laid out; null when it cannot be read.
+struct PlacedPicture {
+    QString item;
+    QRect box; // the photo's place, inside the item's box
+    QImage image;
+};
+
 struct PlacedSection {
     QString name;
     int top = 0;
@@ -60,6 +68,7 @@ struct ReportPage {
     std::vector<PlacedSection> sections;
     std::vector<PlacedText> texts;
     std::vector<PlacedLine> lines;
+    std::vector<PlacedPicture> pictures;
 };
 
 class PagePlacer;

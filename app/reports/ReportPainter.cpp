@@ -34,6 +34,11 @@ void paintReportPage(QPainter &painter, const ReportPage &page)
         lines.push_back(line.line);
     painter.drawLines(lines.data(), int(lines.size()));
 
+    for (const PlacedPicture &picture : page.pictures) {
+        if (!picture.image.isNull())
+            painter.drawImage(picture.box, picture.image);
+    }
+
     // Glyphs shaped by the layout, so every device draws exactly the measured text.
     for (const PlacedText &text : page.texts) {
         const QPointF lineTop(text.origin.x(), text.origin.y() - text.shaped.ascent);

@@ -175,6 +175,9 @@ void frmMain::buildMenus()
     reports->addSeparator();
     addItem(reports, "mnuReportsStats", QStringLiteral("&Statistics and Personal Bests..."),
         &frmMain::mnuReportsStats_Click);
+    reports->addSeparator();
+    addReport("mnuReportsCatchRecordsWithPhotos", QStringLiteral("Catch Records with Photos"),
+        ReportKind::CatchRecordsWithPhotos);
 
     m_windowMenu = addMenu("mnuWindow", QStringLiteral("&Window"));
     QAction *cascadeItem = addItem(m_windowMenu, "mnuWindowCascade", QStringLiteral("Cascade"), nullptr);

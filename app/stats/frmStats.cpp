@@ -4,6 +4,7 @@
 #include "StatsPrintout.h"
 
 #include "DateTyping.h"
+#include "PhotoViewer.h"
 #include "Pictures.h"
 #include "Pointer.h"
 #include "ShellHooks.h"
@@ -20,6 +21,9 @@
 
 #include "Paper.h"
 
+#include "CatchPhotos.h"
+#include "Fishbait.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -31,6 +35,7 @@
 #include <QHeaderView>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QHash>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -103,6 +108,12 @@ void showTable(QTableWidget *table, const ChartTable &figures)
     }
     table->resizeColumnsToContents();
 }
+
+// The window's table of bests shows each best's photo in a column after the printed ones.
+const int photoColumn = int(bestsColumns().size());
+const QSize photoIconSize(64, 48);
+const int photoIdRole = Qt::UserRole;
+const int photoFileRole = Qt::UserRole + 1;
 
 QLabel *sentence(const QString &text, QWidget *parent)
 {
@@ -250,10 +261,11 @@ QWidget *frmStats::makeChoices()
 
 QWidget *frmStats::makeBestsTable()
 {
-    m_bests = new QTableWidget(0, int(bestsColumns().size()), this);
+    m_bests = new QTableWidget(0, photoColumn + 1, this);
     m_bests->setObjectName(QStringLiteral("lvBests"));
     m_bests->setAccessibleName(tr("Personal Bests"));
-    m_bests->setHorizontalHeaderLabels(bestsColumns());
+    m_bests->setHorizontalHeaderLabels(bestsColumns() << QStringLiteral("Photo"));
+    m_bests->setIconSize(photoIconSize);
     m_bests->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_bests->setSelectionMode(QAbstractItemView::SingleSelection);
     m_bests->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -264,14 +276,27 @@ QWidget *frmStats::makeBestsTable()
     m_bests->horizontalHeader()->setStretchLastSection(true);
     m_bests->setToolTip(QStringLiteral(" Double-click a best to open its catch in the catch window "));
     m_bests->setTabKeyNavigation(false);
-    connect(m_bests, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openBest(row); });
-    // Enter opens the chosen best's catch, as a double click does.
+    // A click on a photo shows it large; a double click elsewhere opens the best's catch.
+    connect(m_bests, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == photoColumn)
+            openBestsPhoto(row);
+    });
+    connect(m_bests, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (column != photoColumn)
+            openBest(row);
+    });
+    // Enter opens the chosen best's catch, as a double click does, or on its photo the photo.
+    const auto enterPressed = [this] {
+        const int row = m_bests->currentRow();
+        if (m_bests->currentColumn() != photoColumn || !openBestsPhoto(row))
+            openBest(row);
+    };
     auto *enter = new QShortcut(QKeySequence(Qt::Key_Return), m_bests);
     enter->setContext(Qt::WidgetShortcut);
-    connect(enter, &QShortcut::activated, this, [this] { openBest(m_bests->currentRow()); });
+    connect(enter, &QShortcut::activated, this, enterPressed);
     auto *keypadEnter = new QShortcut(QKeySequence(Qt::Key_Enter), m_bests);
     keypadEnter->setContext(Qt::WidgetShortcut);
-    connect(keypadEnter, &QShortcut::activated, this, [this] { openBest(m_bests->currentRow()); });
+    connect(keypadEnter, &QShortcut::activated, this, enterPressed);
     return m_bests;
 }
 
@@ -399,13 +424,37 @@ void frmStats::showBests()
     const std::vector<BestsLine> lines = bestsLines(m_figures.bests);
     m_bests->setRowCount(0);
     m_bests->setRowCount(int(lines.size()));
+    // Each best's catch's first photo, read once for a catch that holds several bests.
+    Fishbait fishbait;
+    CatchPhotos photos(fishbait.conDataBase());
+    QHash<QString, std::optional<FirstPhoto>> firstPhotos;
+    bool anyPhoto = false;
     for (int row = 0; row < int(lines.size()); ++row) {
         const BestsLine &line = lines[std::size_t(row)];
         for (int column = 0; column < int(line.cells.size()); ++column)
             m_bests->setItem(row, column, new QTableWidgetItem(line.cells.at(column)));
         m_bests->item(row, 0)->setData(Qt::UserRole, line.catchId);
+        if (!firstPhotos.contains(line.catchId))
+            firstPhotos.insert(line.catchId, photos.firstPhotoOf(line.catchId));
+        const std::optional<FirstPhoto> &photo = firstPhotos.value(line.catchId);
+        auto *cell = new QTableWidgetItem;
+        if (photo) {
+            QPixmap thumbnail;
+            thumbnail.loadFromData(photo->thumbnail, "JPEG");
+            cell->setIcon(QIcon(thumbnail));
+            cell->setData(photoIdRole, photo->facts.photoId);
+            cell->setData(photoFileRole, photo->facts.fileName);
+            cell->setToolTip(QStringLiteral(" Click, or press Enter, to see the photo large "));
+            cell->setData(Qt::AccessibleTextRole, photo->facts.fileName);
+            anyPhoto = true;
+        }
+        m_bests->setItem(row, photoColumn, cell);
     }
     m_bests->resizeColumnsToContents();
+    // Rows as tall as a photo only while one shows.
+    const int textRow = QFontMetrics(font()).height() + 6;
+    m_bests->verticalHeader()->setDefaultSectionSize(
+        anyPhoto ? std::max(textRow, photoIconSize.height() + 4) : textRow);
 }
 
 QChartView *frmStats::chartInView() const
@@ -436,6 +485,15 @@ void frmStats::openBest(int row)
     const QTableWidgetItem *first = m_bests->item(row, 0);
     if (first != nullptr && shellHooks().openCatchRecord)
         shellHooks().openCatchRecord(first->data(Qt::UserRole).toString());
+}
+
+bool frmStats::openBestsPhoto(int row)
+{
+    const QTableWidgetItem *cell = m_bests->item(row, photoColumn);
+    if (cell == nullptr || !cell->data(photoIdRole).isValid())
+        return false;
+    PhotoViewer::showStored(cell->data(photoIdRole).toLongLong(), cell->data(photoFileRole).toString(), this);
+    return true;
 }
 
 bool frmStats::nothingToPrint() const

@@ -69,6 +69,8 @@ private:
     void showBests();
     void updateButtons();
     void openBest(int row);
+    // The best's catch's first photo, large; false when the best has no photo.
+    bool openBestsPhoto(int row);
     bool nothingToPrint() const;
     StatsPrintContext printContext(const QPageSize &pageSize) const;
     void cmdPrint_Click();

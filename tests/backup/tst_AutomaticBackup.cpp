@@ -1,4 +1,5 @@
 #include "AutomaticBackup.h"
+#include "BackupRoom.h"
 
 #include "Fishbait.h"
 
@@ -6,6 +7,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "TestProgramFolder.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 class tst_AutomaticBackup : public QObject
@@ -15,6 +17,7 @@ class tst_AutomaticBackup : public QObject
 private slots:
     void cleanup();
     void oneBackupADayAfterTheFirstCommittedWriteOfARun();
+    void noBackupIsStartedWithoutRoom();
 };
 
 namespace {
@@ -82,6 +85,25 @@ void tst_AutomaticBackup::oneBackupADayAfterTheFirstCommittedWriteOfARun()
     QCOMPARE(backupsIn(folder),
         QStringList({ QStringLiteral("fish-2026-12-16-0930.tfn"), QStringLiteral("fish-2026-12-17-1030.tfn") }));
     QCOMPARE(boxes.unexpected.size(), 0);
+}
+
+void tst_AutomaticBackup::noBackupIsStartedWithoutRoom()
+{
+    TestProgramFolder folder;
+    setFreeSpaceReader([](const QString &) { return std::optional<qint64>(4096); });
+    const auto systemAgain = qScopeGuard([] { setFreeSpaceReader({}); });
+    AutomaticBackup run([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 30)); });
+    setAfterCommittedWrite([&] { run.noteWrite(); });
+    Fishbait fishbait;
+
+    QVERIFY(addCatch(fishbait, QStringLiteral("C-1")));
+
+    const std::optional<BackupOutcome> outcome = run.finish();
+    QVERIFY(outcome);
+    QVERIFY2(outcome->problem.startsWith(QStringLiteral("there is not enough free space in ")),
+        qPrintable(outcome->problem));
+    QVERIFY(!QFileInfo::exists(folder.path() + QLatin1String("/bait/backups")));
+    QVERIFY(folder.errorLog().contains(outcome->problem));
 }
 
 QTEST_GUILESS_MAIN(tst_AutomaticBackup)

@@ -1,5 +1,6 @@
 #include "Backup.h"
 #include "BackupFolder.h"
+#include "BackupRoom.h"
 
 #include "DatabaseCheck.h"
 
@@ -11,6 +12,7 @@
 #include "TestProgramFolder.h"
 
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -30,6 +32,8 @@ private slots:
     void eachBackupLetsOldOnesGoAndLeavesOtherFilesAlone();
     void aBackupThatCannotBeMadeLeavesNoCopyAndSaysWhy_data();
     void aBackupThatCannotBeMadeLeavesNoCopyAndSaysWhy();
+    void aBackupWithoutRoomIsNeverStarted_data();
+    void aBackupWithoutRoomIsNeverStarted();
     void aBackupTakenWhileAnotherConnectionWritesHoldsACommittedState();
     void restorePutsTheBackupBackAndKeepsTheLogAsItWas();
     void aDamagedBackupIsRefusedAndNothingIsTouched_data();
@@ -174,6 +178,53 @@ void tst_Backup::aBackupThatCannotBeMadeLeavesNoCopyAndSaysWhy()
     QVERIFY(outcome.file.isEmpty());
     QCOMPARE(filesIn(backups).filter(QStringLiteral("fish-")), filesBefore.filter(QStringLiteral("fish-")));
     QCOMPARE(fileChecksum(folder.databasePath()), logBefore);
+    QVERIFY2(folder.errorLog().contains(outcome.problem), qPrintable(folder.errorLog()));
+}
+
+void tst_Backup::aBackupWithoutRoomIsNeverStarted_data()
+{
+    QTest::addColumn<qint64>("shortBy"); // bytes free below what the backup needs; -1: unknown
+    QTest::addColumn<bool>("made");
+    QTest::newRow("one byte short") << qint64(1) << false;
+    QTest::newRow("half the log short") << qint64(1024 * 1024) << false;
+    QTest::newRow("just enough") << qint64(0) << true;
+    QTest::newRow("free space unknown") << qint64(-1) << true;
+}
+
+void tst_Backup::aBackupWithoutRoomIsNeverStarted()
+{
+    QFETCH(qint64, shortBy);
+    QFETCH(bool, made);
+    TestProgramFolder folder;
+    addCatches(folder, QStringLiteral("old"), 400);
+    const QString backups = backupsFolder(folder);
+    const qint64 needed = roomNeededFor(QFileInfo(folder.databasePath()).size());
+    QVERIFY(needed > QFileInfo(folder.databasePath()).size());
+    QStringList asked;
+    setFreeSpaceReader([&](const QString &place) -> std::optional<qint64> {
+        asked << place;
+        return shortBy < 0 ? std::nullopt : std::optional<qint64>(needed - shortBy);
+    });
+    const auto systemAgain = qScopeGuard([] { setFreeSpaceReader({}); });
+    const QByteArray logBefore = fileChecksum(folder.databasePath());
+
+    const BackupOutcome outcome = makeBackup(logBackupPlace(), morning);
+
+    QCOMPARE(asked, QStringList { backups });
+    QCOMPARE(fileChecksum(folder.databasePath()), logBefore);
+    if (made) {
+        QVERIFY2(outcome.problem.isEmpty(), qPrintable(outcome.problem));
+        QCOMPARE(outcome.size, QFileInfo(outcome.file).size());
+        QVERIFY(outcome.size >= QFileInfo(folder.databasePath()).size());
+        return;
+    }
+    QVERIFY2(
+        outcome.problem.startsWith(QStringLiteral("there is not enough free space in %1: the backup needs %2, and ")
+                                       .arg(backups, backupSizeText(needed))),
+        qPrintable(outcome.problem));
+    QVERIFY(outcome.file.isEmpty());
+    // Nothing was begun: not even the backups folder or its lock was made.
+    QVERIFY(!QFileInfo::exists(backups));
     QVERIFY2(folder.errorLog().contains(outcome.problem), qPrintable(folder.errorLog()));
 }
 

@@ -60,7 +60,9 @@ void tst_BackupCommandLine::backupAndRestoreForANightlyJob()
     const QStringList made = filesIn(dir.filePath(QStringLiteral("backups"))).filter(QStringLiteral(".tfn"));
     QCOMPARE(made.size(), 1);
     const QString file = dir.filePath(QStringLiteral("backups/") + made.at(0));
-    QCOMPARE(backup.out, QStringLiteral("Backup made: %1 (25 catches)\n").arg(file));
+    QCOMPARE(backup.out,
+        QStringLiteral("Backup made: %1 (25 catches). The backup takes %2.\n")
+            .arg(file, QLocale().formattedDataSize(QFileInfo(file).size(), 1, QLocale::DataSizeTraditionalFormat)));
     QCOMPARE(backup.error, QString());
 
     TestProgramFolder::execOn(log, QStringLiteral("DELETE FROM tblMain"));

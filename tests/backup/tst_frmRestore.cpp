@@ -3,6 +3,7 @@
 #include "frmRestore.h"
 
 #include "Backup.h"
+#include "BackupRoom.h"
 
 #include "FoundCatchesModel.h"
 #include "CatchListModel.h"
@@ -19,7 +20,9 @@
 #include "ScriptedMessageBoxes.h"
 #include "TestProgramFolder.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -93,10 +96,32 @@ void tst_frmRestore::backUpNowSaysWhereAndHowManyOrWhyNot()
 
     const QStringList made = filesIn(backups(*m_folder)).filter(QStringLiteral(".tfn"));
     QCOMPARE(made.size(), 1);
+    const qint64 size = QFileInfo(backups(*m_folder) + QLatin1Char('/') + made.at(0)).size();
+    QVERIFY(size > 0);
     QCOMPARE(describe(m_boxes->shown.at(0)),
-        describe({ QStringLiteral("Backup Made! \r\n\r\n12 Catch records were copied to\r\n%1/%2 ")
-                       .arg(backups(*m_folder), made.at(0)),
+        describe({ QStringLiteral("Backup Made! \r\n\r\n12 Catch records were copied to\r\n%1/%2 "
+                                  "\r\n\r\nThe backup takes %3. ")
+                       .arg(backups(*m_folder), made.at(0), backupSizeText(size)),
             QStringLiteral("Creelix"), MessageIcon::Information }));
+    // A size as people read it: "28.0 kB".
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d kB$")).match(backupSizeText(size)).hasMatch(),
+        qPrintable(backupSizeText(size)));
+
+    // A folder without room for the backup is said, and nothing is begun there.
+    setFreeSpaceReader([](const QString &) { return std::optional<qint64>(1000); });
+    const auto systemAgain = qScopeGuard([] { setFreeSpaceReader({}); });
+    const QStringList filesBefore = filesIn(backups(*m_folder));
+    m_boxes->answer(MessageAnswer::Ok);
+    backUpNow();
+    QCOMPARE(filesIn(backups(*m_folder)), filesBefore);
+    QCOMPARE(m_boxes->shown.size(), 2);
+    QCOMPARE(m_boxes->shown.at(1).icon, MessageIcon::Critical);
+    QVERIFY2(m_boxes->shown.at(1).text.startsWith(
+                 QStringLiteral("The Backup was NOT Made! \r\n\r\nthere is not enough free space in %1: ")
+                     .arg(backups(*m_folder))),
+        qPrintable(m_boxes->shown.at(1).text));
+    setFreeSpaceReader({});
+    m_boxes->shown.removeLast();
 
     // A log that is not a catch log any more is not backed up.
     m_folder->exec(QStringLiteral("PRAGMA application_id = 7"));

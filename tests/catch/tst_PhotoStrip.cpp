@@ -229,7 +229,8 @@ void tst_PhotoStrip::theRowsComeAfterEveryControlOfThePanels()
     auto *cmdUpdate = window.findChild<QPushButton *>(QStringLiteral("cmdUpdate"));
     QCOMPARE(cmdUpdate->nextInFocusChain(), window.photos(CatchPanelKind::Add)->list());
     QWidget *after = window.photos(CatchPanelKind::Add)->list();
-    while (after->parentWidget() != nullptr && window.photos(CatchPanelKind::Add)->isAncestorOf(after->nextInFocusChain()))
+    while (
+        after->parentWidget() != nullptr && window.photos(CatchPanelKind::Add)->isAncestorOf(after->nextInFocusChain()))
         after = after->nextInFocusChain();
     QCOMPARE(after->nextInFocusChain(), window.photos(CatchPanelKind::Update)->list());
 }

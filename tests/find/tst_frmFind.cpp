@@ -12,8 +12,12 @@
 #include "CatchFixtures.h"
 #include "FindControl.h"
 #include "ScriptedMessageBoxes.h"
+#include "TestPhotos.h"
 #include "TestProgramFolder.h"
 
+#include "PhotoViewer.h"
+
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +43,9 @@ private slots:
     void tabLeavesTheListAndEscapeCloses();
     void boldCaptionsMoveNothing();
     void anEmptyExportIsRefusedAndAFullOneSaysWhere();
+    void hasPhotosFindsTheCatchesWithPhotos_data();
+    void hasPhotosFindsTheCatchesWithPhotos();
+    void onlyTheChosenCatchsPhotoIsRead();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -203,3 +210,99 @@ void tst_frmFind::anEmptyExportIsRefusedAndAFullOneSaysWhere()
 
 QTEST_MAIN(tst_frmFind)
 #include "tst_frmFind.moc"
+
+void tst_frmFind::hasPhotosFindsTheCatchesWithPhotos_data()
+{
+    QTest::addColumn<bool>("hasPhotos");
+    QTest::addColumn<QString>("pounds");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("has photos") << true << QString() << QStringList { "C-3", "C-7", "C-38", "C-40" }
+                                << "4 of 40 catches, 4 fish, total weight 89 lb 0 oz";
+    QTest::newRow("has photos, at least 30 lb")
+        << true << "30" << QStringList { "C-38", "C-40" } << "2 of 40 catches, 2 fish, total weight 78 lb 8 oz";
+    QTest::newRow("at least 37 lb, photos or not") << false << "37" << QStringList { "C-37", "C-38", "C-39", "C-40" }
+                                                   << "4 of 40 catches, 4 fish, total weight 155 lb 0 oz";
+    QTest::newRow("has photos, none heavy enough") << true << "41" << QStringList {} << "0 of 40 catches";
+}
+
+void tst_frmFind::hasPhotosFindsTheCatchesWithPhotos()
+{
+    QFETCH(bool, hasPhotos);
+    QFETCH(QString, pounds);
+    QFETCH(QStringList, found);
+    QFETCH(QString, summary);
+    for (const int record : { 3, 7, 38, 40 })
+        QVERIFY(TestPhotos::attach(record, { QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
+    frmFind window;
+    window.show();
+
+    control<QLineEdit>(window, QStringLiteral("txtPounds"))->setText(pounds);
+    control<QCheckBox>(window, QStringLiteral("chkHasPhotos"))->setChecked(hasPhotos);
+
+    QCOMPARE(window.found()->catchIds(), found);
+    QVERIFY2(window.summary().startsWith(summary), qPrintable(window.summary()));
+    QCOMPARE(window.filter().isEmpty(), !hasPhotos && pounds.isEmpty());
+
+    // AND a catch given a photo in another window is found once that window says so
+    QVERIFY(TestPhotos::attach(39, { QStringLiteral("late.jpg") }));
+    CatchChanges::instance().announce(QStringLiteral("C-39"));
+    QCOMPARE(window.found()->rowOf(QStringLiteral("C-39")) >= 0, pounds.isEmpty() || pounds.toInt() <= 39);
+
+    // AND Clear All clears it with the other filters
+    window.clearAll();
+    QCOMPARE(window.found()->rowCount(), 40);
+    QVERIFY(!control<QCheckBox>(window, QStringLiteral("chkHasPhotos"))->isChecked());
+}
+
+void tst_frmFind::onlyTheChosenCatchsPhotoIsRead()
+{
+    // GIVEN catches with photos, the first photo of C-7 red, its second blue
+    for (const int record : { 3, 7, 38 })
+        QVERIFY(
+            TestPhotos::attach(record, { QStringLiteral("first %1.jpg").arg(record), QStringLiteral("second.jpg") }));
+    frmFind window;
+    QStringList read;
+    window.setPhotoReader([&read](const QString &catchId) {
+        read << catchId;
+        Fishbait fishbait;
+        return CatchPhotos(fishbait.conDataBase()).firstPhotoOf(catchId);
+    });
+    window.show();
+    auto *list = control<QTableView>(window, QStringLiteral("lvFound"));
+    auto *photo = control<QPushButton>(window, QStringLiteral("cmdPhoto"));
+    QVERIFY(!window.photoShown());
+    QVERIFY(!photo->isEnabled());
+
+    // WHEN one catch is chosen, then one without a photo
+    list->setCurrentIndex(window.found()->index(window.found()->rowOf(QStringLiteral("C-7")), 0));
+
+    // THEN only that catch's photo is read, and its first photo shows
+    QCOMPARE(read, QStringList { QStringLiteral("C-7") });
+    QVERIFY(window.photoShown());
+    QCOMPARE(window.photoShown()->facts.fileName, QStringLiteral("first 7.jpg"));
+    QVERIFY(photo->isEnabled());
+    const QImage shown = photo->icon().pixmap(QSize(160, 120)).toImage();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(QColor(shown.pixel(80, 60)).red() > 200 && QColor(shown.pixel(80, 60)).blue() < 60, true);
+
+    // AND a click shows the picture large, titled with its file name
+    photo->click();
+    auto *viewer = QApplication::activeModalWidget() != nullptr
+        ? qobject_cast<PhotoViewer *>(QApplication::activeModalWidget())
+        : window.findChild<PhotoViewer *>();
+    QVERIFY(viewer != nullptr);
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("first 7.jpg"));
+    QCOMPARE(viewer->picture().size(), QSize(640, 480));
+    viewer->close();
+
+    list->setCurrentIndex(window.found()->index(window.found()->rowOf(QStringLiteral("C-8")), 0));
+    QCOMPARE(read, (QStringList { QStringLiteral("C-7"), QStringLiteral("C-8") }));
+    QVERIFY(!window.photoShown());
+    QVERIFY(!photo->isEnabled());
+
+    // AND a filter that keeps the catch chosen reads nothing more
+    control<QLineEdit>(window, QStringLiteral("txtSearch"))->setText(QStringLiteral("Bluegill"));
+    window.applyDatePreset(frmFind::DatePreset::All);
+    QCOMPARE(read.size(), 2);
+}

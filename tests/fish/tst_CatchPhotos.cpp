@@ -20,6 +20,7 @@ private slots:
     void photosChangeWithTheirCatchInOneTransaction();
     void deletingACatchDeletesItsPhotosInTheSameTransaction_data();
     void deletingACatchDeletesItsPhotosInTheSameTransaction();
+    void theViewsReadTheFirstPhotoAndWhichCatchesHavePhotos();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -189,8 +190,8 @@ void tst_CatchPhotos::photosChangeWithTheirCatchInOneTransaction()
     CatchPhotos photos(fishbait.conDataBase());
     const QDateTime day(QDate(2024, 5, 18), QTime(0, 0), Qt::UTC);
     const auto add = [&](const QString &catchId, const QList<PhotoSlot> &slots) {
-        return fishbait.AddCatch(catchText(catchId), day, { 1, 2 }, { 3, 4 }, 1, 5,
-            { CatchPhotos::photosChanged(slots, {}) });
+        return fishbait.AddCatch(
+            catchText(catchId), day, { 1, 2 }, { 3, 4 }, 1, 5, { CatchPhotos::photosChanged(slots, {}) });
     };
     const auto added = [](const QString &name) { return PhotoSlot { 0, photo(name, name.toUtf8()) }; };
     ScriptedMessageBoxes boxes;
@@ -200,8 +201,8 @@ void tst_CatchPhotos::photosChangeWithTheirCatchInOneTransaction()
     broken.added.picture.clear();
     boxes.answer(MessageAnswer::Ok);
     QVERIFY(!add(QStringLiteral("C-3"), { added(QStringLiteral("a.jpg")), broken }));
-    QCOMPARE(m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE CatchID = 'C-3'")),
-        QStringLiteral("0"));
+    QCOMPARE(
+        m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain WHERE CatchID = 'C-3'")), QStringLiteral("0"));
     QCOMPARE(m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("0"));
 
     // Stored with its catch, the photos belong to the new row.
@@ -217,8 +218,8 @@ void tst_CatchPhotos::photosChangeWithTheirCatchInOneTransaction()
 
     // An update moves, removes and adds; another catch's photo named among the removed stays.
     QVERIFY(fishbait.UpdateCatch(catchText(QStringLiteral("C-3")), day, { 1, 2 }, { 3, 4 }, 1, 5,
-        { CatchPhotos::photosChanged(
-            { PhotoSlot { listed.at(2).photoId, {} }, added(QStringLiteral("d.jpg")), PhotoSlot { listed.at(0).photoId, {} } },
+        { CatchPhotos::photosChanged({ PhotoSlot { listed.at(2).photoId, {} }, added(QStringLiteral("d.jpg")),
+                                         PhotoSlot { listed.at(0).photoId, {} } },
             { listed.at(1).photoId, other }) }));
     QCOMPARE(fileNamesOf(photos, record),
         (QStringList { QStringLiteral("c.jpg"), QStringLiteral("d.jpg"), QStringLiteral("a.jpg") }));
@@ -255,6 +256,35 @@ void tst_CatchPhotos::deletingACatchDeletesItsPhotosInTheSameTransaction()
     QCOMPARE(fileNamesOf(photos, 1),
         confirmed ? QStringList() : (QStringList { QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
     QCOMPARE(fileNamesOf(photos, 2), QStringList { QStringLiteral("other.jpg") });
+}
+
+void tst_CatchPhotos::theViewsReadTheFirstPhotoAndWhichCatchesHavePhotos()
+{
+    Fishbait fishbait;
+    CatchPhotos photos(fishbait.conDataBase());
+    m_folder->exec(QStringLiteral("INSERT INTO tblMain (ID, CatchID) VALUES (3, 'C-3')"));
+    QString problem;
+    QVERIFY(photos.add(2, { photo(QStringLiteral("a.jpg"), "a"), photo(QStringLiteral("b.jpg"), "b") }, &problem));
+    QVERIFY(photos.add(3, { photo(QStringLiteral("c.jpg"), "c") }, &problem));
+    const QList<PhotoFacts> ofTwo = photos.list(2).value();
+
+    QCOMPARE(photos.catchIdsWithPhotos().value(), (QSet<QString> { QStringLiteral("C-2"), QStringLiteral("C-3") }));
+    QCOMPARE(photos.firstPhotoOf(QStringLiteral("C-2"))->facts.fileName, QStringLiteral("a.jpg"));
+    QCOMPARE(photos.firstPhotoOf(QStringLiteral("C-2"))->thumbnail, QByteArray("thumb of a"));
+    QVERIFY(!photos.firstPhotoOf(QStringLiteral("C-1")));
+    QVERIFY(!photos.firstPhotoOf(QStringLiteral("C-404")));
+    const QHash<qint64, QList<PhotoFacts>> every = photos.everyCatchsPhotos().value();
+    QCOMPARE(every.keys().size(), 2);
+    QCOMPARE(every.value(2).size(), 2);
+    QCOMPARE(every.value(2).at(1).photoId, ofTwo.at(1).photoId);
+    QCOMPARE(every.value(3).at(0).fileName, QStringLiteral("c.jpg"));
+
+    // The first photo is the first in the angler's order; a catch whose photos go has none.
+    QVERIFY(photos.reorder(2, { ofTwo.at(1).photoId, ofTwo.at(0).photoId }, &problem));
+    QCOMPARE(photos.firstPhotoOf(QStringLiteral("C-2"))->facts.fileName, QStringLiteral("b.jpg"));
+    QCOMPARE(photos.everyCatchsPhotos()->value(2).at(0).fileName, QStringLiteral("b.jpg"));
+    QVERIFY(photos.remove(every.value(3).at(0).photoId, &problem));
+    QCOMPARE(photos.catchIdsWithPhotos().value(), QSet<QString> { QStringLiteral("C-2") });
 }
 
 QTEST_MAIN(tst_CatchPhotos)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A full disk under creelix-cli's backup and restore: in a private mount namespace a small tmpfs
 # holds the log and its backups folder, and a filler leaves less room than one copy of the log
-# needs. The backup must fail with its message and leave no copy; a restore must refuse, because
+# needs. The backup must be refused before it begins, with its message, and leave nothing; a restore must refuse, because
 # the log cannot be backed up first; the log stays byte for byte as it was; once the filler is
 # gone, a backup works again. An export onto the full disk fails in words and leaves no file.
 #
@@ -43,6 +43,7 @@ set +e
 rc=$?
 [ "$rc" = 0 ] || fault "expected the first backup to be made (exit 0), saw exit $rc: $(cat "$work/err")"
 first=$(ls "$backups" | grep -c '^fish-.*\.tfn$')
+others=$(ls -A "$backups" | grep -vc '^fish-.*\.tfn$' || true)
 echo "with room: exit $rc, $(cat "$work/out")"
 
 # Leave less room than one copy of the log takes.
@@ -56,8 +57,11 @@ echo "filled: log $log_bytes bytes, $(df --output=avail -B1 "$disk" | tail -n 1)
 rc=$?
 echo "backup on a full disk: exit $rc, stderr: $(cat "$work/err")"
 [ "$rc" = 2 ] || fault "expected the backup on a full disk to fail (exit 2), saw exit $rc"
-grep -qF 'The backup was NOT made: the copy could not be written (database or disk is full)' "$work/err" ||
-    fault "expected the message 'The backup was NOT made: the copy could not be written (database or disk is full)'"
+grep -qF "The backup was NOT made: there is not enough free space in $backups: the backup needs" "$work/err" ||
+    fault "expected the message 'The backup was NOT made: there is not enough free space in $backups: ...'"
+# Refused before it began: nothing new in the backups folder, not even a lock or a part.
+[ "$(ls -A "$backups" | grep -vc '^fish-.*\.tfn$')" = "$others" ] ||
+    fault "expected nothing but the backups in $backups, saw: $(ls -A "$backups")"
 
 "$cli" restore "$backups/$(ls "$backups" | grep '^fish-.*\.tfn$' | head -n 1)" --database "$log" > "$work/out" 2> "$work/err"
 rc=$?

@@ -75,6 +75,8 @@ void tst_ReportActions::nothingToReportSaysSoAndOpensNothing_data()
     QTest::newRow("freshwater") << ReportKind::Freshwater << true << box + "No Freshwater Catch records were found! ";
     QTest::newRow("saltwater") << ReportKind::Saltwater << true << box + "No Saltwater Catch records were found! ";
     QTest::newRow("species") << ReportKind::Species << true << box + "No Catch records were found! ";
+    QTest::newRow("catch records with photos")
+        << ReportKind::CatchRecordsWithPhotos << true << box + "No Catch records were found! ";
     QTest::newRow("no data access object")
         << ReportKind::Saltwater << false << box + "No Saltwater Catch records were found! ";
 }
@@ -114,6 +116,9 @@ void tst_ReportActions::eachReportShowsOnlyItsCatches_data()
                                << QStringList { "Salt Bay", "Sea Reef" };
     QTest::newRow("species") << ReportKind::Species << "Creelix  -  Catch By Species"
                              << QStringList { "Salt Bay", "Sea Reef", "Odd Marsh" };
+    QTest::newRow("catch records with photos, none taken")
+        << ReportKind::CatchRecordsWithPhotos << "Creelix  -  Catch Records with Photos"
+        << QStringList { "Salt Bay", "Odd Marsh", "Sea Reef" };
 }
 
 void tst_ReportActions::eachReportShowsOnlyItsCatches()

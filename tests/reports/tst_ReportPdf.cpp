@@ -2,7 +2,10 @@
 #include "ReportData.h"
 #include "ReportLayout.h"
 #include "ReportPainter.h"
+#include "ReportPreview.h"
 #include "dataReport.h"
+
+#include "TestPhotos.h"
 
 #include "ReportTestSupport.h"
 
@@ -27,6 +30,7 @@ private slots:
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
     void fontsAreTheEmbeddedSubstitutes();
+    void eachPhotoFollowsItsCatchsPage();
 };
 
 namespace {
@@ -238,6 +242,50 @@ void tst_ReportPdf::fontsAreTheEmbeddedSubstitutes()
     }
     names.sort();
     QCOMPARE(names, (QStringList { "LiberationSans", "LiberationSans-Bold" }));
+}
+
+void tst_ReportPdf::eachPhotoFollowsItsCatchsPage()
+{
+    // GIVEN two photos of the first catch, none of the second and one of the third
+    ReportFolder env;
+    insertThreeCatches(env);
+    const QDateTime taken(QDate(2024, 6, 1), QTime(6, 15), Qt::UTC);
+    QVERIFY(TestPhotos::attach(1, { QStringLiteral("dawn.jpg"), QStringLiteral("release.jpg") }, taken));
+    QVERIFY(TestPhotos::attach(3, { QStringLiteral("marsh.jpg") }));
+
+    // WHEN the report is made as the Reports menu makes it, and written as PDF
+    const std::unique_ptr<ReportPreview> preview(
+        createReport(ReportKind::CatchRecordsWithPhotos, reportCommandData(ReportKind::CatchRecordsWithPhotos)));
+    QVERIFY(preview != nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("photos.pdf"));
+    QString error;
+    QVERIFY2(saveReportPdf(preview->document(), pdf, QStringLiteral("test"), &error), qPrintable(error));
+
+    // THEN each catch's page is followed by a page for each of its photos, and nothing else
+    const QStringList pages = { "Catch Record/Page 1 of 6/Mill Pond/Near the dam",
+        "Page 2 of 6/Photo/dawn.jpg/Taken/Saturday, June 01, 2024", "Page 3 of 6/release.jpg/Saturday, June 01, 2024",
+        "Catch Record/Page 4 of 6/Salt Bay", "Catch Record/Page 5 of 6/Odd Marsh", "Page 6 of 6/marsh.jpg" };
+    QCOMPARE(pdfPageCount(pdf), int(pages.size()));
+    for (int page = 1; page <= pages.size(); ++page) {
+        const QString text = pdfPageText(pdf, page);
+        for (const QString &piece : pages.at(page - 1).split(QLatin1Char('/')))
+            QVERIFY2(text.contains(piece),
+                qPrintable(QStringLiteral("page %1 lacks \"%2\": %3").arg(page).arg(piece, text)));
+        // No position is printed, in any form.
+        QVERIFY2(!text.contains(QLatin1String("51")) && !text.contains(QLatin1String("0005")), qPrintable(text));
+    }
+
+    // AND the pictures are on the photos' pages, whole
+    QStringList pictures;
+    const QStringList listed = runTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf })
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                   .mid(2);
+    for (const QString &line : listed) {
+        const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        pictures << QStringLiteral("page %1: %2 x %3").arg(columns.at(0), columns.at(3), columns.at(4));
+    }
+    QCOMPARE(pictures, (QStringList { "page 2: 640 x 480", "page 3: 640 x 480", "page 6: 640 x 480" }));
 }
 
 QTEST_MAIN(tst_ReportPdf)

@@ -103,6 +103,8 @@ void tst_frmMain::menuTreeIsAsDesigned()
         QStringLiteral("  mnuReportsSpecies Species Catch Records (hidden) (disabled)"),
         QStringLiteral("  -"),
         QStringLiteral("  mnuReportsStats &Statistics and Personal Bests..."),
+        QStringLiteral("  -"),
+        QStringLiteral("  mnuReportsCatchRecordsWithPhotos Catch Records with Photos"),
         QStringLiteral("mnuWindow &Window"),
         QStringLiteral("  mnuWindowCascade Cascade"),
         QStringLiteral("  -"),

@@ -6,6 +6,11 @@
 #include "FindControl.h"
 #include "PdfText.h"
 #include "ScriptedMessageBoxes.h"
+#include "TestPhotos.h"
+
+#include "CatchPhotos.h"
+#include "Fishbait.h"
+#include "PhotoViewer.h"
 
 #include "ShellHooks.h"
 
@@ -47,6 +52,7 @@ private slots:
     void aChartWithNothingToDrawSaysSo();
     void everyChartGivesItsFiguresToAScreenReader();
     void doubleClickOnABestOpensItsCatch();
+    void eachBestShowsItsCatchsFirstPhoto();
     void aChangedCatchIsTakenIn();
     void printsAndSavesAsPdfWhatIsChosen();
     void savesTheChartInViewAsPng();
@@ -330,6 +336,53 @@ void tst_frmStats::doubleClickOnABestOpensItsCatch()
     }
     // The most fish in one day opens that day's biggest catch; the heaviest cobia its catch.
     QCOMPARE(opened, QStringList({ "C-4", "C-5" }));
+}
+
+void tst_frmStats::eachBestShowsItsCatchsFirstPhoto()
+{
+    // GIVEN photos of the heaviest cobia (C-5) and of a cobia that is no best (C-9)
+    QVERIFY(TestPhotos::attach(5, { QStringLiteral("cobia.jpg"), QStringLiteral("second.jpg") }));
+    QVERIFY(TestPhotos::attach(9, { QStringLiteral("not a best.jpg") }));
+    Fishbait fishbait;
+    const qint64 cobiaPhoto = CatchPhotos(fishbait.conDataBase()).list(5).value().first().photoId;
+    QStringList opened;
+    shellHooks().openCatchRecord = [&](const QString &catchId) { opened << catchId; };
+    frmStats window;
+    window.show();
+    auto *bests = control<QTableWidget>(window, "lvBests");
+    control<QTabWidget>(window, "tabStats")->setCurrentWidget(bests);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int photoColumn = bests->columnCount() - 1;
+    QCOMPARE(bests->horizontalHeaderItem(photoColumn)->text(), QStringLiteral("Photo"));
+
+    // THEN the bests of C-5, and only they, show its first photo
+    int shown = 0;
+    for (int row = 0; row < bests->rowCount(); ++row) {
+        const QTableWidgetItem *photo = bests->item(row, photoColumn);
+        const bool ofCobia = bests->item(row, 0)->data(Qt::UserRole).toString() == QLatin1String("C-5");
+        QCOMPARE(photo->data(Qt::UserRole).toLongLong(), ofCobia ? cobiaPhoto : 0);
+        QCOMPARE(photo->icon().isNull(), !ofCobia);
+        shown += ofCobia ? 1 : 0;
+    }
+    QCOMPARE(shown, 1);
+
+    // AND a click on it shows it large, as Enter does there; Enter elsewhere still opens the catch
+    const int cobiaRow = 4;
+    QTest::mouseClick(
+        bests->viewport(), Qt::LeftButton, {}, bests->visualItemRect(bests->item(cobiaRow, photoColumn)).center());
+    auto viewers = window.findChildren<PhotoViewer *>();
+    QCOMPARE(viewers.size(), 1);
+    QCOMPARE(viewers.first()->windowTitle(), QStringLiteral("cobia.jpg"));
+    QCOMPARE(viewers.first()->picture().pixelColor(320, 240).red() > 200, true);
+    delete viewers.first();
+    bests->setFocus();
+    bests->setCurrentCell(cobiaRow, photoColumn);
+    QTest::keyClick(bests, Qt::Key_Return);
+    QCOMPARE(window.findChildren<PhotoViewer *>().size(), 1);
+    QVERIFY(opened.isEmpty());
+    bests->setCurrentCell(cobiaRow, 0);
+    QTest::keyClick(bests, Qt::Key_Return);
+    QCOMPARE(opened, QStringList { QStringLiteral("C-5") });
 }
 
 void tst_frmStats::aChangedCatchIsTakenIn()
