@@ -196,21 +196,21 @@ std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnailsOfCatch(const QStrin
     return thumbnailsOf(*rows);
 }
 
-CatchAddition CatchPhotos::photosChanged(const QList<PhotoSlot> &slots, const QList<qint64> &removed)
+CatchAddition CatchPhotos::photosChanged(const QList<PhotoSlot> &places, const QList<qint64> &removed)
 {
-    return [slots, removed](DatabaseConnection &connection, qint64 catchRecord) {
+    return [places, removed](DatabaseConnection &connection, qint64 catchRecord) {
         if (!connection.executeEach(QStringLiteral("DELETE FROM tblPhotos WHERE PhotoID = ? AND MainID = ?;"),
                 removed.size(), [&](qsizetype at) {
                     return QVariantList { removed.at(at), catchRecord };
                 }))
             return false;
-        for (qsizetype place = 0; place < slots.size(); ++place) {
-            const PhotoSlot &slot = slots.at(place);
-            const bool written = slot.storedId == 0
-                ? connection.execute(photoInsert, photoValues(catchRecord, place, slot.added))
+        for (qsizetype at = 0; at < places.size(); ++at) {
+            const PhotoSlot &photo = places.at(at);
+            const bool written = photo.storedId == 0
+                ? connection.execute(photoInsert, photoValues(catchRecord, at, photo.added))
                 : connection.execute(
                     QStringLiteral("UPDATE tblPhotos SET SortOrder = ? WHERE PhotoID = ? AND MainID = ?;"),
-                    { place, slot.storedId, catchRecord });
+                    { at, photo.storedId, catchRecord });
             if (!written)
                 return false;
         }
@@ -244,54 +244,45 @@ std::optional<QList<LoggedPhoto>> CatchPhotos::everyPhoto()
     QList<LoggedPhoto> photos;
     for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row)
         photos.append({ rows->integer(row, 0), rows->text(row, 1), factsAt(*rows, row, 2) });
-    namespace {
+    return photos;
+}
 
-    // A row's facts from `first` on, in the order of PhotoFacts.
-    PhotoFacts factsFrom(const Recordset &rows, int row, int first)
-    {
-        return { rows.integer(row, first), int(rows.integer(row, first + 1)), rows.dateTime(row, first + 2),
-            readNumber(rows, row, first + 3), readNumber(rows, row, first + 4), rows.text(row, first + 5),
-            int(rows.integer(row, first + 6)), int(rows.integer(row, first + 7)) };
-    }
+std::optional<QSet<QString>> CatchPhotos::catchIdsWithPhotos()
+{
+    const std::unique_ptr<Recordset> rows
+        = read(QStringLiteral("SELECT CatchID FROM tblMain WHERE ID IN (SELECT MainID FROM tblPhotos);"), {});
+    if (rows == nullptr)
+        return std::nullopt;
+    QSet<QString> catchIds;
+    catchIds.reserve(rows->rowCount());
+    for (int row = 0; row < rows->rowCount(); ++row)
+        catchIds.insert(rows->text(row, 0));
+    return catchIds;
+}
 
-    } // namespace
+std::optional<FirstPhoto> CatchPhotos::firstPhotoOf(const QString &catchId)
+{
+    const std::unique_ptr<Recordset> rows
+        = read(QStringLiteral("SELECT p.PhotoID, p.SortOrder, p.TakenAt, p.Latitude, p.Longitude, p.FileName, "
+                              "p.PixelWidth, p.PixelHeight, p.Thumbnail FROM tblPhotos p "
+                              "JOIN tblMain m ON m.ID = p.MainID WHERE m.CatchID = ? "
+                              "ORDER BY p.SortOrder, p.PhotoID LIMIT 1;"),
+            { catchId });
+    if (rows == nullptr || rows->rowCount() == 0)
+        return std::nullopt;
+    return FirstPhoto { factsAt(*rows, 0, 0), rows->utf8(0, 8) };
+}
 
-    std::optional<QSet<QString>> CatchPhotos::catchIdsWithPhotos()
-    {
-        const std::unique_ptr<Recordset> rows
-            = read(QStringLiteral("SELECT CatchID FROM tblMain WHERE ID IN (SELECT MainID FROM tblPhotos);"), {});
-        if (rows == nullptr)
-            return std::nullopt;
-        QSet<QString> catchIds;
-        catchIds.reserve(rows->rowCount());
-        for (int row = 0; row < rows->rowCount(); ++row)
-            catchIds.insert(rows->text(row, 0));
-        return catchIds;
-    }
-
-    std::optional<FirstPhoto> CatchPhotos::firstPhotoOf(const QString &catchId)
-    {
-        const std::unique_ptr<Recordset> rows
-            = read(QStringLiteral("SELECT p.PhotoID, p.SortOrder, p.TakenAt, p.Latitude, p.Longitude, p.FileName, "
-                                  "p.PixelWidth, p.PixelHeight, p.Thumbnail FROM tblPhotos p "
-                                  "JOIN tblMain m ON m.ID = p.MainID WHERE m.CatchID = ? "
-                                  "ORDER BY p.SortOrder, p.PhotoID LIMIT 1;"),
-                { catchId });
-        if (rows == nullptr || rows->rowCount() == 0)
-            return std::nullopt;
-        return FirstPhoto { factsFrom(*rows, 0, 0), rows->utf8(0, 8) };
-    }
-
-    std::optional<QHash<qint64, QList<PhotoFacts>>> CatchPhotos::everyCatchsPhotos()
-    {
-        const std::unique_ptr<Recordset> rows
-            = read(QStringLiteral("SELECT MainID, PhotoID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
-                                  "PixelWidth, PixelHeight FROM tblPhotos ORDER BY MainID, SortOrder, PhotoID;"),
-                {});
-        if (rows == nullptr)
-            return std::nullopt;
-        QHash<qint64, QList<PhotoFacts>> photos;
-        for (int row = 0; row < rows->rowCount(); ++row)
-            photos[rows->integer(row, 0)].append(factsFrom(*rows, row, 1));
-        return photos;
-    }
+std::optional<QHash<qint64, QList<PhotoFacts>>> CatchPhotos::everyCatchsPhotos()
+{
+    const std::unique_ptr<Recordset> rows
+        = read(QStringLiteral("SELECT MainID, PhotoID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
+                              "PixelWidth, PixelHeight FROM tblPhotos ORDER BY MainID, SortOrder, PhotoID;"),
+            {});
+    if (rows == nullptr)
+        return std::nullopt;
+    QHash<qint64, QList<PhotoFacts>> photos;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        photos[rows->integer(row, 0)].append(factsAt(*rows, row, 1));
+    return photos;
+}

@@ -88,10 +88,10 @@ public:
 
     // The thumbnails of the photos of the newest catch with this catch ID, in their order.
     std::optional<QList<PhotoThumbnail>> thumbnailsOfCatch(const QString &catchId);
-    // Written with its catch: the `removed` photos go, the slots' photos take their places in this
+    // Written with its catch: the `removed` photos go, the photos in `places` take them in this
     // order, the new ones stored. A photo that is not the catch's is never touched, and one stored
     // meanwhile by another program stays.
-    static CatchAddition photosChanged(const QList<PhotoSlot> &slots, const QList<qint64> &removed);
+    static CatchAddition photosChanged(const QList<PhotoSlot> &places, const QList<qint64> &removed);
     // The catch IDs of the catches that have a photo; none when they cannot be read.
     std::optional<QSet<QString>> catchIdsWithPhotos();
     // The first photo of the catch with that catch ID; none when it has none or it cannot be read.

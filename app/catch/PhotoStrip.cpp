@@ -39,7 +39,8 @@ constexpr int filesReadQuietly = 3;
 
 QString photoToolTip(const PhotoFacts &facts)
 {
-    return facts.taken.isValid() ? facts.fileName + QLatin1Char('\n') + dateTimeText(facts.taken) : facts.fileName;
+    return facts.taken.isValid() ? facts.fileName + QLatin1Char('\n') + UserFormats::dateTimeText(facts.taken)
+                                 : facts.fileName;
 }
 
 QStringList localFiles(const QMimeData &data)
@@ -147,14 +148,14 @@ CatchAddition PhotoStrip::write() const
 {
     if (!m_readable)
         return [](DatabaseConnection &, qint64) { return true; };
-    QList<PhotoSlot> slots;
+    QList<PhotoSlot> places;
     for (int row = 0; row < m_list->count(); ++row) {
         const QListWidgetItem *item = m_list->item(row);
         const qint64 storedId = item->data(storedIdRole).toLongLong();
-        slots.append(storedId != 0 ? PhotoSlot { storedId, {} }
-                                   : PhotoSlot { 0, m_waiting.value(item->data(waitingKeyRole).toInt()) });
+        places.append(storedId != 0 ? PhotoSlot { storedId, {} }
+                                    : PhotoSlot { 0, m_waiting.value(item->data(waitingKeyRole).toInt()) });
     }
-    return CatchPhotos::photosChanged(slots, m_removed);
+    return CatchPhotos::photosChanged(places, m_removed);
 }
 
 void PhotoStrip::addFiles(const QStringList &paths)

@@ -22,6 +22,7 @@
 #include "Fishbait.h"
 #include "Recordset.h"
 
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -357,8 +358,8 @@ void frmCatch::offerPhotoMoment(const QDateTime &taken)
     const QDate day = taken.date();
     if (!m_add->isBlank() || day < m_add->datBox()->minimumDate() || day > m_add->datBox()->maximumDate())
         return;
-    if (askYesNo(
-            tr("Use the moment this photo was taken, %1 %2, for this catch?").arg(shortDate(day), shortTime(taken)),
+    if (askYesNo(tr("Use the moment this photo was taken, %1 %2, for this catch?")
+                     .arg(UserFormats::shortDate(day), UserFormats::shortTime(taken)),
             AppInfo::title)
         == MessageAnswer::Yes)
         m_add->showTakenMoment(taken);

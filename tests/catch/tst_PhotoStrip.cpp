@@ -226,13 +226,18 @@ void tst_PhotoStrip::theRowsComeAfterEveryControlOfThePanels()
     }
 
     // Tab from the window's last control of its own reaches the add panel's photos, then the update panel's.
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *cmdUpdate = window.findChild<QPushButton *>(QStringLiteral("cmdUpdate"));
-    QCOMPARE(cmdUpdate->nextInFocusChain(), window.photos(CatchPanelKind::Add)->list());
-    QWidget *after = window.photos(CatchPanelKind::Add)->list();
-    while (
-        after->parentWidget() != nullptr && window.photos(CatchPanelKind::Add)->isAncestorOf(after->nextInFocusChain()))
-        after = after->nextInFocusChain();
-    QCOMPARE(after->nextInFocusChain(), window.photos(CatchPanelKind::Update)->list());
+    cmdUpdate->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached,
+        (QStringList { QStringLiteral("lstPhotosAdd"), QStringLiteral("cmdAddPhotosAdd"),
+            QStringLiteral("lstPhotosEdit"), QStringLiteral("cmdAddPhotosEdit"), QStringLiteral("optWaterAdd(0)") }));
 }
 
 QTEST_MAIN(tst_PhotoStrip)

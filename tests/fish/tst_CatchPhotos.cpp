@@ -189,9 +189,9 @@ void tst_CatchPhotos::photosChangeWithTheirCatchInOneTransaction()
     Fishbait fishbait;
     CatchPhotos photos(fishbait.conDataBase());
     const QDateTime day(QDate(2024, 5, 18), QTime(0, 0), Qt::UTC);
-    const auto add = [&](const QString &catchId, const QList<PhotoSlot> &slots) {
+    const auto add = [&](const QString &catchId, const QList<PhotoSlot> &places) {
         return fishbait.AddCatch(
-            catchText(catchId), day, { 1, 2 }, { 3, 4 }, 1, 5, { CatchPhotos::photosChanged(slots, {}) });
+            catchText(catchId), day, { 1, 2 }, { 3, 4 }, 1, 5, { CatchPhotos::photosChanged(places, {}) });
     };
     const auto added = [](const QString &name) { return PhotoSlot { 0, photo(name, name.toUtf8()) }; };
     ScriptedMessageBoxes boxes;
