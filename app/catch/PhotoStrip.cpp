@@ -17,7 +17,7 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QFileDialog>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -26,7 +26,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -60,40 +59,37 @@ bool bringsPhotos(const QMimeData &data)
 
 } // namespace
 
-PhotoStrip::PhotoStrip(const QString &word, QWidget *parent)
-    : QGroupBox(tr("Photos"), parent)
+PhotoStrip::PhotoStrip(const QString &word, const QString &panel, QWidget *parent)
+    : QGroupBox(tr("Photos: %1").arg(panel), parent)
 {
     setObjectName(QStringLiteral("fraPhotos") + word);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstPhotos") + word);
-    m_list->setAccessibleName(tr("Photos"));
+    m_list->setAccessibleName(tr("Photos, %1").arg(panel));
     m_list->setToolTip(tr("Drop or paste photos here; drag one to move it"));
     m_list->setViewMode(QListView::ListMode);
-    m_list->setFlow(QListView::LeftToRight);
+    m_list->setFlow(QListView::TopToBottom);
     m_list->setWrapping(false);
     m_list->setIconSize(QSize(thumbnailLongSide, thumbnailLongSide) / 2);
+    m_list->setMinimumWidth(m_list->iconSize().width() + 2 * m_list->frameWidth() + 12
+        + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_list->setSpacing(2);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
     m_list->setDefaultDropAction(Qt::MoveAction);
-    m_list->setFixedHeight(m_list->iconSize().height() + 2 * m_list->frameWidth() + 8
-        + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
     takeDropsOn(this);
 
-    m_cmdAdd = makeButton(QStringLiteral("cmdAddPhotos") + word, tr("Add Photos..."));
-    m_cmdRemove = makeButton(QStringLiteral("cmdRemovePhoto") + word, tr("Remove"));
-    m_cmdView = makeButton(QStringLiteral("cmdViewPhoto") + word, tr("View"));
-    auto *buttons = new QVBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addWidget(m_cmdAdd);
-    buttons->addWidget(m_cmdRemove);
-    buttons->addWidget(m_cmdView);
-    buttons->addStretch(1);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_list, 1);
-    layout->addLayout(buttons);
+    m_cmdAdd = makeButton(QStringLiteral("cmdAddPhotos") + word, tr("Add Photos..."), tr("Add Photos, %1").arg(panel));
+    m_cmdRemove = makeButton(QStringLiteral("cmdRemovePhoto") + word, tr("Remove"), tr("Remove Photo, %1").arg(panel));
+    m_cmdView = makeButton(QStringLiteral("cmdViewPhoto") + word, tr("View"), tr("View Photo, %1").arg(panel));
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(m_list, 0, 0, 1, 2);
+    layout->addWidget(m_cmdAdd, 1, 0, 1, 2);
+    layout->addWidget(m_cmdRemove, 2, 0);
+    layout->addWidget(m_cmdView, 2, 1);
+    layout->setRowStretch(0, 1);
 
     connect(m_cmdAdd, &QPushButton::clicked, this, [this] {
         const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Add Photos"), startFolderFor(FileKind::Photo),
@@ -110,10 +106,11 @@ PhotoStrip::PhotoStrip(const QString &word, QWidget *parent)
     updateButtons();
 }
 
-QPushButton *PhotoStrip::makeButton(const QString &name, const QString &caption)
+QPushButton *PhotoStrip::makeButton(const QString &name, const QString &caption, const QString &accessibleName)
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
     button->setAutoDefault(false);
     return button;
 }
@@ -320,8 +317,8 @@ bool PhotoStrip::eventFilter(QObject *watched, QEvent *event)
             removeSelected();
             return true;
         }
-        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
-            moveSelected(key->key() == Qt::Key_Left ? -1 : 1);
+        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            moveSelected(key->key() == Qt::Key_Up ? -1 : 1);
             return true;
         }
         break;

@@ -14,7 +14,7 @@ class QListWidgetItem;
 class QMimeData;
 class QPushButton;
 
-// The photos of the catch a panel holds, as a row of thumbnails: added from files (the file
+// The photos of the catch a panel holds, as a column of thumbnails: added from files (the file
 // window, a drop, a paste) or a pasted picture, removed, moved, seen large. Photos added here wait
 // until the catch is stored; they are stored with it, in its transaction.
 class PhotoStrip : public QGroupBox, public PanelAddition
@@ -23,8 +23,9 @@ class PhotoStrip : public QGroupBox, public PanelAddition
     Q_DISABLE_COPY_MOVE(PhotoStrip)
 
 public:
-    // `word` names the controls after their panel: "Add" or "Edit".
-    PhotoStrip(const QString &word, QWidget *parent = nullptr);
+    // `word` names the controls after their panel ("Add" or "Edit"); `panel` is the panel's caption
+    // that sets the strip's controls apart from their twins for assistive technology.
+    PhotoStrip(const QString &word, const QString &panel, QWidget *parent = nullptr);
 
     QWidget *widget() override { return this; }
     void clear() override;
@@ -40,7 +41,7 @@ public:
     // Photos dropped on `widget` (the panel beside the row, say) join the row too.
     void takeDropsOn(QWidget *widget);
     void removeSelected();
-    // The selected photo one place to the left (-1) or to the right (1).
+    // The selected photo one place up (-1) or down (1).
     void moveSelected(int step);
     void viewSelected();
 
@@ -55,7 +56,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPushButton *makeButton(const QString &name, const QString &caption);
+    QPushButton *makeButton(const QString &name, const QString &caption, const QString &accessibleName);
     void append(const QList<NewPhoto> &photos);
     QListWidgetItem *appendItem(const QByteArray &thumbnail, const QString &fileName, const QString &toolTip);
     void updateButtons();

@@ -113,17 +113,20 @@ frmCatch::frmCatch(QWidget *parent)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
 
-    // The additions go in a row of their own under everything else, so no field row moves.
+    // The additions go in a column of their own right of everything else, so no control moves and
+    // the window still fits a small screen: the add panel's on top, the update panel's below.
     m_addAdditions = new PanelAdditions(this);
     m_addAdditions->setObjectName(QStringLiteral("fraAddAdditions"));
-    m_addPhotos = new PhotoStrip(QStringLiteral("Add"), m_addAdditions);
+    m_addPhotos = new PhotoStrip(QStringLiteral("Add"), tr("Add New Catch"), m_addAdditions);
     m_addAdditions->add(m_addPhotos);
     m_editAdditions = new PanelAdditions(this);
     m_editAdditions->setObjectName(QStringLiteral("fraEditAdditions"));
-    m_editPhotos = new PhotoStrip(QStringLiteral("Edit"), m_editAdditions);
+    m_editPhotos = new PhotoStrip(QStringLiteral("Edit"), tr("Update Catch"), m_editAdditions);
     m_editAdditions->add(m_editPhotos);
-    grid->addWidget(m_addAdditions, 2, 0);
-    grid->addWidget(m_editAdditions, 2, 1);
+    auto *additions = new QVBoxLayout;
+    additions->addWidget(m_addAdditions, 1);
+    additions->addWidget(m_editAdditions, 1);
+    grid->addLayout(additions, 0, 2, 2, 1);
     connect(m_addPhotos, &PhotoStrip::firstPhotosTaken, this, &frmCatch::offerPhotoMoment);
     m_addPhotos->takeDropsOn(m_add);
 

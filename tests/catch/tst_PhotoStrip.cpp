@@ -21,7 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The catch window's rows of photos: what waits, what is stored with the catch, and where the rows
+// The catch window's columns of photos: what waits, what is stored with the catch, and where the columns
 // sit among the window's controls.
 class tst_PhotoStrip : public QObject
 {
@@ -33,7 +33,7 @@ private slots:
     void anUpdateStoresWhatTheRowShows();
     void aDatedPhotoOnABlankAddPanelOffersItsMoment_data();
     void aDatedPhotoOnABlankAddPanelOffersItsMoment();
-    void theRowsComeAfterEveryControlOfThePanels();
+    void theColumnsComeAfterEveryControlOfThePanels();
 };
 
 using namespace WindowDriver;
@@ -208,21 +208,21 @@ void tst_PhotoStrip::aDatedPhotoOnABlankAddPanelOffersItsMoment()
     QVERIFY(boxes.unexpected.isEmpty());
 }
 
-void tst_PhotoStrip::theRowsComeAfterEveryControlOfThePanels()
+void tst_PhotoStrip::theColumnsComeAfterEveryControlOfThePanels()
 {
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
     frmCatch window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto bottomOf = [&](const char *name) {
+    const auto rightOf = [&](const char *name) {
         const auto *widget = window.findChild<QWidget *>(QLatin1String(name));
-        return widget->mapTo(&window, QPoint(0, widget->height())).y();
+        return widget->mapTo(&window, QPoint(widget->width(), 0)).x();
     };
-    const int panelsEnd = std::max({ bottomOf("fraAddCatch"), bottomOf("fraEditcatch"), bottomOf("cmdExit") });
-    for (const char *row : { "fraPhotosAdd", "fraPhotosEdit" }) {
-        const auto *strip = window.findChild<QWidget *>(QLatin1String(row));
-        QVERIFY(strip->mapTo(&window, QPoint(0, 0)).y() >= panelsEnd);
+    const int panelsEnd = std::max({ rightOf("fraAddCatch"), rightOf("fraEditcatch"), rightOf("cmdExit") });
+    for (const char *column : { "fraPhotosAdd", "fraPhotosEdit" }) {
+        const auto *strip = window.findChild<QWidget *>(QLatin1String(column));
+        QVERIFY(strip->mapTo(&window, QPoint(0, 0)).x() >= panelsEnd);
     }
 
     // Tab from the window's last control of its own reaches the add panel's photos, then the update panel's.
