@@ -9,6 +9,7 @@
 #include "frmCatch.h"
 #include "frmEditOwner.h"
 #include "frmFind.h"
+#include "frmAttachPhotos.h"
 #include "frmImport.h"
 #include "frmMain.h"
 #include "frmStats.h"
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
     hooks.exportCatches = [](QWidget &owner) { exportCatches(owner); };
     hooks.exportFoundCatches = [](QWidget &owner, const QStringList &catchIds) { exportCatches(owner, catchIds); };
     hooks.importCatches = importCatches;
+    hooks.attachPhotosFromFolder = attachPhotosFromFolder;
     hooks.backUpNow = [](QWidget &) { backUpNow(); };
     hooks.restoreFromBackup = restoreFromBackup;
     hooks.chooseSecondBackupFolder = chooseSecondBackupFolder;

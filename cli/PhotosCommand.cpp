@@ -20,18 +20,10 @@ QString placeLine(const PhotoPlace &place)
     case Placement::Placed:
         return place.catchId + QLatin1Char('\t') + name;
     case Placement::AlreadyAttached:
-        return QStringLiteral("skipped\t%1\talready attached to %2").arg(name, place.catchId);
-    case Placement::NotAPicture:
-        return QStringLiteral("not placed\t%1\t%2").arg(name, place.problem);
-    case Placement::NoDateTaken:
-        return QStringLiteral("not placed\t%1\tno date taken").arg(name);
-    case Placement::NoCatchThatDay:
-        return QStringLiteral("not placed\t%1\tno catch on %2")
-            .arg(name, place.photo.facts->taken.date().toString(Qt::ISODate));
-    case Placement::NotStored:
-        return QStringLiteral("not placed\t%1\tnot stored: %2").arg(name, place.problem);
+        return QStringLiteral("skipped\t%1\t%2").arg(name, placementNote(place));
+    default:
+        return QStringLiteral("not placed\t%1\t%2").arg(name, placementNote(place));
     }
-    return {};
 }
 
 int runImport(const QStringList &arguments)

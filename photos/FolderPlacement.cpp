@@ -229,3 +229,22 @@ bool storePlacedPhotos(CatchPhotos &photos, QList<PhotoPlace> *places, QString *
     }
     return true;
 }
+
+QString placementNote(const PhotoPlace &place)
+{
+    switch (place.placement) {
+    case Placement::Placed:
+        break;
+    case Placement::AlreadyAttached:
+        return QStringLiteral("already attached to %1").arg(place.catchId);
+    case Placement::NotAPicture:
+        return place.problem;
+    case Placement::NoDateTaken:
+        return QStringLiteral("no date taken");
+    case Placement::NoCatchThatDay:
+        return QStringLiteral("no catch on %1").arg(place.photo.facts->taken.date().toString(Qt::ISODate));
+    case Placement::NotStored:
+        return QStringLiteral("not stored: %1").arg(place.problem);
+    }
+    return {};
+}

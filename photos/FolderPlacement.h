@@ -39,6 +39,10 @@ struct PhotoPlace {
     QString problem; // why it is not a picture or was not stored
 };
 
+// Why a photo goes where it goes, or nowhere, in a few words ("no date taken"); empty for a placed
+// one.
+QString placementNote(const PhotoPlace &place);
+
 // The catch's time of day as a clock time: the time written, or a time typical of the part of the day
 // named.
 std::optional<QTime> catchTimeOf(const QString &timeOfDay);

@@ -40,6 +40,7 @@ struct ShellHooks {
     // The named catches, in their order, through the same export.
     std::function<void(QWidget &owner, const QStringList &catchIds)> exportFoundCatches;
     std::function<void(QWidget &owner)> importCatches;
+    std::function<void(QWidget &owner)> attachPhotosFromFolder;
     std::function<void(QWidget &owner)> backUpNow;
     std::function<void(QWidget &owner)> restoreFromBackup;
     std::function<void(QWidget &owner)> chooseSecondBackupFolder;

@@ -136,6 +136,8 @@ void frmMain::buildMenus()
     file->addSeparator();
     addItem(file, "mnuFileExport", QStringLiteral("&Export Catches..."), &frmMain::mnuFileExport_Click);
     addItem(file, "mnuFileImport", QStringLiteral("&Import Catches..."), &frmMain::mnuFileImport_Click);
+    addItem(file, "mnuFileAttachPhotos", QStringLiteral("A&ttach Photos from Folder..."),
+        &frmMain::mnuFileAttachPhotos_Click);
     file->addSeparator();
     addItem(file, "mnuFileBackUp", QStringLiteral("&Back Up Now"), &frmMain::mnuFileBackUp_Click);
     addItem(file, "mnuFileRestore", QStringLiteral("&Restore From Backup..."), &frmMain::mnuFileRestore_Click);
@@ -316,6 +318,11 @@ void frmMain::mnuFileExport_Click()
 void frmMain::mnuFileImport_Click()
 {
     runFileHook(shellHooks().importCatches);
+}
+
+void frmMain::mnuFileAttachPhotos_Click()
+{
+    runFileHook(shellHooks().attachPhotosFromFolder);
 }
 
 void frmMain::mnuFileBackUp_Click()

@@ -45,6 +45,7 @@ public:
     QWidget *openCatchWindow();
     void mnuFileExport_Click();
     void mnuFileImport_Click();
+    void mnuFileAttachPhotos_Click();
     void mnuFileBackUp_Click();
     void mnuFileRestore_Click();
     void mnuFileSecondBackupFolder_Click();

@@ -81,6 +81,7 @@ void tst_frmMain::menuTreeIsAsDesigned()
         QStringLiteral("  -"),
         QStringLiteral("  mnuFileExport &Export Catches..."),
         QStringLiteral("  mnuFileImport &Import Catches..."),
+        QStringLiteral("  mnuFileAttachPhotos A&ttach Photos from Folder..."),
         QStringLiteral("  -"),
         QStringLiteral("  mnuFileBackUp &Back Up Now"),
         QStringLiteral("  mnuFileRestore &Restore From Backup..."),

@@ -1,0 +1,95 @@
+#include "CatchFixtures.h"
+
+#include "frmAttachPhotos.h"
+
+#include "ScriptedMessageBoxes.h"
+#include "TestProgramFolder.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Attach Photos from Folder: the plan shown before anything is stored, then the photos stored on
+// their catches.
+class tst_frmAttachPhotos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsThePlanThenAttachesOnlyWhatIsPlaced();
+};
+
+namespace {
+
+bool writeJpeg(const QString &path, const QString &taken)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    if (!image.save(path, "JPEG"))
+        return false;
+    if (taken.isEmpty())
+        return true;
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"),
+        { QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-DateTimeOriginal=") + taken,
+            path });
+    return exiftool.waitForFinished() && exiftool.exitCode() == 0;
+}
+
+QStringList planRows(const frmAttachPhotos &window)
+{
+    QStringList rows;
+    for (int row = 0; row < window.plan()->rowCount(); ++row) {
+        rows << window.plan()->item(row, 0)->text() + QLatin1Char('|') + window.plan()->item(row, 1)->text()
+                + QLatin1Char('|') + window.plan()->item(row, 3)->text();
+    }
+    return rows;
+}
+
+} // namespace
+
+void tst_frmAttachPhotos::showsThePlanThenAttachesOnlyWhatIsPlaced()
+{
+    TestProgramFolder folder;
+    CatchFixtures::insertCatch(folder, 1, { { QStringLiteral("CaughtDate"), QStringLiteral("'2024-05-18'") } });
+    CatchFixtures::insertCatch(folder, 2, { { QStringLiteral("CaughtDate"), QStringLiteral("'2024-05-19'") } });
+    QTemporaryDir pictures;
+    QVERIFY(writeJpeg(pictures.filePath(QStringLiteral("a.jpg")), QStringLiteral("2024:05:18 07:10:00")));
+    QVERIFY(writeJpeg(pictures.filePath(QStringLiteral("b.jpg")), QStringLiteral("2024:05:19 18:00:00")));
+    QVERIFY(writeJpeg(pictures.filePath(QStringLiteral("c.jpg")), QStringLiteral("2024:06:01 12:00:00")));
+    QVERIFY(writeJpeg(pictures.filePath(QStringLiteral("d.jpg")), QString()));
+    ScriptedMessageBoxes boxes;
+    frmAttachPhotos window;
+
+    window.showPlanFor(pictures.path());
+    QCOMPARE(planRows(window),
+        (QStringList { QStringLiteral("a.jpg|C-1|"), QStringLiteral("b.jpg|C-2|"),
+            QStringLiteral("c.jpg||no catch on 2024-06-01"), QStringLiteral("d.jpg||no date taken") }));
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("0"));
+    auto *attach = window.findChild<QPushButton *>(QStringLiteral("cmdAttach"));
+    QVERIFY(attach->isEnabled());
+
+    boxes.answer(MessageAnswer::Ok);
+    attach->click();
+    QCOMPARE(describe(boxes.shown.value(0)).contains(QLatin1String("2 photos attached.")), true);
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT group_concat(CatchID || ':' || FileName, ' ') FROM (SELECT CatchID, "
+                                          "FileName FROM tblPhotos JOIN tblMain ON tblMain.ID = MainID ORDER BY "
+                                          "FileName)")),
+        QStringLiteral("C-1:a.jpg C-2:b.jpg"));
+    QVERIFY(!attach->isEnabled());
+
+    // Planned again, the same folder attaches nothing twice.
+    window.showPlanFor(pictures.path());
+    QCOMPARE(planRows(window).mid(0, 2),
+        (QStringList {
+            QStringLiteral("a.jpg||already attached to C-1"), QStringLiteral("b.jpg||already attached to C-2") }));
+    QVERIFY(!attach->isEnabled());
+    QVERIFY(boxes.unexpected.isEmpty());
+}
+
+QTEST_MAIN(tst_frmAttachPhotos)
+#include "tst_frmAttachPhotos.moc"
