@@ -5,18 +5,15 @@
 
 #include "CatchListModel.h"
 
-#include "CatchPhotos.h"
-#include "Fishbait.h"
-
 #include "RefusedCommits.h"
 #include "ScriptedMessageBoxes.h"
+#include "TestPhotos.h"
+#include "TestPictures.h"
 #include "TestProgramFolder.h"
 #include "WindowDriver.h"
 
-#include <QBuffer>
 #include <QListWidget>
 #include <QMimeData>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,12 +55,9 @@ QString storedPhotos(const TestProgramFolder &folder, const QString &catchId)
 QString datedJpeg(const QTemporaryDir &dir, const QString &name, const QString &moment)
 {
     const QString path = dir.filePath(name);
-    picture(Qt::darkGreen).save(path, "JPEG");
-    QProcess exiftool;
-    exiftool.start(QStringLiteral("exiftool"),
-        { QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-DateTimeOriginal=") + moment,
-            path });
-    return exiftool.waitForFinished() && exiftool.exitCode() == 0 ? path : QString();
+    writeQuarters(path, QSize(64, 48));
+    runExiftool({ QStringLiteral("-overwrite_original"), QStringLiteral("-DateTimeOriginal=") + moment, path });
+    return path;
 }
 
 void clickRow(frmCatch &window, const QString &catchId)
@@ -132,22 +126,7 @@ void tst_PhotoStrip::anUpdateStoresWhatTheRowShows()
     TestProgramFolder folder;
     CatchFixtures::insertCatch(folder, 1);
     CatchFixtures::insertCatch(folder, 2);
-    Fishbait fishbait;
-    CatchPhotos photos(fishbait.conDataBase());
-    QString problem;
-    QList<NewPhoto> three;
-    for (const QString &name : { QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg") }) {
-        NewPhoto photo;
-        photo.facts.fileName = name;
-        photo.facts.pixelWidth = 64;
-        photo.facts.pixelHeight = 48;
-        QBuffer jpeg(&photo.picture);
-        jpeg.open(QIODevice::WriteOnly);
-        picture(Qt::gray).save(&jpeg, "JPEG");
-        photo.thumbnail = photo.picture;
-        three << photo;
-    }
-    QVERIFY(photos.add(1, three, &problem));
+    QVERIFY(TestPhotos::attach(1, { QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg") }));
     ScriptedMessageBoxes boxes;
     frmCatch window;
     window.show();
@@ -188,7 +167,6 @@ void tst_PhotoStrip::aDatedPhotoOnABlankAddPanelOffersItsMoment()
     TestProgramFolder folder;
     QTemporaryDir dir;
     const QString dated = datedJpeg(dir, QStringLiteral("IMG_0412.jpg"), QStringLiteral("2024:05:18 17:45:10"));
-    QVERIFY2(!dated.isEmpty(), "exiftool could not date the picture");
     ScriptedMessageBoxes boxes;
     frmCatch window;
     if (!blank)

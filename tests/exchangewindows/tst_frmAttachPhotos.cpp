@@ -3,11 +3,10 @@
 #include "frmAttachPhotos.h"
 
 #include "ScriptedMessageBoxes.h"
+#include "TestPictures.h"
 #include "TestProgramFolder.h"
 
-#include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -25,19 +24,11 @@ private slots:
 
 namespace {
 
-bool writeJpeg(const QString &path, const QString &taken)
+void writeJpeg(const QString &path, const QString &taken)
 {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    if (!image.save(path, "JPEG"))
-        return false;
-    if (taken.isEmpty())
-        return true;
-    QProcess exiftool;
-    exiftool.start(QStringLiteral("exiftool"),
-        { QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-DateTimeOriginal=") + taken,
-            path });
-    return exiftool.waitForFinished() && exiftool.exitCode() == 0;
+    writeQuarters(path, QSize(40, 30));
+    if (!taken.isEmpty())
+        runExiftool({ QStringLiteral("-overwrite_original"), QStringLiteral("-DateTimeOriginal=") + taken, path });
 }
 
 QStringList planRows(const frmAttachPhotos &window)
@@ -58,10 +49,10 @@ void tst_frmAttachPhotos::showsThePlanThenAttachesOnlyWhatIsPlaced()
     CatchFixtures::insertCatch(folder, 1, { { QStringLiteral("CaughtDate"), QStringLiteral("'2024-05-18'") } });
     CatchFixtures::insertCatch(folder, 2, { { QStringLiteral("CaughtDate"), QStringLiteral("'2024-05-19'") } });
     QTemporaryDir pictures;
-    QVERIFY(writeJpeg(pictures.filePath(QStringLiteral("a.jpg")), QStringLiteral("2024:05:18 07:10:00")));
-    QVERIFY(writeJpeg(pictures.filePath(QStringLiteral("b.jpg")), QStringLiteral("2024:05:19 18:00:00")));
-    QVERIFY(writeJpeg(pictures.filePath(QStringLiteral("c.jpg")), QStringLiteral("2024:06:01 12:00:00")));
-    QVERIFY(writeJpeg(pictures.filePath(QStringLiteral("d.jpg")), QString()));
+    writeJpeg(pictures.filePath(QStringLiteral("a.jpg")), QStringLiteral("2024:05:18 07:10:00"));
+    writeJpeg(pictures.filePath(QStringLiteral("b.jpg")), QStringLiteral("2024:05:19 18:00:00"));
+    writeJpeg(pictures.filePath(QStringLiteral("c.jpg")), QStringLiteral("2024:06:01 12:00:00"));
+    writeJpeg(pictures.filePath(QStringLiteral("d.jpg")), QString());
     ScriptedMessageBoxes boxes;
     frmAttachPhotos window;
 
