@@ -65,6 +65,8 @@ PhotoViewer *PhotoViewer::showStored(qint64 photoId, const QString &fileName, QW
     CatchPhotos photos(fishbait.conDataBase());
     auto *viewer = new PhotoViewer(photos.picture(photoId), fileName, owner);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
+    // The photo's own size within most of the screen, not a dialog's usual two thirds of it.
+    viewer->resize(viewer->sizeHint());
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
