@@ -26,12 +26,12 @@ std::optional<qint64> systemFreeSpace(const QString &folder)
     return storage.bytesAvailable();
 }
 
-} // namespace
-
 std::optional<qint64> freeSpaceFor(const QString &folder)
 {
     return reader() ? reader()(folder) : systemFreeSpace(folder);
 }
+
+} // namespace
 
 void setFreeSpaceReader(FreeSpaceReader installed)
 {

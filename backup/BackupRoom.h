@@ -9,10 +9,9 @@
 // by SQLite only after it has filled the disk.
 
 // The bytes free for a new file in the folder, or in the nearest folder above it while it is not
-// made yet; none when the system cannot say.
+// made yet; none when the system cannot say. Tests give the free space of their own; an empty
+// reader gives back the system's.
 using FreeSpaceReader = std::function<std::optional<qint64>(const QString &folder)>;
-std::optional<qint64> freeSpaceFor(const QString &folder);
-// Tests give the free space of their own; an empty reader gives back the system's.
 void setFreeSpaceReader(FreeSpaceReader reader);
 
 // What a backup of a log of `logBytes` needs: its copy, and a margin for the copy's journal and

@@ -69,6 +69,8 @@ PhotoViewer *PhotoViewer::showPicture(const QByteArray &jpeg, const QString &fil
 {
     auto *viewer = new PhotoViewer(jpeg, fileName, owner);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
+    // The photo's own size within most of the screen, not a dialog's usual two thirds of it.
+    viewer->resize(viewer->sizeHint());
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

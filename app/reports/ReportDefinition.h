@@ -52,7 +52,7 @@ struct ReportItem {
 };
 
 // A photo section prints once for each photo of the catch the detail before it printed; its fields
-// read the photo's facts.
+// read the photo's facts, and its texts, below its picture, follow a photo shorter than its box up.
 enum class SectionRole { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter, Photo };
 
 struct ReportSection {

@@ -195,8 +195,9 @@ ReportSection detail(DetailColumns columns, const QString &dataMember)
 // photo's place is never printed.
 ReportSection photoPage()
 {
-    const int pictureHeight = 11232;
-    const int nameTop = pictureHeight + 288;
+    const int pictureTop = 144;
+    const int pictureHeight = 11088;
+    const int nameTop = pictureTop + pictureHeight + 288;
     const int takenTop = nameTop + 288;
     ReportSection page = section(QStringLiteral("Section8"), SectionRole::Photo, 12240);
     page.pageBreakBefore = true;
@@ -205,7 +206,7 @@ ReportSection photoPage()
     picture.kind = ItemKind::Picture;
     picture.name = QStringLiteral("imgPhoto");
     picture.left = leftCaption;
-    picture.top = 0;
+    picture.top = pictureTop;
     picture.width = 9936;
     picture.height = pictureHeight;
     page.items.push_back(picture);

@@ -234,20 +234,32 @@ private:
         const QPoint origin(m_definition.margins.left, planned.top);
         for (const PlacedLine &line : recording.lines)
             page.lines.push_back({ line.item, line.line.translated(origin) });
+        // The texts under a photo follow it up when it is shorter than its box.
+        const QPoint textOrigin = origin - QPoint(0, placePictures(recording, origin, planned, page));
         for (const PlacedText &text : recording.texts) {
             page.texts.push_back(text);
-            page.texts.back().box.translate(origin);
-            page.texts.back().origin += origin;
+            page.texts.back().box.translate(textOrigin);
+            page.texts.back().origin += textOrigin;
         }
         for (const ChangingItem &changing : recording.changing) {
             const ReportItem &item = *changing.item;
-            if (item.kind == ItemKind::Picture) {
-                placePicture(item, origin, planned, page);
+            if (item.kind == ItemKind::Picture)
                 continue;
-            }
             const QString text = item.kind == ItemKind::Label ? pageNumber : fieldText(section, changing, planned);
-            placeText(item, changing.font, origin, text, page);
+            placeText(item, changing.font, textOrigin, text, page);
         }
+    }
+
+    // A section's pictures; how far the shortest falls short of its box's bottom.
+    int placePictures(
+        const SectionRecording &recording, QPoint origin, const PlannedSection &planned, ReportPage &page) const
+    {
+        int shortOfBox = 0;
+        for (const ChangingItem &changing : recording.changing) {
+            if (changing.item->kind == ItemKind::Picture)
+                shortOfBox = std::max(shortOfBox, placePicture(*changing.item, origin, planned, page));
+        }
+        return shortOfBox;
     }
 
     QString fieldText(const ReportSection &section, const ChangingItem &changing, const PlannedSection &planned) const
@@ -289,7 +301,8 @@ private:
     }
 
     // The picture is read only now, when its page is laid out to be shown, printed or written.
-    void placePicture(const ReportItem &item, QPoint origin, const PlannedSection &planned, ReportPage &page) const
+    // Returns how far the photo falls short of its box's bottom.
+    int placePicture(const ReportItem &item, QPoint origin, const PlannedSection &planned, ReportPage &page) const
     {
         const PhotoFacts photo = photoAt(planned);
         QImage image;
@@ -299,7 +312,9 @@ private:
         QRect fitted(QPoint(), image.isNull() ? QSize() : image.size().scaled(box.size(), Qt::KeepAspectRatio));
         fitted.moveCenter(box.center());
         fitted.moveTop(box.top());
+        const int shortOfBox = image.isNull() ? 0 : box.bottom() - fitted.bottom();
         page.pictures.push_back({ item.name, fitted, std::move(image) });
+        return shortOfBox;
     }
 
     // Each distinct text of a font is shaped once while it keeps coming: the values of a thousand

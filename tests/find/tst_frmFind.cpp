@@ -296,13 +296,17 @@ void tst_frmFind::onlyTheChosenCatchsPhotoIsRead()
     QCOMPARE(viewer->picture().size(), QSize(640, 480));
     viewer->close();
 
+    // AND a change to the chosen catch in another window reads its photo again, once
+    CatchChanges::instance().announce(QStringLiteral("C-7"));
+    QCOMPARE(read, (QStringList { QStringLiteral("C-7"), QStringLiteral("C-7") }));
+
     list->setCurrentIndex(window.found()->index(window.found()->rowOf(QStringLiteral("C-8")), 0));
-    QCOMPARE(read, (QStringList { QStringLiteral("C-7"), QStringLiteral("C-8") }));
+    QCOMPARE(read, (QStringList { QStringLiteral("C-7"), QStringLiteral("C-7"), QStringLiteral("C-8") }));
     QVERIFY(!window.photoShown());
     QVERIFY(!photo->isEnabled());
 
     // AND a filter that keeps the catch chosen reads nothing more
     control<QLineEdit>(window, QStringLiteral("txtSearch"))->setText(QStringLiteral("Bluegill"));
     window.applyDatePreset(frmFind::DatePreset::All);
-    QCOMPARE(read.size(), 2);
+    QCOMPARE(read.size(), 3);
 }

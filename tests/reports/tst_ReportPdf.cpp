@@ -286,6 +286,18 @@ void tst_ReportPdf::eachPhotoFollowsItsCatchsPage()
         pictures << QStringLiteral("page %1: %2 x %3").arg(columns.at(0), columns.at(3), columns.at(4));
     }
     QCOMPARE(pictures, (QStringList { "page 2: 640 x 480", "page 3: 640 x 480", "page 6: 640 x 480" }));
+
+    // AND a photo is as wide as the page lets it be, in its shape, with its file name right below it
+    const ReportPage second = preview->document().page(1);
+    QCOMPARE(second.pictures.size(), std::size_t(1));
+    const QRect photo = second.pictures.front().box;
+    QCOMPARE(photo.width(), 9936);
+    QCOMPARE(photo.height(), 9936 * 3 / 4);
+    const auto name = std::find_if(second.texts.begin(), second.texts.end(),
+        [](const PlacedText &text) { return text.item == QLatin1String("txtFileName"); });
+    QVERIFY(name != second.texts.end());
+    QVERIFY2(name->box.top() > photo.bottom() && name->box.top() < photo.bottom() + 400,
+        qPrintable(QStringLiteral("photo bottom %1, name top %2").arg(photo.bottom()).arg(name->box.top())));
 }
 
 QTEST_MAIN(tst_ReportPdf)
