@@ -272,17 +272,3 @@ std::optional<FirstPhoto> CatchPhotos::firstPhotoOf(const QString &catchId)
         return std::nullopt;
     return FirstPhoto { factsAt(*rows, 0, 0), rows->utf8(0, 8) };
 }
-
-std::optional<QHash<qint64, QList<PhotoFacts>>> CatchPhotos::everyCatchsPhotos()
-{
-    const std::unique_ptr<Recordset> rows
-        = read(QStringLiteral("SELECT MainID, PhotoID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
-                              "PixelWidth, PixelHeight FROM tblPhotos ORDER BY MainID, SortOrder, PhotoID;"),
-            {});
-    if (rows == nullptr)
-        return std::nullopt;
-    QHash<qint64, QList<PhotoFacts>> photos;
-    for (int row = 0; row < rows->rowCount(); ++row)
-        photos[rows->integer(row, 0)].append(factsAt(*rows, row, 1));
-    return photos;
-}

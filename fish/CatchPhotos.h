@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -96,8 +95,6 @@ public:
     std::optional<QSet<QString>> catchIdsWithPhotos();
     // The first photo of the catch with that catch ID; none when it has none or it cannot be read.
     std::optional<FirstPhoto> firstPhotoOf(const QString &catchId);
-    // Every photo of the log without its pictures, by catch record, each catch's in their order.
-    std::optional<QHash<qint64, QList<PhotoFacts>>> everyCatchsPhotos();
 
 private:
     std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values);

@@ -70,7 +70,9 @@ std::shared_ptr<const ReportPhotos> readReportPhotos()
 {
     auto photos = std::make_shared<ReportPhotos>();
     Fishbait fishbait;
-    photos->byCatch = CatchPhotos(fishbait.conDataBase()).everyCatchsPhotos().value_or(photos->byCatch);
+    const std::optional<QList<LoggedPhoto>> every = CatchPhotos(fishbait.conDataBase()).everyPhoto();
+    for (const LoggedPhoto &photo : every.value_or(QList<LoggedPhoto>()))
+        photos->byCatch[photo.catchRecord].append(photo.facts);
     photos->picture = [](qint64 photoId) {
         Fishbait reader;
         return CatchPhotos(reader.conDataBase()).picture(photoId);

@@ -273,17 +273,18 @@ void tst_CatchPhotos::theViewsReadTheFirstPhotoAndWhichCatchesHavePhotos()
     QCOMPARE(photos.firstPhotoOf(QStringLiteral("C-2"))->thumbnail, QByteArray("thumb of a"));
     QVERIFY(!photos.firstPhotoOf(QStringLiteral("C-1")));
     QVERIFY(!photos.firstPhotoOf(QStringLiteral("C-404")));
-    const QHash<qint64, QList<PhotoFacts>> every = photos.everyCatchsPhotos().value();
-    QCOMPARE(every.keys().size(), 2);
-    QCOMPARE(every.value(2).size(), 2);
-    QCOMPARE(every.value(2).at(1).photoId, ofTwo.at(1).photoId);
-    QCOMPARE(every.value(3).at(0).fileName, QStringLiteral("c.jpg"));
+    const QList<LoggedPhoto> every = photos.everyPhoto().value();
+    QCOMPARE(every.size(), 3);
+    QCOMPARE(every.at(1).catchRecord, 2);
+    QCOMPARE(every.at(1).catchId, QStringLiteral("C-2"));
+    QCOMPARE(every.at(1).facts.photoId, ofTwo.at(1).photoId);
+    QCOMPARE(every.at(2).facts.fileName, QStringLiteral("c.jpg"));
 
     // The first photo is the first in the angler's order; a catch whose photos go has none.
     QVERIFY(photos.reorder(2, { ofTwo.at(1).photoId, ofTwo.at(0).photoId }, &problem));
     QCOMPARE(photos.firstPhotoOf(QStringLiteral("C-2"))->facts.fileName, QStringLiteral("b.jpg"));
-    QCOMPARE(photos.everyCatchsPhotos()->value(2).at(0).fileName, QStringLiteral("b.jpg"));
-    QVERIFY(photos.remove(every.value(3).at(0).photoId, &problem));
+    QCOMPARE(photos.everyPhoto()->at(0).facts.fileName, QStringLiteral("b.jpg"));
+    QVERIFY(photos.remove(every.at(2).facts.photoId, &problem));
     QCOMPARE(photos.catchIdsWithPhotos().value(), QSet<QString> { QStringLiteral("C-2") });
 }
 
