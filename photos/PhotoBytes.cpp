@@ -57,13 +57,24 @@ std::optional<Examined> examine(const QByteArray &bytes, HeifPicture *heif, QStr
         examined.exif = readExifFacts(exif);
         break;
     }
-    case PictureKind::Heif:
-        if (!walkHeif(bytes, problem) || !heif->open(bytes, problem))
+    case PictureKind::Heif: {
+        QSize largestItem;
+        if (!walkHeif(bytes, &largestItem, problem) || !heif->open(bytes, problem))
             return std::nullopt;
         examined.stored = heif->size();
+        // An item larger than the picture it makes would be decoded at its own size. A coded picture
+        // may be a little larger than the one shown (an encoder pads it to whole blocks and crops
+        // it back), hence the margin.
+        const qint64 margin = 256;
+        if (qint64(largestItem.width()) * largestItem.height()
+            > (examined.stored.width() + margin) * (examined.stored.height() + margin)) {
+            *problem = QStringLiteral("the picture is damaged");
+            return std::nullopt;
+        }
         examined.exif = readExifFacts(heif->exif());
         examined.exif.orientation = 1;
         break;
+    }
     }
     if (examined.stored.width() <= 0 || examined.stored.height() <= 0) {
         *problem = QStringLiteral("the picture is damaged");

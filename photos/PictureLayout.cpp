@@ -2,7 +2,12 @@
 
 #include <libheif/heif.h>
 
+#include <QList>
+#include <QSize>
+
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <functional>
 
 namespace {
@@ -64,6 +69,14 @@ public:
         return true;
     }
 
+    // The next `count` bytes, or fewer when the content ends first.
+    QByteArrayView take(qsizetype count)
+    {
+        const QByteArrayView taken = m_content.sliced(m_at).first(std::min(count, m_content.size() - m_at));
+        m_at += taken.size();
+        return taken;
+    }
+
 private:
     QByteArrayView m_content;
     qsizetype m_at = 0;
@@ -99,7 +112,14 @@ bool forEachBox(QByteArrayView bytes, const std::function<bool(QByteArrayView, Q
 
 // The item location box: for each item its data's extents, in the file (construction method 0) or
 // in the item data box (1).
-bool itemLocationsFit(QByteArrayView iloc, qint64 fileSize, qint64 itemDataSize)
+struct ItemData {
+    quint64 method = 0; // 0 in the file, 1 in the item data box
+    quint64 start = 0;
+    quint64 length = 0;
+};
+
+bool itemLocationsFit(QByteArrayView iloc, qint64 fileSize, qint64 itemDataSize,
+    const std::function<void(quint64 id, const ItemData &first)> &take)
 {
     BoxReader box(iloc);
     quint64 version = 0;
@@ -137,13 +157,218 @@ bool itemLocationsFit(QByteArrayView iloc, qint64 fileSize, qint64 itemDataSize)
             quint64 length = 0;
             if (!box.read(indexSize, &index) || !box.read(offsetSize, &offset) || !box.read(lengthSize, &length))
                 return false;
-            const bool located = method > 1 || reference != 0
-                || (base <= room && offset <= room - base && length <= room - base - offset);
+            const bool located
+                = method > 1 || (base <= room && offset <= room - base && length <= room - base - offset);
             if (!located)
                 return false;
+            if (extent == 0 && method <= 1)
+                take(id, { method, base + offset, length });
         }
     }
     return true;
+}
+
+// The IDs of the grid items the item information box names: pictures libheif puts together from
+// tiles, at the size the grid's own data declares.
+QList<quint64> gridItems(QByteArrayView iinf)
+{
+    BoxReader box(iinf);
+    quint64 version = 0;
+    quint64 flags = 0;
+    quint64 count = 0;
+    if (!box.read(1, &version) || !box.read(3, &flags) || !box.read(version == 0 ? 2 : 4, &count))
+        return {};
+    const qsizetype entriesAt = 4 + (version == 0 ? 2 : 4);
+    QList<quint64> grids;
+    forEachBox(iinf.sliced(std::min(entriesAt, iinf.size())), [&](QByteArrayView type, QByteArrayView content) {
+        BoxReader entry(content);
+        quint64 entryVersion = 0;
+        quint64 id = 0;
+        quint64 protection = 0;
+        quint64 itemType = 0;
+        if (type == QByteArrayView("infe") && entry.read(1, &entryVersion) && entryVersion >= 2 && entry.read(3, &flags)
+            && entry.read(entryVersion == 2 ? 2 : 4, &id) && entry.read(2, &protection) && entry.read(4, &itemType)
+            && itemType == bigEndian32(QByteArrayView("grid"), 0))
+            grids.append(id);
+        return true;
+    });
+    return grids;
+}
+
+// Bits read in turn from an HEVC parameter set, its emulation prevention bytes taken out first;
+// false once one would run past its end.
+class BitReader
+{
+public:
+    explicit BitReader(QByteArrayView nal)
+    {
+        for (qsizetype at = 0; at < nal.size(); ++at) {
+            if (at >= 2 && nal[at] == 3 && nal[at - 1] == 0 && nal[at - 2] == 0)
+                continue;
+            m_bytes.append(nal[at]);
+        }
+    }
+
+    bool bits(int count, quint64 *value)
+    {
+        *value = 0;
+        for (int bit = 0; bit < count; ++bit) {
+            if (m_at >= m_bytes.size() * 8)
+                return false;
+            *value = *value << 1 | ((quint8(m_bytes[m_at / 8]) >> (7 - m_at % 8)) & 1);
+            ++m_at;
+        }
+        return true;
+    }
+
+    bool skip(int count)
+    {
+        quint64 ignored = 0;
+        return bits(count, &ignored);
+    }
+
+    // An unsigned Exp-Golomb number.
+    bool number(quint64 *value)
+    {
+        int zeros = 0;
+        quint64 bit = 0;
+        while (bits(1, &bit) && bit == 0) {
+            if (++zeros > 32)
+                return false;
+        }
+        quint64 rest = 0;
+        if (bit != 1 || !bits(zeros, &rest))
+            return false;
+        *value = (quint64(1) << zeros) - 1 + rest;
+        return true;
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_at = 0;
+};
+
+// The picture size an HEVC sequence parameter set declares (after its two-byte NAL header).
+std::optional<QSize> sequenceSize(QByteArrayView nal)
+{
+    BitReader sps(nal.size() > 2 ? nal.sliced(2) : QByteArrayView());
+    quint64 subLayers = 0;
+    quint64 value = 0;
+    if (!sps.skip(4) || !sps.bits(3, &subLayers) || !sps.skip(1) || !sps.skip(96))
+        return std::nullopt;
+    QList<bool> profilePresent;
+    QList<bool> levelPresent;
+    for (quint64 layer = 0; layer < subLayers; ++layer) {
+        quint64 profile = 0;
+        quint64 level = 0;
+        if (!sps.bits(1, &profile) || !sps.bits(1, &level))
+            return std::nullopt;
+        profilePresent.append(profile != 0);
+        levelPresent.append(level != 0);
+    }
+    if (subLayers > 0 && !sps.skip(2 * int(8 - subLayers)))
+        return std::nullopt;
+    for (qsizetype layer = 0; layer < profilePresent.size(); ++layer) {
+        if ((profilePresent.at(layer) && !sps.skip(88)) || (levelPresent.at(layer) && !sps.skip(8)))
+            return std::nullopt;
+    }
+    quint64 chroma = 0;
+    quint64 width = 0;
+    quint64 height = 0;
+    if (!sps.number(&value) || !sps.number(&chroma) || (chroma == 3 && !sps.skip(1)) || !sps.number(&width)
+        || !sps.number(&height) || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
+        return std::nullopt;
+    return QSize(int(width), int(height));
+}
+
+// The largest picture size the sequence parameter sets of an HEVC configuration declare: the
+// decoder allocates at that size, whatever the item's own size says. Nothing when one cannot be
+// read.
+std::optional<QSize> largestCodedSize(QByteArrayView hvcC)
+{
+    if (hvcC.size() < 23)
+        return std::nullopt;
+    QSize largest;
+    BoxReader arrays(hvcC.sliced(22));
+    quint64 arrayCount = 0;
+    if (!arrays.read(1, &arrayCount))
+        return std::nullopt;
+    for (quint64 array = 0; array < arrayCount; ++array) {
+        quint64 kind = 0;
+        quint64 units = 0;
+        if (!arrays.read(1, &kind) || !arrays.read(2, &units))
+            return std::nullopt;
+        for (quint64 unit = 0; unit < units; ++unit) {
+            quint64 length = 0;
+            if (!arrays.read(2, &length))
+                return std::nullopt;
+            const QByteArrayView nal = arrays.take(qsizetype(length));
+            if (nal.size() != qsizetype(length))
+                return std::nullopt;
+            if ((kind & 0x3F) != 33)
+                continue;
+            const std::optional<QSize> size = sequenceSize(nal);
+            if (!size)
+                return std::nullopt;
+            if (qint64(size->width()) * size->height() > qint64(largest.width()) * largest.height())
+                largest = *size;
+        }
+    }
+    return largest;
+}
+
+// The largest size an item's properties declare, in its image spatial extents or in its coded
+// sequence: libheif 1.15 decodes a tile at that size whatever the picture it belongs to says.
+// Nothing when a coded sequence cannot be read.
+std::optional<QSize> largestItemSize(QByteArrayView iprp)
+{
+    QSize largest;
+    bool readable = true;
+    const auto keep = [&](const QSize &size) {
+        if (qint64(size.width()) * size.height() > qint64(largest.width()) * largest.height())
+            largest = size;
+    };
+    forEachBox(iprp, [&](QByteArrayView type, QByteArrayView properties) {
+        if (type != QByteArrayView("ipco"))
+            return true;
+        forEachBox(properties, [&](QByteArrayView propertyType, QByteArrayView property) {
+            BoxReader extent(property);
+            quint64 versionAndFlags = 0;
+            quint64 width = 0;
+            quint64 height = 0;
+            if (propertyType == QByteArrayView("ispe") && extent.read(4, &versionAndFlags) && extent.read(4, &width)
+                && extent.read(4, &height))
+                keep(QSize(int(std::min<quint64>(width, 0x7FFFFFFF)), int(std::min<quint64>(height, 0x7FFFFFFF))));
+            if (propertyType == QByteArrayView("hvcC")) {
+                const std::optional<QSize> coded = largestCodedSize(property);
+                readable = readable && coded.has_value();
+                keep(coded.value_or(QSize()));
+            }
+            return true;
+        });
+        return true;
+    });
+    return readable ? std::optional(largest) : std::nullopt;
+}
+
+// A grid's data: version, flags, rows and columns less one, then its output width and height in 16
+// bits, or in 32 when the flags' first bit is set. An empty size is no size: libheif 1.15 allocated
+// gigabytes for a grid 0 pixels wide.
+std::optional<QSize> gridOutputSize(QByteArrayView data)
+{
+    BoxReader grid(data);
+    quint64 version = 0;
+    quint64 flags = 0;
+    quint64 rows = 0;
+    quint64 columns = 0;
+    quint64 width = 0;
+    quint64 height = 0;
+    const int sizeWidth = data.size() > 1 && (quint8(data[1]) & 1) != 0 ? 4 : 2;
+    if (!grid.read(1, &version) || !grid.read(1, &flags) || !grid.read(1, &rows) || !grid.read(1, &columns)
+        || !grid.read(sizeWidth, &width) || !grid.read(sizeWidth, &height) || width == 0 || height == 0
+        || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
+        return std::nullopt;
+    return QSize(int(width), int(height));
 }
 
 } // namespace
@@ -231,7 +456,7 @@ bool walkPng(QByteArrayView bytes, QString *problem)
     return false;
 }
 
-bool walkHeif(QByteArrayView bytes, QString *problem)
+bool walkHeif(QByteArrayView bytes, QSize *largestItem, QString *problem)
 {
     QByteArrayView meta;
     const bool boxesFit = forEachBox(bytes, [&](QByteArrayView type, QByteArrayView content) {
@@ -241,16 +466,38 @@ bool walkHeif(QByteArrayView bytes, QString *problem)
     });
     // The meta box is a full box: its version and flags come before the boxes it holds.
     QByteArrayView iloc;
-    qint64 itemDataSize = 0;
+    QByteArrayView iinf;
+    QByteArrayView iprp;
+    QByteArrayView itemData;
     const bool metaFits
         = boxesFit && meta.size() >= 4 && forEachBox(meta.sliced(4), [&](QByteArrayView type, QByteArrayView content) {
               if (type == QByteArrayView("iloc"))
                   iloc = content;
+              else if (type == QByteArrayView("iinf"))
+                  iinf = content;
+              else if (type == QByteArrayView("iprp"))
+                  iprp = content;
               else if (type == QByteArrayView("idat"))
-                  itemDataSize = content.size();
+                  itemData = content;
               return true;
           });
-    if (!metaFits || iloc.isEmpty() || !itemLocationsFit(iloc, bytes.size(), itemDataSize)) {
+    const QList<quint64> grids = gridItems(iinf);
+    const std::optional<QSize> largestItemDeclared = largestItemSize(iprp);
+    *largestItem = largestItemDeclared.value_or(QSize());
+    bool gridsRead = true;
+    const auto takeGrid = [&](quint64 id, const ItemData &data) {
+        if (!grids.contains(id))
+            return;
+        const QByteArrayView room = data.method == 1 ? itemData : bytes;
+        const std::optional<QSize> size
+            = gridOutputSize(room.sliced(qsizetype(data.start))
+                                 .first(qsizetype(std::min<quint64>(data.length, quint64(room.size()) - data.start))));
+        gridsRead = gridsRead && size.has_value();
+        if (size && qint64(size->width()) * size->height() > qint64(largestItem->width()) * largestItem->height())
+            *largestItem = *size;
+    };
+    if (!metaFits || iloc.isEmpty() || !itemLocationsFit(iloc, bytes.size(), itemData.size(), takeGrid) || !gridsRead
+        || !largestItemDeclared) {
         *problem = boxesFit ? damaged : cutShort;
         return false;
     }

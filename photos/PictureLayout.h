@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QSize>
 #include <QString>
 
 // The kinds of picture file a photo may come in, told by their first bytes, whatever the name.
@@ -18,4 +19,7 @@ bool walkPng(QByteArrayView bytes, QString *problem);
 // A HEIF file's item locations checked before libheif reads it: every extent within its box and
 // every item's data within the file (or within the file's own item data), since libheif 1.15 spends
 // seconds on locations that claim more than the file holds. False with the reason when they do not.
-bool walkHeif(QByteArrayView bytes, QString *problem);
+// `largestItem` is the largest size an item of the file declares (a tile's or a grid's): libheif
+// 1.15 allocates each at its own size whatever the picture's size says, so the caller holds them to
+// the picture's size.
+bool walkHeif(QByteArrayView bytes, QSize *largestItem, QString *problem);

@@ -231,6 +231,9 @@ void tst_PhotoReading::aBrokenOrHostileFileIsRefusedWithAReason_data()
     // Its item locations claim more than their box holds; libheif 1.15 spent 20 s on it.
     QTest::newRow("a HEIC whose items lie outside it") << "hostile heic"
                                                        << "the picture is damaged";
+    // Its grid declares an output far larger than its picture; libheif 1.15 allocated 1.6 GB for it.
+    QTest::newRow("a HEIC whose grid is larger than its picture") << "grid heic"
+                                                                  << "the picture is damaged";
 }
 
 void tst_PhotoReading::aBrokenOrHostileFileIsRefusedWithAReason()
@@ -265,6 +268,8 @@ void tst_PhotoReading::aBrokenOrHostileFileIsRefusedWithAReason()
         QVERIFY(QDir().mkdir(file));
     } else if (kind == QLatin1String("hostile heic")) {
         QVERIFY(QFile::copy(QStringLiteral(CREELIX_SLOW_HEIC), file));
+    } else if (kind == QLatin1String("grid heic")) {
+        QVERIFY(QFile::copy(QStringLiteral(CREELIX_GRID_HEIC), file));
     } else {
         QFile big(file);
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(largestPhotoFile + 1));
