@@ -160,9 +160,35 @@ bool fillCatches(sqlite3 *db, int catches)
     return done;
 }
 
+// The lists never decode a picture, so bytes of a stored picture's size stand in for one.
+bool fillPhotos(sqlite3 *db, int photos, int catches)
+{
+    SqliteStatement insert(db,
+        "INSERT INTO tblPhotos (MainID,SortOrder,TakenAt,FileName,PixelWidth,PixelHeight,Thumbnail,Picture) "
+        "VALUES (?,?,?,?,?,?,?,?)");
+    CatchGenerator make;
+    const QByteArray picture(300 * 1024, '\x5a');
+    const QByteArray thumbnail(8 * 1024, '\x3c');
+    bool done = true;
+    for (int i = 1; done && i <= photos; ++i) {
+        insert.bind(1, make.number(1, catches));
+        insert.bind(2, i);
+        insert.bind(3, QStringLiteral("2024-05-18 06:40:00"));
+        insert.bind(4, QStringLiteral("IMG_%1.jpg").arg(i));
+        insert.bind(5, 4032);
+        insert.bind(6, 3024);
+        insert.bind(7, thumbnail);
+        insert.bind(8, picture);
+        done = insert.step() == SQLITE_DONE && insert.reset() == SQLITE_OK;
+    }
+    if (!done)
+        std::fprintf(stderr, "photo insert failed: %s\n", sqlite3_errmsg(db));
+    return done;
+}
+
 } // namespace
 
-bool makeProgramFolder(const QString &folder, int catches)
+bool makeProgramFolder(const QString &folder, int catches, int photos)
 {
     const QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("bait")) || !dir.mkpath(QStringLiteral("images")))
@@ -180,6 +206,7 @@ bool makeProgramFolder(const QString &folder, int catches)
     const bool made = openSqlite(QFile::decodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db) == SQLITE_OK
         && sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr) == SQLITE_OK
         && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK && fillCatches(db, catches)
+        && (photos == 0 || catches == 0 || fillPhotos(db, photos, catches))
         && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return made;

@@ -31,6 +31,7 @@ const QString backupPart = QStringLiteral("backup");
 
 struct Options {
     int catches = 0;
+    int photos = 0;
     int reportCatches = 0;
     int runs = 1;
     QString screenshot;
@@ -38,11 +39,11 @@ struct Options {
     int rows = 0;
 };
 
-bool makeFolder(const QTemporaryDir &folder, int catches)
+bool makeFolder(const QTemporaryDir &folder, int catches, int photos = 0)
 {
     QElapsedTimer timer;
     timer.start();
-    if (!folder.isValid() || !makeProgramFolder(folder.path(), catches)) {
+    if (!folder.isValid() || !makeProgramFolder(folder.path(), catches, photos)) {
         std::fprintf(stderr, "cannot make a program folder with %d catches\n", catches);
         return false;
     }
@@ -69,7 +70,7 @@ bool runMeasured(const QString &part, const Options &options)
     }
     const bool report = part == reportPart;
     const QTemporaryDir folder;
-    if (!makeFolder(folder, report ? options.reportCatches : options.catches))
+    if (!makeFolder(folder, report ? options.reportCatches : options.catches, part == catchPart ? options.photos : 0))
         return false;
     Figures figures;
     const bool done = report ? runReportBench(folder.path(), options.runs, figures)
@@ -115,6 +116,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption catchesOption(QStringLiteral("catches"),
         QStringLiteral("Catches for the catch and Find window figures."), QStringLiteral("N"),
         QStringLiteral("100000"));
+    const QCommandLineOption photosOption(QStringLiteral("photos"),
+        QStringLiteral("Photos on catches picked at random, for the catch and Find window figures."),
+        QStringLiteral("P"), QStringLiteral("0"));
     const QCommandLineOption reportCatchesOption(QStringLiteral("report-catches"),
         QStringLiteral("Catches for the report figures."), QStringLiteral("M"), QStringLiteral("1000"));
     const QCommandLineOption runsOption(QStringLiteral("runs"),
@@ -129,12 +133,13 @@ int main(int argc, char *argv[])
         QStringLiteral("rows"), QStringLiteral("The rows a session's list must hold."), QStringLiteral("rows"));
     for (QCommandLineOption *hidden : { &partOption, &folderOption, &rowsOption })
         hidden->setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions(
-        { catchesOption, reportCatchesOption, runsOption, screenshotOption, partOption, folderOption, rowsOption });
+    parser.addOptions({ catchesOption, photosOption, reportCatchesOption, runsOption, screenshotOption, partOption,
+        folderOption, rowsOption });
     parser.process(app);
 
     Options options;
     options.catches = std::max(0, parser.value(catchesOption).toInt());
+    options.photos = std::max(0, parser.value(photosOption).toInt());
     options.reportCatches = std::max(0, parser.value(reportCatchesOption).toInt());
     options.runs = std::max(1, parser.value(runsOption).toInt());
     options.screenshot = parser.value(screenshotOption);
@@ -152,8 +157,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    std::printf("# catch and Find windows: %d catches; report: %d catches; min, median and max of %d runs\n",
-        options.catches, options.reportCatches, options.runs);
+    std::printf("# catch and Find windows: %d catches, %d photos; report: %d catches; min, median and max of %d runs\n",
+        options.catches, options.photos, options.reportCatches, options.runs);
     printFigureHeader();
     const bool catchDone = runPartProcess(catchPart);
     const bool reportDone = runPartProcess(reportPart);
