@@ -188,13 +188,26 @@ std::optional<QList<PhotoPlace>> planFolder(const QString &folder, Fishbait &fis
     return placePhotos(*photos, *catches, *attached);
 }
 
-bool storePlacedPhotos(CatchPhotos &photos, QList<PhotoPlace> *places, QString *problem)
+bool storePlacedPhotos(
+    CatchPhotos &photos, QList<PhotoPlace> *places, QString *problem, const std::function<bool()> &goOn)
 {
     QList<qint64> records;
     for (const PhotoPlace &place : std::as_const(*places)) {
         if (place.placement == Placement::Placed && !records.contains(place.record))
             records.append(place.record);
     }
+    // The photos of this catch and of every catch after it are not stored, for this reason.
+    const auto giveUpFrom = [&](qint64 record, const QString &reason) {
+        for (PhotoPlace &place : *places) {
+            if (place.placement == Placement::Placed
+                && (place.record == record || records.indexOf(place.record) > records.indexOf(record))) {
+                place.placement = Placement::NotStored;
+                place.problem = reason;
+            }
+        }
+        *problem = reason;
+        return false;
+    };
     for (const qint64 record : records) {
         QList<NewPhoto> read;
         QList<PhotoPlace *> stored;
@@ -209,23 +222,15 @@ bool storePlacedPhotos(CatchPhotos &photos, QList<PhotoPlace> *places, QString *
                 else
                     photo = photoOfBytes(bytes, place.photo.fileName, &place.problem);
             }
-            if (!photo) {
+            if (!photo)
                 place.placement = Placement::NotAPicture;
-                continue;
-            }
-            read.append(*photo);
-            stored.append(&place);
+            else
+                read.append(*photo);
+            if (goOn && !goOn())
+                return giveUpFrom(record, QStringLiteral("cancelled"));
         }
-        if (!read.isEmpty() && !photos.add(record, read, problem)) {
-            for (PhotoPlace &place : *places) {
-                if (place.placement == Placement::Placed
-                    && (place.record == record || records.indexOf(place.record) > records.indexOf(record))) {
-                    place.placement = Placement::NotStored;
-                    place.problem = *problem;
-                }
-            }
-            return false;
-        }
+        if (!read.isEmpty() && !photos.add(record, read, problem))
+            return giveUpFrom(record, *problem);
     }
     return true;
 }

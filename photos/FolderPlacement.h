@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 class Fishbait;
@@ -64,5 +65,8 @@ std::optional<QList<PhotoPlace>> planFolder(const QString &folder, Fishbait &fis
 
 // The placed photos read again and stored, one transaction per catch. A file that changed since the
 // plan or cannot be decoded becomes not a picture; when a catch's photos cannot be stored, they and
-// every placed photo after them become not stored, and false is returned with the reason.
-bool storePlacedPhotos(CatchPhotos &photos, QList<PhotoPlace> *places, QString *problem);
+// every placed photo after them become not stored, and false is returned with the reason. `goOn`,
+// when given, is asked after each photo is read: false stops there, the catch being read and every
+// one after it not stored ("cancelled").
+bool storePlacedPhotos(
+    CatchPhotos &photos, QList<PhotoPlace> *places, QString *problem, const std::function<bool()> &goOn = {});

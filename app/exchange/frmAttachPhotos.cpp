@@ -1,7 +1,6 @@
 #include "frmAttachPhotos.h"
 
 #include "ModalDialogs.h"
-#include "Pointer.h"
 #include "ShellHooks.h"
 #include "StartFolder.h"
 
@@ -18,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -122,12 +122,18 @@ void frmAttachPhotos::showPlan()
 void frmAttachPhotos::attach()
 {
     const qsizetype planned = countOf(m_places, Placement::Placed);
-    BusyPointer busy;
+    QProgressDialog progress(tr("Attaching photos..."), tr("Cancel"), 0, int(planned), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    int read = 0;
     Fishbait fishbait;
     CatchPhotos photos(fishbait.conDataBase());
     QString problem;
-    const bool stored = storePlacedPhotos(photos, &m_places, &problem);
-    busy.end();
+    const bool stored = storePlacedPhotos(photos, &m_places, &problem, [&] {
+        progress.setValue(++read);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
     const qsizetype attached = countOf(m_places, Placement::Placed);
     if (attached > 0)
         CatchChanges::instance().announceWholeLog();

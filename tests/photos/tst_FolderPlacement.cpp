@@ -1,5 +1,12 @@
 #include "FolderPlacement.h"
 
+#include "CatchPhotos.h"
+#include "Fishbait.h"
+
+#include "TestPictures.h"
+#include "TestProgramFolder.h"
+
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -59,6 +66,8 @@ private slots:
     void eachPhotoGoesOnTheCatchOfItsDayAndTime_data();
     void eachPhotoGoesOnTheCatchOfItsDayAndTime();
     void noPhotoIsAttachedTwice();
+    void cancellingStoresOnlyTheCatchesDoneBefore_data();
+    void cancellingStoresOnlyTheCatchesDoneBefore();
 };
 
 void tst_FolderPlacement::eachPhotoGoesOnTheCatchOfItsDayAndTime_data()
