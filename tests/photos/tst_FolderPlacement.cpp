@@ -144,5 +144,51 @@ void tst_FolderPlacement::noPhotoIsAttachedTwice()
     QCOMPARE(outcomes, expected);
 }
 
-QTEST_APPLESS_MAIN(tst_FolderPlacement)
+void tst_FolderPlacement::cancellingStoresOnlyTheCatchesDoneBefore_data()
+{
+    QTest::addColumn<int>("photosRead");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("never cancelled") << 99 << QStringLiteral("C-1:a.jpg C-1:b.jpg C-2:c.jpg");
+    QTest::newRow("cancelled in the second catch") << 2 << QStringLiteral("C-1:a.jpg C-1:b.jpg");
+    QTest::newRow("cancelled in the first catch") << 0 << QString();
+}
+
+void tst_FolderPlacement::cancellingStoresOnlyTheCatchesDoneBefore()
+{
+    QFETCH(int, photosRead);
+    QFETCH(QString, stored);
+    TestProgramFolder folder;
+    folder.exec(QStringLiteral("INSERT INTO tblMain (ID, CatchID, CaughtDate, TimeOfDay) VALUES "
+                               "(1, 'C-1', '2024-06-15', 'Morning'), (2, 'C-2', '2024-06-16', 'Evening')"));
+    QTemporaryDir pictures;
+    const QList<std::pair<QString, QString>> files
+        = { { QStringLiteral("a.jpg"), QStringLiteral("2024:06:15 07:00:00") },
+              { QStringLiteral("b.jpg"), QStringLiteral("2024:06:15 08:00:00") },
+              { QStringLiteral("c.jpg"), QStringLiteral("2024:06:16 19:00:00") } };
+    for (const auto &[name, moment] : files) {
+        writeQuarters(pictures.filePath(name), QSize(40, 30));
+        runExiftool({ QStringLiteral("-overwrite_original"), QStringLiteral("-DateTimeOriginal=") + moment,
+            pictures.filePath(name) });
+    }
+    Fishbait fishbait;
+    QString problem;
+    QList<PhotoPlace> places = planFolder(pictures.path(), fishbait, &problem).value();
+    CatchPhotos photos(fishbait.conDataBase());
+    int read = 0;
+
+    const bool whole = storePlacedPhotos(photos, &places, &problem, [&] { return ++read <= photosRead; });
+
+    QCOMPARE(whole, photosRead >= 3);
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT group_concat(CatchID || ':' || FileName, ' ') FROM (SELECT CatchID, "
+                                          "FileName FROM tblPhotos JOIN tblMain ON tblMain.ID = MainID ORDER BY "
+                                          "FileName)")),
+        stored);
+    for (const PhotoPlace &place : places) {
+        const bool storedHere = stored.contains(place.photo.fileName);
+        QCOMPARE(place.placement, storedHere ? Placement::Placed : Placement::NotStored);
+        QCOMPARE(placementNote(place), storedHere ? QString() : QStringLiteral("not stored: cancelled"));
+    }
+}
+
+QTEST_MAIN(tst_FolderPlacement)
 #include "tst_FolderPlacement.moc"
