@@ -1,6 +1,7 @@
 #include "frmAttachPhotos.h"
 
 #include "ModalDialogs.h"
+#include "Pointer.h"
 #include "ShellHooks.h"
 #include "StartFolder.h"
 

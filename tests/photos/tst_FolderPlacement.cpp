@@ -179,9 +179,10 @@ void tst_FolderPlacement::cancellingStoresOnlyTheCatchesDoneBefore()
     const bool whole = storePlacedPhotos(photos, &places, &problem, [&] { return ++read <= photosRead; });
 
     QCOMPARE(whole, photosRead >= 3);
-    QCOMPARE(folder.scalar(QStringLiteral("SELECT group_concat(CatchID || ':' || FileName, ' ') FROM (SELECT CatchID, "
-                                          "FileName FROM tblPhotos JOIN tblMain ON tblMain.ID = MainID ORDER BY "
-                                          "FileName)")),
+    QCOMPARE(folder.scalar(QStringLiteral(
+                 "SELECT ifnull(group_concat(CatchID || ':' || FileName, ' '), '') FROM (SELECT CatchID, "
+                 "FileName FROM tblPhotos JOIN tblMain ON tblMain.ID = MainID ORDER BY "
+                 "FileName)")),
         stored);
     for (const PhotoPlace &place : places) {
         const bool storedHere = stored.contains(place.photo.fileName);
