@@ -58,6 +58,7 @@ bool findLostCatches(const QString &backupFile, QList<LostCatch> *lost, QString 
             continue;
         LostCatch catchBack;
         catchBack.changedInLog = found != inLog.constEnd();
+        catchBack.backupFile = backupFile;
         catchBack.values = values;
         catchBack.values.prepend(storedValue(*backup, row, 0));
         lost->append(catchBack);
@@ -71,5 +72,6 @@ bool bringBackCatches(const QList<LostCatch> &chosen, QStringList *catchIds, QSt
     rows.reserve(chosen.size());
     for (const LostCatch &each : chosen)
         rows << each.values;
-    return Fishbait().BringBackCatches(rows, catchIds, problem);
+    return Fishbait().BringBackCatches(
+        rows, chosen.isEmpty() ? QString() : chosen.first().backupFile, catchIds, problem);
 }

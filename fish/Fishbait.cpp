@@ -55,6 +55,13 @@ const QString statsColumns = QStringLiteral(
 const QString catchDetails
     = QStringLiteral("SELECT ID, CatchID, Location, Bait FROM tblMain WHERE ID IN (SELECT value FROM json_each(?));");
 
+// A catch's photos from the attached backup, given the catch's new record number and its old one.
+const QString photosBroughtBack = QStringLiteral(
+    "INSERT INTO main.tblPhotos (MainID, SortOrder, TakenAt, Latitude, Longitude, FileName, PixelWidth, "
+    "PixelHeight, Thumbnail, Picture) SELECT ?, SortOrder, TakenAt, Latitude, Longitude, FileName, "
+    "PixelWidth, PixelHeight, Thumbnail, Picture FROM kept.tblPhotos WHERE MainID = ? "
+    "ORDER BY SortOrder, PhotoID;");
+
 const int subscriptOutOfRange = 9;
 
 // Undoes what a failed operation left open and names the failure: the connection's own error when
@@ -379,15 +386,25 @@ std::unique_ptr<Recordset> Fishbait::LoadCatchesOf(const QString &databaseFile, 
     return rows;
 }
 
-bool Fishbait::BringBackCatches(const QList<QVariantList> &rows, QStringList *catchIds, QString *reason)
+bool Fishbait::BringBackCatches(
+    const QList<QVariantList> &rows, const QString &photosFrom, QStringList *catchIds, QString *reason)
 {
     constexpr int columnCount = 21;
     DatabaseError error { 3709, QStringLiteral("The connection cannot be used to perform this operation.") };
     if (m_conDataBase) {
         DatabaseConnection &connection = *m_conDataBase;
-        bool done = connection.open() && connection.beginWriteTransaction();
+        // Attached before the transaction, which SQLite requires; the path is bound, never spliced.
+        bool done = connection.open()
+            && (photosFrom.isEmpty()
+                || connection.execute(QStringLiteral("ATTACH DATABASE ? AS kept;"), { photosFrom }))
+            && connection.beginWriteTransaction();
         const std::unique_ptr<Recordset> last
             = done ? connection.query(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM tblMain;")) : nullptr;
+        const std::unique_ptr<Recordset> photosKept = done && !photosFrom.isEmpty()
+            ? connection.query(
+                QStringLiteral("SELECT COUNT(*) FROM kept.sqlite_schema WHERE type = 'table' AND name = 'tblPhotos';"))
+            : nullptr;
+        const bool withPhotos = photosKept != nullptr && photosKept->integer(0, 0) == 1;
         done = done && last != nullptr;
         qint64 number = done ? last->integer(0, 0) : 0;
         QStringList given;
@@ -408,6 +425,7 @@ bool Fishbait::BringBackCatches(const QList<QVariantList> &rows, QStringList *ca
             if (done && (own.isEmpty() || holders->integer(0, 0) > 0))
                 values[1] = QStringLiteral("C-%1").arg(number);
             done = done && connection.execute(everyColumnInsert, values);
+            done = done && (!withPhotos || connection.execute(photosBroughtBack, { number, row.at(0) }));
             given << values.at(1).toString();
         }
         if (done && connection.commitTransaction()) {

@@ -85,7 +85,10 @@ public:
     // after the log's last, and keeps its catch ID unless a catch of the log (or one brought back
     // before it) holds that ID, when it takes a new one as a new catch would. The catch IDs given,
     // in the rows' order; false with the reason when nothing was stored.
-    bool BringBackCatches(const QList<QVariantList> &rows, QStringList *catchIds, QString *reason);
+    // Each catch's photos come too, from `photosFrom` (the backup the rows were read from, attached
+    // for the transaction; a backup older than the photos has none).
+    bool BringBackCatches(
+        const QList<QVariantList> &rows, const QString &photosFrom, QStringList *catchIds, QString *reason);
     // Every catch in record number order, as the statistics count it: the columns StatsColumn
     // names, read in one read transaction and handed over in parts of at most `rowsPerPart` rows as
     // they are read. False when the read failed; the parts handed over then tell nothing.

@@ -1,5 +1,7 @@
 #include "BackupActions.h"
 #include "frmBringBack.h"
+
+#include "TestPhotos.h"
 #include "frmRestore.h"
 
 #include "Backup.h"
@@ -310,6 +312,8 @@ void tst_frmRestore::bringsBackTheChosenLostCatchesAndNothingElse()
     addCatches(*m_folder, QStringLiteral("old"), 6);
     m_folder->exec(
         QStringLiteral("UPDATE tblMain SET CaughtDate = '2024-06-1' || ID, Species = 'Walleye', Pounds = ID"));
+    QVERIFY(TestPhotos::attach(3, { QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
+    QVERIFY(TestPhotos::attach(5, { QStringLiteral("kept.jpg") }));
     const QString backup = backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
     const QString backupBefore = logContent(backup);
     // Since the backup: old-3 deleted, old-4 deleted and its ID given to another catch, old-5
@@ -353,6 +357,14 @@ void tst_frmRestore::bringsBackTheChosenLostCatchesAndNothingElse()
     QCOMPARE(m_folder->scalar(QStringLiteral("SELECT group_concat(ID || ' ' || CatchID || ' ' || CaughtDate || ' ' || "
                                              "Pounds, ', ') FROM (SELECT * FROM tblMain WHERE ID > 8 ORDER BY ID)")),
         QStringLiteral("9 old-3 2024-06-13 3, 10 C-10 2024-06-14 4"));
+    // old-3 brings its photos back in their order; old-4 had none, and old-5 was not chosen.
+    const QString photosOf = QStringLiteral(
+        "SELECT ifnull(group_concat(FileName, ' '), '') FROM (SELECT FileName FROM tblPhotos WHERE MainID = %1 "
+        "ORDER BY SortOrder)");
+    QCOMPARE(m_folder->scalar(photosOf.arg(9)), QStringLiteral("a.jpg b.jpg"));
+    QCOMPARE(m_folder->scalar(photosOf.arg(10)), QString());
+    QCOMPARE(m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPhotos WHERE FileName = 'kept.jpg'")),
+        QStringLiteral("1"));
     QVERIFY(logContent(m_folder->databasePath()).startsWith(logBefore.section(QLatin1Char('#'), 0, 0)));
     QCOMPARE(logContent(backup), backupBefore);
 }
