@@ -84,6 +84,14 @@ void FoundCatchesModel::setCatchesWithPhotos(QSet<QString> catchIds)
     }
 }
 
+void FoundCatchesModel::setCatchHasPhotos(const QString &catchId, bool hasPhotos)
+{
+    if (hasPhotos)
+        m_withPhotos.insert(catchId);
+    else
+        m_withPhotos.remove(catchId);
+}
+
 const SearchableCatch &FoundCatchesModel::searchable(int record)
 {
     SearchableCatch &found = m_catches[std::size_t(record)];

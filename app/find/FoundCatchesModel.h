@@ -31,6 +31,8 @@ public:
     // The catch IDs that have a photo, as the log holds them now; the list is filtered by them at
     // the next load, take-in or filter.
     void setCatchesWithPhotos(QSet<QString> catchIds);
+    // Whether one catch has photos, told before that catch is taken in: its new record takes it up.
+    void setCatchHasPhotos(const QString &catchId, bool hasPhotos);
     // Folds the words of up to `count` more catches ahead of a search; false once all are folded.
     bool foldAhead(int count);
     const FindFilter &filter() const { return m_filter; }

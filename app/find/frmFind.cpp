@@ -521,7 +521,8 @@ void frmFind::takeInOne(const QString &catchId)
     Fishbait fishbait;
     std::unique_ptr<Recordset> stored = fishbait.LoadCatchReport(catchId);
     const bool tookIn = stored != nullptr;
-    readCatchesWithPhotos();
+    // Only the changed catch is asked about: walking every catch's flag cost a save in a large log.
+    m_found->setCatchHasPhotos(catchId, CatchPhotos(fishbait.conDataBase()).firstPhotoOf(catchId).has_value());
     const QString location = tookIn && stored->rowCount() > 0
         ? stored->text(0, stored->columnIndex(QStringLiteral("Location")))
         : QString();
