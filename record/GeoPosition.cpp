@@ -131,8 +131,8 @@ bool isEastWest(QChar letter)
 }
 
 // A letter before or after; a sign (a typographic minus among them); degrees, then minutes and
-// seconds, each with its mark or a blank before the next. The numbers are possessive so that "4130"
-// is never read as 41 and 30.
+// seconds, their marks optional. The numbers are possessive, so "815'" is one number and never 81
+// degrees and 5 minutes.
 Coordinate readCoordinate(const QString &half)
 {
     static thread_local const QRegularExpression pattern(
