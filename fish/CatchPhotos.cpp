@@ -1,11 +1,9 @@
 #include "CatchPhotos.h"
 
-#include "CommittedWrites.h"
 #include "DatabaseConnection.h"
+#include "LogAccess.h"
 #include "Recordset.h"
 #include "StoredDate.h"
-
-#include "ErrorLog.h"
 
 #include <algorithm>
 
@@ -63,52 +61,13 @@ PhotoFacts factsAt(const Recordset &rows, int row, int first)
 } // namespace
 
 CatchPhotos::CatchPhotos(std::shared_ptr<DatabaseConnection> connection)
-    : m_connection(std::move(connection))
+    : m_log(std::move(connection))
 {
-}
-
-std::unique_ptr<Recordset> CatchPhotos::read(const QString &sql, const QVariantList &values)
-{
-    if (!m_connection || !m_connection->open())
-        return nullptr;
-    DatabaseConnection &connection = *m_connection;
-    std::unique_ptr<Recordset> rows;
-    if (connection.beginTransaction())
-        rows = connection.query(sql, values);
-    if (connection.inTransaction())
-        connection.commitTransaction();
-    connection.close();
-    connection.clearErrors();
-    return rows;
-}
-
-bool CatchPhotos::write(const QString &label, const std::function<bool(DatabaseConnection &)> &work, QString *problem)
-{
-    *problem = QStringLiteral("the catch log cannot be opened");
-    if (m_connection) {
-        DatabaseConnection &connection = *m_connection;
-        if (connection.open() && connection.beginWriteTransaction() && work(connection)
-            && connection.commitTransaction()) {
-            connection.close();
-            problem->clear();
-            announceCommittedWrite();
-            return true;
-        }
-        const DatabaseError error = connection.lastError();
-        if (!error.description.isEmpty())
-            *problem = error.description;
-        if (connection.inTransaction())
-            connection.rollbackTransaction();
-        connection.close();
-        connection.clearErrors();
-    }
-    AppendErrorLog({ ErrorLogEntry::Method, label, 0, *problem });
-    return false;
 }
 
 bool CatchPhotos::add(qint64 catchRecord, const QList<NewPhoto> &photos, QString *problem)
 {
-    return write(
+    return m_log.write(
         QStringLiteral("Add Photos"),
         [&](DatabaseConnection &connection) {
             const std::unique_ptr<Recordset> last = connection.query(
@@ -125,7 +84,7 @@ bool CatchPhotos::add(qint64 catchRecord, const QList<NewPhoto> &photos, QString
 
 std::optional<QList<PhotoFacts>> CatchPhotos::list(qint64 catchRecord)
 {
-    const std::unique_ptr<Recordset> rows = read(photoFacts, { catchRecord });
+    const std::unique_ptr<Recordset> rows = m_log.read(photoFacts, { catchRecord });
     if (rows == nullptr)
         return std::nullopt;
     QList<PhotoFacts> photos;
@@ -136,7 +95,7 @@ std::optional<QList<PhotoFacts>> CatchPhotos::list(qint64 catchRecord)
 
 std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnails(qint64 catchRecord)
 {
-    const std::unique_ptr<Recordset> rows = read(photoThumbnails, { catchRecord });
+    const std::unique_ptr<Recordset> rows = m_log.read(photoThumbnails, { catchRecord });
     if (rows == nullptr)
         return std::nullopt;
     return thumbnailsOf(*rows);
@@ -145,13 +104,13 @@ std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnails(qint64 catchRecord)
 QByteArray CatchPhotos::picture(qint64 photoId)
 {
     const std::unique_ptr<Recordset> rows
-        = read(QStringLiteral("SELECT Picture FROM tblPhotos WHERE PhotoID = ?;"), { photoId });
+        = m_log.read(QStringLiteral("SELECT Picture FROM tblPhotos WHERE PhotoID = ?;"), { photoId });
     return rows != nullptr && rows->rowCount() == 1 ? rows->utf8(0, 0) : QByteArray();
 }
 
 bool CatchPhotos::remove(qint64 photoId, QString *problem)
 {
-    return write(
+    return m_log.write(
         QStringLiteral("Remove Photo"),
         [&](DatabaseConnection &connection) {
             return connection.execute(QStringLiteral("DELETE FROM tblPhotos WHERE PhotoID = ?;"), { photoId });
@@ -161,7 +120,7 @@ bool CatchPhotos::remove(qint64 photoId, QString *problem)
 
 bool CatchPhotos::reorder(qint64 catchRecord, const QList<qint64> &photoIds, QString *problem)
 {
-    return write(
+    return m_log.write(
         QStringLiteral("Reorder Photos"),
         [&](DatabaseConnection &connection) {
             const std::unique_ptr<Recordset> held = connection.query(
@@ -187,7 +146,7 @@ bool CatchPhotos::reorder(qint64 catchRecord, const QList<qint64> &photoIds, QSt
 
 std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnailsOfCatch(const QString &catchId)
 {
-    const std::unique_ptr<Recordset> rows = read(
+    const std::unique_ptr<Recordset> rows = m_log.read(
         QStringLiteral("SELECT PhotoID, Thumbnail, FileName FROM tblPhotos WHERE MainID = (SELECT ID FROM tblMain "
                        "WHERE CatchID = ? ORDER BY ID DESC LIMIT 1) ORDER BY SortOrder, PhotoID;"),
         { catchId });
@@ -220,26 +179,17 @@ CatchAddition CatchPhotos::photosChanged(const QList<PhotoSlot> &places, const Q
 
 std::optional<QList<LoggedPhoto>> CatchPhotos::everyPhoto()
 {
-    if (!m_connection || !m_connection->open())
-        return std::nullopt;
-    DatabaseConnection &connection = *m_connection;
-    std::unique_ptr<Recordset> tables;
     std::unique_ptr<Recordset> rows;
-    if (connection.beginTransaction()) {
-        tables = connection.query(
-            QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table' AND name = 'tblPhotos';"));
-        if (tables != nullptr && tables->integer(0, 0) == 1) {
-            rows = connection.query(QStringLiteral(
-                "SELECT tblPhotos.MainID, tblMain.CatchID, PhotoID, SortOrder, TakenAt, Latitude, Longitude, "
-                "FileName, PixelWidth, PixelHeight FROM tblPhotos JOIN tblMain ON tblMain.ID = tblPhotos.MainID "
-                "ORDER BY tblPhotos.MainID, SortOrder, PhotoID;"));
-        }
-    }
-    if (connection.inTransaction())
-        connection.commitTransaction();
-    connection.close();
-    connection.clearErrors();
-    if (tables == nullptr || (tables->integer(0, 0) == 1 && rows == nullptr))
+    const bool read = m_log.readTogether([&](DatabaseConnection &connection) {
+        if (!holdsTable(connection, QStringLiteral("tblPhotos")))
+            return connection.lastError().description.isEmpty();
+        rows = connection.query(QStringLiteral(
+            "SELECT tblPhotos.MainID, tblMain.CatchID, PhotoID, SortOrder, TakenAt, Latitude, Longitude, "
+            "FileName, PixelWidth, PixelHeight FROM tblPhotos JOIN tblMain ON tblMain.ID = tblPhotos.MainID "
+            "ORDER BY tblPhotos.MainID, SortOrder, PhotoID;"));
+        return rows != nullptr;
+    });
+    if (!read)
         return std::nullopt;
     QList<LoggedPhoto> photos;
     for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row)
@@ -250,7 +200,7 @@ std::optional<QList<LoggedPhoto>> CatchPhotos::everyPhoto()
 std::optional<QSet<QString>> CatchPhotos::catchIdsWithPhotos()
 {
     const std::unique_ptr<Recordset> rows
-        = read(QStringLiteral("SELECT CatchID FROM tblMain WHERE ID IN (SELECT MainID FROM tblPhotos);"), {});
+        = m_log.read(QStringLiteral("SELECT CatchID FROM tblMain WHERE ID IN (SELECT MainID FROM tblPhotos);"), {});
     if (rows == nullptr)
         return std::nullopt;
     QSet<QString> catchIds;
@@ -263,7 +213,7 @@ std::optional<QSet<QString>> CatchPhotos::catchIdsWithPhotos()
 std::optional<FirstPhoto> CatchPhotos::firstPhotoOf(const QString &catchId)
 {
     const std::unique_ptr<Recordset> rows
-        = read(QStringLiteral("SELECT p.PhotoID, p.SortOrder, p.TakenAt, p.Latitude, p.Longitude, p.FileName, "
+        = m_log.read(QStringLiteral("SELECT p.PhotoID, p.SortOrder, p.TakenAt, p.Latitude, p.Longitude, p.FileName, "
                               "p.PixelWidth, p.PixelHeight, p.Thumbnail FROM tblPhotos p "
                               "JOIN tblMain m ON m.ID = p.MainID WHERE m.CatchID = ? "
                               "ORDER BY p.SortOrder, p.PhotoID LIMIT 1;"),

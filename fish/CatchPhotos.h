@@ -2,6 +2,7 @@
 
 #include "CatchAdditions.h"
 #include "FishExport.h"
+#include "LogAccess.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -97,8 +98,5 @@ public:
     std::optional<FirstPhoto> firstPhotoOf(const QString &catchId);
 
 private:
-    std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values);
-    bool write(const QString &label, const std::function<bool(DatabaseConnection &)> &work, QString *problem);
-
-    std::shared_ptr<DatabaseConnection> m_connection;
+    LogAccess m_log;
 };

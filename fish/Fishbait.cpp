@@ -62,6 +62,11 @@ const QString photosBroughtBack = QStringLiteral(
     "PixelWidth, PixelHeight, Thumbnail, Picture FROM kept.tblPhotos WHERE MainID = ? "
     "ORDER BY SortOrder, PhotoID;");
 
+// A catch's length, release and own position from the attached backup, the same way.
+const QString detailsBroughtBack = QStringLiteral(
+    "INSERT INTO main.tblCatchDetails (MainID, LengthMm, Released, Latitude, Longitude) "
+    "SELECT ?, LengthMm, Released, Latitude, Longitude FROM kept.tblCatchDetails WHERE MainID = ?;");
+
 const int subscriptOutOfRange = 9;
 
 // Undoes what a failed operation left open and names the failure: the connection's own error when
@@ -400,11 +405,14 @@ bool Fishbait::BringBackCatches(
             && connection.beginWriteTransaction();
         const std::unique_ptr<Recordset> last
             = done ? connection.query(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM tblMain;")) : nullptr;
-        const std::unique_ptr<Recordset> photosKept = done && !photosFrom.isEmpty()
-            ? connection.query(
-                QStringLiteral("SELECT COUNT(*) FROM kept.sqlite_schema WHERE type = 'table' AND name = 'tblPhotos';"))
+        // A backup of an older version may lack the tables that came later.
+        const std::unique_ptr<Recordset> keptTables = done && !photosFrom.isEmpty()
+            ? connection.query(QStringLiteral("SELECT COUNT(*) FILTER (WHERE name = 'tblPhotos'), COUNT(*) FILTER "
+                                              "(WHERE name = 'tblCatchDetails') FROM kept.sqlite_schema WHERE type = "
+                                              "'table';"))
             : nullptr;
-        const bool withPhotos = photosKept != nullptr && photosKept->integer(0, 0) == 1;
+        const bool withPhotos = keptTables != nullptr && keptTables->integer(0, 0) == 1;
+        const bool withDetails = keptTables != nullptr && keptTables->integer(0, 1) == 1;
         done = done && last != nullptr;
         qint64 number = done ? last->integer(0, 0) : 0;
         QStringList given;
@@ -426,6 +434,7 @@ bool Fishbait::BringBackCatches(
                 values[1] = QStringLiteral("C-%1").arg(number);
             done = done && connection.execute(everyColumnInsert, values);
             done = done && (!withPhotos || connection.execute(photosBroughtBack, { number, row.at(0) }));
+            done = done && (!withDetails || connection.execute(detailsBroughtBack, { number, row.at(0) }));
             given << values.at(1).toString();
         }
         if (done && connection.commitTransaction()) {

@@ -42,9 +42,15 @@ bool upgradeFrom1To2(SqliteFile &file)
     return addWhatVersionAdds(file, 2);
 }
 
+// A catch's length, release and position, the spots' positions and the angler's own species.
+bool upgradeFrom2To3(SqliteFile &file)
+{
+    return addWhatVersionAdds(file, 3);
+}
+
 // The rungs, the first from version 1; a new version adds its step here.
 using Step = bool (*)(SqliteFile &);
-constexpr Step steps[] = { upgradeFrom1To2 };
+constexpr Step steps[] = { upgradeFrom1To2, upgradeFrom2To3 };
 static_assert(std::size(steps) == creelixSchemaVersion - 1, "one step for each version after the first");
 
 QString versionProblem(SqliteFile &file, int *version)

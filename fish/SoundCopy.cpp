@@ -32,18 +32,37 @@ bool attach(SqliteFile &file, const QString &log)
     return statement.run();
 }
 
+// The tables that came after the first version, each with the rows of it worth copying: what
+// belongs to a catch only when its catch was copied. A log of an older version lacks some of them.
+struct LaterTable {
+    const char *name;
+    const char *rows;
+};
+constexpr LaterTable laterTables[] = {
+    { "tblPhotos", "WHERE MainID IN (SELECT ID FROM main.tblMain) ORDER BY PhotoID" },
+    { "tblCatchDetails", "WHERE MainID IN (SELECT ID FROM main.tblMain)" },
+    { "tblSpots", "" },
+    { "tblOwnSpecies", "" },
+};
+
+QString laterTableCopies(SqliteFile &file)
+{
+    QString copies;
+    for (const LaterTable &table : laterTables) {
+        SqliteStatement present(file.handle(), "SELECT 1 FROM source.sqlite_schema WHERE type = 'table' AND name = ?");
+        present.bind(1, QString::fromLatin1(table.name));
+        if (present.step() == SQLITE_ROW)
+            copies += QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM source.%1 %3;")
+                          .arg(QLatin1String(table.name), columnList(file, table.name), QLatin1String(table.rows));
+    }
+    return copies;
+}
+
 QString copyRows(SqliteFile &file, qint64 *catches)
 {
     const QString catchColumns = columnList(file, "tblMain");
     const QString ownerColumns = columnList(file, "tblOwner");
-    // A log of a version before photos has none to copy; photos of no copied catch are not copied.
-    const bool hasPhotos
-        = !file.firstValue("SELECT 1 FROM source.sqlite_schema WHERE type = 'table' AND name = 'tblPhotos'").isEmpty();
-    const QString photoColumns = columnList(file, "tblPhotos");
-    const QString photos = hasPhotos ? QStringLiteral("INSERT INTO main.tblPhotos (%1) SELECT %1 FROM source.tblPhotos "
-                                                      "WHERE MainID IN (SELECT ID FROM main.tblMain) ORDER BY PhotoID;")
-                                           .arg(photoColumns)
-                                     : QString();
+    const QString later = laterTableCopies(file);
     const QString statements = QStringLiteral(
         "BEGIN IMMEDIATE;"
         "INSERT INTO main.tblMain (%1) SELECT %1 FROM source.tblMain ORDER BY ID;"
@@ -52,7 +71,7 @@ QString copyRows(SqliteFile &file, qint64 *catches)
         // Record numbers are never used twice, even those of rows deleted before the copy.
         "UPDATE main.sqlite_sequence SET seq = max(seq, coalesce((SELECT seq FROM source.sqlite_sequence "
         "AS old WHERE old.name = main.sqlite_sequence.name), 0));")
-                                   .arg(catchColumns, ownerColumns, photos);
+                                   .arg(catchColumns, ownerColumns, later);
     if (!file.run(statements.toUtf8().constData())) {
         const QString problem = file.lastProblem();
         file.run("ROLLBACK");

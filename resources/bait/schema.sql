@@ -1,7 +1,7 @@
 -- The catch database. application_id marks the file as this program's own ("CRLX");
 -- user_version is the schema version.
 PRAGMA application_id = 1129466968;
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 
 -- Dates are ISO text ("DATE TEXT" keeps text affinity; the declared type tells readers it is a date).
 CREATE TABLE tblMain (
@@ -61,3 +61,28 @@ CREATE TABLE tblPhotos (
 );
 
 CREATE INDEX idxPhotosOfCatch ON tblPhotos (MainID, SortOrder);
+
+-- What anglers log beside a catch's record: the fish's length in millimetres (for a record of many
+-- fish, the longest), how many of its fish went back (for one fish, 1 released and 0 kept), and
+-- where it was caught. At most one row a catch; a catch with none of these has none.
+CREATE TABLE tblCatchDetails (
+    MainID INTEGER PRIMARY KEY REFERENCES tblMain (ID) ON DELETE CASCADE,
+    LengthMm INTEGER CHECK (LengthMm BETWEEN 1 AND 10000),
+    Released INTEGER CHECK (Released BETWEEN 0 AND 32767),
+    Latitude REAL CHECK (Latitude BETWEEN -90 AND 90),
+    Longitude REAL CHECK (Longitude BETWEEN -180 AND 180),
+    CHECK ((Latitude IS NULL) = (Longitude IS NULL))
+);
+
+-- A location's position, shared by every catch logged there under that name; a catch's own
+-- position wins over it.
+CREATE TABLE tblSpots (
+    Location TEXT PRIMARY KEY NOT NULL COLLATE NOCASE CHECK (length(Location) > 0),
+    Latitude REAL NOT NULL CHECK (Latitude BETWEEN -90 AND 90),
+    Longitude REAL NOT NULL CHECK (Longitude BETWEEN -180 AND 180)
+);
+
+-- Species names the angler added, offered after the program's own.
+CREATE TABLE tblOwnSpecies (
+    Name TEXT PRIMARY KEY NOT NULL COLLATE NOCASE CHECK (length(Name) > 0)
+);

@@ -56,12 +56,14 @@ void tst_DatabaseCheck::refusesWhatIsNotASoundCatchDatabase_data()
     QTest::newRow("another program's database")
         << QStringLiteral("foreign") << QStringLiteral("it is not a Creelix catch database");
     QTest::newRow("newer schema") << QStringLiteral("newer")
-                                  << QStringLiteral("it was made by a newer version of Creelix (schema version 3)");
+                                  << QStringLiteral("it was made by a newer version of Creelix (schema version %1)")
+                                         .arg(creelixSchemaVersion + 1);
     QTest::newRow("sound log of version 1") << QStringLiteral("version 1") << QString();
     QTest::newRow("version 1 that holds photos")
         << QStringLiteral("version 1 with photos") << QStringLiteral("it holds a table (tblPhotos) that a catch log");
-    QTest::newRow("version 2 without photos")
-        << QStringLiteral("version 2 without photos") << QStringLiteral("it has no table tblPhotos");
+    QTest::newRow("sound log of version 2") << QStringLiteral("version 2") << QString();
+    QTest::newRow("newest without photos") << QStringLiteral("drop tblPhotos") << QStringLiteral("it has no table tblPhotos");
+    QTest::newRow("newest without spots") << QStringLiteral("drop tblSpots") << QStringLiteral("it has no table tblSpots");
 }
 
 void tst_DatabaseCheck::refusesWhatIsNotASoundCatchDatabase()
@@ -88,18 +90,18 @@ void tst_DatabaseCheck::refusesWhatIsNotASoundCatchDatabase()
         overwrite(path, {});
         folder.exec(QStringLiteral("CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('hello')"));
     } else if (damage == QLatin1String("newer")) {
-        folder.exec(QStringLiteral("PRAGMA user_version = 3"));
-    } else if (damage == QLatin1String("version 1") || damage == QLatin1String("version 1 with photos")) {
+        folder.exec(QStringLiteral("PRAGMA user_version = %1").arg(creelixSchemaVersion + 1));
+    } else if (damage.startsWith(QLatin1String("version "))) {
         QFile::remove(path);
-        TestProgramFolder::makeCatchLogOfVersion(path, 1);
+        TestProgramFolder::makeCatchLogOfVersion(path, damage.section(QLatin1Char(' '), 1, 1).toInt());
         folder.exec(QStringLiteral("INSERT INTO tblMain (CatchID) VALUES ('C-1')"));
         if (damage == QLatin1String("version 1 with photos"))
             folder.exec(QLatin1String("CREATE TABLE tblPhotos")
                 + QString::fromUtf8(knownSchemaSql(2))
                       .section(QLatin1String("CREATE TABLE tblPhotos"), 1)
                       .section(QLatin1String("CREATE INDEX"), 0, 0));
-    } else if (damage == QLatin1String("version 2 without photos")) {
-        folder.exec(QStringLiteral("DROP TABLE tblPhotos"));
+    } else if (damage.startsWith(QLatin1String("drop "))) {
+        folder.exec(QLatin1String("DROP TABLE ") + damage.section(QLatin1Char(' '), 1));
     }
     const QByteArray checksum = QCryptographicHash::hash(contents(path), QCryptographicHash::Sha256);
 
@@ -146,6 +148,9 @@ void tst_DatabaseCheck::acceptsTheShippedSchemaLaidOutOtherwiseAndAFileLeftInWal
     schema.replace(QLatin1String("TBLMAIN"), QLatin1String("tblMain"))
         .replace(QLatin1String("TBLOWNER"), QLatin1String("tblOwner"))
         .replace(QLatin1String("TBLPHOTOS"), QLatin1String("tblPhotos"))
+        .replace(QLatin1String("TBLCATCHDETAILS"), QLatin1String("tblCatchDetails"))
+        .replace(QLatin1String("TBLSPOTS"), QLatin1String("tblSpots"))
+        .replace(QLatin1String("TBLOWNSPECIES"), QLatin1String("tblOwnSpecies"))
         .replace(QLatin1String("IDXPHOTOSOFCATCH"), QLatin1String("idxPhotosOfCatch"));
     overwrite(path, {});
     TestProgramFolder::execOn(path, schema);

@@ -14,7 +14,8 @@ class tst_SchemaLadder : public QObject
     Q_OBJECT
 
 private slots:
-    void aVersion1LogClimbsWithEveryValueUnchanged();
+    void anOlderLogClimbsWithEveryValueUnchanged_data();
+    void anOlderLogClimbsWithEveryValueUnchanged();
     void aStepThatCannotCommitLeavesTheLogAsItWas();
     void aLogOfThisVersionIsLeftAlone();
     void aLogNoLadderReachesIsRefusedUntouched_data();
@@ -29,11 +30,12 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A version 1 log with what a lifetime of use leaves: every kind of value, empty and missing ones,
-// texts no keyboard types, a deleted catch whose record number must never come back, a profile.
-void makeLivedInVersion1Log(const QString &path)
+// A log of an older version with what a lifetime of use leaves: every kind of value, empty and
+// missing ones, texts no keyboard types, a deleted catch whose record number must never come back,
+// a profile, and from version 2 on photos.
+void makeLivedInLog(const QString &path, int version)
 {
-    TestProgramFolder::makeCatchLogOfVersion(path, 1);
+    TestProgramFolder::makeCatchLogOfVersion(path, version);
     TestProgramFolder::execOn(path,
         QStringLiteral(
             "INSERT INTO tblMain VALUES (NULL, 'C-1', 'Freshwater', 'Dan''s Landing', 'Single Fish', 'Walleye', "
@@ -47,44 +49,64 @@ void makeLivedInVersion1Log(const QString &path)
             "DELETE FROM tblMain WHERE CatchID = 'C-4';"
             "INSERT INTO tblOwner VALUES ('Lee - 431', 'Lee', 'Ann', '1 Main St', 'Dover', 'DE', '19901', "
             "'ann@example.org', 'Ann Lee', '2020-01-02 03:04:05', NULL);"));
+    if (version >= 2)
+        TestProgramFolder::execOn(path,
+            QStringLiteral("INSERT INTO tblPhotos VALUES (NULL, 2, 0, '2024-02-29 05:07:00', 41.5, -81.7, 'a.jpg', "
+                           "4032, 3024, x'FFD8', x'FFD8FF');"
+                           "INSERT INTO tblPhotos VALUES (NULL, 1, 0, NULL, NULL, NULL, 'b.png', 1, 1, x'01', x'02');"));
 }
 
-QStringList everyCell(const QString &path)
+QStringList everyCell(const QString &path, int version)
 {
-    return tableCells(path, QStringLiteral("tblMain")) + tableCells(path, QStringLiteral("tblOwner"))
+    QStringList cells = tableCells(path, QStringLiteral("tblMain")) + tableCells(path, QStringLiteral("tblOwner"))
         + tableCells(path, QStringLiteral("sqlite_sequence"));
+    if (version >= 2)
+        cells += tableCells(path, QStringLiteral("tblPhotos"));
+    return cells;
 }
 
 } // namespace
 
-void tst_SchemaLadder::aVersion1LogClimbsWithEveryValueUnchanged()
+void tst_SchemaLadder::anOlderLogClimbsWithEveryValueUnchanged_data()
 {
-    // GIVEN a lived-in log of version 1, sound as a version 1 log
+    QTest::addColumn<int>("version");
+    QTest::newRow("1, before photos") << 1;
+    QTest::newRow("2, with photos") << 2;
+}
+
+void tst_SchemaLadder::anOlderLogClimbsWithEveryValueUnchanged()
+{
+    QFETCH(int, version);
+    // GIVEN a lived-in log of an older version, sound as a log of that version
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fish.tfn"));
-    makeLivedInVersion1Log(path);
+    makeLivedInLog(path, version);
     QCOMPARE(databaseFileProblem(path), QString());
-    const QStringList before = everyCell(path);
-    QCOMPARE(before.size(), 3 + 1 + 1);
+    const QStringList before = everyCell(path, version);
 
     // WHEN it climbs the ladder
     const LadderOutcome outcome = climbSchemaLadder(path);
 
-    // THEN it is a sound log of this version with every cell as it was, and a place for photos
+    // THEN it is a sound log of this version with every cell as it was, and empty tables for what
+    // later versions keep
     QCOMPARE(outcome.problem, QString());
-    QCOMPARE(outcome.from, 1);
+    QCOMPARE(outcome.from, version);
     QCOMPARE(outcome.reached, creelixSchemaVersion);
     QCOMPARE(schemaVersionOf(path), creelixSchemaVersion);
     QCOMPARE(databaseFileProblem(path), QString());
-    QCOMPARE(everyCell(path), before);
-    QCOMPARE(TestProgramFolder::scalarOn(path, QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("0"));
+    QCOMPARE(everyCell(path, version), before);
+    for (const char *table : { "tblCatchDetails", "tblSpots", "tblOwnSpecies" })
+        QCOMPARE(TestProgramFolder::scalarOn(path, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
+            QStringLiteral("0"));
+    if (version == 1)
+        QCOMPARE(TestProgramFolder::scalarOn(path, QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("0"));
 }
 
 void tst_SchemaLadder::aStepThatCannotCommitLeavesTheLogAsItWas()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fish.tfn"));
-    makeLivedInVersion1Log(path);
+    makeLivedInLog(path, 1);
     const QByteArray before = bytesOf(path);
 
     LadderOutcome outcome;

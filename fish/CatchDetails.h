@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CatchAdditions.h"
+#include "FishExport.h"
+#include "GeoPosition.h"
+#include "LogAccess.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+// What an angler logs beside a catch's record (tblCatchDetails), each part optional.
+struct CatchDetails {
+    std::optional<int> lengthMm; // one fish's length; for a record of many fish, the longest
+    std::optional<int> released; // fish that went back: for one fish, 1 released and 0 kept
+    std::optional<GeoPosition> position; // the catch's own, from its photo or typed
+
+    bool isEmpty() const { return !lengthMm && !released && !position; }
+    friend bool operator==(const CatchDetails &, const CatchDetails &) = default;
+};
+
+// A catch's details as the windows show them: with its location's spot, whose position stands
+// for the catch's own when it has none.
+struct ShownDetails {
+    CatchDetails details;
+    std::optional<GeoPosition> spot;
+
+    std::optional<GeoPosition> where() const { return details.position ? details.position : spot; }
+};
+
+// The catches' details in the log. A log of a version before them has none, and reads as such.
+class FISH_EXPORT DetailsOfCatches
+{
+public:
+    explicit DetailsOfCatches(std::shared_ptr<DatabaseConnection> connection);
+
+    // The newest catch with this catch ID; empty details when it has none, nothing when the log
+    // cannot be read.
+    std::optional<ShownDetails> ofCatch(const QString &catchId);
+    // Every catch that has details or a spot, by catch ID; nothing when the log cannot be read.
+    std::optional<QHash<QString, ShownDetails>> everyCatch();
+
+    // Written with its catch: its details replaced by these (removed when empty).
+    static CatchAddition written(const CatchDetails &details);
+
+private:
+    LogAccess m_log;
+};

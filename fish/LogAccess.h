@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+class DatabaseConnection;
+class Recordset;
+
+// One operation on the log as the tables beside the catches make it: the connection opened, one
+// transaction, closed again. A write that fails stores nothing, logs the failure and says why.
+class LogAccess
+{
+public:
+    explicit LogAccess(std::shared_ptr<DatabaseConnection> connection);
+
+    // The rows, or none when the log cannot be read.
+    std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values = {});
+    // Several statements read in one transaction, each given the open connection; false when the
+    // log cannot be read.
+    bool readTogether(const std::function<bool(DatabaseConnection &)> &work);
+    bool write(const QString &label, const std::function<bool(DatabaseConnection &)> &work, QString *problem);
+
+private:
+    std::shared_ptr<DatabaseConnection> m_connection;
+};
+
+// Whether the open log has that table: a log kept at an older version, read as it is, lacks the
+// tables of later versions.
+bool holdsTable(DatabaseConnection &connection, const QString &table);
