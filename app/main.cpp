@@ -12,6 +12,8 @@
 #include "frmAttachPhotos.h"
 #include "frmImport.h"
 #include "frmMain.h"
+#include "frmOwnSpecies.h"
+#include "frmSpots.h"
 #include "frmStats.h"
 #include "modMain.h"
 
@@ -38,6 +40,8 @@ int main(int argc, char *argv[])
     hooks.runReport = [](ReportKind kind, ChildWindowHost &host) { runReportAction(kind, host); };
     hooks.makeFindWindow = [] { return new frmFind; };
     hooks.makeStatsWindow = [] { return new frmStats; };
+    hooks.makeOwnSpeciesWindow = [] { return new frmOwnSpecies; };
+    hooks.makeSpotsWindow = [] { return new frmSpots; };
     hooks.openCatchRecord = [](const QString &catchId) {
         if (frmMain *main = mainWindow()) {
             if (auto *window = qobject_cast<frmCatch *>(main->openCatchWindow()))

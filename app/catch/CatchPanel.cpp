@@ -308,6 +308,20 @@ QComboBox *CatchPanel::makePickList(int index, const QStringList &entries, const
     return box;
 }
 
+void CatchPanel::offerOwnSpecies(const QStringList &names)
+{
+    QComboBox *box = m_cboBox[0];
+    const QString picked = box->currentIndex() >= 0 ? box->currentText() : QString();
+    const QStringList &fixed = CatchVocabularies::species();
+    while (box->count() > fixed.size())
+        box->removeItem(box->count() - 1);
+    for (const QString &name : names) {
+        if (!fixed.contains(name, Qt::CaseInsensitive))
+            box->addItem(name);
+    }
+    pickExactly(box, picked);
+}
+
 void CatchPanel::setTopWidget(QWidget *widget)
 {
     m_grid->addWidget(widget, TopRow, 0, 1, 2);

@@ -52,6 +52,8 @@ public:
 
     // The update panel's list goes above the field rows; the buttons go under the " Notes" caption.
     void setTopWidget(QWidget *widget);
+    // The angler's own species, after the program's names in the species list.
+    void offerOwnSpecies(const QStringList &names);
     QWidget *buttonArea() const { return m_buttonArea; }
     int rowHeight() const { return m_rowHeight; }
 

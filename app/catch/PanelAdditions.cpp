@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 PanelAdditions::PanelAdditions(QWidget *parent)
     : QWidget(parent)
 {
@@ -27,11 +29,17 @@ void PanelAdditions::showCatch(const QString &catchId)
         addition->showCatch(catchId);
 }
 
-CatchAdditions PanelAdditions::writes() const
+bool PanelAdditions::validate(const CatchArguments &catchArgs) const
+{
+    return std::all_of(m_additions.cbegin(), m_additions.cend(),
+        [&](PanelAddition *addition) { return addition->validate(catchArgs); });
+}
+
+CatchAdditions PanelAdditions::writes(const CatchArguments &catchArgs) const
 {
     CatchAdditions writes;
     for (const PanelAddition *addition : m_additions)
-        writes.append(addition->write());
+        writes.append(addition->write(catchArgs));
     return writes;
 }
 

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QWidget>
 
-// The one place for additions to a catch panel: the area under it that holds them, one below the
+// The one place for additions to a catch panel: the area beside it that holds them, one below the
 // other, and hands each the panel's steps.
 class PanelAdditions : public QWidget
 {
@@ -20,7 +20,9 @@ public:
 
     void clear();
     void showCatch(const QString &catchId);
-    CatchAdditions writes() const;
+    // Each addition's checks in turn, stopping at the first that fails.
+    bool validate(const CatchArguments &catchArgs) const;
+    CatchAdditions writes(const CatchArguments &catchArgs) const;
     // The area's widgets in the window's tab order: `after` first, the area's last one returned.
     QWidget *chainTabOrder(QWidget *after) const;
 

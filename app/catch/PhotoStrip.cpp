@@ -74,6 +74,9 @@ PhotoStrip::PhotoStrip(const QString &word, const QString &panel, QWidget *paren
     m_list->setMinimumWidth(m_list->iconSize().width() + 2 * m_list->frameWidth() + 12
         + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_list->setSpacing(2);
+    // The row takes the height the panels leave it, never more: the window must fit a small screen.
+    m_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_list->setMinimumHeight(m_list->iconSize().height() + 2 * m_list->frameWidth() + 8);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
     m_list->setDefaultDropAction(Qt::MoveAction);
@@ -141,7 +144,7 @@ void PhotoStrip::showCatch(const QString &catchId)
     updateButtons();
 }
 
-CatchAddition PhotoStrip::write() const
+CatchAddition PhotoStrip::write(const CatchArguments & /*catchArgs*/) const
 {
     if (!m_readable)
         return [](DatabaseConnection &, qint64) { return true; };
@@ -212,7 +215,10 @@ void PhotoStrip::append(const QList<NewPhoto> &photos)
         return;
     const bool wasEmpty = m_list->count() == 0;
     QDateTime earliest;
+    std::optional<GeoPosition> place;
     for (const NewPhoto &photo : photos) {
+        if (!place && photo.facts.latitude && photo.facts.longitude)
+            place = GeoPosition { *photo.facts.latitude, *photo.facts.longitude };
         const int key = m_nextKey++;
         m_waiting.insert(key, photo);
         appendItem(photo.thumbnail, photo.facts.fileName, photoToolTip(photo.facts))->setData(waitingKeyRole, key);
@@ -223,6 +229,8 @@ void PhotoStrip::append(const QList<NewPhoto> &photos)
     updateButtons();
     if (wasEmpty && earliest.isValid())
         emit firstPhotosTaken(earliest);
+    if (place)
+        emit photoPlaceFound(*place);
 }
 
 QListWidgetItem *PhotoStrip::appendItem(const QByteArray &thumbnail, const QString &fileName, const QString &toolTip)

@@ -3,6 +3,7 @@
 #include "PanelAddition.h"
 
 #include "CatchPhotos.h"
+#include "GeoPosition.h"
 
 #include <QDateTime>
 #include <QGroupBox>
@@ -30,7 +31,8 @@ public:
     QWidget *widget() override { return this; }
     void clear() override;
     void showCatch(const QString &catchId) override;
-    CatchAddition write() const override;
+    bool validate(const CatchArguments &) override { return true; }
+    CatchAddition write(const CatchArguments &catchArgs) const override;
 
     // Pictures read and put at the end of the row; the ones that cannot be read are named with
     // their reasons in one message.
@@ -51,6 +53,8 @@ public:
 signals:
     // Photos came into an empty row: the earliest moment one of them was taken, if any was dated.
     void firstPhotosTaken(const QDateTime &taken);
+    // Photos came in, the first of them with a position where it was taken.
+    void photoPlaceFound(const GeoPosition &position);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,6 +5,7 @@
 #include "CatchListColumns.h"
 #include "CatchListModel.h"
 #include "CatchPanel.h"
+#include "CatchDetailsBox.h"
 #include "PanelAdditions.h"
 #include "PhotoStrip.h"
 
@@ -20,6 +21,7 @@
 #include "UserFormats.h"
 
 #include "Fishbait.h"
+#include "OwnSpecies.h"
 #include "Recordset.h"
 
 #include <QDateEdit>
@@ -117,12 +119,18 @@ frmCatch::frmCatch(QWidget *parent)
     // the window still fits a small screen: the add panel's on top, the update panel's below.
     m_addAdditions = new PanelAdditions(this);
     m_addAdditions->setObjectName(QStringLiteral("fraAddAdditions"));
+    m_addDetails = new CatchDetailsBox(m_add, QStringLiteral("Add"), tr("Add New Catch"), m_addAdditions);
+    m_addAdditions->add(m_addDetails);
     m_addPhotos = new PhotoStrip(QStringLiteral("Add"), tr("Add New Catch"), m_addAdditions);
     m_addAdditions->add(m_addPhotos);
     m_editAdditions = new PanelAdditions(this);
     m_editAdditions->setObjectName(QStringLiteral("fraEditAdditions"));
+    m_editDetails = new CatchDetailsBox(m_edit, QStringLiteral("Edit"), tr("Update Catch"), m_editAdditions);
+    m_editAdditions->add(m_editDetails);
     m_editPhotos = new PhotoStrip(QStringLiteral("Edit"), tr("Update Catch"), m_editAdditions);
     m_editAdditions->add(m_editPhotos);
+    connect(m_addPhotos, &PhotoStrip::photoPlaceFound, m_addDetails, &CatchDetailsBox::offerPosition);
+    connect(m_editPhotos, &PhotoStrip::photoPlaceFound, m_editDetails, &CatchDetailsBox::offerPosition);
     auto *additions = new QVBoxLayout;
     additions->addWidget(m_addAdditions, 1);
     additions->addWidget(m_editAdditions, 1);
@@ -151,7 +159,9 @@ frmCatch::frmCatch(QWidget *parent)
     connect(m_lvCatch, &QTableView::clicked, this, &frmCatch::lvCatch_Click);
     connect(m_lvCatch->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmCatch::lvCatch_ColumnClick);
     // Another log altogether (a restore, an import): the update panel may hold a catch it lacks.
+    connect(&CatchChanges::instance(), &CatchChanges::ownSpeciesChanged, this, &frmCatch::offerOwnSpecies);
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, [this] {
+        offerOwnSpecies();
         m_edit->clear();
         m_editAdditions->clear();
         m_lblID->clear();
@@ -248,7 +258,16 @@ void frmCatch::Form_Load()
     m_addAdditions->clear();
     m_editAdditions->clear();
     m_lblID->clear();
+    offerOwnSpecies();
     LoadCatchList();
+}
+
+void frmCatch::offerOwnSpecies()
+{
+    const QStringList names
+        = objFishbait ? OwnSpecies(objFishbait->conDataBase()).names().value_or(QStringList()) : QStringList();
+    m_add->offerOwnSpecies(names);
+    m_edit->offerOwnSpecies(names);
 }
 
 void frmCatch::LoadCatchList()
@@ -322,7 +341,7 @@ QString frmCatch::GetCatchID(qint64 &number)
 void frmCatch::cmdSaveAdd_Click()
 {
     TrimTextBoxes(*this);
-    if (!ValidateAdd())
+    if (!ValidateAdd() || !m_addAdditions->validate(m_add->arguments(QString())))
         return;
     BusyPointer busy;
     m_add->applySingleFishRule();
@@ -333,7 +352,7 @@ void frmCatch::cmdSaveAdd_Click()
     if (!catchId.isEmpty()) {
         const CatchArguments args = m_add->arguments(catchId);
         saved = objFishbait->AddCatch(args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty,
-            args.intDepth, m_addAdditions->writes());
+            args.intDepth, m_addAdditions->writes(args));
     }
     if (!saved) {
         // The entry stays in the panel so the user can try again.
@@ -406,14 +425,14 @@ void frmCatch::cmdUpdate_Click()
         showExclamation(QStringLiteral("Select a record to update! "), AppInfo::title);
         return;
     }
-    if (!ValidateUpdate())
+    if (!ValidateUpdate() || !m_editAdditions->validate(m_edit->arguments(m_lblID->text())))
         return;
     BusyPointer busy;
     m_edit->applySingleFishRule();
     const CatchArguments args = m_edit->arguments(m_lblID->text());
     const bool updated = objFishbait
         && objFishbait->UpdateCatch(args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty,
-            args.intDepth, m_editAdditions->writes());
+            args.intDepth, m_editAdditions->writes(args));
     if (!updated) {
         // The correction and the record it belongs to stay loaded, so the user can try again.
         busy.end();

@@ -10,6 +10,7 @@ class CatchListModel;
 class CatchPanel;
 class ImageBox;
 class PanelAdditions;
+class CatchDetailsBox;
 class PhotoStrip;
 class QLabel;
 class QPushButton;
@@ -66,6 +67,10 @@ public:
 
     CatchListModel *catchList() const { return m_catchList; }
     PhotoStrip *photos(CatchPanelKind kind) const { return kind == CatchPanelKind::Add ? m_addPhotos : m_editPhotos; }
+    CatchDetailsBox *details(CatchPanelKind kind) const
+    {
+        return kind == CatchPanelKind::Add ? m_addDetails : m_editDetails;
+    }
     // The direction of the last header click; ascending before any.
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
@@ -79,6 +84,7 @@ private:
     // After a stored change of one catch: the list again, and every other open window told.
     void refillAfterAChange(const QString &catchId);
     void offerPhotoMoment(const QDateTime &taken);
+    void offerOwnSpecies();
     bool dispatchKeyPress(const QObject *watched, int &keyAscii);
     void dispatchFocus(const QObject *watched, bool gained);
 
@@ -87,6 +93,8 @@ private:
     // Below each panel: what a catch holds beyond its field rows.
     PanelAdditions *m_addAdditions = nullptr;
     PanelAdditions *m_editAdditions = nullptr;
+    CatchDetailsBox *m_addDetails = nullptr;
+    CatchDetailsBox *m_editDetails = nullptr;
     PhotoStrip *m_addPhotos = nullptr;
     PhotoStrip *m_editPhotos = nullptr;
     CatchListModel *m_catchList = nullptr;

@@ -30,6 +30,8 @@ struct ShellHooks {
     std::function<void(ReportKind, ChildWindowHost &)> runReport;
     std::function<QWidget *()> makeFindWindow;
     std::function<QWidget *()> makeStatsWindow;
+    std::function<QWidget *()> makeOwnSpeciesWindow;
+    std::function<QWidget *()> makeSpotsWindow;
     // What one window asks of another: a catch loaded into the catch window's update panel, and the
     // catch records report of the given catches, in their order.
     std::function<void(const QString &catchId)> openCatchRecord;
@@ -60,10 +62,13 @@ public:
     void announce(const QString &catchId) { emit changed(catchId); }
     // Many catches at once, or a different log (an import, a restore): lists read the log again.
     void announceWholeLog() { emit wholeLogChanged(); }
+    // The angler's own species names were added to or taken from.
+    void announceOwnSpecies() { emit ownSpeciesChanged(); }
 
 signals:
     void changed(const QString &catchId);
     void wholeLogChanged();
+    void ownSpeciesChanged();
 };
 
 // Closes a window whether it stands alone or inside the main window's work area.

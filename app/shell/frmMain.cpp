@@ -155,6 +155,9 @@ void frmMain::buildMenus()
     utils->addSeparator();
     addItem(utils, "mnuUtilsFishInternalAnatomy", QStringLiteral("Fish - Internal Anatomy"),
         &frmMain::mnuUtilsFishInternalAnatomy_Click);
+    utils->addSeparator();
+    addItem(utils, "mnuUtilsOwnSpecies", tr("Species of Your &Own..."), &frmMain::mnuUtilsOwnSpecies_Click);
+    addItem(utils, "mnuUtilsSpots", tr("S&pots..."), &frmMain::mnuUtilsSpots_Click);
 
     QMenu *reports = addMenu("mnuReports", QStringLiteral("&Reports"));
     const auto addReport = [&](const char *name, const QString &caption, ReportKind kind) {
@@ -362,6 +365,16 @@ void frmMain::mnuUtilsFishAnatomy_Click()
 {
     openSingle(QStringLiteral("frmFishPic"), [] { return new frmFishPic; });
     cascade();
+}
+
+void frmMain::mnuUtilsOwnSpecies_Click()
+{
+    openSingle(QStringLiteral("frmOwnSpecies"), shellHooks().makeOwnSpeciesWindow);
+}
+
+void frmMain::mnuUtilsSpots_Click()
+{
+    openSingle(QStringLiteral("frmSpots"), shellHooks().makeSpotsWindow);
 }
 
 void frmMain::mnuUtilsFishInternalAnatomy_Click()

@@ -53,6 +53,8 @@ public:
     void mnuUtilsEditUserProfile_Click();
     void mnuUtilsFishAnatomy_Click();
     void mnuUtilsFishInternalAnatomy_Click();
+    void mnuUtilsOwnSpecies_Click();
+    void mnuUtilsSpots_Click();
     void mnuHelpShowHelp_Click();
     void mnuHelpCheckUpdates_Click();
     void mnuHelpAbout_Click();

@@ -198,24 +198,27 @@ void tst_PhotoStrip::theColumnsComeAfterEveryControlOfThePanels()
         return widget->mapTo(&window, QPoint(widget->width(), 0)).x();
     };
     const int panelsEnd = std::max({ rightOf("fraAddCatch"), rightOf("fraEditcatch"), rightOf("cmdExit") });
-    for (const char *column : { "fraPhotosAdd", "fraPhotosEdit" }) {
+    for (const char *column : { "fraPhotosAdd", "fraPhotosEdit", "fraDetailsAdd", "fraDetailsEdit" }) {
         const auto *strip = window.findChild<QWidget *>(QLatin1String(column));
         QVERIFY(strip->mapTo(&window, QPoint(0, 0)).x() >= panelsEnd);
     }
 
-    // Tab from the window's last control of its own reaches the add panel's photos, then the update panel's.
+    // Tab from the window's last control of its own reaches the add panel's additions, then the update panel's.
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *cmdUpdate = window.findChild<QPushButton *>(QStringLiteral("cmdUpdate"));
     cmdUpdate->setFocus(Qt::TabFocusReason);
     QStringList reached;
-    for (int step = 0; step < 5; ++step) {
+    for (int step = 0; step < 13; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(reached,
-        (QStringList { QStringLiteral("lstPhotosAdd"), QStringLiteral("cmdAddPhotosAdd"),
-            QStringLiteral("lstPhotosEdit"), QStringLiteral("cmdAddPhotosEdit"), QStringLiteral("optWaterAdd(0)") }));
+        (QStringList { QStringLiteral("txtLengthAdd"), QStringLiteral("chkReleasedAdd"),
+            QStringLiteral("txtPositionAdd"), QStringLiteral("cmdShowOnMapAdd"), QStringLiteral("lstPhotosAdd"),
+            QStringLiteral("cmdAddPhotosAdd"), QStringLiteral("txtLengthEdit"), QStringLiteral("chkReleasedEdit"),
+            QStringLiteral("txtPositionEdit"), QStringLiteral("cmdShowOnMapEdit"), QStringLiteral("lstPhotosEdit"),
+            QStringLiteral("cmdAddPhotosEdit"), QStringLiteral("optWaterAdd(0)") }));
 }
 
 QTEST_MAIN(tst_PhotoStrip)
