@@ -48,8 +48,8 @@ const QString everyColumnInsert = QStringLiteral(
 // Julian day, say) cost more than the statistics' own one pass over them does.
 const QString statsColumns = QStringLiteral(
     "SELECT ID, CASE WaterType WHEN 'Freshwater' THEN 0 WHEN 'Saltwater' THEN 1 ELSE 2 END, Species, Pounds,"
-    " Ounces, CaughtDate, TimeOfDay, Weather, Wind, WaterTemp, Qty, CatchType = 'Multiple Fish' FROM tblMain"
-    " ORDER BY ID;");
+    " Ounces, CaughtDate, TimeOfDay, Weather, Wind, WaterTemp, Qty, CatchType = 'Multiple Fish', Location, Bait,"
+    " d.LengthMm, d.Released FROM tblMain LEFT JOIN tblCatchDetails d ON d.MainID = tblMain.ID ORDER BY ID;");
 
 // The record numbers travel as one bound JSON array: no statement is built from them.
 const QString catchDetails
@@ -63,9 +63,9 @@ const QString photosBroughtBack = QStringLiteral(
     "ORDER BY SortOrder, PhotoID;");
 
 // A catch's length, release and own position from the attached backup, the same way.
-const QString detailsBroughtBack = QStringLiteral(
-    "INSERT INTO main.tblCatchDetails (MainID, LengthMm, Released, Latitude, Longitude) "
-    "SELECT ?, LengthMm, Released, Latitude, Longitude FROM kept.tblCatchDetails WHERE MainID = ?;");
+const QString detailsBroughtBack
+    = QStringLiteral("INSERT INTO main.tblCatchDetails (MainID, LengthMm, Released, Latitude, Longitude) "
+                     "SELECT ?, LengthMm, Released, Latitude, Longitude FROM kept.tblCatchDetails WHERE MainID = ?;");
 
 const int subscriptOutOfRange = 9;
 

@@ -30,6 +30,10 @@ enum : int {
     WaterTemp,
     Quantity,
     MultipleFish, // 1 for a "Multiple Fish" catch, else 0
+    Location,
+    Bait,
+    LengthMm, // null when not measured
+    Released, // null when not said
 };
 } // namespace StatsColumn
 

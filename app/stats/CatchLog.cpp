@@ -52,6 +52,8 @@ constexpr int rowsPerPart = 8192;
 struct Stretch {
     std::vector<CatchFact> facts;
     QStringList speciesNames;
+    QStringList locationNames;
+    QStringList baitNames;
     int firstDay = 0;
     int lastDay = 0;
 };
@@ -62,6 +64,8 @@ Stretch factsOf(const Recordset &rows)
     Stretch stretch;
     const QStringList &weatherList = CatchVocabularies::weather();
     TextMeanings<int> species;
+    TextMeanings<int> locations;
+    TextMeanings<int> baits;
     TextMeanings<int> weather;
     TextMeanings<int> wind;
     TextMeanings<TimeOfDay> timesOfDay;
@@ -71,10 +75,17 @@ Stretch factsOf(const Recordset &rows)
         CatchFact &fact = stretch.facts[std::size_t(row)];
         fact.id = rows.integer(row, Column::Id);
         fact.water = WaterKind(rows.integer(row, Column::Water));
-        fact.species = species.meaningOf(rows.text(row, Column::Species), [&stretch](const QString &name) {
-            stretch.speciesNames << name;
-            return int(stretch.speciesNames.size()) - 1;
-        });
+        const auto named = [](QStringList &names) {
+            return [&names](const QString &name) {
+                names << name;
+                return int(names.size()) - 1;
+            };
+        };
+        fact.species = species.meaningOf(rows.text(row, Column::Species), named(stretch.speciesNames));
+        fact.location = locations.meaningOf(rows.text(row, Column::Location), named(stretch.locationNames));
+        fact.bait = baits.meaningOf(rows.text(row, Column::Bait), named(stretch.baitNames));
+        fact.lengthMm = int(rows.integer(row, Column::LengthMm));
+        fact.released = rows.isNull(row, Column::Released) ? -1 : int(rows.integer(row, Column::Released));
         fact.ounces = int(rows.integer(row, Column::Pounds) * 16 + rows.integer(row, Column::Ounces));
         if (const std::optional<StoredMoment> moment = readStoredMoment(rows.text(row, Column::CaughtDate))) {
             const QDate date = moment->date();
@@ -119,17 +130,14 @@ CatchLog CatchLog::read()
 
     for (QFuture<Stretch> &part : parts) {
         Stretch stretch = part.takeResult();
-        std::vector<int> speciesIndex;
-        for (const QString &name : stretch.speciesNames) {
-            qsizetype index = log.m_speciesNames.indexOf(name);
-            if (index < 0) {
-                index = log.m_speciesNames.size();
-                log.m_speciesNames << name;
-            }
-            speciesIndex.push_back(int(index));
-        }
-        for (CatchFact &fact : stretch.facts)
+        const std::vector<int> speciesIndex = log.m_species.take(stretch.speciesNames, false);
+        const std::vector<int> locationIndex = log.m_locations.take(stretch.locationNames, true);
+        const std::vector<int> baitIndex = log.m_baits.take(stretch.baitNames, true);
+        for (CatchFact &fact : stretch.facts) {
             fact.species = speciesIndex[std::size_t(fact.species)];
+            fact.location = locationIndex[std::size_t(fact.location)];
+            fact.bait = baitIndex[std::size_t(fact.bait)];
+        }
         log.m_facts.insert(log.m_facts.end(), stretch.facts.cbegin(), stretch.facts.cend());
         if (stretch.firstDay != 0)
             log.m_firstDay = log.m_firstDay == 0 ? stretch.firstDay : std::min(log.m_firstDay, stretch.firstDay);
@@ -138,9 +146,25 @@ CatchLog CatchLog::read()
     return log;
 }
 
-std::vector<CatchDetails> CatchLog::details(const std::vector<int> &indices) const
+std::vector<int> CatchLog::Names::take(const QStringList &stretchNames, bool anyCase)
 {
-    std::vector<CatchDetails> details(indices.size());
+    std::vector<int> taken;
+    taken.reserve(std::size_t(stretchNames.size()));
+    for (const QString &name : stretchNames) {
+        const QString key = anyCase ? name.toCaseFolded() : name;
+        auto found = indices.find(key);
+        if (found == indices.end()) {
+            found = indices.insert(key, int(names.size()));
+            names << name;
+        }
+        taken.push_back(found.value());
+    }
+    return taken;
+}
+
+std::vector<CatchNames> CatchLog::details(const std::vector<int> &indices) const
+{
+    std::vector<CatchNames> details(indices.size());
     if (indices.empty())
         return details;
     QList<qint64> ids;
@@ -149,7 +173,7 @@ std::vector<CatchDetails> CatchLog::details(const std::vector<int> &indices) con
     const std::unique_ptr<Recordset> rows = Fishbait().LoadCatchDetails(ids);
     if (rows == nullptr)
         return details;
-    std::unordered_map<qint64, CatchDetails> byId;
+    std::unordered_map<qint64, CatchNames> byId;
     for (int row = 0; row < rows->rowCount(); ++row)
         byId[rows->integer(row, 0)] = { rows->text(row, 1), rows->text(row, 2), rows->text(row, 3) };
     for (std::size_t i = 0; i < indices.size(); ++i)

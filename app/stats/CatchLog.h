@@ -4,6 +4,7 @@
 #include "TimeOfDay.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -34,10 +35,14 @@ struct CatchFact {
     TimeOfDay timeOfDay;
     MoonPhase moon = MoonPhase::New; // when it has a date
     WaterKind water = WaterKind::Other;
+    int lengthMm = 0; // 0 when not measured
+    int released = -1; // fish that went back; -1 when not said
+    int location = 0; // index into CatchLog::locationNames(); names that differ only in case are one
+    int bait = 0; // index into CatchLog::baitNames()
 };
 
 // What a table of bests shows of one catch besides its figures.
-struct CatchDetails {
+struct CatchNames {
     QString catchId;
     QString location;
     QString bait;
@@ -52,10 +57,13 @@ public:
 
     const std::vector<CatchFact> &facts() const { return m_facts; }
     // The species as stored, each once; an empty name stays empty.
-    const QStringList &speciesNames() const { return m_speciesNames; }
+    const QStringList &speciesNames() const { return m_species.names; }
+    // The locations and baits as first stored, each once whatever its case; an empty one stays empty.
+    const QStringList &locationNames() const { return m_locations.names; }
+    const QStringList &baitNames() const { return m_baits.names; }
     // The details of these catches (indices into facts()), in their order, read from the database
     // when asked: a table of bests names a few catches of many. Empty details for a catch gone since.
-    std::vector<CatchDetails> details(const std::vector<int> &indices) const;
+    std::vector<CatchNames> details(const std::vector<int> &indices) const;
 
     // The years that have catches, latest first.
     QList<int> years() const;
@@ -63,8 +71,17 @@ public:
     QDate lastDate() const;
 
 private:
+    // Names met in a stretch of the log, and their indices among the log's names.
+    struct Names {
+        QStringList names;
+        QHash<QString, int> indices; // by the key a name is matched by
+        std::vector<int> take(const QStringList &stretchNames, bool anyCase);
+    };
+
     std::vector<CatchFact> m_facts;
-    QStringList m_speciesNames;
+    Names m_species;
+    Names m_locations;
+    Names m_baits;
     int m_firstDay = 0;
     int m_lastDay = 0;
 };

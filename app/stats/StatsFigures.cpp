@@ -116,12 +116,13 @@ private:
 // The catches the bests name, their details read in one go.
 std::vector<BestCatch> bestCatches(const CatchLog &log, const std::vector<int> &indices)
 {
-    const std::vector<CatchDetails> details = log.details(indices);
+    const std::vector<CatchNames> details = log.details(indices);
     std::vector<BestCatch> caught;
     for (std::size_t i = 0; i < indices.size(); ++i) {
         const CatchFact &fact = log.facts()[std::size_t(indices[i])];
         caught.push_back({ details[i].catchId, log.speciesNames().at(fact.species), fact.ounces, fact.fish,
-            fact.day != 0 ? QDate::fromJulianDay(fact.day) : QDate(), details[i].location, details[i].bait });
+            fact.day != 0 ? QDate::fromJulianDay(fact.day) : QDate(), details[i].location, details[i].bait,
+            fact.lengthMm });
     }
     return caught;
 }
@@ -146,6 +147,95 @@ std::vector<SpeciesFigure> topSpecies(const QStringList &names, const std::vecto
     return species;
 }
 
+// The fish of each species and year, and how many went back.
+class ReleaseTally
+{
+public:
+    void add(const CatchFact &fact)
+    {
+        Counts &counts = m_counts[{ fact.species, fact.day != 0 ? fact.month / 12 : 0 }];
+        counts.fish += fact.fish;
+        counts.released += std::max(0, fact.released);
+        m_anySaid = m_anySaid || fact.released >= 0;
+    }
+
+    std::vector<ReleaseFigure> figures(const QStringList &speciesNames) const
+    {
+        std::vector<ReleaseFigure> figures;
+        if (!m_anySaid)
+            return figures;
+        for (const auto &[key, counts] : m_counts)
+            figures.push_back({ speciesNames.at(key.first), key.second, counts.fish, counts.released });
+        QCollator byName;
+        std::stable_sort(figures.begin(), figures.end(), [&](const ReleaseFigure &a, const ReleaseFigure &b) {
+            const int names = byName.compare(a.species, b.species);
+            return names != 0 ? names < 0 : a.year < b.year;
+        });
+        return figures;
+    }
+
+private:
+    struct Counts {
+        int fish = 0;
+        int released = 0;
+    };
+    std::map<std::pair<int, int>, Counts> m_counts;
+    bool m_anySaid = false;
+};
+
+// Each location's catches, the fish of each bait there and of each calendar month.
+class SpotTally
+{
+public:
+    void add(const CatchFact &fact)
+    {
+        Spot &spot = m_spots[fact.location];
+        spot.tally.add(fact.fish);
+        spot.baitFish[fact.bait] += fact.fish;
+        if (fact.day != 0)
+            spot.monthFish[std::size_t(fact.month % 12)] += fact.fish;
+    }
+
+    std::vector<SpotFigure> figures(const CatchLog &log) const
+    {
+        std::vector<SpotFigure> figures;
+        QCollator byName;
+        for (const auto &[location, spot] : m_spots) {
+            const QString &name = log.locationNames().at(location);
+            if (name.trimmed().isEmpty())
+                continue;
+            SpotFigure figure { name, spot.tally, QString(), 0 };
+            int baitFish = 0;
+            for (const auto &[bait, fish] : spot.baitFish) {
+                const QString &baitName = log.baitNames().at(bait);
+                if (baitName.trimmed().isEmpty())
+                    continue;
+                if (fish > baitFish || (fish == baitFish && byName.compare(baitName, figure.bestBait) < 0)) {
+                    figure.bestBait = baitName;
+                    baitFish = fish;
+                }
+            }
+            const auto bestMonth = std::max_element(spot.monthFish.cbegin(), spot.monthFish.cend());
+            if (*bestMonth > 0)
+                figure.bestMonth = int(bestMonth - spot.monthFish.cbegin()) + 1;
+            figures.push_back(figure);
+        }
+        std::sort(figures.begin(), figures.end(), [&](const SpotFigure &a, const SpotFigure &b) {
+            return a.tally.fish != b.tally.fish ? a.tally.fish > b.tally.fish
+                                                : byName.compare(a.location, b.location) < 0;
+        });
+        return figures;
+    }
+
+private:
+    struct Spot {
+        Tally tally;
+        std::map<int, int> baitFish;
+        std::array<int, 12> monthFish {};
+    };
+    std::map<int, Spot> m_spots;
+};
+
 } // namespace
 
 StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
@@ -168,6 +258,9 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
     std::vector<Tally> species(std::size_t(log.speciesNames().size()));
     std::vector<int> heaviest(species.size(), -1);
     std::vector<int> biggestBag(species.size(), -1);
+    std::vector<int> longest(species.size(), -1);
+    ReleaseTally releases;
+    SpotTally spots;
     figures.weather.resize(std::size_t(CatchVocabularies::weather().size()));
     std::map<int, Tally> bands;
     int biggestMulti = -1;
@@ -196,6 +289,12 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
             heaviestOfSpecies = index;
         if (fact.fish >= 2 && (biggestMulti < 0 || fact.fish > facts[std::size_t(biggestMulti)].fish))
             biggestMulti = index;
+        int &longestOfSpecies = longest[std::size_t(fact.species)];
+        if (fact.singleFish && fact.lengthMm > 0
+            && (longestOfSpecies < 0 || fact.lengthMm > facts[std::size_t(longestOfSpecies)].lengthMm))
+            longestOfSpecies = index;
+        releases.add(fact);
+        spots.add(fact);
         switch (fact.timeOfDay.kind) {
         case TimeOfDay::Kind::Hour:
             figures.hours[std::size_t(fact.timeOfDay.hour)].add(fact.fish);
@@ -223,13 +322,15 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
         figures.months.push_back(month);
     }
     figures.topSpecies = topSpecies(log.speciesNames(), species);
+    figures.releases = releases.figures(log.speciesNames());
+    figures.spots = spots.figures(log);
     if (!bands.empty()) {
         for (int from = bands.begin()->first; from <= bands.rbegin()->first; from += temperatureBandWidth)
             figures.waterTemps.push_back({ from, bands[from] });
     }
 
-    // The catches the bests name, in this order: the heaviest fish and the biggest bags by species
-    // name, the best day's, the best month's and the biggest multi-fish catch.
+    // The catches the bests name, in this order: the heaviest fish, the biggest bags and the longest
+    // fish by species name, the best day's, the best month's and the biggest multi-fish catch.
     QCollator byName;
     const auto bySpeciesName = [&](const std::vector<int> &bests) {
         std::vector<int> named;
@@ -245,6 +346,8 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
     const std::size_t heaviestCount = named.size();
     const std::vector<int> bags = bySpeciesName(biggestBag);
     named.insert(named.end(), bags.cbegin(), bags.cend());
+    const std::vector<int> longestNamed = bySpeciesName(longest);
+    named.insert(named.end(), longestNamed.cbegin(), longestNamed.cend());
     const std::optional<int> bestDay = days.best();
     const std::optional<int> bestMonth = months.best();
     if (bestDay)
@@ -259,6 +362,8 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
     bests.heaviest.assign(caught.cbegin(), next);
     bests.biggestBags.assign(next, next + std::ptrdiff_t(bags.size()));
     next += std::ptrdiff_t(bags.size());
+    bests.longest.assign(next, next + std::ptrdiff_t(longestNamed.size()));
+    next += std::ptrdiff_t(longestNamed.size());
     if (bestDay)
         bests.mostFishInADay = BestDay { QDate::fromJulianDay(*bestDay), days.tally(*bestDay), *next++ };
     if (bestMonth)

@@ -55,6 +55,7 @@ struct BestCatch {
     QDate date;
     QString location;
     QString bait;
+    int lengthMm = 0; // 0 when not measured
 };
 
 struct BestDay {
@@ -76,9 +77,28 @@ struct PersonalBests {
     // heaviest bag of the others, whose weight is the whole catch's.
     std::vector<BestCatch> heaviest;
     std::vector<BestCatch> biggestBags;
+    // One per species, by species name: the longest fish of the single-fish records measured.
+    std::vector<BestCatch> longest;
     std::optional<BestDay> mostFishInADay;
     std::optional<BestMonth> bestMonth;
     std::optional<BestCatch> biggestMultiFishCatch; // the most fish in a catch of two or more
+};
+
+// How many fish of a species went back in a year (0 for the undated catches).
+struct ReleaseFigure {
+    QString species;
+    int year = 0;
+    int fish = 0;
+    int released = 0;
+};
+
+// A location's catches: its bait and calendar month of the most fish (ties to the bait first in
+// alphabetical order and the earlier month); empty and 0 when none stands out.
+struct SpotFigure {
+    QString location;
+    Tally tally;
+    QString bestBait;
+    int bestMonth = 0; // 1 to 12
 };
 
 // Everything the statistics window shows, worked out in one pass over the log.
@@ -99,6 +119,9 @@ struct StatsFigures {
     std::array<Tally, moonPhaseCount> moon {};
     Tally undated; // counted in all time, but in no month and no phase
     PersonalBests bests;
+    // By species name and then year; none when no catch of the choice says whether its fish went back.
+    std::vector<ReleaseFigure> releases;
+    std::vector<SpotFigure> spots; // most fish first, then by name; catches with no location in none
 };
 
 StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice);

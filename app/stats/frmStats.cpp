@@ -1,6 +1,7 @@
 #include "frmStats.h"
 
 #include "BestsTable.h"
+#include "DetailTables.h"
 #include "StatsPrintout.h"
 
 #include "DateTyping.h"
@@ -11,6 +12,7 @@
 #include "UserSettings.h"
 #include "StartFolder.h"
 #include "Twips.h"
+#include "UnitChoice.h"
 #include "WindowPlacement.h"
 #include "modGlobal.h"
 
@@ -155,6 +157,7 @@ frmStats::frmStats(QWidget *parent)
         m_tabs->addTab(m_pages[at], chartTabName(chart));
     }
     m_tabs->addTab(makeBestsTable(), QStringLiteral("Personal Bests"));
+    m_tabs->addTab(makeDetailTables(), tr("Lengths, Releases and Spots"));
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmStats::updateButtons);
 
     m_empty = sentence(QString(), this);
@@ -411,6 +414,7 @@ void frmStats::refresh()
         m_pages[at]->setCurrentWidget(made != nullptr ? shown : m_sentences[at]);
     }
     showBests();
+    showDetailTables();
     m_summary->setText(
         (m_figures.total.catches == 1 ? QStringLiteral("%1 catch (record), %2 fish (quantity summed)")
                                       : QStringLiteral("%1 catches (records), %2 fish (quantity summed)"))
@@ -455,6 +459,66 @@ void frmStats::showBests()
     const int textRow = QFontMetrics(font()).height() + 6;
     m_bests->verticalHeader()->setDefaultSectionSize(
         anyPhoto ? std::max(textRow, photoIconSize.height() + 4) : textRow);
+}
+
+QWidget *frmStats::makeDetailTables()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    const QStringList names = { QStringLiteral("lvLongest"), QStringLiteral("lvReleases"), QStringLiteral("lvSpots") };
+    for (std::size_t at = 0; at < m_detailTables.size(); ++at) {
+        m_detailTitles[at] = new QLabel(page);
+        QFont bold = font();
+        bold.setBold(true);
+        m_detailTitles[at]->setFont(bold);
+        auto *table = new QTableWidget(0, 0, page);
+        table->setObjectName(names.at(qsizetype(at)));
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setWordWrap(false);
+        table->setAlternatingRowColors(true);
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->setTabKeyNavigation(false);
+        m_detailTitles[at]->setBuddy(table);
+        m_detailTables[at] = table;
+        layout->addWidget(m_detailTitles[at]);
+        layout->addWidget(table, 1);
+    }
+    // A longest fish opens its catch, as a best does.
+    QTableWidget *longest = m_detailTables[0];
+    longest->setToolTip(QStringLiteral(" Double-click a best to open its catch in the catch window "));
+    connect(longest, &QTableWidget::cellDoubleClicked, this, [longest](int row) {
+        const QTableWidgetItem *first = longest->item(row, 0);
+        if (first != nullptr && shellHooks().openCatchRecord)
+            shellHooks().openCatchRecord(first->data(Qt::UserRole).toString());
+    });
+    return page;
+}
+
+void frmStats::showDetailTables()
+{
+    const std::array<FigureTable, 3> tables
+        = { longestFishTable(m_figures, chosenLengthUnit()), releasesTable(m_figures), spotsTable(m_figures) };
+    for (std::size_t at = 0; at < tables.size(); ++at) {
+        const FigureTable &figures = tables[at];
+        QTableWidget *table = m_detailTables[at];
+        m_detailTitles[at]->setText(
+            figures.rows.empty() ? tr("%1: none in this choice").arg(figures.title) : figures.title);
+        table->setAccessibleName(figures.title);
+        table->setRowCount(0);
+        table->setColumnCount(int(figures.columns.size()));
+        table->setHorizontalHeaderLabels(figures.columns);
+        table->setRowCount(int(figures.rows.size()));
+        for (int row = 0; row < int(figures.rows.size()); ++row) {
+            const QStringList &cells = figures.rows[std::size_t(row)];
+            for (int column = 0; column < int(cells.size()); ++column)
+                table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+            table->item(row, 0)->setData(Qt::UserRole, figures.catchIds.at(row));
+        }
+        table->resizeColumnsToContents();
+    }
 }
 
 QChartView *frmStats::chartInView() const

@@ -63,6 +63,9 @@ public:
 private:
     QWidget *makeChoices();
     QWidget *makeBestsTable();
+    // The longest fish, the fish released and the spots, one table under the other.
+    QWidget *makeDetailTables();
+    void showDetailTables();
     void fillPeriods();
     void periodChosen();
     void refresh();
@@ -92,6 +95,8 @@ private:
     std::array<QTableWidget *, statsCharts.size()> m_tables {};
     std::array<QLabel *, statsCharts.size()> m_sentences {};
     QTableWidget *m_bests = nullptr;
+    std::array<QLabel *, 3> m_detailTitles {};
+    std::array<QTableWidget *, 3> m_detailTables {};
     QLabel *m_summary = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_savePdf = nullptr;

@@ -1,6 +1,7 @@
 #include "BestsTable.h"
 #include "CatchLog.h"
 #include "StatsChoice.h"
+#include "DetailTables.h"
 #include "StatsFigures.h"
 
 #include "StatsFixture.h"
@@ -20,6 +21,7 @@ private slots:
     void allTimeFiguresAreTheLogWorkedOutByHand();
     void bestsOfAllTimeAreTheLogsBests();
     void aBagIsNoFishAndTheFirstRecordedWinsATie();
+    void lengthsReleasesAndSpotsOfTheLog();
     void choicesTakeTheirCatches_data();
     void choicesTakeTheirCatches();
     void aYearShowsItsTwelveMonths();
@@ -175,6 +177,43 @@ void tst_StatsFigures::aBagIsNoFishAndTheFirstRecordedWinsATie()
     QCOMPARE(bests.biggestBags[0].catchId, QStringLiteral("C-10"));
     QCOMPARE(bests.biggestBags[0].fish, 25);
     QCOMPARE(bests.biggestBags[0].ounces, 8 * 16 + 12);
+}
+
+void tst_StatsFigures::lengthsReleasesAndSpotsOfTheLog()
+{
+    // GIVEN lengths and releases on some of the nine, a bag's longest fish, and a walleye measured
+    // but not weighed at the same lake written otherwise
+    using CatchFixtures::quoted;
+    CatchFixtures::insertCatch(*m_folder, 10,
+        { { QStringLiteral("Species"), quoted(QStringLiteral("Walleye")) },
+            { QStringLiteral("Pounds"), QStringLiteral("0") }, { QStringLiteral("Ounces"), QStringLiteral("0") },
+            { QStringLiteral("Location"), quoted(QStringLiteral("LAKE ERIE")) },
+            { QStringLiteral("CaughtDate"), QStringLiteral("'2024-06-01'") } });
+    m_folder->exec(QStringLiteral("INSERT INTO tblCatchDetails (MainID, LengthMm, Released) VALUES (1, 200, 1), "
+                                  "(2, 500, 0), (7, 620, NULL), (4, 210, 10), (10, 700, NULL)"));
+
+    // WHEN the figures of all time are worked out
+    const StatsFigures figures = workOutFigures(CatchLog::read(), StatsChoice::allTime());
+
+    // THEN the longest fish are single fish; the unweighed walleye is the longest, never the heaviest
+    const auto rows = [](const FigureTable &table) {
+        QStringList lines;
+        for (const QStringList &row : table.rows)
+            lines << row.join(QLatin1Char('|'));
+        return lines;
+    };
+    QCOMPARE(rows(longestFishTable(figures, LengthUnit::Centimetres)),
+        QStringList({ "Bluegill|20.0 cm|12/31/2023|Mill Pond|Cricket", "Walleye|70.0 cm|6/1/2024|LAKE ERIE|Cricket" }));
+    QCOMPARE(longestFishTable(figures, LengthUnit::Inches).catchIds, QStringList({ "C-1", "C-10" }));
+    QCOMPARE(figures.bests.heaviest.back().catchId, QStringLiteral("C-7"));
+    // every species and year once releases are said anywhere, the undated first
+    QCOMPARE(rows(releasesTable(figures)),
+        QStringList({ "Bluegill|2023|1|1|100%", "Bluegill|2024|12|10|83%", "Bluegill|2025|3|0|0%",
+            "Cobia|No date|1|0|0%", "Cobia|2024|2|0|0%", "Mackerel - Spanish|2024|6|0|0%", "Walleye|2024|3|0|0%" }));
+    // a lake however written is one spot; ties go to the first bait by name and the earlier month
+    QCOMPARE(rows(spotsTable(figures)),
+        QStringList({ "Mill Pond|3|16|Cricket|January", "Tampa Bay|1|6|Shrimp|March", "Destin Pass|3|3|Squid|January",
+            "Lake Erie|3|3|Crankbait|January" }));
 }
 
 void tst_StatsFigures::choicesTakeTheirCatches_data()
