@@ -6,6 +6,7 @@
 #include "DatabaseConnection.h"
 #include "Fishbait.h"
 #include "FolderPlacement.h"
+#include "PositionTag.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,6 +96,9 @@ bool writeNewFile(const QString &path, const QByteArray &bytes, bool *wasThere, 
 int runExport(const QStringList &arguments)
 {
     CommandLine command(QStringLiteral("photos export"), QLatin1String(photosSynopsis));
+    const QString withPositions = QStringLiteral("with-positions");
+    command.parser().addOption(
+        { withPositions, QStringLiteral("Write where each photo was taken into its file; left out otherwise.") });
     if (!command.parse(arguments, 1) || !command.checkDatabase())
         return exitFailed;
     const QString folder = command.positional(0);
@@ -117,11 +121,15 @@ int runExport(const QStringList &arguments)
         const LoggedPhoto &photo = logged->at(at);
         number = at > 0 && logged->at(at - 1).catchRecord == photo.catchRecord ? number + 1 : 1;
         const QString name = QStringLiteral("%1-%2.jpg").arg(fileNameOfCatch(photo.catchId)).arg(number);
-        const QByteArray picture = photos.picture(photo.facts.photoId);
+        QByteArray picture = photos.picture(photo.facts.photoId);
+        const bool placed = command.parser().isSet(withPositions) && photo.facts.latitude && photo.facts.longitude;
+        if (placed && !picture.isEmpty())
+            picture = jpegWithPosition(picture, *photo.facts.latitude, *photo.facts.longitude);
         bool wasThere = false;
         QString problem;
         if (picture.isEmpty()) {
-            problem = QStringLiteral("its picture could not be read");
+            problem = placed ? QStringLiteral("its picture could not be read with its position")
+                             : QStringLiteral("its picture could not be read");
         } else if (writeNewFile(QDir(folder).filePath(name), picture, &wasThere, &problem)) {
             sayOut(name);
             ++written;

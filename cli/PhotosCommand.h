@@ -3,7 +3,7 @@
 #include <QStringList>
 
 inline constexpr char photosSynopsis[] = "photos import FOLDER [--dry-run] [--database PATH]\n"
-                                         "  creelix-cli photos export FOLDER [--database PATH]";
+                                         "  creelix-cli photos export FOLDER [--with-positions] [--database PATH]";
 
 // `photos import FOLDER`: each picture of the folder on the catch of the day it was taken, one line
 // for each; 0 when every one was placed or was there already, 1 when some were not placed, 2 when

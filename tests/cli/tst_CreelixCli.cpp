@@ -593,6 +593,19 @@ void tst_CreelixCli::photosExportNamesEachAfterItsCatchAndNeverOverwrites()
 
     const Run noFolder = creelixCli(folder, { QStringLiteral("photos"), QStringLiteral("export"), out + "/none" });
     QCOMPARE(noFolder.status, 2);
+
+    // Asked for, each photo's position is written into its file; the picture stays as stored.
+    const QString placed = folder.path() + QStringLiteral("/placed");
+    QVERIFY(QDir().mkdir(placed));
+    QCOMPARE(creelixCli(folder,
+                 { QStringLiteral("photos"), QStringLiteral("export"), QStringLiteral("--with-positions"), placed })
+                 .status,
+        0);
+    QCOMPARE(runExiftool({ QStringLiteral("-n"), QStringLiteral("-s3"), QStringLiteral("-GPSPosition"),
+                             placed + QStringLiteral("/C-2-1.jpg") })
+                 .trimmed(),
+        QStringLiteral("-41.5 -70.25"));
+    QCOMPARE(QImage(placed + QStringLiteral("/C-2-1.jpg")), QImage(out + QStringLiteral("/C-2-1.jpg")));
 }
 
 QTEST_MAIN(tst_CreelixCli)
