@@ -62,8 +62,8 @@ std::optional<ShownDetails> DetailsOfCatches::ofCatch(const QString &catchId)
 std::optional<QHash<QString, ShownDetails>> DetailsOfCatches::everyCatch()
 {
     std::unique_ptr<Recordset> rows;
-    if (!readShown(m_log, QStringLiteral("WHERE d.MainID IS NOT NULL OR s.Location IS NOT NULL ORDER BY m.ID;"), {},
-            &rows))
+    if (!readShown(
+            m_log, QStringLiteral("WHERE d.MainID IS NOT NULL OR s.Location IS NOT NULL ORDER BY m.ID;"), {}, &rows))
         return std::nullopt;
     QHash<QString, ShownDetails> details;
     for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row)

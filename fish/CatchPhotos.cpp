@@ -5,8 +5,6 @@
 #include "Recordset.h"
 #include "StoredDate.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString photoFacts = QStringLiteral("SELECT PhotoID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
@@ -16,9 +14,6 @@ const QString photoFacts = QStringLiteral("SELECT PhotoID, SortOrder, TakenAt, L
 const QString photoInsert
     = QStringLiteral("INSERT INTO tblPhotos (MainID, SortOrder, TakenAt, Latitude, Longitude, FileName, "
                      "PixelWidth, PixelHeight, Thumbnail, Picture) VALUES (?,?,?,?,?,?,?,?,?,?);");
-
-const QString photoThumbnails = QStringLiteral("SELECT PhotoID, Thumbnail, FileName FROM tblPhotos WHERE MainID = ? "
-                                               "ORDER BY SortOrder, PhotoID;");
 
 QVariant optionalNumber(const std::optional<double> &number)
 {
@@ -93,55 +88,11 @@ std::optional<QList<PhotoFacts>> CatchPhotos::list(qint64 catchRecord)
     return photos;
 }
 
-std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnails(qint64 catchRecord)
-{
-    const std::unique_ptr<Recordset> rows = m_log.read(photoThumbnails, { catchRecord });
-    if (rows == nullptr)
-        return std::nullopt;
-    return thumbnailsOf(*rows);
-}
-
 QByteArray CatchPhotos::picture(qint64 photoId)
 {
     const std::unique_ptr<Recordset> rows
         = m_log.read(QStringLiteral("SELECT Picture FROM tblPhotos WHERE PhotoID = ?;"), { photoId });
     return rows != nullptr && rows->rowCount() == 1 ? rows->utf8(0, 0) : QByteArray();
-}
-
-bool CatchPhotos::remove(qint64 photoId, QString *problem)
-{
-    return m_log.write(
-        QStringLiteral("Remove Photo"),
-        [&](DatabaseConnection &connection) {
-            return connection.execute(QStringLiteral("DELETE FROM tblPhotos WHERE PhotoID = ?;"), { photoId });
-        },
-        problem);
-}
-
-bool CatchPhotos::reorder(qint64 catchRecord, const QList<qint64> &photoIds, QString *problem)
-{
-    return m_log.write(
-        QStringLiteral("Reorder Photos"),
-        [&](DatabaseConnection &connection) {
-            const std::unique_ptr<Recordset> held = connection.query(
-                QStringLiteral("SELECT PhotoID FROM tblPhotos WHERE MainID = ? ORDER BY PhotoID;"), { catchRecord });
-            if (held == nullptr)
-                return false;
-            QList<qint64> given = photoIds;
-            std::sort(given.begin(), given.end());
-            QList<qint64> stored;
-            for (int row = 0; row < held->rowCount(); ++row)
-                stored.append(held->integer(row, 0));
-            if (given != stored) {
-                *problem = QStringLiteral("the photos given are not the catch's photos as stored");
-                return false;
-            }
-            return connection.executeEach(QStringLiteral("UPDATE tblPhotos SET SortOrder = ? WHERE PhotoID = ?;"),
-                photoIds.size(), [&](qsizetype at) {
-                    return QVariantList { at, photoIds.at(at) };
-                });
-        },
-        problem);
 }
 
 std::optional<QList<PhotoThumbnail>> CatchPhotos::thumbnailsOfCatch(const QString &catchId)
@@ -214,9 +165,9 @@ std::optional<FirstPhoto> CatchPhotos::firstPhotoOf(const QString &catchId)
 {
     const std::unique_ptr<Recordset> rows
         = m_log.read(QStringLiteral("SELECT p.PhotoID, p.SortOrder, p.TakenAt, p.Latitude, p.Longitude, p.FileName, "
-                              "p.PixelWidth, p.PixelHeight, p.Thumbnail FROM tblPhotos p "
-                              "JOIN tblMain m ON m.ID = p.MainID WHERE m.CatchID = ? "
-                              "ORDER BY p.SortOrder, p.PhotoID LIMIT 1;"),
+                                    "p.PixelWidth, p.PixelHeight, p.Thumbnail FROM tblPhotos p "
+                                    "JOIN tblMain m ON m.ID = p.MainID WHERE m.CatchID = ? "
+                                    "ORDER BY p.SortOrder, p.PhotoID LIMIT 1;"),
             { catchId });
     if (rows == nullptr || rows->rowCount() == 0)
         return std::nullopt;

@@ -75,13 +75,8 @@ public:
     bool add(qint64 catchRecord, const QList<NewPhoto> &photos, QString *problem);
     // The catch's photos in their order, without reading a picture; none when they cannot be read.
     std::optional<QList<PhotoFacts>> list(qint64 catchRecord);
-    // The thumbnails of the catch's photos in their order.
-    std::optional<QList<PhotoThumbnail>> thumbnails(qint64 catchRecord);
     // One photo's picture; empty when it is not there or cannot be read.
     QByteArray picture(qint64 photoId);
-    bool remove(qint64 photoId, QString *problem);
-    // `photoIds` are the catch's photos, every one of them once, in their new order.
-    bool reorder(qint64 catchRecord, const QList<qint64> &photoIds, QString *problem);
     // Every photo of the log without its pictures, by catch record number and then in each catch's
     // order; none in a log older than the photos. Nothing when they cannot be read.
     std::optional<QList<LoggedPhoto>> everyPhoto();

@@ -30,7 +30,8 @@ bool OwnSpecies::add(const QString &name, QString *problem)
     return m_log.write(
         QStringLiteral("Add Species"),
         [&](DatabaseConnection &connection) {
-            return connection.execute(QStringLiteral("INSERT OR IGNORE INTO tblOwnSpecies (Name) VALUES (?);"), { name });
+            return connection.execute(
+                QStringLiteral("INSERT OR IGNORE INTO tblOwnSpecies (Name) VALUES (?);"), { name });
         },
         problem);
 }

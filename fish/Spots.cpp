@@ -16,8 +16,7 @@ std::optional<QList<Spot>> Spots::every()
         return std::nullopt;
     QList<Spot> spots;
     for (int row = 0; row < rows->rowCount(); ++row)
-        spots.append({ rows->text(row, 0),
-            { rows->value(row, 1).toDouble(), rows->value(row, 2).toDouble() } });
+        spots.append({ rows->text(row, 0), { rows->value(row, 1).toDouble(), rows->value(row, 2).toDouble() } });
     return spots;
 }
 
@@ -57,8 +56,9 @@ bool Spots::place(const QString &location, const std::optional<GeoPosition> &pos
                 return connection.execute(QStringLiteral("DELETE FROM tblSpots WHERE Location = ?;"), { location });
             const GeoPosition stored = storedPosition(*position);
             return connection.execute(
-                QStringLiteral("INSERT INTO tblSpots (Location, Latitude, Longitude) VALUES (?,?,?) ON CONFLICT "
-                               "(Location) DO UPDATE SET Latitude = excluded.Latitude, Longitude = excluded.Longitude;"),
+                QStringLiteral(
+                    "INSERT INTO tblSpots (Location, Latitude, Longitude) VALUES (?,?,?) ON CONFLICT "
+                    "(Location) DO UPDATE SET Latitude = excluded.Latitude, Longitude = excluded.Longitude;"),
                 { location, stored.latitude, stored.longitude });
         },
         problem);

@@ -131,6 +131,7 @@ void CatchDetailsBox::clear()
     m_position->clear();
     m_position->setPlaceholderText(QString());
     m_storedReleased.reset();
+    m_storedPosition.reset();
     followCatchType();
 }
 
@@ -149,6 +150,7 @@ void CatchDetailsBox::showCatch(const QString &catchId)
         m_released->setChecked(*details.released > 0);
         m_releasedCount->setText(QString::number(*details.released));
     }
+    m_storedPosition = details.position;
     if (details.position)
         m_position->setText(positionText(*details.position));
     if (shown->spot)
@@ -179,7 +181,13 @@ CatchDetails CatchDetailsBox::typedDetails(QString *problem, QWidget **wrong) co
             return details;
         }
     }
-    const PositionReading position = readPosition(m_position->text().trimmed());
+    const QString typed = m_position->text().trimmed();
+    // Shown to five decimals, a stored position left as shown keeps all six.
+    if (m_storedPosition && typed == positionText(*m_storedPosition)) {
+        details.position = m_storedPosition;
+        return details;
+    }
+    const PositionReading position = readPosition(typed);
     details.position = position.position;
     if (!position.problem.isEmpty()) {
         *problem = position.problem;
@@ -205,7 +213,9 @@ bool CatchDetailsBox::validate(const CatchArguments &catchArgs)
     if (!isSingleFish() && details.released && *details.released > catchArgs.intQty)
         return refuse(tr("More fish released than caught."), m_releasedCount);
     const QString location = catchArgs.strText.at(1);
-    const std::optional<GeoPosition> spot = details.position ? spotOfLocation(location) : std::nullopt;
+    const bool newPosition
+        = details.position && (!m_storedPosition || positionText(*m_storedPosition) != positionText(*details.position));
+    const std::optional<GeoPosition> spot = newPosition ? spotOfLocation(location) : std::nullopt;
     if (spot) {
         const double distance = distanceKm(*spot, *details.position);
         if (distance > farFromSpotKm

@@ -61,4 +61,6 @@ private:
     QPushButton *m_cmdMap = nullptr;
     // As the shown catch has it: a fish said to be kept stays said when the box is left unticked.
     std::optional<int> m_storedReleased;
+    // A position stored already was asked about when it was given: not again at every update.
+    std::optional<GeoPosition> m_storedPosition;
 };

@@ -314,6 +314,7 @@ void tst_frmRestore::bringsBackTheChosenLostCatchesAndNothingElse()
         QStringLiteral("UPDATE tblMain SET CaughtDate = '2024-06-1' || ID, Species = 'Walleye', Pounds = ID"));
     QVERIFY(TestPhotos::attach(3, { QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
     QVERIFY(TestPhotos::attach(5, { QStringLiteral("kept.jpg") }));
+    m_folder->exec(QStringLiteral("INSERT INTO tblCatchDetails VALUES (3, 546, 1, 41.5, -81.7)"));
     const QString backup = backUpAt(QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
     const QString backupBefore = logContent(backup);
     // Since the backup: old-3 deleted, old-4 deleted and its ID given to another catch, old-5
@@ -363,6 +364,11 @@ void tst_frmRestore::bringsBackTheChosenLostCatchesAndNothingElse()
         "ORDER BY SortOrder)");
     QCOMPARE(m_folder->scalar(photosOf.arg(9)), QStringLiteral("a.jpg b.jpg"));
     QCOMPARE(m_folder->scalar(photosOf.arg(10)), QString());
+    // and its length, release and position
+    QCOMPARE(
+        m_folder->scalar(QStringLiteral("SELECT group_concat(MainID || ' ' || LengthMm || ' ' || Released || ' ' || "
+                                        "Latitude || ' ' || Longitude) FROM tblCatchDetails WHERE MainID > 8")),
+        QStringLiteral("9 546 1 41.5 -81.7"));
     QCOMPARE(m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPhotos WHERE FileName = 'kept.jpg'")),
         QStringLiteral("1"));
     QVERIFY(logContent(m_folder->databasePath()).startsWith(logBefore.section(QLatin1Char('#'), 0, 0)));

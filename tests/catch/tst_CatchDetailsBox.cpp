@@ -180,8 +180,8 @@ void tst_CatchDetailsBox::anUpdateShowsAndKeepsWhatIsStored()
     chooseLengthUnit(LengthUnit::Centimetres);
     CatchFixtures::insertCatch(folder, 1);
     CatchFixtures::insertCatch(folder, 2, { { QStringLiteral("Location"), QStringLiteral("'Bass Lake'") } });
-    folder.exec(QStringLiteral("INSERT INTO tblCatchDetails VALUES (1, 546, 0, NULL, NULL);"
-                               "INSERT INTO tblSpots VALUES ('Bass Lake', 45.0, -93.0);"));
+    folder.exec(QStringLiteral("INSERT INTO tblCatchDetails VALUES (1, 546, 0, 41.501111, -81.694444);"
+                               "INSERT INTO tblSpots VALUES ('Bass Lake', 45.0, -93.0), ('Mill Pond', 10.0, 10.0);"));
     ScriptedMessageBoxes boxes;
     frmCatch window;
     window.show();
@@ -193,13 +193,15 @@ void tst_CatchDetailsBox::anUpdateShowsAndKeepsWhatIsStored()
     clickRow(window, QStringLiteral("C-1"));
     QCOMPARE(details->lengthBox()->text(), QStringLiteral("54.6"));
     QVERIFY(!details->releasedBox()->isChecked());
-    QVERIFY(details->positionBox()->placeholderText().isEmpty());
+    QCOMPARE(details->positionBox()->text(), QStringLiteral("41.50111, -81.69444"));
 
-    // Updated with the length changed, the fish said to be kept stays said.
+    // Updated with the length changed, the fish said to be kept stays said, and the position far
+    // from its spot, asked about when it was given, is neither asked about again nor rounded.
     details->lengthBox()->setText(QStringLiteral("60"));
     boxes.answer(MessageAnswer::No);
     control<QPushButton>(window, QStringLiteral("cmdUpdate"))->click();
-    QCOMPARE(storedDetails(folder), QStringLiteral("600|0|-|-"));
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(storedDetails(folder), QStringLiteral("600|0|41.501111|-81.694444"));
 }
 
 void tst_CatchDetailsBox::showOnMapOpensThePositionOrTheSpot()

@@ -403,13 +403,17 @@ void tst_CreelixCli::cleanCarriesThePhotosOfTheCatchesItCopies()
 {
     TestProgramFolder folder;
     // The photo of catch 9 belongs to no catch: only a file written past the library could hold it.
-    folder.exec(QStringLiteral("INSERT INTO tblMain (ID, CatchID) VALUES (1, 'C-1'), (2, 'C-2');"
-                               "INSERT INTO tblPhotos (MainID, SortOrder, FileName, PixelWidth, PixelHeight, "
-                               "Thumbnail, Picture, TakenAt, Latitude) VALUES "
-                               "(2, 0, 'b.jpg', 4, 3, x'01', x'0002', '2024-06-15 07:00:00', 41.5),"
-                               "(1, 1, 'a.jpg', 4, 3, x'03', x'04', NULL, NULL),"
-                               "(9, 0, 'lost.jpg', 4, 3, x'05', x'06', NULL, NULL);"
-                               "CREATE INDEX bySpecies ON tblMain (Species);"));
+    folder.exec(
+        QStringLiteral("INSERT INTO tblMain (ID, CatchID) VALUES (1, 'C-1'), (2, 'C-2');"
+                       "INSERT INTO tblPhotos (MainID, SortOrder, FileName, PixelWidth, PixelHeight, "
+                       "Thumbnail, Picture, TakenAt, Latitude) VALUES "
+                       "(2, 0, 'b.jpg', 4, 3, x'01', x'0002', '2024-06-15 07:00:00', 41.5),"
+                       "(1, 1, 'a.jpg', 4, 3, x'03', x'04', NULL, NULL),"
+                       "(9, 0, 'lost.jpg', 4, 3, x'05', x'06', NULL, NULL);"
+                       "INSERT INTO tblCatchDetails VALUES (2, 546, 1, 41.5, -81.7), (9, 300, NULL, NULL, NULL);"
+                       "INSERT INTO tblSpots VALUES ('Mill Pond', 41.5, -81.7);"
+                       "INSERT INTO tblOwnSpecies VALUES ('Zander');"
+                       "CREATE INDEX bySpecies ON tblMain (Species);"));
     const QString copy = folder.path() + QLatin1String("/sound.tfn");
 
     const Run run = creelixCli(folder, { QStringLiteral("clean"), copy });
@@ -421,6 +425,15 @@ void tst_CreelixCli::cleanCarriesThePhotosOfTheCatchesItCopies()
         "ifnull(TakenAt, '-') || ifnull(Latitude, '-'), ' ') FROM tblPhotos WHERE MainID <> 9");
     QCOMPARE(TestProgramFolder::scalarOn(copy, photos), folder.scalar(photos));
     QCOMPARE(TestProgramFolder::scalarOn(copy, QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("2"));
+    // The catches' details, the spots and the angler's species come along; a lost catch's do not.
+    QCOMPARE(TestProgramFolder::scalarOn(copy,
+                 QStringLiteral("SELECT group_concat(MainID || LengthMm || Released || Latitude || Longitude) FROM "
+                                "tblCatchDetails")),
+        QStringLiteral("25461") + QStringLiteral("41.5-81.7"));
+    QCOMPARE(
+        TestProgramFolder::scalarOn(copy,
+            QStringLiteral("SELECT (SELECT Location || Latitude FROM tblSpots) || (SELECT Name FROM tblOwnSpecies)")),
+        QStringLiteral("Mill Pond41.5Zander"));
 }
 
 void tst_CreelixCli::anOlderLogIsReadAsItIsAndUpgradedOnlyToBeWritten()

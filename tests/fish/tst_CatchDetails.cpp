@@ -97,9 +97,10 @@ void tst_CatchDetails::aSpotStandsInUntilTheCatchHasItsOwnPosition()
     // The first position given for a location becomes its spot; a later one does not move it.
     QVERIFY(fishbait.AddCatch(catchText(QStringLiteral("C-1")), day, { 1, 2 }, { 3, 4 }, 1, 5,
         { Spots::firstPositionOf(QStringLiteral("Lake Erie"), pier) }));
-    QVERIFY(fishbait.AddCatch(catchText(QStringLiteral("C-2"), QStringLiteral("LAKE ERIE")), day, { 1, 2 }, { 3, 4 },
-        1, 5, { DetailsOfCatches::written(details(std::nullopt, std::nullopt, boat)),
-                  Spots::firstPositionOf(QStringLiteral("LAKE ERIE"), boat) }));
+    QVERIFY(
+        fishbait.AddCatch(catchText(QStringLiteral("C-2"), QStringLiteral("LAKE ERIE")), day, { 1, 2 }, { 3, 4 }, 1, 5,
+            { DetailsOfCatches::written(details(std::nullopt, std::nullopt, boat)),
+                Spots::firstPositionOf(QStringLiteral("LAKE ERIE"), boat) }));
     QVERIFY(fishbait.AddCatch(catchText(QStringLiteral("C-3"), QStringLiteral("Pond")), day, { 1, 2 }, { 3, 4 }, 1, 5));
     QCOMPARE(spots.of(QStringLiteral("lake erie")).value(), pier);
 

@@ -16,7 +16,6 @@ private slots:
     void photosComeBackAsStoredAndListedWithoutPictures();
     void addStoresEveryPhotoOrNone_data();
     void addStoresEveryPhotoOrNone();
-    void removeAndReorderTouchOnlyTheCatchNamed();
     void photosChangeWithTheirCatchInOneTransaction();
     void deletingACatchDeletesItsPhotosInTheSameTransaction_data();
     void deletingACatchDeletesItsPhotosInTheSameTransaction();
@@ -84,7 +83,7 @@ void tst_CatchPhotos::photosComeBackAsStoredAndListedWithoutPictures()
     // WHEN they are attached and read back
     QVERIFY2(photos.add(1, { known, unknown }, &problem), qPrintable(problem));
     const QList<PhotoFacts> listed = photos.list(1).value();
-    const QList<PhotoThumbnail> thumbnails = photos.thumbnails(1).value();
+    const QList<PhotoThumbnail> thumbnails = photos.thumbnailsOfCatch(QStringLiteral("C-1")).value();
 
     // THEN each comes back as given, in the order given
     QCOMPARE(listed.size(), 2);
@@ -149,39 +148,6 @@ void tst_CatchPhotos::addStoresEveryPhotoOrNone()
     QVERIFY2(said.startsWith(problem), qPrintable(said));
     QCOMPARE(m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("0"));
     QVERIFY(m_folder->errorLog().contains(QLatin1String("Add Photos")));
-}
-
-void tst_CatchPhotos::removeAndReorderTouchOnlyTheCatchNamed()
-{
-    Fishbait fishbait;
-    CatchPhotos photos(fishbait.conDataBase());
-    QString problem;
-    QVERIFY(photos.add(1,
-        { photo(QStringLiteral("a.jpg"), "a"), photo(QStringLiteral("b.jpg"), "b"),
-            photo(QStringLiteral("c.jpg"), "c") },
-        &problem));
-    QVERIFY(photos.add(2, { photo(QStringLiteral("other.jpg"), "o") }, &problem));
-    const QList<PhotoFacts> listed = photos.list(1).value();
-    const qint64 a = listed.at(0).photoId;
-    const qint64 b = listed.at(1).photoId;
-    const qint64 c = listed.at(2).photoId;
-    const qint64 other = photos.list(2).value().at(0).photoId;
-
-    QVERIFY2(photos.reorder(1, { c, a, b }, &problem), qPrintable(problem));
-    QCOMPARE(fileNamesOf(photos, 1),
-        (QStringList { QStringLiteral("c.jpg"), QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
-
-    // An order that leaves a photo out, names one twice or takes another catch's changes nothing.
-    for (const QList<qint64> &wrong : { QList<qint64> { a, b }, QList<qint64> { a, a, b, c }, { a, b, other } }) {
-        QVERIFY(!photos.reorder(1, wrong, &problem));
-        QCOMPARE(problem, QStringLiteral("the photos given are not the catch's photos as stored"));
-    }
-    QCOMPARE(fileNamesOf(photos, 1),
-        (QStringList { QStringLiteral("c.jpg"), QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
-
-    QVERIFY(photos.remove(a, &problem));
-    QCOMPARE(fileNamesOf(photos, 1), (QStringList { QStringLiteral("c.jpg"), QStringLiteral("b.jpg") }));
-    QCOMPARE(fileNamesOf(photos, 2), QStringList { QStringLiteral("other.jpg") });
 }
 
 void tst_CatchPhotos::photosChangeWithTheirCatchInOneTransaction()
@@ -281,10 +247,11 @@ void tst_CatchPhotos::theViewsReadTheFirstPhotoAndWhichCatchesHavePhotos()
     QCOMPARE(every.at(2).facts.fileName, QStringLiteral("c.jpg"));
 
     // The first photo is the first in the angler's order; a catch whose photos go has none.
-    QVERIFY(photos.reorder(2, { ofTwo.at(1).photoId, ofTwo.at(0).photoId }, &problem));
+    m_folder->exec(QStringLiteral("UPDATE tblPhotos SET SortOrder = 1 - SortOrder WHERE MainID = 2;"
+                                  "DELETE FROM tblPhotos WHERE PhotoID = %1")
+                       .arg(every.at(2).facts.photoId));
     QCOMPARE(photos.firstPhotoOf(QStringLiteral("C-2"))->facts.fileName, QStringLiteral("b.jpg"));
     QCOMPARE(photos.everyPhoto()->at(0).facts.fileName, QStringLiteral("b.jpg"));
-    QVERIFY(photos.remove(every.at(2).facts.photoId, &problem));
     QCOMPARE(photos.catchIdsWithPhotos().value(), QSet<QString> { QStringLiteral("C-2") });
 }
 

@@ -62,8 +62,10 @@ void tst_DatabaseCheck::refusesWhatIsNotASoundCatchDatabase_data()
     QTest::newRow("version 1 that holds photos")
         << QStringLiteral("version 1 with photos") << QStringLiteral("it holds a table (tblPhotos) that a catch log");
     QTest::newRow("sound log of version 2") << QStringLiteral("version 2") << QString();
-    QTest::newRow("newest without photos") << QStringLiteral("drop tblPhotos") << QStringLiteral("it has no table tblPhotos");
-    QTest::newRow("newest without spots") << QStringLiteral("drop tblSpots") << QStringLiteral("it has no table tblSpots");
+    QTest::newRow("newest without photos")
+        << QStringLiteral("drop tblPhotos") << QStringLiteral("it has no table tblPhotos");
+    QTest::newRow("newest without spots")
+        << QStringLiteral("drop tblSpots") << QStringLiteral("it has no table tblSpots");
 }
 
 void tst_DatabaseCheck::refusesWhatIsNotASoundCatchDatabase()

@@ -51,9 +51,10 @@ void makeLivedInLog(const QString &path, int version)
             "'ann@example.org', 'Ann Lee', '2020-01-02 03:04:05', NULL);"));
     if (version >= 2)
         TestProgramFolder::execOn(path,
-            QStringLiteral("INSERT INTO tblPhotos VALUES (NULL, 2, 0, '2024-02-29 05:07:00', 41.5, -81.7, 'a.jpg', "
-                           "4032, 3024, x'FFD8', x'FFD8FF');"
-                           "INSERT INTO tblPhotos VALUES (NULL, 1, 0, NULL, NULL, NULL, 'b.png', 1, 1, x'01', x'02');"));
+            QStringLiteral(
+                "INSERT INTO tblPhotos VALUES (NULL, 2, 0, '2024-02-29 05:07:00', 41.5, -81.7, 'a.jpg', "
+                "4032, 3024, x'FFD8', x'FFD8FF');"
+                "INSERT INTO tblPhotos VALUES (NULL, 1, 0, NULL, NULL, NULL, 'b.png', 1, 1, x'01', x'02');"));
 }
 
 QStringList everyCell(const QString &path, int version)
@@ -99,7 +100,8 @@ void tst_SchemaLadder::anOlderLogClimbsWithEveryValueUnchanged()
         QCOMPARE(TestProgramFolder::scalarOn(path, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
             QStringLiteral("0"));
     if (version == 1)
-        QCOMPARE(TestProgramFolder::scalarOn(path, QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("0"));
+        QCOMPARE(
+            TestProgramFolder::scalarOn(path, QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("0"));
 }
 
 void tst_SchemaLadder::aStepThatCannotCommitLeavesTheLogAsItWas()
