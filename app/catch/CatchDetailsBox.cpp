@@ -1,5 +1,6 @@
 #include "CatchDetailsBox.h"
 
+#include "MapLink.h"
 #include "UnitChoice.h"
 #include "modGlobal.h"
 
@@ -10,7 +11,6 @@
 #include "Spots.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -263,5 +263,5 @@ void CatchDetailsBox::showOnMap()
         showExclamation(tr("Type a position, or give this location one, to show it on a map."), AppInfo::title);
         return;
     }
-    QDesktopServices::openUrl(mapLink(*where));
+    showPositionOnMap(*where);
 }

@@ -1,5 +1,6 @@
 #include "frmSpots.h"
 
+#include "MapLink.h"
 #include "ShellHooks.h"
 #include "WindowPlacement.h"
 #include "modGlobal.h"
@@ -10,7 +11,6 @@
 #include "Fishbait.h"
 #include "Spots.h"
 
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -160,5 +160,5 @@ void frmSpots::showOnMap()
             typed.problem.isEmpty() ? tr("This location has no position yet.") : typed.problem, AppInfo::title);
         return;
     }
-    QDesktopServices::openUrl(mapLink(*typed.position));
+    showPositionOnMap(*typed.position);
 }

@@ -1,0 +1,15 @@
+#include "MapLink.h"
+
+#include "AppInfo.h"
+#include "MessageBoxes.h"
+
+#include <QDesktopServices>
+#include <QObject>
+
+void showPositionOnMap(const GeoPosition &position)
+{
+    const QUrl link = mapLink(position);
+    if (!QDesktopServices::openUrl(link))
+        showExclamation(
+            QObject::tr("No web browser could be started. The map is at %1").arg(link.toString()), AppInfo::title);
+}
