@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CatchDetails.h"
+#include "FishLength.h"
+#include "GeoPosition.h"
 #include "TextFolding.h"
 
 #include <QDate>
@@ -26,6 +29,15 @@ struct SearchableCatch {
     QString weather;
     QString wind;
     bool hasPhotos = false;
+    ShownDetails details; // its length, release and position, and its location's spot
+};
+
+// A spot and a distance from it: the catches caught within that distance.
+struct NearSpot {
+    GeoPosition spot;
+    double km = 0;
+
+    friend bool operator==(const NearSpot &, const NearSpot &) = default;
 };
 
 // What the user asks for; an empty or unset part asks for nothing.
@@ -41,10 +53,20 @@ struct FindFilter {
     QString weather;
     QString wind;
     bool withPhotos = false; // only the catches with a photo
+    bool releasedOnly = false; // only the catches with a fish released
+    std::optional<int> minimumLengthMm;
+    std::optional<NearSpot> near; // measured from a catch's own position, else from its spot's
 
     bool isEmpty() const;
     bool operator==(const FindFilter &) const = default;
 };
+
+// Whether a catch is of several fish: its release is then a count, not yes or no.
+bool ofSeveralFish(const SearchableCatch &found);
+
+// The fish of a catch that went back: for one fish 1 when it was released, else 0; for several,
+// the count stored, 0 when none is.
+int releasedFish(const SearchableCatch &found);
 
 // The search words folded, each of which must be found somewhere in a catch.
 QStringList searchWords(const QString &words);
@@ -65,7 +87,11 @@ struct FoundSummary {
     qint64 fish = 0;
     qint64 totalOunces = 0;
     int heaviestOunces = 0;
+    qint64 released = 0;
+    int longestMm = 0;
+    LengthUnit lengthUnit = LengthUnit::Inches;
 };
 
-// "N of M catches, F fish, total weight P lb O oz, heaviest P lb O oz".
+// "N of M catches, F fish, total weight P lb O oz, heaviest P lb O oz", then ", R released" and
+// ", longest L" when there are any.
 QString summaryText(const FoundSummary &summary);
