@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportDetails.h"
+
 #include "CatchPhotos.h"
 
 #include <QHash>
@@ -35,4 +37,6 @@ struct ReportData {
     std::vector<int> order;
     // Null for a report without photos.
     std::shared_ptr<const ReportPhotos> photos;
+    // Null for a report that prints no details.
+    std::shared_ptr<const ReportDetails> details;
 };
