@@ -1,6 +1,8 @@
 #include "CatchSearch.h"
 
 #include "CatchListModel.h"
+
+#include "CatchDetails.h"
 #include "TextFolding.h"
 #include "Weight.h"
 
@@ -33,6 +35,12 @@ bool FindFilter::isEmpty() const
         && !minimumLengthMm && !near;
 }
 
+const ShownDetails &detailsOf(const SearchableCatch &found)
+{
+    static const ShownDetails none;
+    return found.details != nullptr ? *found.details : none;
+}
+
 bool ofSeveralFish(const SearchableCatch &found)
 {
     return found.catchType == QLatin1String("Multiple Fish");
@@ -40,7 +48,7 @@ bool ofSeveralFish(const SearchableCatch &found)
 
 int releasedFish(const SearchableCatch &found)
 {
-    const int released = found.details.details.released.value_or(0);
+    const int released = detailsOf(found).details.released.value_or(0);
     return ofSeveralFish(found) ? released : std::min(released, 1);
 }
 
@@ -73,10 +81,10 @@ bool matches(const SearchableCatch &found, const FindFilter &filter, const QStri
         return false;
     if (filter.releasedOnly && releasedFish(found) < 1)
         return false;
-    if (filter.minimumLengthMm && found.details.details.lengthMm.value_or(0) < *filter.minimumLengthMm)
+    if (filter.minimumLengthMm && detailsOf(found).details.lengthMm.value_or(0) < *filter.minimumLengthMm)
         return false;
     if (filter.near) {
-        const std::optional<GeoPosition> where = found.details.where();
+        const std::optional<GeoPosition> where = detailsOf(found).where();
         if (!where || distanceKm(*where, filter.near->spot) > filter.near->km)
             return false;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CatchDetails.h"
 #include "FishLength.h"
 #include "GeoPosition.h"
 #include "TextFolding.h"
@@ -10,10 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class CatchListModel;
+// Declared only: the statistics' window has a CatchDetails of its own, and both meet in the windows
+// that include this.
+struct ShownDetails;
 
 // One stored catch as the filters see it.
 struct SearchableCatch {
@@ -29,7 +32,7 @@ struct SearchableCatch {
     QString weather;
     QString wind;
     bool hasPhotos = false;
-    ShownDetails details; // its length, release and position, and its location's spot
+    std::shared_ptr<const ShownDetails> details; // its length, release and position; null for none
 };
 
 // A spot and a distance from it: the catches caught within that distance.
@@ -60,6 +63,9 @@ struct FindFilter {
     bool isEmpty() const;
     bool operator==(const FindFilter &) const = default;
 };
+
+// A catch's details; empty ones when it has none.
+const ShownDetails &detailsOf(const SearchableCatch &found);
 
 // Whether a catch is of several fish: its release is then a count, not yes or no.
 bool ofSeveralFish(const SearchableCatch &found);

@@ -1,5 +1,7 @@
 #include "DetailColumns.h"
 
+#include "CatchDetails.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QtMath>
@@ -28,7 +30,7 @@ namespace {
 // For one fish a blank unless it went back; for several, the count whenever one is stored.
 std::optional<int> shownRelease(const SearchableCatch &found)
 {
-    const std::optional<int> &released = found.details.details.released;
+    const std::optional<int> &released = detailsOf(found).details.released;
     if (ofSeveralFish(found))
         return released;
     return releasedFish(found) > 0 ? std::optional<int>(1) : std::nullopt;
@@ -48,7 +50,7 @@ QString detailText(const SearchableCatch &found, int column, LengthUnit unit)
 {
     switch (column) {
     case LengthColumn: {
-        const std::optional<int> &length = found.details.details.lengthMm;
+        const std::optional<int> &length = detailsOf(found).details.lengthMm;
         return length ? lengthText(*length, unit) : QString();
     }
     case ReleasedColumn: {
@@ -58,7 +60,7 @@ QString detailText(const SearchableCatch &found, int column, LengthUnit unit)
         return ofSeveralFish(found) ? QString::number(*released) : QStringLiteral("Yes");
     }
     case PositionColumn: {
-        const std::optional<GeoPosition> where = found.details.where();
+        const std::optional<GeoPosition> where = detailsOf(found).where();
         return where ? positionText(*where) : QString();
     }
     default:
@@ -68,18 +70,18 @@ QString detailText(const SearchableCatch &found, int column, LengthUnit unit)
 
 bool showsSpot(const SearchableCatch &found, int column)
 {
-    return column == PositionColumn && !found.details.details.position && found.details.spot;
+    return column == PositionColumn && !detailsOf(found).details.position && detailsOf(found).spot;
 }
 
 std::optional<qint64> detailKey(const SearchableCatch &found, int column)
 {
     switch (column) {
     case LengthColumn:
-        return found.details.details.lengthMm;
+        return detailsOf(found).details.lengthMm;
     case ReleasedColumn:
         return shownRelease(found);
     case PositionColumn: {
-        const std::optional<GeoPosition> where = found.details.where();
+        const std::optional<GeoPosition> where = detailsOf(found).where();
         return where ? std::optional<qint64>(positionKey(*where)) : std::nullopt;
     }
     default:

@@ -4,6 +4,7 @@
 
 #include "CatchListModel.h"
 
+#include "CatchDetails.h"
 #include "Recordset.h"
 
 #include <QCollator>
@@ -108,9 +109,11 @@ void FoundCatchesModel::setCatchesWithPhotos(QSet<QString> catchIds)
         takeUpAddedFacts(m_catches[std::size_t(m_list->recordAt(row))], m_list->cellText(row, CatchListModel::ID));
 }
 
-void FoundCatchesModel::setCatchDetails(QHash<QString, ShownDetails> details)
+void FoundCatchesModel::setCatchDetails(const QHash<QString, ShownDetails> &details)
 {
-    m_details = std::move(details);
+    m_details.clear();
+    for (auto shown = details.cbegin(); shown != details.cend(); ++shown)
+        m_details.insert(shown.key(), std::make_shared<const ShownDetails>(shown.value()));
     for (int row = 0; row < m_list->rowCount(); ++row)
         takeUpAddedFacts(m_catches[std::size_t(m_list->recordAt(row))], m_list->cellText(row, CatchListModel::ID));
 }
@@ -120,7 +123,7 @@ void FoundCatchesModel::setDetailsOfCatch(const QString &catchId, const ShownDet
     if (details.details.isEmpty() && !details.spot)
         m_details.remove(catchId);
     else
-        m_details.insert(catchId, details);
+        m_details.insert(catchId, std::make_shared<const ShownDetails>(details));
 }
 
 void FoundCatchesModel::setLengthUnit(LengthUnit unit)
@@ -289,7 +292,7 @@ FoundSummary FoundCatchesModel::summary() const
         summary.totalOunces += found.weightOunces;
         summary.heaviestOunces = std::max(summary.heaviestOunces, found.weightOunces);
         summary.released += releasedFish(found);
-        summary.longestMm = std::max(summary.longestMm, found.details.details.lengthMm.value_or(0));
+        summary.longestMm = std::max(summary.longestMm, detailsOf(found).details.lengthMm.value_or(0));
     }
     summary.lengthUnit = m_lengthUnit;
     return summary;

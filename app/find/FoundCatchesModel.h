@@ -36,7 +36,7 @@ public:
     void setCatchHasPhotos(const QString &catchId, bool hasPhotos);
     // The catches' details by catch ID, as the log holds them now, taken up as the photos are; a
     // sort by a detail takes them up at the next load or take-in.
-    void setCatchDetails(QHash<QString, ShownDetails> details);
+    void setCatchDetails(const QHash<QString, ShownDetails> &details);
     // One catch's details, told before that catch is taken in.
     void setDetailsOfCatch(const QString &catchId, const ShownDetails &details);
     // The unit the lengths are shown and summed up in.
@@ -78,7 +78,7 @@ private:
     std::vector<int> m_found; // the list's rows shown, in its order
     FindFilter m_filter;
     QSet<QString> m_withPhotos;
-    QHash<QString, ShownDetails> m_details;
+    QHash<QString, std::shared_ptr<const ShownDetails>> m_details;
     LengthUnit m_lengthUnit = LengthUnit::Inches; // the window sets the user's
     QStringList m_words;
     int m_sortColumn = -1; // none: the file's order

@@ -1,6 +1,7 @@
 #include "ReportActions.h"
 
 #include "ReportDefinitions.h"
+#include "ReportDetails.h"
 #include "ReportPreview.h"
 #include "dataReport.h"
 

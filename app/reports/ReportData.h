@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ReportDetails.h"
-
 #include "CatchPhotos.h"
 
 #include <QHash>
@@ -13,6 +11,7 @@
 #include <vector>
 
 class Recordset;
+struct ReportDetails;
 
 // One parent row of a grouping: the value its rows share and those rows, as indices into the
 // command's records, in the order the database gave them.

@@ -1,5 +1,7 @@
 #include "ReportLayout.h"
 
+#include "ReportDetails.h"
+
 #include "Recordset.h"
 
 #include <QCache>

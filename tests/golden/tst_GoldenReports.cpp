@@ -1,4 +1,5 @@
 #include "ReportActions.h"
+#include "ReportDetails.h"
 #include "ReportLayout.h"
 #include "ReportPainter.h"
 
