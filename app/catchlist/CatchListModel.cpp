@@ -416,9 +416,15 @@ void CatchListModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= columns || m_order.empty())
         return;
+    sortBy(sortKeys(column), order);
+}
+
+void CatchListModel::sortBy(const std::vector<qint64> &keys, Qt::SortOrder order)
+{
+    if (m_order.empty() || keys.size() != std::size_t(recordCount()))
+        return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
 
-    const std::vector<qint64> &keys = sortKeys(column);
     const std::vector<int> before = m_order;
     m_inFileOrder = false;
     if (order == Qt::AscendingOrder)

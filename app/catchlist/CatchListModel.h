@@ -78,6 +78,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // Stable: rows with equal keys keep their present order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Sorts as `sort` does, by keys a list above this one keeps: one for each record (see recordAt).
+    void sortBy(const std::vector<qint64> &keys, Qt::SortOrder order);
 
     static Qt::Alignment columnAlignment(int column);
 

@@ -1,6 +1,8 @@
 #include "CatchSearch.h"
 
 #include "CatchListModel.h"
+
+#include "CatchDetails.h"
 #include "TextFolding.h"
 #include "Weight.h"
 
@@ -29,7 +31,25 @@ const std::array<int, 11> searchedColumns = {
 bool FindFilter::isEmpty() const
 {
     return words.trimmed().isEmpty() && waterType.isEmpty() && catchType.isEmpty() && species.isEmpty() && !from && !to
-        && !minimumOunces && location.isEmpty() && weather.isEmpty() && wind.isEmpty() && !withPhotos;
+        && !minimumOunces && location.isEmpty() && weather.isEmpty() && wind.isEmpty() && !withPhotos && !releasedOnly
+        && !minimumLengthMm && !near;
+}
+
+const ShownDetails &detailsOf(const SearchableCatch &found)
+{
+    static const ShownDetails none;
+    return found.details != nullptr ? *found.details : none;
+}
+
+bool ofSeveralFish(const SearchableCatch &found)
+{
+    return found.catchType == QLatin1String("Multiple Fish");
+}
+
+int releasedFish(const SearchableCatch &found)
+{
+    const int released = detailsOf(found).details.released.value_or(0);
+    return ofSeveralFish(found) ? released : std::min(released, 1);
 }
 
 QStringList searchWords(const QString &words)
@@ -59,6 +79,15 @@ bool matches(const SearchableCatch &found, const FindFilter &filter, const QStri
         return false;
     if (filter.withPhotos && !found.hasPhotos)
         return false;
+    if (filter.releasedOnly && releasedFish(found) < 1)
+        return false;
+    if (filter.minimumLengthMm && detailsOf(found).details.lengthMm.value_or(0) < *filter.minimumLengthMm)
+        return false;
+    if (filter.near) {
+        const std::optional<GeoPosition> where = detailsOf(found).where();
+        if (!where || distanceKm(*where, filter.near->spot) > filter.near->km)
+            return false;
+    }
     for (const QString &word : words) {
         if (!found.text.contains(word))
             return false;
@@ -96,9 +125,14 @@ QString searchText(const CatchListModel &list, int record)
 
 QString summaryText(const FoundSummary &summary)
 {
-    return QStringLiteral("%1 of %2 catches, %3 fish, total weight %4, heaviest %5")
-        .arg(summary.catches)
-        .arg(summary.total)
-        .arg(summary.fish)
-        .arg(weightText(summary.totalOunces), weightText(summary.heaviestOunces));
+    QString text = QStringLiteral("%1 of %2 catches, %3 fish, total weight %4, heaviest %5")
+                       .arg(summary.catches)
+                       .arg(summary.total)
+                       .arg(summary.fish)
+                       .arg(weightText(summary.totalOunces), weightText(summary.heaviestOunces));
+    if (summary.released > 0)
+        text += QStringLiteral(", %1 released").arg(summary.released);
+    if (summary.longestMm > 0)
+        text += QStringLiteral(", longest %1").arg(lengthText(summary.longestMm, summary.lengthUnit));
+    return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FishLength.h"
+#include "GeoPosition.h"
 #include "TextFolding.h"
 
 #include <QDate>
@@ -7,10 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class CatchListModel;
+// Declared only: the statistics' window has a CatchDetails of its own, and both meet in the windows
+// that include this.
+struct ShownDetails;
 
 // One stored catch as the filters see it.
 struct SearchableCatch {
@@ -26,6 +32,15 @@ struct SearchableCatch {
     QString weather;
     QString wind;
     bool hasPhotos = false;
+    std::shared_ptr<const ShownDetails> details; // its length, release and position; null for none
+};
+
+// A spot and a distance from it: the catches caught within that distance.
+struct NearSpot {
+    GeoPosition spot;
+    double km = 0;
+
+    friend bool operator==(const NearSpot &, const NearSpot &) = default;
 };
 
 // What the user asks for; an empty or unset part asks for nothing.
@@ -41,10 +56,23 @@ struct FindFilter {
     QString weather;
     QString wind;
     bool withPhotos = false; // only the catches with a photo
+    bool releasedOnly = false; // only the catches with a fish released
+    std::optional<int> minimumLengthMm;
+    std::optional<NearSpot> near; // measured from a catch's own position, else from its spot's
 
     bool isEmpty() const;
     bool operator==(const FindFilter &) const = default;
 };
+
+// A catch's details; empty ones when it has none.
+const ShownDetails &detailsOf(const SearchableCatch &found);
+
+// Whether a catch is of several fish: its release is then a count, not yes or no.
+bool ofSeveralFish(const SearchableCatch &found);
+
+// The fish of a catch that went back: for one fish 1 when it was released, else 0; for several,
+// the count stored, 0 when none is.
+int releasedFish(const SearchableCatch &found);
 
 // The search words folded, each of which must be found somewhere in a catch.
 QStringList searchWords(const QString &words);
@@ -65,7 +93,11 @@ struct FoundSummary {
     qint64 fish = 0;
     qint64 totalOunces = 0;
     int heaviestOunces = 0;
+    qint64 released = 0;
+    int longestMm = 0;
+    LengthUnit lengthUnit = LengthUnit::Inches;
 };
 
-// "N of M catches, F fish, total weight P lb O oz, heaviest P lb O oz".
+// "N of M catches, F fish, total weight P lb O oz, heaviest P lb O oz", then ", R released" and
+// ", longest L" when there are any.
 QString summaryText(const FoundSummary &summary);

@@ -1,10 +1,16 @@
 #include "FoundCatchesModel.h"
 
+#include "DetailColumns.h"
+
 #include "CatchListModel.h"
 
+#include "CatchDetails.h"
 #include "Recordset.h"
 
 #include <QCollator>
+#include <QFont>
+
+#include <limits>
 
 namespace {
 
@@ -57,8 +63,23 @@ void FoundCatchesModel::sortAgain()
 {
     // The list goes back to the file's order after a change; the sort is stable, so sorting that
     // order again lists the catches as a fresh sort of the changed log would.
-    if (m_sortColumn >= 0)
+    if (isDetailColumn(m_sortColumn))
+        sortByDetail(m_sortColumn, m_sortOrder);
+    else if (m_sortColumn >= 0)
         m_list->sort(m_sortColumn, m_sortOrder);
+}
+
+void FoundCatchesModel::sortByDetail(int column, Qt::SortOrder order)
+{
+    // A blank cell follows every value, whichever way the list is sorted.
+    const qint64 blank
+        = order == Qt::AscendingOrder ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    std::vector<qint64> keys(m_catches.size(), blank);
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        const std::size_t record = std::size_t(m_list->recordAt(row));
+        keys[record] = detailKey(m_catches[record], column).value_or(blank);
+    }
+    m_list->sortBy(keys, order);
 }
 
 void FoundCatchesModel::foldNewRecords()
@@ -70,18 +91,48 @@ void FoundCatchesModel::foldNewRecords()
         if (std::size_t(record) >= folded) {
             SearchableCatch &found = m_catches[std::size_t(record)];
             found = searchableCatch(*m_list, row);
-            found.hasPhotos = m_withPhotos.contains(m_list->cellText(row, CatchListModel::ID));
+            takeUpAddedFacts(found, m_list->cellText(row, CatchListModel::ID));
         }
     }
+}
+
+void FoundCatchesModel::takeUpAddedFacts(SearchableCatch &found, const QString &catchId) const
+{
+    found.hasPhotos = m_withPhotos.contains(catchId);
+    found.details = m_details.value(catchId);
 }
 
 void FoundCatchesModel::setCatchesWithPhotos(QSet<QString> catchIds)
 {
     m_withPhotos = std::move(catchIds);
-    for (int row = 0; row < m_list->rowCount(); ++row) {
-        m_catches[std::size_t(m_list->recordAt(row))].hasPhotos
-            = m_withPhotos.contains(m_list->cellText(row, CatchListModel::ID));
-    }
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        takeUpAddedFacts(m_catches[std::size_t(m_list->recordAt(row))], m_list->cellText(row, CatchListModel::ID));
+}
+
+void FoundCatchesModel::setCatchDetails(const QHash<QString, ShownDetails> &details)
+{
+    m_details.clear();
+    for (auto shown = details.cbegin(); shown != details.cend(); ++shown)
+        m_details.insert(shown.key(), std::make_shared<const ShownDetails>(shown.value()));
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        takeUpAddedFacts(m_catches[std::size_t(m_list->recordAt(row))], m_list->cellText(row, CatchListModel::ID));
+}
+
+void FoundCatchesModel::setDetailsOfCatch(const QString &catchId, const ShownDetails &details)
+{
+    if (details.details.isEmpty() && !details.spot)
+        m_details.remove(catchId);
+    else
+        m_details.insert(catchId, std::make_shared<const ShownDetails>(details));
+}
+
+void FoundCatchesModel::setLengthUnit(LengthUnit unit)
+{
+    if (unit == m_lengthUnit)
+        return;
+    m_lengthUnit = unit;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, LengthColumn), index(rowCount() - 1, LengthColumn), { Qt::DisplayRole });
 }
 
 void FoundCatchesModel::setCatchHasPhotos(const QString &catchId, bool hasPhotos)
@@ -146,7 +197,10 @@ void FoundCatchesModel::sort(int column, Qt::SortOrder order)
 {
     m_sortColumn = column;
     m_sortOrder = order;
-    m_list->sort(column, order);
+    if (isDetailColumn(column))
+        sortByDetail(column, order);
+    else
+        m_list->sort(column, order);
     refilter(false);
 }
 
@@ -157,19 +211,49 @@ int FoundCatchesModel::rowCount(const QModelIndex &parent) const
 
 int FoundCatchesModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_list->columnCount();
+    return parent.isValid() ? 0 : columnsWithDetails;
 }
 
 QVariant FoundCatchesModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    return m_list->data(m_list->index(m_found[std::size_t(index.row())], index.column()), role);
+    const int row = m_found[std::size_t(index.row())];
+    if (!isDetailColumn(index.column()))
+        return m_list->data(m_list->index(row, index.column()), role);
+    const SearchableCatch &found = m_catches[std::size_t(m_list->recordAt(row))];
+    switch (role) {
+    case Qt::DisplayRole:
+        return detailText(found, index.column(), m_lengthUnit);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+        return showsSpot(found, index.column()) ? QStringLiteral("Spot of %1").arg(found.location) : QVariant();
+    case Qt::FontRole: {
+        // A spot's position stands apart from the catches' own.
+        if (!showsSpot(found, index.column()))
+            return {};
+        QFont spot;
+        spot.setItalic(true);
+        return spot;
+    }
+    default:
+        return {};
+    }
 }
 
 QVariant FoundCatchesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    return m_list->headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || !isDetailColumn(section))
+        return m_list->headerData(section, orientation, role);
+    switch (role) {
+    case Qt::DisplayRole:
+        return detailHeader(section);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
+    default:
+        return {};
+    }
 }
 
 QString FoundCatchesModel::catchIdAt(int row) const
@@ -207,7 +291,10 @@ FoundSummary FoundCatchesModel::summary() const
         summary.fish += found.quantity;
         summary.totalOunces += found.weightOunces;
         summary.heaviestOunces = std::max(summary.heaviestOunces, found.weightOunces);
+        summary.released += releasedFish(found);
+        summary.longestMm = std::max(summary.longestMm, detailsOf(found).details.lengthMm.value_or(0));
     }
+    summary.lengthUnit = m_lengthUnit;
     return summary;
 }
 

@@ -3,6 +3,7 @@
 #include "CatchSearch.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 
 #include <memory>
 #include <vector>
@@ -33,6 +34,14 @@ public:
     void setCatchesWithPhotos(QSet<QString> catchIds);
     // Whether one catch has photos, told before that catch is taken in: its new record takes it up.
     void setCatchHasPhotos(const QString &catchId, bool hasPhotos);
+    // The catches' details by catch ID, as the log holds them now, taken up as the photos are; a
+    // sort by a detail takes them up at the next load or take-in.
+    void setCatchDetails(const QHash<QString, ShownDetails> &details);
+    // One catch's details, told before that catch is taken in.
+    void setDetailsOfCatch(const QString &catchId, const ShownDetails &details);
+    // The unit the lengths are shown and summed up in.
+    void setLengthUnit(LengthUnit unit);
+    LengthUnit lengthUnit() const { return m_lengthUnit; }
     // Folds the words of up to `count` more catches ahead of a search; false once all are folded.
     bool foldAhead(int count);
     const FindFilter &filter() const { return m_filter; }
@@ -49,14 +58,17 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // Sorts the underlying list with its own rules (numbers by value, dates by date, IDs by number);
-    // the sort holds through every load and change after it.
+    // Sorts the underlying list with its own rules (numbers by value, dates by date, IDs by number),
+    // the details by value with the blanks last either way; the sort holds through every load and
+    // change after it.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
     const SearchableCatch &searchable(int record);
     void foldNewRecords();
     void sortAgain();
+    void sortByDetail(int column, Qt::SortOrder order);
+    void takeUpAddedFacts(SearchableCatch &found, const QString &catchId) const;
     // The list's rows that pass the filter; `narrowing` searches only those found before.
     void refilter(bool narrowing);
 
@@ -66,6 +78,8 @@ private:
     std::vector<int> m_found; // the list's rows shown, in its order
     FindFilter m_filter;
     QSet<QString> m_withPhotos;
+    QHash<QString, std::shared_ptr<const ShownDetails>> m_details;
+    LengthUnit m_lengthUnit = LengthUnit::Inches; // the window sets the user's
     QStringList m_words;
     int m_sortColumn = -1; // none: the file's order
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

@@ -1,5 +1,7 @@
 #include "frmFind.h"
 
+#include "DetailColumns.h"
+#include "DetailFilters.h"
 #include "FoundCatchesModel.h"
 
 #include "AccessibleNames.h"
@@ -13,6 +15,7 @@
 #include "Pointer.h"
 #include "ShellHooks.h"
 #include "Twips.h"
+#include "UnitChoice.h"
 #include "WindowPlacement.h"
 #include "modGlobal.h"
 
@@ -20,7 +23,9 @@
 #include "MessageBoxes.h"
 #include "UserFormats.h"
 
+#include "CatchDetails.h"
 #include "Fishbait.h"
+#include "OwnSpecies.h"
 #include "Recordset.h"
 #include "ValueRules.h"
 
@@ -143,6 +148,7 @@ frmFind::frmFind(QWidget *parent)
     // Tab leaves the list for the buttons; the arrows walk it.
     m_list->setTabKeyNavigation(false);
     fitCatchListColumns(*m_list->horizontalHeader(), QFontMetrics(font()));
+    fitDetailColumns(*m_list->horizontalHeader(), QFontMetrics(font()));
     m_list->setToolTip(QStringLiteral(" Double-click a catch to open it in the catch window "));
     m_list->setAccessibleName(tr("Found catches"));
     m_list->installEventFilter(new EnterOpens(this, [this] { openCurrentCatch(); }));
@@ -189,7 +195,13 @@ frmFind::frmFind(QWidget *parent)
     QWidget::setTabOrder(preview, exportButton);
     QWidget::setTabOrder(exportButton, close);
     QWidget::setTabOrder(close, m_withPhotos);
-    QWidget::setTabOrder(m_withPhotos, m_photoButton);
+    // Then the filters below it, in their order, before the photo.
+    QWidget *previous = m_withPhotos;
+    for (QWidget *box : m_details->boxes()) {
+        QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
+    QWidget::setTabOrder(previous, m_photoButton);
 
     // Typing is taken in once it pauses, so a fast typist never waits on a search per key.
     m_typing->setSingleShot(true);
@@ -197,6 +209,7 @@ frmFind::frmFind(QWidget *parent)
     connect(m_typing, &QTimer::timeout, this, &frmFind::applyFilter);
     connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmFind::takeIn);
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmFind::reload);
+    connect(&CatchChanges::instance(), &CatchChanges::ownSpeciesChanged, this, &frmFind::offerOwnSpecies);
     // While the user looks, the catches' words are folded a slice at a time, so the first search
     // does not have to fold a whole log at once.
     m_foldingAhead->setInterval(0);
@@ -355,6 +368,15 @@ QWidget *frmFind::makeFilters()
     m_withPhotos->setObjectName(QStringLiteral("chkHasPhotos"));
     connect(m_withPhotos, &QCheckBox::toggled, this, &frmFind::filterChanged);
     grid->addWidget(m_withPhotos, row++, 1);
+
+    // The filters by a catch's details, below every control that was there before them.
+    m_details = new DetailFilters(panel);
+    connect(m_details, &DetailFilters::changed, this, &frmFind::filterChanged);
+    addRow(QStringLiteral("Length at least"), m_details->lengthRow(), "cmdClearLength",
+        [this] { m_details->clearLength(); });
+    grid->addWidget(m_details->lengthProblem(), row++, 1, 1, 2);
+    addRow(QStringLiteral("Within"), m_details->nearRow(), "cmdClearNear", [this] { m_details->clearNear(); });
+    grid->addWidget(m_details->releasedOnly(), row++, 1);
     grid->setRowStretch(speciesRow, 1);
     // A caption turns bold while its filter is on; the column is as wide as the boldest caption
     // from the start, so nothing beside it moves.
@@ -401,6 +423,7 @@ FindFilter frmFind::filter() const
     filter.weather = chosen(m_weather);
     filter.wind = chosen(m_wind);
     filter.withPhotos = m_withPhotos->isChecked();
+    m_details->fillIn(filter);
     return filter;
 }
 
@@ -450,7 +473,7 @@ void frmFind::applyFilter()
 void frmFind::showActiveFilters()
 {
     const FindFilter current = filter();
-    const std::array<bool, 9> active = {
+    const std::array<bool, 11> active = {
         !current.words.trimmed().isEmpty(),
         !current.waterType.isEmpty(),
         !current.catchType.isEmpty(),
@@ -460,6 +483,8 @@ void frmFind::showActiveFilters()
         !current.location.isEmpty(),
         !current.weather.isEmpty(),
         !current.wind.isEmpty(),
+        current.minimumLengthMm.has_value(),
+        current.near.has_value(),
     };
     for (std::size_t i = 0; i < m_filterRows.size() && i < active.size(); ++i) {
         QFont font = m_filterRows[i].caption->font();
@@ -479,7 +504,12 @@ void frmFind::reload()
     keepingThePlace([this] {
         BusyPointer busy;
         Fishbait fishbait;
+        offerOwnSpecies();
+        m_found->setLengthUnit(chosenLengthUnit());
+        m_details->setLengthUnit(m_found->lengthUnit());
         readCatchesWithPhotos();
+        readDetails();
+        readSpots();
         m_found->load(fishbait.LoadCatch());
         refreshLocations();
         busy.end();
@@ -523,6 +553,12 @@ void frmFind::takeInOne(const QString &catchId)
     const bool tookIn = stored != nullptr;
     // Only the changed catch is asked about: walking every catch's flag cost a save in a large log.
     m_found->setCatchHasPhotos(catchId, CatchPhotos(fishbait.conDataBase()).firstPhotoOf(catchId).has_value());
+    // A spot given or moved with this catch is every catch's at its location: then all are read again.
+    if (readSpots())
+        readDetails();
+    else
+        m_found->setDetailsOfCatch(
+            catchId, DetailsOfCatches(fishbait.conDataBase()).ofCatch(catchId).value_or(ShownDetails()));
     const QString location = tookIn && stored->rowCount() > 0
         ? stored->text(0, stored->columnIndex(QStringLiteral("Location")))
         : QString();
@@ -532,6 +568,7 @@ void frmFind::takeInOne(const QString &catchId)
     busy.end();
     // Read again whole when the one catch could not be read, or another program wrote too.
     if (counted == nullptr || !m_found->list()->listsWhatIsCounted(*counted)) {
+        readDetails();
         m_found->load(fishbait.LoadCatch());
         refreshLocations();
         m_foldingAhead->start();
@@ -560,6 +597,8 @@ void frmFind::clearAll()
         row.clearFilter();
     const QSignalBlocker quiet(m_withPhotos);
     m_withPhotos->setChecked(false);
+    const QSignalBlocker quietReleased(m_details->releasedOnly());
+    m_details->clearReleased();
     filterChanged();
 }
 
@@ -601,10 +640,15 @@ void frmFind::showTickedSpecies()
 QSize frmFind::sizeHint() const
 {
     // The work area opens a child window at its size hint; the list and charts need the room. The
-    // photo beside the list and the row of "Has photos" widen and heighten it, so the list and the
-    // filters keep the room they had.
+    // photo beside the list, the row of "Has photos" and the rows of the details' filters widen and
+    // heighten it, so the list and the filters keep the room they had.
+    const auto *filters = static_cast<const QGridLayout *>(m_withPhotos->parentWidget()->layout());
+    int detailRows = 0;
+    for (const QWidget *row : std::initializer_list<const QWidget *> {
+             m_details->lengthRow(), m_details->lengthProblem(), m_details->nearRow(), m_details->releasedOnly() })
+        detailRows += row->sizeHint().height() + filters->verticalSpacing();
     return QSize(1040, 640)
-        + QSize(m_photoButton->parentWidget()->sizeHint().width(), m_withPhotos->sizeHint().height())
+        + QSize(m_photoButton->parentWidget()->sizeHint().width(), m_withPhotos->sizeHint().height() + detailRows)
         + QSize(layout()->spacing(), 0);
 }
 
@@ -634,6 +678,52 @@ void frmFind::readCatchesWithPhotos()
 {
     Fishbait fishbait;
     m_found->setCatchesWithPhotos(CatchPhotos(fishbait.conDataBase()).catchIdsWithPhotos().value_or(QSet<QString>()));
+}
+
+void frmFind::readDetails()
+{
+    Fishbait fishbait;
+    m_found->setCatchDetails(
+        DetailsOfCatches(fishbait.conDataBase()).everyCatch().value_or(QHash<QString, ShownDetails>()));
+}
+
+bool frmFind::readSpots()
+{
+    Fishbait fishbait;
+    const QList<Spot> spots = Spots(fishbait.conDataBase()).every().value_or(QList<Spot>());
+    const bool same = std::equal(spots.begin(), spots.end(), m_spots.begin(), m_spots.end(),
+        [](const Spot &a, const Spot &b) { return a.location == b.location && a.position == b.position; });
+    m_spots = spots;
+    m_details->setSpots(spots);
+    return !same;
+}
+
+void frmFind::offerOwnSpecies()
+{
+    Fishbait fishbait;
+    const QStringList names = OwnSpecies(fishbait.conDataBase()).names().value_or(QStringList());
+    const QStringList &fixed = CatchVocabularies::species();
+    QSet<QString> ticked;
+    {
+        const QSignalBlocker quiet(m_species);
+        while (m_species->count() > fixed.size()) {
+            const std::unique_ptr<QListWidgetItem> own(m_species->takeItem(m_species->count() - 1));
+            if (own->checkState() == Qt::Checked)
+                ticked.insert(own->text());
+        }
+        for (const QString &name : names) {
+            if (fixed.contains(name, Qt::CaseInsensitive))
+                continue;
+            auto *item = new QListWidgetItem(name, m_species);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            item->setCheckState(ticked.remove(name) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    // A ticked name that went is a filter that changed.
+    if (!ticked.isEmpty()) {
+        showTickedSpecies();
+        filterChanged();
+    }
 }
 
 void frmFind::showPhotoOfCurrent()

@@ -3,12 +3,14 @@
 #include "CatchSearch.h"
 
 #include "CatchPhotos.h"
+#include "Spots.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
+class DetailFilters;
 class FoundCatchesModel;
 class QCheckBox;
 class QComboBox;
@@ -66,6 +68,10 @@ private:
     void takeInOne(const QString &catchId);
     QWidget *makePhotoArea();
     void readCatchesWithPhotos();
+    void readDetails();
+    // The spots as the log holds them now; true when they are not the ones read before.
+    bool readSpots();
+    void offerOwnSpecies();
     void showPhotoOfCurrent();
     // Runs a change of the listed catches, and keeps the chosen catch and the scrolled place.
     void keepingThePlace(const std::function<void()> &change);
@@ -90,6 +96,8 @@ private:
     QComboBox *m_weather = nullptr;
     QComboBox *m_wind = nullptr;
     QCheckBox *m_withPhotos = nullptr;
+    DetailFilters *m_details = nullptr;
+    QList<Spot> m_spots;
     QPushButton *m_photoButton = nullptr;
     PhotoReader m_readPhoto;
     QString m_photoCatchId; // whose photo is shown; empty when the log may have changed it

@@ -1,14 +1,17 @@
 #include "ReportActions.h"
 
 #include "ReportDefinitions.h"
+#include "ReportDetails.h"
 #include "ReportPreview.h"
 #include "dataReport.h"
 
 #include "Pictures.h"
 #include "Pointer.h"
+#include "UnitChoice.h"
 #include "modGlobal.h"
 
 #include "AppInfo.h"
+#include "CatchDetails.h"
 #include "CatchPhotos.h"
 #include "Fishbait.h"
 #include "MessageBoxes.h"
@@ -82,6 +85,21 @@ std::shared_ptr<const ReportPhotos> readReportPhotos()
 
 } // namespace
 
+std::shared_ptr<const ReportDetails> readReportDetails()
+{
+    auto details = std::make_shared<ReportDetails>();
+    Fishbait fishbait;
+    details->byCatchId = DetailsOfCatches(fishbait.conDataBase()).everyCatch().value_or(QHash<QString, ShownDetails>());
+    details->lengthUnit = chosenLengthUnit();
+    // Where a fish was caught is the angler's secret: a report of a log that knows any asks first.
+    const bool anyPosition = std::any_of(details->byCatchId.cbegin(), details->byCatchId.cend(),
+        [](const ShownDetails &shown) { return shown.where().has_value(); });
+    details->withPositions = anyPosition
+        && askYesNo(QStringLiteral("Print the catches' positions in this report?"), AppInfo::title)
+            == MessageAnswer::Yes;
+    return details;
+}
+
 QString noRecordsMessage(ReportKind kind)
 {
     return menuEntry(kind).message;
@@ -108,11 +126,16 @@ ReportPreview *createReport(ReportKind kind, const ReportData &data, const QStri
     const QIcon icon = loadIcon(QStringLiteral("earth"));
     if (icon.isNull())
         return nullptr;
-    if (definition.section(SectionRole::Photo) == nullptr || data.photos != nullptr)
+    const bool readsPhotos = definition.section(SectionRole::Photo) != nullptr && data.photos == nullptr;
+    const bool readsDetails = printsDetails(definition) && data.details == nullptr;
+    if (!readsPhotos && !readsDetails)
         return new ReportPreview(definition, data, context, windowTitle, icon);
-    ReportData withPhotos = data;
-    withPhotos.photos = readReportPhotos();
-    return new ReportPreview(definition, withPhotos, context, windowTitle, icon);
+    ReportData withAdditions = data;
+    if (readsPhotos)
+        withAdditions.photos = readReportPhotos();
+    if (readsDetails)
+        withAdditions.details = readReportDetails();
+    return new ReportPreview(definition, withAdditions, context, windowTitle, icon);
 }
 
 ReportPreview *openReport(ReportKind kind)
@@ -160,7 +183,7 @@ void previewCatchRecords(const QStringList &catchIds, ChildWindowHost &host)
     if (!source.run(ReportCommand::cmdCatch))
         return;
     const std::shared_ptr<const ReportData> all = source.resultSet(ReportCommand::cmdCatch).data();
-    ReportData chosen { all->records, {}, {}, {}, {} };
+    ReportData chosen { all->records, {}, {}, {}, {}, {} };
     const int idColumn = all->records->columnIndex(QStringLiteral("CatchID"));
     QHash<QString, int> rowOf;
     for (int row = 0; row < all->records->rowCount(); ++row)

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class ReportPreview;
 struct ReportData;
 struct ReportDefinition;
+struct ReportDetails;
 enum class ReportCommand;
 
 // An item of the Reports menu: checks through objFishbait that there is anything to report and
@@ -35,3 +38,7 @@ ReportPreview *createReport(ReportKind kind, const ReportData &data, const QStri
 
 // The preview of that kind that is open, or null.
 ReportPreview *openReport(ReportKind kind);
+
+// The catches' details for a report that prints them, read now. A log that holds any position asks
+// once whether the report prints positions; it prints none unless the answer is Yes.
+std::shared_ptr<const ReportDetails> readReportDetails();

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Recordset;
+struct ReportDetails;
 
 // One parent row of a grouping: the value its rows share and those rows, as indices into the
 // command's records, in the order the database gave them.
@@ -35,4 +36,6 @@ struct ReportData {
     std::vector<int> order;
     // Null for a report without photos.
     std::shared_ptr<const ReportPhotos> photos;
+    // Null for a report that prints no details.
+    std::shared_ptr<const ReportDetails> details;
 };

@@ -1,5 +1,7 @@
 #include "ReportDefinitions.h"
 
+#include "ReportDetails.h"
+
 #include "Paper.h"
 
 #include "AppInfo.h"
@@ -116,6 +118,15 @@ ReportSection pageFooter(int height)
     return footer;
 }
 
+// A value of the left column that the catch's record does not hold: a photo's facts, a catch's details.
+ReportItem fieldBeside(const QString &dataField, int top, int width)
+{
+    ReportItem item = label(QStringLiteral("txt") + dataField, leftValue, top, width, QString());
+    item.kind = ItemKind::Field;
+    item.dataField = dataField;
+    return item;
+}
+
 void addPair(
     std::vector<ReportItem> &items, const QString &caption, int captionLeft, int captionWidth, ReportItem value)
 {
@@ -210,14 +221,8 @@ ReportSection photoPage()
     picture.width = 9936;
     picture.height = pictureHeight;
     page.items.push_back(picture);
-    const auto photoField = [](const QString &dataField, int top) {
-        ReportItem item = label(QStringLiteral("txt") + dataField, leftValue, top, 8640, QString());
-        item.kind = ItemKind::Field;
-        item.dataField = dataField;
-        return item;
-    };
-    addLeft(page.items, QStringLiteral("Photo"), photoField(QStringLiteral("FileName"), nameTop));
-    addLeft(page.items, QStringLiteral("Taken"), photoField(QStringLiteral("TakenAt"), takenTop));
+    addLeft(page.items, QStringLiteral("Photo"), fieldBeside(QStringLiteral("FileName"), nameTop, 8640));
+    addLeft(page.items, QStringLiteral("Taken"), fieldBeside(QStringLiteral("TakenAt"), takenTop, 8640));
     return page;
 }
 
@@ -290,6 +295,10 @@ ReportDefinition rptCatchRecordsWithPhotos()
     definition.titleSuffix = QStringLiteral("  -  Catch Records with Photos");
     const auto detail = std::find_if(definition.sections.begin(), definition.sections.end(),
         [](const ReportSection &section) { return section.role == SectionRole::Detail; });
+    // Below the left column: the catch's details, its position only where the user asks for it.
+    addLeft(detail->items, QStringLiteral("Length"), fieldBeside(DetailField::length, 4032, 4176));
+    addLeft(detail->items, QStringLiteral("Released"), fieldBeside(DetailField::released, 4464, 4176));
+    addLeft(detail->items, QStringLiteral("Position"), fieldBeside(DetailField::position, 4896, 4176));
     definition.sections.insert(detail + 1, photoPage());
     return definition;
 }

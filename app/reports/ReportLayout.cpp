@@ -1,5 +1,7 @@
 #include "ReportLayout.h"
 
+#include "ReportDetails.h"
+
 #include "Recordset.h"
 
 #include <QCache>
@@ -271,6 +273,9 @@ private:
         }
         if (section.role == SectionRole::Photo)
             return photoFieldText(*changing.item, planned);
+        if (planned.row >= 0 && changing.column < 0 && m_data.details != nullptr)
+            return detailFieldText(
+                *m_data.details, changing.item->dataField, *m_data.records, planned.row, m_context.locale);
         if (planned.row < 0 || changing.column < 0)
             return {};
         return formatField(*m_data.records, planned.row, changing.column, changing.item->format, m_context.locale);

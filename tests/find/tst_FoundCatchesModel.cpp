@@ -1,7 +1,10 @@
 #include "FoundCatchesModel.h"
 
+#include "DetailColumns.h"
+
 #include "CatchListModel.h"
 
+#include "CatchDetails.h"
 #include "Fishbait.h"
 #include "Recordset.h"
 
@@ -31,6 +34,8 @@ private slots:
     void typingOnAndBackFindsWhatAFreshSearchFinds();
     void summarySumsTheFoundCatches();
     void sortsByTheListsOwnRulesWhileFiltered();
+    void sortsByTheDetailsValuesWithBlanksLast_data();
+    void sortsByTheDetailsValuesWithBlanksLast();
     void aChangeKeepsTheSort_data();
     void aChangeKeepsTheSort();
 
@@ -65,6 +70,28 @@ void insertFixture(const TestProgramFolder &folder)
     catchOf(5,
         { { "Location", "'Mill Pond'" }, { "Species", "'Walleye'" }, { "Pounds", "5" }, { "Ounces", "3" },
             { "CaughtDate", "''" }, { "Notes", "'no date kept'" } });
+    // 1 went back and lies 60 km from Mill Pond's spot; 2 was kept; 3 let 2 of its 3 go; 4 kept all
+    // 12; 4 and 5 are where the spot of Mill Pond is.
+    folder.exec(
+        QStringLiteral("INSERT INTO tblCatchDetails (MainID, LengthMm, Released, Latitude, Longitude) VALUES "
+                       "(1, 546, 1, 45.5, -93.0), (2, 400, 0, 47.0, 8.0), (3, 1000, 2, 30.39, -86.51), "
+                       "(4, NULL, 0, NULL, NULL);"
+                       "INSERT INTO tblSpots (Location, Latitude, Longitude) VALUES ('mill pond', 44.978, -93.265);"));
+}
+
+// Every catch with its details, as the window loads them.
+void loadWithDetails(FoundCatchesModel &model)
+{
+    Fishbait fishbait;
+    model.setCatchDetails(DetailsOfCatches(fishbait.conDataBase()).everyCatch().value());
+    model.load(fishbait.LoadCatch());
+}
+
+FindFilter near(double latitude, double longitude, double km)
+{
+    FindFilter filter;
+    filter.near = NearSpot { { latitude, longitude }, km };
+    return filter;
 }
 
 QStringList ids(std::initializer_list<int> numbers)
@@ -144,6 +171,24 @@ void tst_FoundCatchesModel::findsWhatTheFilterAsksFor_data()
     QTest::newRow("walleye over 5 lb in April") << filter << ids({ 1 });
     filter.words = QStringLiteral("minnow");
     QTest::newRow("and a word that none of them has") << filter << ids({});
+
+    filter = {};
+    filter.releasedOnly = true;
+    QTest::newRow("released only: one fish let go, or some of many") << filter << ids({ 1, 3 });
+    filter = {};
+    filter.minimumLengthMm = 546;
+    QTest::newRow("length at least 546 mm, its own included") << filter << ids({ 1, 3 });
+    filter.minimumLengthMm = 547;
+    QTest::newRow("length at least 547 mm") << filter << ids({ 3 });
+    QTest::newRow("within 1 km of the spot: its catches without a position of their own")
+        << near(44.978, -93.265, 1) << ids({ 4, 5 });
+    QTest::newRow("within 1 km of a catch's own position") << near(47.0, 8.0, 1) << ids({ 2 });
+    QTest::newRow("within 0 km: the very place") << near(30.39, -86.51, 0) << ids({ 3 });
+    QTest::newRow("the spot 2.0 km away, within 1.9 km") << near(44.996, -93.265, 1.9) << ids({});
+    QTest::newRow("the spot 2.0 km away, within 2.1 km") << near(44.996, -93.265, 2.1) << ids({ 4, 5 });
+    filter = near(44.978, -93.265, 100);
+    filter.releasedOnly = true;
+    QTest::newRow("released within 100 km of the spot") << filter << ids({ 1 });
 }
 
 void tst_FoundCatchesModel::findsWhatTheFilterAsksFor()
@@ -152,7 +197,7 @@ void tst_FoundCatchesModel::findsWhatTheFilterAsksFor()
     QFETCH(QStringList, found);
     FoundCatchesModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.load(Fishbait().LoadCatch());
+    loadWithDetails(model);
 
     model.setFilter(filter);
 
@@ -218,6 +263,15 @@ void tst_FoundCatchesModel::summarySumsTheFoundCatches()
     QCOMPARE(summary.heaviestOunces, 84);
     QCOMPARE(
         summaryText(summary), QStringLiteral("3 of 5 catches, 14 fish, total weight 10 lb 15 oz, heaviest 5 lb 4 oz"));
+
+    // AND with their details the fish released and the longest follow, in the unit chosen
+    FoundCatchesModel detailed;
+    loadWithDetails(detailed);
+    detailed.setLengthUnit(LengthUnit::Centimetres);
+    detailed.setFilter(filter);
+    QCOMPARE(summaryText(detailed.summary()),
+        QStringLiteral("3 of 5 catches, 14 fish, total weight 10 lb 15 oz, heaviest 5 lb 4 oz, 1 released, "
+                       "longest 54.6 cm"));
 }
 
 void tst_FoundCatchesModel::sortsByTheListsOwnRulesWhileFiltered()
@@ -233,6 +287,37 @@ void tst_FoundCatchesModel::sortsByTheListsOwnRulesWhileFiltered()
     QCOMPARE(model.catchIds(), ids({ 3, 1, 5, 2 }));
     model.sort(CatchListModel::Date, Qt::AscendingOrder);
     QCOMPARE(model.catchIds(), ids({ 5, 3, 1, 2 }));
+}
+
+void tst_FoundCatchesModel::sortsByTheDetailsValuesWithBlanksLast_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QStringList>("sorted");
+    // Lengths 546, 400 and 1000 mm and none; released Yes, kept, 2 of 3, none; positions at 45.5
+    // north, 47.0, 30.39 and Mill Pond's spot at 44.978.
+    QTest::newRow("length up") << int(LengthColumn) << true << ids({ 2, 1, 3, 5 });
+    QTest::newRow("length down") << int(LengthColumn) << false << ids({ 3, 1, 2, 5 });
+    QTest::newRow("released up") << int(ReleasedColumn) << true << ids({ 1, 3, 2, 5 });
+    QTest::newRow("released down") << int(ReleasedColumn) << false << ids({ 3, 1, 2, 5 });
+    QTest::newRow("position up") << int(PositionColumn) << true << ids({ 3, 5, 1, 2 });
+    QTest::newRow("position down") << int(PositionColumn) << false << ids({ 2, 1, 5, 3 });
+}
+
+void tst_FoundCatchesModel::sortsByTheDetailsValuesWithBlanksLast()
+{
+    QFETCH(int, column);
+    QFETCH(bool, ascending);
+    QFETCH(QStringList, sorted);
+    FoundCatchesModel model;
+    loadWithDetails(model);
+    FindFilter filter;
+    filter.species = { QStringLiteral("Walleye"), QStringLiteral("Cobia") };
+    model.setFilter(filter);
+
+    model.sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+
+    QCOMPARE(model.catchIds(), sorted);
 }
 
 void tst_FoundCatchesModel::aChangeKeepsTheSort_data()

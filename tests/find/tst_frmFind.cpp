@@ -1,10 +1,13 @@
 #include "frmFind.h"
 
 #include "CatchExport.h"
+#include "DetailColumns.h"
 #include "FoundCatchesModel.h"
 #include "ShellHooks.h"
+#include "UnitChoice.h"
 
 #include "CatchListModel.h"
+#include "CatchVocabularies.h"
 
 #include "Fishbait.h"
 #include "Recordset.h"
@@ -18,15 +21,20 @@
 #include "PhotoViewer.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 using CatchFixtures::insertCatch;
+
+Q_DECLARE_METATYPE(LengthUnit)
 
 // The Find Catches window as a user works it: its place in the list kept through changes, the
 // weight boxes, the keyboard, and the export.
@@ -46,6 +54,12 @@ private slots:
     void hasPhotosFindsTheCatchesWithPhotos_data();
     void hasPhotosFindsTheCatchesWithPhotos();
     void onlyTheChosenCatchsPhotoIsRead();
+    void lengthAtLeastIsReadInTheChosenUnit_data();
+    void lengthAtLeastIsReadInTheChosenUnit();
+    void withinAndReleasedOnlyFindTheirCatches();
+    void takingInASaveListsWhatAFullReadLists_data();
+    void takingInASaveListsWhatAFullReadLists();
+    void ownSpeciesFollowTheProgramsAndTheirChanges();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -206,6 +220,210 @@ void tst_frmFind::anEmptyExportIsRefusedAndAFullOneSaysWhere()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll().count("\r\n"), 4);
+}
+
+namespace {
+
+// Every cell of the found catches as shown, a row a line.
+QStringList shownCells(const QAbstractItemModel &model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+const QLabel *captionOf(const frmFind &window, const QString &text)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return label;
+    }
+    qFatal("no caption %s", qPrintable(text));
+}
+
+} // namespace
+
+void tst_frmFind::lengthAtLeastIsReadInTheChosenUnit_data()
+{
+    QTest::addColumn<LengthUnit>("unit");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("least"); // 0: none read
+    QTest::addColumn<QString>("problem");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("inches") << LengthUnit::Inches << QLocale::c() << "21.5" << 546 << "";
+    QTest::newRow("centimetres, decimal comma") << LengthUnit::Centimetres << german << "54,6" << 546 << "";
+    QTest::newRow("a unit of its own") << LengthUnit::Inches << QLocale::c() << "546 mm" << 546 << "";
+    QTest::newRow("not a number") << LengthUnit::Inches << QLocale::c() << "big" << 0 << "Length must be a number.";
+    QTest::newRow("below zero") << LengthUnit::Centimetres << QLocale::c() << "-3" << 0
+                                << "Length must be more than 0.";
+}
+
+void tst_frmFind::lengthAtLeastIsReadInTheChosenUnit()
+{
+    QFETCH(LengthUnit, unit);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(int, least);
+    QFETCH(QString, problem);
+    QLocale::setDefault(locale);
+    chooseLengthUnit(unit);
+    m_folder->exec(
+        QStringLiteral("INSERT INTO tblCatchDetails (MainID, LengthMm) VALUES (3, 545), (4, 546), (5, 900);"));
+    frmFind window;
+    window.show();
+    QCOMPARE(control<QLabel>(window, QStringLiteral("lblLengthUnit"))->text(), lengthUnitWord(unit));
+
+    QTest::keyClicks(control<QLineEdit>(window, QStringLiteral("txtLength")), typed);
+
+    QCOMPARE(window.filter().minimumLengthMm, least > 0 ? std::optional<int>(least) : std::nullopt);
+    QCOMPARE(control<QLabel>(window, QStringLiteral("lblLengthProblem"))->text(), problem);
+    if (least > 0)
+        QCOMPARE(window.found()->catchIds(), (QStringList { "C-4", "C-5" }));
+    else
+        QCOMPARE(window.found()->rowCount(), 40);
+    QCOMPARE(captionOf(window, QStringLiteral("Length at least"))->font().bold(), least > 0);
+}
+
+void tst_frmFind::withinAndReleasedOnlyFindTheirCatches()
+{
+    // GIVEN every catch at Mill Pond, whose spot is known, but C-7, caught far away and let go
+    m_folder->exec(QStringLiteral("INSERT INTO tblSpots (Location, Latitude, Longitude) VALUES "
+                                  "('Mill Pond', 44.978, -93.265), ('Far Lake', 50, -100);"
+                                  "INSERT INTO tblCatchDetails (MainID, Released, Latitude, Longitude) "
+                                  "VALUES (7, 1, 50.001, -100);"));
+    frmFind window;
+    window.show();
+    auto *km = control<QLineEdit>(window, QStringLiteral("txtNearKm"));
+    auto *spot = control<QComboBox>(window, QStringLiteral("cboNearSpot"));
+    QCOMPARE(spot->count(), 3);
+    QCOMPARE(spot->itemText(1), QStringLiteral("Far Lake"));
+    QCOMPARE(spot->itemText(2), QStringLiteral("Mill Pond"));
+
+    // WHEN within 1 km of each spot is asked for
+    km->setText(QStringLiteral("1"));
+    QCOMPARE(window.found()->rowCount(), 40);
+    spot->setCurrentIndex(2);
+    QCOMPARE(window.found()->rowCount(), 39);
+    QCOMPARE(window.found()->rowOf(QStringLiteral("C-7")), -1);
+    QVERIFY(captionOf(window, QStringLiteral("Within"))->font().bold());
+    spot->setCurrentIndex(1);
+    QCOMPARE(window.found()->catchIds(), QStringList { QStringLiteral("C-7") });
+
+    // THEN a position that is the spot's says so, and a catch's own does not
+    control<QToolButton>(window, QStringLiteral("cmdClearNear"))->click();
+    QCOMPARE(km->text(), QString());
+    QCOMPARE(spot->currentIndex(), 0);
+    QCOMPARE(window.found()->rowCount(), 40);
+    const QModelIndex spotPosition = window.found()->index(window.found()->rowOf("C-1"), PositionColumn);
+    QCOMPARE(spotPosition.data().toString(), QStringLiteral("44.97800, -93.26500"));
+    QCOMPARE(spotPosition.data(Qt::ToolTipRole).toString(), QStringLiteral("Spot of Mill Pond"));
+    QVERIFY(window.found()->index(window.found()->rowOf("C-7"), PositionColumn).data(Qt::ToolTipRole).isNull());
+
+    // AND released only finds the one let go, until Clear All
+    control<QCheckBox>(window, QStringLiteral("chkReleasedOnly"))->setChecked(true);
+    QCOMPARE(window.found()->catchIds(), QStringList { QStringLiteral("C-7") });
+    km->setText(QStringLiteral("5"));
+    spot->setCurrentIndex(2);
+    QCOMPARE(window.found()->rowCount(), 0);
+    window.clearAll();
+    QCOMPARE(window.found()->rowCount(), 40);
+    QVERIFY(!control<QCheckBox>(window, QStringLiteral("chkReleasedOnly"))->isChecked());
+    QCOMPARE(spot->currentIndex(), 0);
+    QVERIFY(window.filter().isEmpty());
+}
+
+void tst_frmFind::takingInASaveListsWhatAFullReadLists_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("catchId");
+    QTest::addColumn<int>("sortColumn");
+    QTest::addColumn<int>("found"); // with released only ticked
+
+    QTest::newRow("a length given") << "INSERT INTO tblCatchDetails (MainID, LengthMm) VALUES (30, 700)"
+                                    << "C-30" << int(LengthColumn) << 2;
+    QTest::newRow("a length taken away") << "UPDATE tblCatchDetails SET LengthMm = NULL WHERE MainID = 2"
+                                         << "C-2" << int(LengthColumn) << 2;
+    QTest::newRow("let go") << "INSERT INTO tblCatchDetails (MainID, Released) VALUES (12, 1)"
+                            << "C-12" << int(ReleasedColumn) << 3;
+    QTest::newRow("kept after all") << "UPDATE tblCatchDetails SET Released = 0 WHERE MainID = 1"
+                                    << "C-1" << int(ReleasedColumn) << 1;
+    QTest::newRow("a position of its own") << "INSERT INTO tblCatchDetails (MainID, Latitude, Longitude) "
+                                              "VALUES (20, 10, 10)"
+                                           << "C-20" << int(PositionColumn) << 2;
+    // As the catch window saves a catch at a new location with a position: the location's first.
+    QTest::newRow("moved to a location that gets a spot")
+        << "UPDATE tblMain SET Location = 'Bass Lake' WHERE ID = 6;"
+           "INSERT INTO tblSpots (Location, Latitude, Longitude) VALUES ('Bass Lake', 46, -94)"
+        << "C-6" << int(PositionColumn) << 2;
+    QTest::newRow("deleted") << "DELETE FROM tblMain WHERE ID = 1"
+                             << "C-1" << int(LengthColumn) << 1;
+}
+
+void tst_frmFind::takingInASaveListsWhatAFullReadLists()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, catchId);
+    QFETCH(int, sortColumn);
+    QFETCH(int, found);
+    // GIVEN a few catches with details, C-3 at Bass Lake, and the window sorted by one of them
+    m_folder->exec(
+        QStringLiteral("UPDATE tblMain SET Location = 'Bass Lake' WHERE ID = 3;"
+                       "INSERT INTO tblCatchDetails (MainID, LengthMm, Released, Latitude, Longitude) "
+                       "VALUES (1, 500, 1, NULL, NULL), (2, 300, 1, 40, -90);"
+                       "INSERT INTO tblSpots (Location, Latitude, Longitude) VALUES ('Mill Pond', 45, -93);"));
+    frmFind window;
+    window.show();
+    control<QTableView>(window, QStringLiteral("lvFound"))->sortByColumn(sortColumn, Qt::DescendingOrder);
+
+    // WHEN one catch is saved and the catch window says so
+    m_folder->exec(change);
+    CatchChanges::instance().announce(catchId);
+
+    // THEN every cell is what a window that reads the whole log shows
+    frmFind fresh;
+    control<QTableView>(fresh, QStringLiteral("lvFound"))->sortByColumn(sortColumn, Qt::DescendingOrder);
+    QCOMPARE(shownCells(*window.found()), shownCells(*fresh.found()));
+    QCOMPARE(window.summary(), fresh.summary());
+    control<QCheckBox>(window, QStringLiteral("chkReleasedOnly"))->setChecked(true);
+    QCOMPARE(window.found()->rowCount(), found);
+}
+
+void tst_frmFind::ownSpeciesFollowTheProgramsAndTheirChanges()
+{
+    // GIVEN a species of the angler's own, a catch of it, and one the program has in another case
+    m_folder->exec(QStringLiteral("INSERT INTO tblOwnSpecies (Name) VALUES ('Zander'), ('bluegill');"
+                                  "UPDATE tblMain SET Species = 'Zander' WHERE ID = 2;"));
+    frmFind window;
+    window.show();
+    auto *species = control<QListWidget>(window, QStringLiteral("lstSpecies"));
+    const int programs = int(CatchVocabularies::species().size());
+    QCOMPARE(species->count(), programs + 1);
+    QCOMPARE(species->item(programs)->text(), QStringLiteral("Zander"));
+
+    // WHEN it is ticked
+    species->item(programs)->setCheckState(Qt::Checked);
+    QCOMPARE(window.found()->catchIds(), QStringList { QStringLiteral("C-2") });
+
+    // THEN another name added elsewhere joins it in order, and the tick stays
+    m_folder->exec(QStringLiteral("INSERT INTO tblOwnSpecies (Name) VALUES ('Asp');"));
+    CatchChanges::instance().announceOwnSpecies();
+    QCOMPARE(species->count(), programs + 2);
+    QCOMPARE(species->item(programs)->text(), QStringLiteral("Asp"));
+    QCOMPARE(species->item(programs + 1)->checkState(), Qt::Checked);
+    QCOMPARE(window.found()->catchIds(), QStringList { QStringLiteral("C-2") });
+
+    // AND a ticked name taken away is no longer asked for
+    m_folder->exec(QStringLiteral("DELETE FROM tblOwnSpecies WHERE Name = 'Zander';"));
+    CatchChanges::instance().announceOwnSpecies();
+    QCOMPARE(species->count(), programs + 1);
+    QCOMPARE(window.found()->rowCount(), 40);
+    QVERIFY(window.filter().species.isEmpty());
 }
 
 QTEST_MAIN(tst_frmFind)

@@ -132,3 +132,28 @@ void storeGoldenLog(const TestProgramFolder &folder)
     if (folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")).toInt() != int(std::size(goldenCatches)))
         qFatal("the golden log went into another log than the folder's");
 }
+
+void storeGoldenDetails(const TestProgramFolder &folder)
+{
+    // Catch ID, length in mm, fish released, own position; NULL where it has none.
+    const char *const details[][5] = {
+        { "C-1", "191", "NULL", "44.98", "-93.27" },
+        { "C-2", "635", "1", "41.5012", "-81.6944" },
+        { "C-4", "178", "9", "NULL", "NULL" },
+        { "C-5", "1270", "0", "NULL", "NULL" },
+        { "C-10", "NULL", "1", "NULL", "NULL" },
+        { "C-14", "711", "NULL", "41.6", "-82.9" },
+        { "C-15", "NULL", "0", "NULL", "NULL" },
+        { "C-19", "NULL", "2", "23.9", "-80.8" },
+        { "C-23", "1245", "1", "NULL", "NULL" },
+    };
+    for (const auto &[catchId, length, released, latitude, longitude] : details) {
+        folder.exec(QStringLiteral("INSERT INTO tblCatchDetails (MainID, LengthMm, Released, Latitude, Longitude) "
+                                   "SELECT ID, %2, %3, %4, %5 FROM tblMain WHERE CatchID = '%1';")
+                        .arg(QLatin1String(catchId), QLatin1String(length), QLatin1String(released),
+                            QLatin1String(latitude), QLatin1String(longitude)));
+    }
+    folder.exec(QStringLiteral("INSERT INTO tblSpots (Location, Latitude, Longitude) VALUES "
+                               "('Mill Pond', 44.978, -93.265), ('LAKE OF THE WOODS', 49.383, -94.7), "
+                               "('Empty Cove', 10, 10);"));
+}

@@ -7,3 +7,8 @@ class TestProgramFolder;
 // break lines, hold commas, quotes, accents, a leading formula sign or run long, days across years
 // and months with and without a time of the clock. Every output the golden tests pin is made from it.
 void storeGoldenLog(const TestProgramFolder &folder);
+
+// Gives some golden catches a length, fish released or a position of their own, and three locations
+// a spot (one written in another case than its catches', one no catch names): for the outputs that
+// show them. Stored straight into the log's tables, after storeGoldenLog.
+void storeGoldenDetails(const TestProgramFolder &folder);

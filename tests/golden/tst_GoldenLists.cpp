@@ -1,7 +1,9 @@
 #include "CatchListModel.h"
 #include "CatchSearch.h"
+#include "DetailColumns.h"
 #include "FoundCatchesModel.h"
 
+#include "CatchDetails.h"
 #include "Fishbait.h"
 #include "Recordset.h"
 
@@ -13,7 +15,8 @@
 #include <QtTest>
 
 // The catch window's list and Find's list of the golden log as the user sees them: every cell, the
-// row a screen reader reads, and the order a click on a column's header gives.
+// row a screen reader reads, and the order a click on a column's header gives. The log holds the
+// catches' details, which only Find shows.
 class tst_GoldenLists : public QObject
 {
     Q_OBJECT
@@ -85,6 +88,15 @@ FindFilter wordsFilter(const QString &words)
     return filter;
 }
 
+// Find's list as the window loads it: the details first, lengths in inches.
+void loadFound(FoundCatchesModel &found)
+{
+    Fishbait fishbait;
+    found.setLengthUnit(LengthUnit::Inches);
+    found.setCatchDetails(DetailsOfCatches(fishbait.conDataBase()).everyCatch().value());
+    found.load(fishbait.LoadCatch());
+}
+
 } // namespace
 
 void tst_GoldenLists::init()
@@ -92,6 +104,7 @@ void tst_GoldenLists::init()
     m_folder.reset();
     m_folder = std::make_unique<TestProgramFolder>();
     storeGoldenLog(*m_folder);
+    storeGoldenDetails(*m_folder);
 }
 
 void tst_GoldenLists::theCatchListShowsTheGoldenCells()
@@ -134,6 +147,12 @@ void tst_GoldenLists::findShowsTheGoldenCatches()
     FindFilter several;
     several.catchType = QStringLiteral("Multiple Fish");
     several.location = QStringLiteral("Mill Pond");
+    FindFilter released;
+    released.releasedOnly = true;
+    FindFilter long25;
+    long25.minimumLengthMm = 635;
+    FindFilter nearMillPond;
+    nearMillPond.near = NearSpot { { 44.978, -93.265 }, 5 };
     const Search searches[] = {
         { QStringLiteral("everything"), {}, -1, Qt::AscendingOrder },
         { QStringLiteral("accent-blind words"), wordsFilter(QStringLiteral("MULLER spot")), -1, Qt::AscendingOrder },
@@ -142,20 +161,33 @@ void tst_GoldenLists::findShowsTheGoldenCatches()
             Qt::DescendingOrder },
         { QStringLiteral("winter species by date"), winter, CatchListModel::Date, Qt::AscendingOrder },
         { QStringLiteral("several fish at Mill Pond by notes"), several, CatchListModel::Notes, Qt::AscendingOrder },
+        { QStringLiteral("released only, longest first"), released, LengthColumn, Qt::DescendingOrder },
+        { QStringLiteral("at least 25 in, by release"), long25, ReleasedColumn, Qt::AscendingOrder },
+        { QStringLiteral("within 5 km of Mill Pond's spot, by position"), nearMillPond, PositionColumn,
+            Qt::AscendingOrder },
     };
 
     QStringList lines;
     for (const Search &search : searches) {
         FoundCatchesModel found;
-        found.load(Fishbait().LoadCatch());
+        loadFound(found);
         if (search.sortColumn >= 0)
             found.sort(search.sortColumn, search.order);
         found.setFilter(search.filter);
         lines << QStringLiteral("== ") + search.name << summaryText(found.summary()) << cellLines(found);
     }
+    // Each detail's sort from the list as it opens: blanks last either way.
+    for (const int column : { LengthColumn, ReleasedColumn, PositionColumn }) {
+        for (const Qt::SortOrder order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
+            FoundCatchesModel found;
+            loadFound(found);
+            found.sort(column, order);
+            lines << sortLine(found, column, order);
+        }
+    }
     {
         FoundCatchesModel found;
-        found.load(Fishbait().LoadCatch());
+        loadFound(found);
         lines << QStringLiteral("== locations") << found.locations();
     }
 

@@ -5,7 +5,9 @@
 #include "ReportPreview.h"
 #include "dataReport.h"
 
+#include "ScriptedMessageBoxes.h"
 #include "TestPhotos.h"
+#include "UnitChoice.h"
 
 #include "ReportTestSupport.h"
 
@@ -31,6 +33,8 @@ private slots:
     void paperFollowsTheLocale();
     void fontsAreTheEmbeddedSubstitutes();
     void eachPhotoFollowsItsCatchsPage();
+    void eachCatchsPagePrintsItsDetailsAndPositionsOnlyWhenAsked_data();
+    void eachCatchsPagePrintsItsDetailsAndPositionsOnlyWhenAsked();
 };
 
 namespace {
@@ -298,6 +302,68 @@ void tst_ReportPdf::eachPhotoFollowsItsCatchsPage()
     QVERIFY(name != second.texts.end());
     QVERIFY2(name->box.top() > photo.bottom() && name->box.top() < photo.bottom() + 400,
         qPrintable(QStringLiteral("photo bottom %1, name top %2").arg(photo.bottom()).arg(name->box.top())));
+}
+
+void tst_ReportPdf::eachCatchsPagePrintsItsDetailsAndPositionsOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("positionsKept"); // whether the log holds any position
+    QTest::addColumn<QString>("answer"); // "yes", "no", or "" for no box service at all
+    QTest::addColumn<bool>("printed");
+
+    QTest::newRow("asked, yes") << true << "yes" << true;
+    QTest::newRow("asked, no") << true << "no" << false;
+    QTest::newRow("nobody to ask") << true << "" << false;
+    QTest::newRow("no position in the log: not asked") << false << "" << false;
+}
+
+void tst_ReportPdf::eachCatchsPagePrintsItsDetailsAndPositionsOnlyWhenAsked()
+{
+    QFETCH(bool, positionsKept);
+    QFETCH(QString, answer);
+    QFETCH(bool, printed);
+    // GIVEN a fish let go with its length and its own position, 3 of 5 fish let go, and a catch
+    // at a location whose spot is known
+    ReportFolder env;
+    insertThreeCatches(env);
+    chooseLengthUnit(LengthUnit::Inches);
+    env.folder.exec(QStringLiteral("UPDATE tblMain SET CatchType = 'Multiple Fish', Qty = 5 WHERE CatchID = 'C-2';"
+                                   "INSERT INTO tblCatchDetails (MainID, LengthMm, Released) VALUES (1, 546, 1), "
+                                   "(2, NULL, 3);"));
+    if (positionsKept)
+        env.folder.exec(
+            QStringLiteral("UPDATE tblCatchDetails SET Latitude = 41.5012, Longitude = -81.6944 "
+                           "WHERE MainID = 1;"
+                           "INSERT INTO tblSpots (Location, Latitude, Longitude) VALUES ('odd marsh', 29.5, -89.9);"));
+    std::optional<ScriptedMessageBoxes> boxes;
+    if (!answer.isEmpty()) {
+        boxes.emplace();
+        boxes->answer(answer == QLatin1String("yes") ? MessageAnswer::Yes : MessageAnswer::No);
+    }
+
+    // WHEN the report is made as the Reports menu makes it, and written as PDF
+    const std::unique_ptr<ReportPreview> preview(
+        createReport(ReportKind::CatchRecordsWithPhotos, reportCommandData(ReportKind::CatchRecordsWithPhotos)));
+    QVERIFY(preview != nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("details.pdf"));
+    QString error;
+    QVERIFY2(saveReportPdf(preview->document(), pdf, QStringLiteral("test"), &error), qPrintable(error));
+
+    // THEN the question, asked once, leaves positions out unless the answer is Yes
+    if (boxes) {
+        QCOMPARE(boxes->shown.size(), 1);
+        QCOMPARE(describe(boxes->shown.first()),
+            QStringLiteral("[Creelix|question|yesno|default no] Print the catches' positions in this report?"));
+    }
+    const QStringList pages = { pdfPageText(pdf, 1), pdfPageText(pdf, 2), pdfPageText(pdf, 3) };
+    QCOMPARE(pdfPageCount(pdf), 3);
+    QVERIFY2(pages[0].contains(QLatin1String("Length 21.5 in")) && pages[0].contains(QLatin1String("Released yes")),
+        qPrintable(pages[0]));
+    QVERIFY2(pages[1].contains(QLatin1String("Released 3 of 5")), qPrintable(pages[1]));
+    QCOMPARE(pages[0].contains(QLatin1String("Position 41.50120, -81.69440")), printed);
+    QCOMPARE(pages[2].contains(QLatin1String("Position 29.50000, -89.90000")), printed);
+    for (const QString &page : pages)
+        QVERIFY2(printed || !page.contains(QRegularExpression(QStringLiteral("41\\.5|29\\.5"))), qPrintable(page));
 }
 
 QTEST_MAIN(tst_ReportPdf)

@@ -1,0 +1,57 @@
+#include "ReportDetails.h"
+
+#include "ReportDefinition.h"
+
+#include "CatchFields.h"
+#include "GeoPosition.h"
+
+#include "Recordset.h"
+
+namespace {
+
+QString columnText(const Recordset &records, int row, CatchField field)
+{
+    const int column = records.columnIndex(storedName(field));
+    return column < 0 || records.isNull(row, column) ? QString() : records.text(row, column);
+}
+
+// "yes" for one fish let go, nothing for one kept; "3 of 5" for several, or the count alone when
+// the record says no number of fish.
+QString releasedText(int released, const Recordset &records, int row)
+{
+    if (columnText(records, row, CatchField::CatchType) != QLatin1String("Multiple Fish"))
+        return released > 0 ? QStringLiteral("yes") : QString();
+    const int caught = columnText(records, row, CatchField::Quantity).toInt();
+    return caught > 0 ? QStringLiteral("%1 of %2").arg(released).arg(caught) : QString::number(released);
+}
+
+} // namespace
+
+bool printsDetails(const ReportDefinition &definition)
+{
+    for (const ReportSection &section : definition.sections) {
+        for (const ReportItem &item : section.items) {
+            if (item.kind == ItemKind::Field
+                && (item.dataField == DetailField::length || item.dataField == DetailField::released
+                    || item.dataField == DetailField::position))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString detailFieldText(
+    const ReportDetails &details, const QString &field, const Recordset &records, int row, const QLocale &locale)
+{
+    const auto found = details.byCatchId.constFind(columnText(records, row, CatchField::CatchId));
+    if (found == details.byCatchId.constEnd())
+        return {};
+    const ShownDetails &shown = *found;
+    if (field == DetailField::length && shown.details.lengthMm)
+        return lengthText(*shown.details.lengthMm, details.lengthUnit, locale);
+    if (field == DetailField::released && shown.details.released)
+        return releasedText(*shown.details.released, records, row);
+    if (field == DetailField::position && details.withPositions && shown.where())
+        return positionText(*shown.where());
+    return {};
+}
