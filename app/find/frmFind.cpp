@@ -210,6 +210,13 @@ frmFind::frmFind(QWidget *parent)
     connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmFind::takeIn);
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmFind::reload);
     connect(&CatchChanges::instance(), &CatchChanges::ownSpeciesChanged, this, &frmFind::offerOwnSpecies);
+    // A spot is the position of every catch at its location that has none of its own.
+    connect(&CatchChanges::instance(), &CatchChanges::spotsChanged, this, [this] {
+        if (readSpots()) {
+            readDetails();
+            applyFilter();
+        }
+    });
     // While the user looks, the catches' words are folded a slice at a time, so the first search
     // does not have to fold a whole log at once.
     m_foldingAhead->setInterval(0);

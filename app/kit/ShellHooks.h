@@ -64,11 +64,14 @@ public:
     void announceWholeLog() { emit wholeLogChanged(); }
     // The angler's own species names were added to or taken from.
     void announceOwnSpecies() { emit ownSpeciesChanged(); }
+    // A location's spot was given, moved or taken away.
+    void announceSpots() { emit spotsChanged(); }
 
 signals:
     void changed(const QString &catchId);
     void wholeLogChanged();
     void ownSpeciesChanged();
+    void spotsChanged();
 };
 
 // Closes a window whether it stands alone or inside the main window's work area.

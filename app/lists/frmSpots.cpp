@@ -136,6 +136,7 @@ void frmSpots::saveTypedPosition()
         return;
     }
     reload();
+    CatchChanges::instance().announceSpots();
 }
 
 void frmSpots::clearPosition()
@@ -150,6 +151,7 @@ void frmSpots::clearPosition()
         return;
     }
     reload();
+    CatchChanges::instance().announceSpots();
 }
 
 void frmSpots::showOnMap()

@@ -1,11 +1,14 @@
 #include "frmSpots.h"
 
+#include "ShellHooks.h"
+
 #include "FindControl.h"
 #include "ScriptedMessageBoxes.h"
 #include "TestProgramFolder.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -71,6 +74,7 @@ void tst_frmSpots::aPositionIsSavedClearedAndShownOnAMap()
     auto *position = control<QLineEdit>(window, QStringLiteral("txtPosition"));
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
     m_opened.clear();
+    QSignalSpy announced(&CatchChanges::instance(), &CatchChanges::spotsChanged);
 
     select(window, 0);
     position->setText(QStringLiteral("45 30 N, 93 15 W"));
@@ -87,6 +91,7 @@ void tst_frmSpots::aPositionIsSavedClearedAndShownOnAMap()
         QStringList {
             QStringLiteral("https://www.openstreetmap.org/?mlat=45.50000&mlon=-93.25000#map=15/45.50000/-93.25000") });
     QVERIFY(boxes.shown.isEmpty());
+    QCOMPARE(announced.size(), 2); // the open lists take the spots in
 }
 
 void tst_frmSpots::aPositionThatCannotBeReadIsRefusedWithItsReason()
