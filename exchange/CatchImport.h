@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatchDetails.h"
 #include "CsvReading.h"
 #include "ImportColumns.h"
 #include "ValueRules.h"
@@ -16,11 +17,12 @@
 class Fishbait;
 
 // What the log holds that an import must know: its largest record number (new catch IDs follow
-// it) and its catches' likenesses, so exact duplicates are skipped.
+// it), its catches' likenesses, so exact duplicates are skipped, and the angler's own species.
 struct StoredLog {
     qint64 lastId = 0;
     qint64 catchCount = 0;
     QSet<QString> likenesses;
+    QStringList ownSpecies;
 };
 // Reads them through the library; false when the log cannot be read.
 bool readStoredLog(Fishbait &fishbait, StoredLog *log);
@@ -63,6 +65,8 @@ struct ImportPlan {
     bool ownExport = false;
     // ...into an empty log: record numbers and catch IDs are kept too.
     bool keepsRecordNumbers = false;
+    // Species names of the log's own, matched after the program's.
+    QStringList ownSpecies;
 };
 
 // The order the dates of the file's date column prove, DayFirst or MonthFirst; Unknown when none
@@ -73,9 +77,15 @@ QString firstSwappableDate(const CsvTable &table, const QList<ColumnChoice> &col
 
 ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, const StoredLog &log);
 
-// The values a row of the plan stores: tblMain's columns in order, ID first (null when the
-// database numbers the row). Empty for a rejected row.
-QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row);
+// What a row of the plan stores: tblMain's columns in order, ID first (null when the database
+// numbers the row), and the catch's details. Values empty for a rejected row.
+struct PlannedCatch {
+    QVariantList values;
+    CatchDetails details;
+};
+PlannedCatch plannedCatch(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row);
+// The details as the log stores them, in the order of exportedDetails(); null where there are none.
+QVariantList storedDetails(const CatchDetails &details);
 
 // Stores every row the plan adds, in one transaction, or none; false with the reason.
 bool storeImport(

@@ -46,7 +46,7 @@ int ImportPlanModel::rowCount(const QModelIndex &parent) const
 
 int ImportPlanModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : firstStoredColumn + tblMainColumnCount;
+    return parent.isValid() ? 0 : firstStoredColumn + tblMainColumnCount + int(exportedDetails().size());
 }
 
 QString ImportPlanModel::cellText(int rowIndex, int column) const
@@ -62,7 +62,10 @@ QString ImportPlanModel::cellText(int rowIndex, int column) const
     default:
         QVariantList *values = m_values.object(rowIndex);
         if (values == nullptr) {
-            values = new QVariantList(plannedValues(m_table, m_settings, m_plan, rowIndex));
+            const PlannedCatch planned = plannedCatch(m_table, m_settings, m_plan, rowIndex);
+            // A rejected row has no values to show, its details none either.
+            values = new QVariantList(
+                planned.values.isEmpty() ? QVariantList() : planned.values + storedDetails(planned.details));
             m_values.insert(rowIndex, values);
         }
         return values->value(column - firstStoredColumn).toString();
@@ -112,8 +115,11 @@ QVariant ImportPlanModel::headerData(int section, Qt::Orientation orientation, i
     case ProblemsColumn:
         return QStringLiteral("Problems");
     default:
-        if (section - firstStoredColumn >= tblMainColumnCount)
-            return {};
-        return storedName(CatchField(section - firstStoredColumn));
+        const int stored = section - firstStoredColumn;
+        if (stored < tblMainColumnCount)
+            return storedName(CatchField(stored));
+        if (stored - tblMainColumnCount < exportedDetails().size())
+            return targetKey(exportedDetails().at(stored - tblMainColumnCount));
+        return {};
     }
 }

@@ -16,6 +16,10 @@ void readAsEveryValue(const QString &cell)
     readTemperature(cell, TemperatureUnit::Celsius);
     readDepth(cell, DepthUnit::Metres);
     readWholeNumber(cell, 3);
+    readFishLength(cell, BareLengthUnit::Millimetres);
+    readReleaseMark(cell);
+    readCoordinateText(cell, CoordinateAxis::Latitude);
+    readPositionText(cell);
     readDate(cell, DateOrder::DayFirst, QLocale::c());
     readDate(cell, DateOrder::Unknown, QLocale(QLocale::German));
     dateOrderProvedBy(cell);
@@ -44,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     settings.today = QDate(2026, 12, 16);
     const ImportPlan plan = planImport(table, settings, StoredLog {});
     for (int row = 0; row < plan.rows.size() && row < 64; ++row) {
-        plannedValues(table, settings, plan, row);
+        plannedCatch(table, settings, plan, row);
         for (const QString &cell : table.rows.at(row))
             readAsEveryValue(cell);
     }
