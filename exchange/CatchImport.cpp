@@ -1,5 +1,6 @@
 #include "CatchImport.h"
 
+#include "CatchDetails.h"
 #include "Clean.h"
 #include "FishLength.h"
 #include "Fishbait.h"
@@ -52,6 +53,12 @@ QString cutToBox(const QString &text)
         cut.chop(1);
     return cut;
 }
+
+// What a row stores: tblMain's values in their order, and the catch's details.
+struct PlannedCatch {
+    QVariantList values;
+    CatchDetails details;
+};
 
 // What a column of releases or of fish kept said of a row.
 struct ReleaseColumn {
@@ -309,11 +316,6 @@ void RowReader::readSpecies(const QString &text)
 bool RowReader::readDetail(const QString &text, const ColumnChoice &choice)
 {
     const ColumnUse use = choice.field.use;
-    if (use != ColumnUse::Length && use != ColumnUse::Released && use != ColumnUse::Kept && use != ColumnUse::Latitude
-        && use != ColumnUse::Longitude && use != ColumnUse::Position)
-        return false;
-    if (text.isEmpty())
-        return true;
     const QString caption = targetCaption(choice.field);
     const auto take = [&](const auto &reading, auto &into) {
         if (reading.value)
@@ -321,30 +323,38 @@ bool RowReader::readDetail(const QString &text, const ColumnChoice &choice)
         else
             refuse(caption, text, reading.problem);
     };
+    const bool given = !text.isEmpty();
     switch (use) {
     case ColumnUse::Length:
-        take(readFishLength(text, choice.units.length), m_details.lengthMm);
-        break;
+        if (given)
+            take(readFishLength(text, choice.units.length), m_details.lengthMm);
+        return true;
     case ColumnUse::Released:
     case ColumnUse::Kept:
+        if (!given)
+            return true;
         if (const Reading<ReleaseMark> mark = readReleaseMark(text); mark.value)
             m_releases << ReleaseColumn { *mark.value, use == ColumnUse::Kept, caption, text };
         else
             refuse(caption, text, mark.problem);
-        break;
+        return true;
     case ColumnUse::Latitude:
         m_latitudeText = text;
-        take(readCoordinateText(text, CoordinateAxis::Latitude), m_latitude);
-        break;
+        if (given)
+            take(readCoordinateText(text, CoordinateAxis::Latitude), m_latitude);
+        return true;
     case ColumnUse::Longitude:
         m_longitudeText = text;
-        take(readCoordinateText(text, CoordinateAxis::Longitude), m_longitude);
-        break;
+        if (given)
+            take(readCoordinateText(text, CoordinateAxis::Longitude), m_longitude);
+        return true;
+    case ColumnUse::Position:
+        if (given)
+            take(readPositionText(text), m_position);
+        return true;
     default:
-        take(readPositionText(text), m_position);
-        break;
+        return false;
     }
-    return true;
 }
 
 void RowReader::readReleases()
@@ -461,8 +471,6 @@ std::optional<PlannedCatch> RowReader::read(QStringList *problems, int *keptInNo
     return PlannedCatch { m_values, m_details };
 }
 
-// A row of this program's own export: every value as it was stored, checked only where the table
-// would refuse it, so that one bad row cannot fail the whole import.
 // The details after tblMain's columns, as stored; an export of the version before them has none.
 CatchDetails readOwnDetails(const QStringList &row, QStringList *problems)
 {
@@ -511,6 +519,8 @@ CatchDetails readOwnDetails(const QStringList &row, QStringList *problems)
     return details;
 }
 
+// A row of this program's own export: every value as it was stored, checked only where the table
+// would refuse it, so that one bad row cannot fail the whole import.
 std::optional<PlannedCatch> readOwnRow(const QStringList &row, QStringList *problems)
 {
     QVariantList values;
@@ -708,6 +718,8 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
     return plan;
 }
 
+namespace {
+
 PlannedCatch plannedCatch(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row)
 {
     QStringList problems;
@@ -723,13 +735,20 @@ PlannedCatch plannedCatch(const CsvTable &table, const ImportSettings &settings,
     return *read;
 }
 
-QVariantList storedDetails(const CatchDetails &details)
+} // namespace
+
+QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row)
 {
+    const PlannedCatch planned = plannedCatch(table, settings, plan, row);
+    if (planned.values.isEmpty())
+        return {};
     const auto number = [](const std::optional<int> &value) { return value ? QVariant(*value) : QVariant(); };
     const std::optional<GeoPosition> position
-        = details.position ? std::optional(storedPosition(*details.position)) : std::nullopt;
-    return { number(details.lengthMm), number(details.released), position ? QVariant(position->latitude) : QVariant(),
-        position ? QVariant(position->longitude) : QVariant() };
+        = planned.details.position ? std::optional(storedPosition(*planned.details.position)) : std::nullopt;
+    return planned.values
+        + QVariantList { number(planned.details.lengthMm), number(planned.details.released),
+              position ? QVariant(position->latitude) : QVariant(),
+              position ? QVariant(position->longitude) : QVariant() };
 }
 
 bool storeImport(

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CatchDetails.h"
 #include "CsvReading.h"
 #include "ImportColumns.h"
 #include "ValueRules.h"
@@ -77,15 +76,10 @@ QString firstSwappableDate(const CsvTable &table, const QList<ColumnChoice> &col
 
 ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, const StoredLog &log);
 
-// What a row of the plan stores: tblMain's columns in order, ID first (null when the database
-// numbers the row), and the catch's details. Values empty for a rejected row.
-struct PlannedCatch {
-    QVariantList values;
-    CatchDetails details;
-};
-PlannedCatch plannedCatch(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row);
-// The details as the log stores them, in the order of exportedDetails(); null where there are none.
-QVariantList storedDetails(const CatchDetails &details);
+// The values a row of the plan stores: tblMain's columns in order, ID first (null when the
+// database numbers the row), then the catch's details as the log keeps them, in the order of
+// exportedDetails() (null where it has none). Empty for a rejected row.
+QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row);
 
 // Stores every row the plan adds, in one transaction, or none; false with the reason.
 bool storeImport(

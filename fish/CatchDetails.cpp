@@ -10,13 +10,14 @@ const QString shownDetails = QStringLiteral(
     "SELECT m.CatchID, d.LengthMm, d.Released, d.Latitude, d.Longitude, s.Latitude, s.Longitude FROM tblMain m "
     "LEFT JOIN tblCatchDetails d ON d.MainID = m.ID LEFT JOIN tblSpots s ON s.Location = m.Location ");
 
-// A log of a version before the details exports its catches with the same columns, all empty.
+// Every catch and its details as exports write them, with or without the positions.
 const QString catchesWithDetails = QStringLiteral(
     "SELECT m.*, d.LengthMm AS LengthMm, d.Released AS Released, d.Latitude AS Latitude, d.Longitude AS Longitude "
     "FROM tblMain m LEFT JOIN tblCatchDetails d ON d.MainID = m.ID ORDER BY m.ID;");
 const QString catchesWithDetailsButPositions
     = QStringLiteral("SELECT m.*, d.LengthMm AS LengthMm, d.Released AS Released, NULL AS Latitude, NULL AS Longitude "
                      "FROM tblMain m LEFT JOIN tblCatchDetails d ON d.MainID = m.ID ORDER BY m.ID;");
+// A log of a version before the details exports its catches with the same columns, all empty.
 const QString catchesBeforeDetails = QStringLiteral("SELECT *, NULL AS LengthMm, NULL AS Released, NULL AS Latitude, "
                                                     "NULL AS Longitude FROM tblMain ORDER BY ID;");
 

@@ -62,10 +62,7 @@ QString ImportPlanModel::cellText(int rowIndex, int column) const
     default:
         QVariantList *values = m_values.object(rowIndex);
         if (values == nullptr) {
-            const PlannedCatch planned = plannedCatch(m_table, m_settings, m_plan, rowIndex);
-            // A rejected row has no values to show, its details none either.
-            values = new QVariantList(
-                planned.values.isEmpty() ? QVariantList() : planned.values + storedDetails(planned.details));
+            values = new QVariantList(plannedValues(m_table, m_settings, m_plan, rowIndex));
             m_values.insert(rowIndex, values);
         }
         return values->value(column - firstStoredColumn).toString();

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     settings.today = QDate(2026, 12, 16);
     const ImportPlan plan = planImport(table, settings, StoredLog {});
     for (int row = 0; row < plan.rows.size() && row < 64; ++row) {
-        plannedCatch(table, settings, plan, row);
+        plannedValues(table, settings, plan, row);
         for (const QString &cell : table.rows.at(row))
             readAsEveryValue(cell);
     }
