@@ -16,8 +16,8 @@
 
 namespace {
 
-// The sqlite3 shell writing the table as CSV with its header, in record order, to a file: what
-// any program that exports this file must at least spend. -1 when the shell cannot run.
+// The sqlite3 shell writing the catches and their details as CSV with its header, in record order,
+// to a file: what any program that exports this file must at least spend. -1 when the shell cannot run.
 double sqliteShellCsvMs(const QString &database, const QString &file)
 {
     QProcess shell;
@@ -26,7 +26,9 @@ double sqliteShellCsvMs(const QString &database, const QString &file)
     timer.start();
     shell.start(QStringLiteral("sqlite3"),
         { QStringLiteral("-batch"), QStringLiteral("-init"), QStringLiteral("/dev/null"), QStringLiteral("-csv"),
-            QStringLiteral("-header"), database, QStringLiteral("SELECT * FROM tblMain ORDER BY ID;") });
+            QStringLiteral("-header"), database,
+            QStringLiteral("SELECT m.*, d.LengthMm, d.Released, d.Latitude, d.Longitude FROM tblMain m LEFT JOIN "
+                           "tblCatchDetails d ON d.MainID = m.ID ORDER BY m.ID;") });
     if (!shell.waitForFinished(600000) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
         return -1;
     return elapsedMs(timer);
@@ -71,7 +73,7 @@ bool runExchangeBench(const QString &folder, int catches, int runs, Figures &fig
         Fishbait fishbait;
         int exported = 0;
         QString reason;
-        if (!exportCatchLog(fishbait, file, {}, &exported, &reason) || exported != catches) {
+        if (!exportCatchLog(fishbait, file, {}, Positions::Included, &exported, &reason) || exported != catches) {
             std::fprintf(stderr, "the export wrote %d catches of %d: %s\n", exported, catches, qPrintable(reason));
             return false;
         }

@@ -11,8 +11,11 @@ int runExportCommand(const QStringList &arguments)
 {
     CommandLine command(QStringLiteral("export"), QLatin1String(exportSynopsis));
     const QString forSpreadsheets = QStringLiteral("for-spreadsheets");
+    const QString withPositions = QStringLiteral("with-positions");
     command.parser().addOption(
         { forSpreadsheets, QStringLiteral("A byte-order mark, and the locale's list separator.") });
+    command.parser().addOption(
+        { withPositions, QStringLiteral("Where each fish was caught too; left out without it.") });
     if (!command.parse(arguments, 1) || !command.checkDatabase())
         return exitFailed;
 
@@ -22,7 +25,8 @@ int runExportCommand(const QStringList &arguments)
     const QString file = command.positional(0);
     int exported = 0;
     QString reason;
-    if (!exportCatchLog(fishbait, file, dialect, &exported, &reason)) {
+    const Positions positions = command.parser().isSet(withPositions) ? Positions::Included : Positions::LeftOut;
+    if (!exportCatchLog(fishbait, file, dialect, positions, &exported, &reason)) {
         sayError(QStringLiteral("The catches were NOT exported: ") + file + QStringLiteral(": ") + reason);
         return exitFailed;
     }

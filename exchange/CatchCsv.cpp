@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <numeric>
@@ -26,15 +27,14 @@ void appendField(QByteArray &line, const QByteArray &utf8)
 }
 
 // A spreadsheet runs a cell that starts like a formula, even a quoted one; the usual leading
-// apostrophe makes it text. Numbers (a negative temperature) stay numbers.
+// apostrophe makes it text. Numbers (a negative temperature or longitude) stay numbers.
 QByteArray withoutFormula(const QByteArray &utf8)
 {
     static const QByteArray formulaStarts("=+-@\t\r");
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?(e[-+]?[0-9]+)?$"));
     if (utf8.isEmpty() || !formulaStarts.contains(utf8.front()))
         return utf8;
-    bool number = false;
-    utf8.toLongLong(&number);
-    return number ? utf8 : "'" + utf8;
+    return number.match(QString::fromLatin1(utf8)).hasMatch() ? utf8 : "'" + utf8;
 }
 
 // A missing value stays an empty unquoted field; every other value is quoted.
@@ -117,10 +117,10 @@ bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QS
     return writeRows(fileName, catches, rows, reason, dialect);
 }
 
-bool exportCatchLog(
-    Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect, int *exported, QString *reason)
+bool exportCatchLog(Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect, Positions positions,
+    int *exported, QString *reason)
 {
-    const std::unique_ptr<Recordset> catches = fishbait.LoadCatchesInOrder();
+    const std::unique_ptr<Recordset> catches = DetailsOfCatches(fishbait.conDataBase()).catchesInOrder(positions);
     if (catches == nullptr) {
         *reason = QStringLiteral("The catches could not be read from the database.");
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CatchDetails.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,7 @@ CsvDialect spreadsheetDialect(const QLocale &locale);
 bool writeCatchesCsv(const QString &fileName, const Recordset &catches, const QStringList &catchIds, QString *reason,
     const CsvDialect &dialect = {});
 
-// Every stored catch, in record number order. `exported` is how many.
-bool exportCatchLog(
-    Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect, int *exported, QString *reason);
+// Every stored catch with its details, in record number order (DetailsOfCatches::catchesInOrder);
+// Latitude and Longitude left empty unless the positions are included. `exported` is how many.
+bool exportCatchLog(Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect, Positions positions,
+    int *exported, QString *reason);

@@ -1,7 +1,10 @@
 #include "CatchImport.h"
 
+#include "CatchDetails.h"
 #include "Clean.h"
+#include "FishLength.h"
 #include "Fishbait.h"
+#include "OwnSpecies.h"
 #include "Recordset.h"
 #include "StoredDate.h"
 
@@ -15,6 +18,7 @@ namespace {
 constexpr int columnTotal = tblMainColumnCount;
 
 const QString notInTheList = QStringLiteral("is not in the list");
+const QString notAStoredNumber = QStringLiteral("not a stored number");
 
 // Every free-text box of the catch window holds as many characters as the location's.
 const int textBoxWidth = fieldInfo(CatchField::Location).boxWidth;
@@ -50,18 +54,34 @@ QString cutToBox(const QString &text)
     return cut;
 }
 
+// What a row stores: tblMain's values in their order, and the catch's details.
+struct PlannedCatch {
+    QVariantList values;
+    CatchDetails details;
+};
+
+// What a column of releases or of fish kept said of a row.
+struct ReleaseColumn {
+    ReleaseMark mark;
+    bool kept = false;
+    QString caption;
+    QString text;
+};
+
 // Turns one row of another program's file into a catch, by the value rules.
 class RowReader
 {
 public:
-    RowReader(const QStringList &header, const QStringList &row, const ImportSettings &settings)
+    RowReader(const QStringList &header, const QStringList &row, const ImportSettings &settings,
+        const QStringList &ownSpecies)
         : m_header(header)
         , m_row(row)
         , m_settings(settings)
+        , m_ownSpecies(ownSpecies)
     {
     }
 
-    std::optional<QVariantList> read(QStringList *problems, int *keptInNotes);
+    std::optional<PlannedCatch> read(QStringList *problems, int *keptInNotes);
 
 private:
     QString cell(int column) const { return m_row.value(column).trimmed(); }
@@ -76,6 +96,10 @@ private:
         m_problems << what;
         m_rejected = true;
     }
+    void refuse(const QString &caption, const QString &text, const QString &problem)
+    {
+        reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + problem);
+    }
     void keepInNotes(const QString &name, const QString &value) { m_notePrefix << name + QStringLiteral(": ") + value; }
     void sayWhatCannotBeStored(int column);
     // A value no field could take: kept in the notes, and said on the row by its name.
@@ -89,12 +113,27 @@ private:
     }
     void readWholeFileChoices();
     void readText(int column, CatchField target, const QString &caption);
+    void readSpecies(const QString &text);
+    // The details' columns, read as their own; true when the column was one of them.
+    bool readDetail(const QString &text, const ColumnChoice &choice);
+    // Fish released, known once the number of fish is.
+    void readReleases();
+    void readPosition();
     void readColumn(int column, const ColumnChoice &choice);
 
     const QStringList &m_header;
     const QStringList &m_row;
     const ImportSettings &m_settings;
+    const QStringList &m_ownSpecies;
     QVariantList m_values;
+    CatchDetails m_details;
+    QList<ReleaseColumn> m_releases;
+    // Each half as written, and as read when it could be.
+    QString m_latitudeText;
+    QString m_longitudeText;
+    std::optional<double> m_latitude;
+    std::optional<double> m_longitude;
+    std::optional<GeoPosition> m_position;
     QStringList m_problems;
     QStringList m_notePrefix;
     QString m_notes;
@@ -140,8 +179,10 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         if (reading.value)
             m_values[int(stored)] = qint64(*reading.value);
         else
-            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + reading.problem);
+            refuse(caption, text, reading.problem);
     };
+    if (readDetail(text, choice))
+        return;
     switch (target.use) {
     case ColumnUse::Ignore:
         return;
@@ -156,10 +197,10 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
             m_values[int(CatchField::Pounds)] = qint64(weight.value->pounds);
             m_values[int(CatchField::Ounces)] = qint64(weight.value->ounces);
         } else {
-            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + weight.problem);
+            refuse(caption, text, weight.problem);
         }
         return;
-    case ColumnUse::Field:
+    default:
         break;
     }
     switch (target.field) {
@@ -190,19 +231,7 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         return;
     switch (target.field) {
     case CatchField::Species:
-        m_hasSpecies = true;
-        if (const std::optional<QString> species = matchSpecies(text)) {
-            m_values[int(CatchField::Species)] = *species;
-        } else if (const std::optional<QString> partly = speciesContaining(text)) {
-            // Read from part of its name: kept as written too, in case another fish was meant.
-            m_values[int(CatchField::Species)] = *partly;
-            m_problems << QStringLiteral("species \"%1\" read as %2").arg(text, *partly);
-            keepInNotes(QStringLiteral("Species"), text);
-            ++m_keptInNotes;
-        } else {
-            m_values[int(CatchField::Species)] = QStringLiteral("Other");
-            keepUnread(QStringLiteral("Species"), text, notInTheList, m_values.at(int(CatchField::Species)).toString());
-        }
+        readSpecies(text);
         return;
     case CatchField::Pounds: {
         // A fraction of a pound is ounces ("1.5" is 1 lb 8 oz), added to an Ounces column's.
@@ -210,7 +239,7 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         if (weight.value)
             m_poundsColumnOunces = totalOunces(weight.value->pounds, weight.value->ounces);
         else
-            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + weight.problem);
+            refuse(caption, text, weight.problem);
         return;
     }
     case CatchField::Ounces:
@@ -228,7 +257,7 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
     case CatchField::Quantity: {
         const Reading<int> count = readWholeNumber(text, fieldInfo(CatchField::Quantity).boxWidth);
         if (count.value && *count.value < 1)
-            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": fewer than one fish"));
+            refuse(caption, text, QStringLiteral("fewer than one fish"));
         else
             whole(CatchField::Quantity, count);
         return;
@@ -237,9 +266,9 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         m_hasDate = true;
         const Reading<CatchDate> date = readDate(text, m_settings.dateOrder, m_settings.locale);
         if (!date.value)
-            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + date.problem);
+            refuse(caption, text, date.problem);
         else if (date.value->day > m_settings.today)
-            reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": later than today"));
+            refuse(caption, text, QStringLiteral("later than today"));
         else
             m_values[int(CatchField::CaughtDate)] = storedDateText(date.value->day, date.value->time);
         return;
@@ -261,6 +290,113 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
     default:
         return;
     }
+}
+
+// The program's names first, then the angler's own; only then a program's name read from part of
+// the text, which is a guess where the angler's own name is not.
+void RowReader::readSpecies(const QString &text)
+{
+    m_hasSpecies = true;
+    if (const std::optional<QString> species = matchSpecies(text)) {
+        m_values[int(CatchField::Species)] = *species;
+    } else if (const std::optional<QString> own = matchNameAmong(text, m_ownSpecies)) {
+        m_values[int(CatchField::Species)] = *own;
+    } else if (const std::optional<QString> partly = speciesContaining(text)) {
+        // Read from part of its name: kept as written too, in case another fish was meant.
+        m_values[int(CatchField::Species)] = *partly;
+        m_problems << QStringLiteral("species \"%1\" read as %2").arg(text, *partly);
+        keepInNotes(QStringLiteral("Species"), text);
+        ++m_keptInNotes;
+    } else {
+        m_values[int(CatchField::Species)] = QStringLiteral("Other");
+        keepUnread(QStringLiteral("Species"), text, notInTheList, m_values.at(int(CatchField::Species)).toString());
+    }
+}
+
+bool RowReader::readDetail(const QString &text, const ColumnChoice &choice)
+{
+    const ColumnUse use = choice.field.use;
+    const QString caption = targetCaption(choice.field);
+    const auto take = [&](const auto &reading, auto &into) {
+        if (reading.value)
+            into = *reading.value;
+        else
+            refuse(caption, text, reading.problem);
+    };
+    const bool given = !text.isEmpty();
+    switch (use) {
+    case ColumnUse::Length:
+        if (given)
+            take(readFishLength(text, choice.units.length), m_details.lengthMm);
+        return true;
+    case ColumnUse::Released:
+    case ColumnUse::Kept:
+        if (!given)
+            return true;
+        if (const Reading<ReleaseMark> mark = readReleaseMark(text); mark.value)
+            m_releases << ReleaseColumn { *mark.value, use == ColumnUse::Kept, caption, text };
+        else
+            refuse(caption, text, mark.problem);
+        return true;
+    case ColumnUse::Latitude:
+        m_latitudeText = text;
+        if (given)
+            take(readCoordinateText(text, CoordinateAxis::Latitude), m_latitude);
+        return true;
+    case ColumnUse::Longitude:
+        m_longitudeText = text;
+        if (given)
+            take(readCoordinateText(text, CoordinateAxis::Longitude), m_longitude);
+        return true;
+    case ColumnUse::Position:
+        if (given)
+            take(readPositionText(text), m_position);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RowReader::readReleases()
+{
+    const qint64 caught = m_values.at(int(CatchField::Quantity)).toLongLong();
+    for (const ReleaseColumn &column : std::as_const(m_releases)) {
+        using enum ReleaseMark::Says;
+        const ReleaseMark::Says says = column.mark.says;
+        if (says == Count && column.mark.count > caught) {
+            refuse(column.caption, column.text,
+                column.kept ? QStringLiteral("more kept than caught") : QStringLiteral("more released than caught"));
+            continue;
+        }
+        const bool every = says == Released || (says == Yes && !column.kept) || (says == No && column.kept);
+        if (every && caught == 0) {
+            keepUnread(column.caption, column.text, QStringLiteral("is every fish, but no number of fish is given"));
+            continue;
+        }
+        const qint64 released = says == Count ? (column.kept ? caught - column.mark.count : column.mark.count)
+            : every                           ? caught
+                                              : 0;
+        if (m_details.released && *m_details.released != released)
+            reject(QStringLiteral("the released and kept columns disagree"));
+        m_details.released = int(released);
+    }
+}
+
+// Latitude and longitude together, or neither; a position column that says another place than
+// they do is no one place.
+void RowReader::readPosition()
+{
+    if (m_latitudeText.isEmpty() != m_longitudeText.isEmpty()) {
+        reject(m_latitudeText.isEmpty() ? QStringLiteral("a longitude without a latitude")
+                                        : QStringLiteral("a latitude without a longitude"));
+        return;
+    }
+    std::optional<GeoPosition> halves;
+    if (m_latitude && m_longitude)
+        halves = GeoPosition { *m_latitude, *m_longitude };
+    if (halves && m_position && storedPosition(*halves) != storedPosition(*m_position))
+        reject(QStringLiteral("the position and the latitude and longitude are different places"));
+    m_details.position = m_position ? m_position : halves;
 }
 
 // The file's own words for the water and catch type, unless one was chosen for the whole file;
@@ -296,7 +432,7 @@ void RowReader::readWholeFileChoices()
         m_values[int(CatchField::Quantity)] = qint64(1);
 }
 
-std::optional<QVariantList> RowReader::read(QStringList *problems, int *keptInNotes)
+std::optional<PlannedCatch> RowReader::read(QStringList *problems, int *keptInNotes)
 {
     const QString empty(QLatin1String(""));
     m_values = QVariantList(columnTotal, empty);
@@ -315,6 +451,8 @@ std::optional<QVariantList> RowReader::read(QStringList *problems, int *keptInNo
         reject(QStringLiteral("no species"));
 
     readWholeFileChoices();
+    readReleases();
+    readPosition();
     if (m_poundsColumnOunces) {
         const qint64 ounces = *m_poundsColumnOunces + m_values[int(CatchField::Ounces)].toLongLong();
         m_values[int(CatchField::Pounds)] = qint64(weightOf(ounces).pounds);
@@ -330,12 +468,60 @@ std::optional<QVariantList> RowReader::read(QStringList *problems, int *keptInNo
     *keptInNotes = m_keptInNotes;
     if (m_rejected)
         return std::nullopt;
-    return m_values;
+    return PlannedCatch { m_values, m_details };
+}
+
+// The details after tblMain's columns, as stored; an export of the version before them has none.
+CatchDetails readOwnDetails(const QStringList &row, QStringList *problems)
+{
+    const auto cellOf
+        = [&](ColumnUse detail) { return row.value(tblMainColumnCount + exportedDetails().indexOf(detail)); };
+    const auto refuse = [&](ColumnUse detail, const QString &why) {
+        problems->append(targetKey(detail) + QStringLiteral(" \"") + cellOf(detail) + QStringLiteral("\": ") + why);
+    };
+    CatchDetails details;
+    const auto whole = [&](ColumnUse detail, qint64 lowest, qint64 highest) -> std::optional<int> {
+        const QString cell = cellOf(detail);
+        if (cell.isNull())
+            return std::nullopt;
+        bool read = false;
+        const qlonglong value = cell.toLongLong(&read);
+        if (read && value >= lowest && value <= highest)
+            return int(value);
+        refuse(detail, read ? QStringLiteral("outside %1 to %2").arg(lowest).arg(highest) : notAStoredNumber);
+        return std::nullopt;
+    };
+    details.lengthMm = whole(ColumnUse::Length, 1, longestFishMm);
+    const qint64 caught = row.value(int(CatchField::Quantity)).toLongLong();
+    details.released = whole(ColumnUse::Released, 0, 32767);
+    if (details.released && *details.released > caught)
+        refuse(ColumnUse::Released, QStringLiteral("more released than caught"));
+
+    const auto degrees = [&](ColumnUse detail, double furthest) -> std::optional<double> {
+        const QString cell = cellOf(detail);
+        if (cell.isNull())
+            return std::nullopt;
+        bool read = false;
+        const double value = cell.toDouble(&read);
+        // Written so that a NaN fails too.
+        if (read && std::abs(value) <= furthest)
+            return value;
+        refuse(detail, read ? QStringLiteral("outside %1 to %2").arg(-furthest).arg(furthest) : notAStoredNumber);
+        return std::nullopt;
+    };
+    const std::optional<double> latitude = degrees(ColumnUse::Latitude, 90);
+    const std::optional<double> longitude = degrees(ColumnUse::Longitude, 180);
+    if (cellOf(ColumnUse::Latitude).isNull() != cellOf(ColumnUse::Longitude).isNull())
+        problems->append(cellOf(ColumnUse::Latitude).isNull() ? QStringLiteral("a longitude without a latitude")
+                                                              : QStringLiteral("a latitude without a longitude"));
+    if (latitude && longitude)
+        details.position = GeoPosition { *latitude, *longitude };
+    return details;
 }
 
 // A row of this program's own export: every value as it was stored, checked only where the table
 // would refuse it, so that one bad row cannot fail the whole import.
-std::optional<QVariantList> readOwnRow(const QStringList &row, QStringList *problems)
+std::optional<PlannedCatch> readOwnRow(const QStringList &row, QStringList *problems)
 {
     QVariantList values;
     values.reserve(columnTotal);
@@ -357,21 +543,23 @@ std::optional<QVariantList> readOwnRow(const QStringList &row, QStringList *prob
             : (whole && value >= -32768 && value <= 32767) || (!whole && real);
         if (!fits)
             problems->append(
-                storedName(number) + QStringLiteral(" \"") + cell + QStringLiteral("\": not a stored number"));
+                storedName(number) + QStringLiteral(" \"") + cell + QStringLiteral("\": ") + notAStoredNumber);
     }
     if (row.value(int(CatchField::CatchId)).isEmpty())
         problems->append(QStringLiteral("no catch ID"));
+    const CatchDetails details = readOwnDetails(row, problems);
     if (!problems->isEmpty())
         return std::nullopt;
-    return values;
+    return PlannedCatch { values, details };
 }
 
 bool mapsOwnColumns(const CsvTable &table, const QList<ColumnChoice> &columns)
 {
-    if (!isOwnExportHeader(table.header) || columns.size() < columnTotal)
+    const std::optional<QList<ColumnTarget>> own = ownExportColumns(table.header);
+    if (!own || columns.size() < own->size())
         return false;
-    for (int column = 0; column < columnTotal; ++column) {
-        if (columns.at(column).field != ColumnTarget(CatchField(column)))
+    for (int column = 0; column < own->size(); ++column) {
+        if (columns.at(column).field != own->at(column))
             return false;
     }
     return true;
@@ -382,9 +570,11 @@ bool mapsOwnColumns(const CsvTable &table, const QList<ColumnChoice> &columns)
 bool readStoredLog(Fishbait &fishbait, StoredLog *log)
 {
     const std::unique_ptr<Recordset> catches = fishbait.LoadCatchesInOrder();
-    if (catches == nullptr)
+    const std::optional<QStringList> ownSpecies = OwnSpecies(fishbait.conDataBase()).names();
+    if (catches == nullptr || !ownSpecies)
         return false;
     *log = {};
+    log->ownSpecies = *ownSpecies;
     const int id = catches->columnIndex(storedName(CatchField::RecordNumber));
     QList<int> columns;
     for (const CatchField field : likenessFields)
@@ -456,11 +646,12 @@ DateOrder dateOrderOfFile(const CsvTable &table, const QList<ColumnChoice> &colu
 namespace {
 
 // A row's values by the plan's way of reading them, or why it cannot be stored.
-std::optional<QVariantList> rowValues(
-    const CsvTable &table, const ImportSettings &settings, bool own, int index, QStringList *problems, int *keptInNotes)
+std::optional<PlannedCatch> rowValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan,
+    int index, QStringList *problems, int *keptInNotes)
 {
     const QStringList &row = table.rows.at(index);
-    return own ? readOwnRow(row, problems) : RowReader(table.header, row, settings).read(problems, keptInNotes);
+    return plan.ownExport ? readOwnRow(row, problems)
+                          : RowReader(table.header, row, settings, plan.ownSpecies).read(problems, keptInNotes);
 }
 
 } // namespace
@@ -471,6 +662,7 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
     plan.lastId = log.lastId;
     plan.ownExport = mapsOwnColumns(table, settings.columns);
     plan.keepsRecordNumbers = plan.ownExport && log.catchCount == 0 && log.lastId == 0;
+    plan.ownSpecies = log.ownSpecies;
     const int width = table.header.isEmpty() ? table.columnCount : int(table.header.size());
     const int firstRow = table.header.isEmpty() ? 1 : 2;
     QSet<QString> keptIds;
@@ -489,14 +681,15 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
                        [](const QString &cell) { return !isBlank(cell); })) {
             planned.fate = RowFate::Reject;
             planned.problems << QStringLiteral("%1 cells where the header names %2").arg(row.size()).arg(width);
-        } else if (const std::optional<QVariantList> values
-            = rowValues(table, settings, plan.ownExport, index, &planned.problems, &planned.keptInNotes)) {
-            if (log.likenesses.contains(likenessOf(*values))) {
+        } else if (const std::optional<PlannedCatch> read
+            = rowValues(table, settings, plan, index, &planned.problems, &planned.keptInNotes)) {
+            const QVariantList &values = read->values;
+            if (log.likenesses.contains(likenessOf(values))) {
                 planned.fate = RowFate::Skip;
                 planned.problems << QStringLiteral("already in the log");
             } else if (plan.keepsRecordNumbers) {
-                const QString catchId = values->at(int(CatchField::CatchId)).toString();
-                const QString recordNumber = QLatin1Char('#') + values->at(int(CatchField::RecordNumber)).toString();
+                const QString catchId = values.at(int(CatchField::CatchId)).toString();
+                const QString recordNumber = QLatin1Char('#') + values.at(int(CatchField::RecordNumber)).toString();
                 if (keptIds.contains(catchId) || keptIds.contains(recordNumber)) {
                     planned.fate = RowFate::Reject;
                     planned.problems << QStringLiteral("the catch ID or record number is in the file twice");
@@ -525,19 +718,37 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
     return plan;
 }
 
-QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row)
+namespace {
+
+PlannedCatch plannedCatch(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row)
 {
     QStringList problems;
     int keptInNotes = 0;
-    std::optional<QVariantList> values = rowValues(table, settings, plan.ownExport, row, &problems, &keptInNotes);
-    if (!values)
+    std::optional<PlannedCatch> read = rowValues(table, settings, plan, row, &problems, &keptInNotes);
+    if (!read)
         return {};
     const PlannedRow &planned = plan.rows.at(row);
     if (planned.newNumber > 0) {
-        (*values)[int(CatchField::RecordNumber)] = QVariant();
-        (*values)[int(CatchField::CatchId)] = QStringLiteral("C-%1").arg(planned.newNumber);
+        read->values[int(CatchField::RecordNumber)] = QVariant();
+        read->values[int(CatchField::CatchId)] = QStringLiteral("C-%1").arg(planned.newNumber);
     }
-    return *values;
+    return *read;
+}
+
+} // namespace
+
+QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row)
+{
+    const PlannedCatch planned = plannedCatch(table, settings, plan, row);
+    if (planned.values.isEmpty())
+        return {};
+    const auto number = [](const std::optional<int> &value) { return value ? QVariant(*value) : QVariant(); };
+    const std::optional<GeoPosition> position
+        = planned.details.position ? std::optional(storedPosition(*planned.details.position)) : std::nullopt;
+    return planned.values
+        + QVariantList { number(planned.details.lengthMm), number(planned.details.released),
+              position ? QVariant(position->latitude) : QVariant(),
+              position ? QVariant(position->longitude) : QVariant() };
 }
 
 bool storeImport(
@@ -551,9 +762,17 @@ bool storeImport(
     }
     if (added.isEmpty())
         return true;
-    return fishbait.AddCatches(
-        added.size(), [&](qsizetype at) { return plannedValues(table, settings, plan, added.at(at)); }, plan.lastId,
-        reason);
+    // Each row is read once: its details are asked for right after its values.
+    CatchDetails details;
+    const auto values = [&](qsizetype at) {
+        PlannedCatch planned = plannedCatch(table, settings, plan, added.at(at));
+        details = planned.details;
+        return planned.values;
+    };
+    const auto additions = [&](qsizetype) {
+        return details.isEmpty() ? CatchAdditions() : CatchAdditions { DetailsOfCatches::written(details) };
+    };
+    return fishbait.AddCatches(added.size(), values, plan.lastId, reason, additions);
 }
 
 QString importReport(const ImportPlan &plan, const QString &fileName, bool stored)

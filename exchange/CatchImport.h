@@ -16,11 +16,12 @@
 class Fishbait;
 
 // What the log holds that an import must know: its largest record number (new catch IDs follow
-// it) and its catches' likenesses, so exact duplicates are skipped.
+// it), its catches' likenesses, so exact duplicates are skipped, and the angler's own species.
 struct StoredLog {
     qint64 lastId = 0;
     qint64 catchCount = 0;
     QSet<QString> likenesses;
+    QStringList ownSpecies;
 };
 // Reads them through the library; false when the log cannot be read.
 bool readStoredLog(Fishbait &fishbait, StoredLog *log);
@@ -63,6 +64,8 @@ struct ImportPlan {
     bool ownExport = false;
     // ...into an empty log: record numbers and catch IDs are kept too.
     bool keepsRecordNumbers = false;
+    // Species names of the log's own, matched after the program's.
+    QStringList ownSpecies;
 };
 
 // The order the dates of the file's date column prove, DayFirst or MonthFirst; Unknown when none
@@ -74,7 +77,8 @@ QString firstSwappableDate(const CsvTable &table, const QList<ColumnChoice> &col
 ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, const StoredLog &log);
 
 // The values a row of the plan stores: tblMain's columns in order, ID first (null when the
-// database numbers the row). Empty for a rejected row.
+// database numbers the row), then the catch's details as the log keeps them, in the order of
+// exportedDetails() (null where it has none). Empty for a rejected row.
 QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row);
 
 // Stores every row the plan adds, in one transaction, or none; false with the reason.

@@ -17,10 +17,17 @@ struct OwnTarget {
     const char *caption;
 };
 
-constexpr std::array<OwnTarget, 3> ownTargets = { {
+// The details' keys are the names the log stores them by, as this program's export writes them.
+constexpr std::array<OwnTarget, 9> ownTargets = { {
     { ColumnUse::Ignore, "Ignore", "(ignore)" },
     { ColumnUse::AddToNotes, "AddToNotes", "(add to notes)" },
     { ColumnUse::Weight, "Weight", "Weight" },
+    { ColumnUse::Length, "LengthMm", "Length" },
+    { ColumnUse::Released, "Released", "Released" },
+    { ColumnUse::Kept, "Kept", "Kept" },
+    { ColumnUse::Latitude, "Latitude", "Latitude" },
+    { ColumnUse::Longitude, "Longitude", "Longitude" },
+    { ColumnUse::Position, "Position", "Position" },
 } };
 
 const OwnTarget &ownTarget(ColumnUse use)
@@ -63,7 +70,16 @@ const QHash<QString, ColumnTarget> &commonNames()
         add(CatchField::Quantity,
             { "qty", "quantity", "count", "number", "numberoffish", "fishcount", "numbercaught" });
         add(CatchField::Notes, { "notes", "note", "comments", "comment", "remarks", "description" });
-        add(ColumnUse::AddToNotes, { "length", "size", "girth", "moon", "moonphase", "tide", "pressure", "method" });
+        add(ColumnUse::Length, { "length", "len", "fishlength", "totallength" });
+        add(ColumnUse::Released,
+            { "released", "release", "catchandrelease", "catchrelease", "cr", "candr", "releasedfish" });
+        add(ColumnUse::Kept, { "kept", "keep", "harvested", "keeper" });
+        add(ColumnUse::Latitude, { "latitude", "lat", "gpslatitude", "gpslat" });
+        add(ColumnUse::Longitude, { "longitude", "lon", "lng", "long", "gpslongitude", "gpslon", "gpslng" });
+        add(ColumnUse::Position,
+            { "position", "coordinates", "coords", "gps", "gpsposition", "gpscoordinates", "latlon", "latlong",
+                "latlng", "maplink" });
+        add(ColumnUse::AddToNotes, { "size", "girth", "moon", "moonphase", "tide", "pressure", "method" });
         return all;
     }();
     return names;
@@ -74,7 +90,7 @@ QString foldedName(const QString &name)
 {
     static const QRegularExpression bracketed(QStringLiteral("[(\\[][^)\\]]*[)\\]]"));
     static const QRegularExpression trailingUnit(
-        QStringLiteral("\\s+(kg|kgs|g|grams|lb|lbs|oz|°?[cf]|ft|feet|m|metres|meters|in|cm)$"),
+        QStringLiteral("[\\s_]+(kg|kgs|g|grams|lb|lbs|oz|°?[cf]|ft|feet|m|metres|meters|in|inches|cm|mm)$"),
         QRegularExpression::CaseInsensitiveOption);
     QString bare = name;
     bare.remove(bracketed);
@@ -94,6 +110,8 @@ const QList<ColumnTarget> &columnTargets()
                 all << ColumnUse::Weight;
             all << info.field;
         }
+        all << ColumnUse::Length << ColumnUse::Released << ColumnUse::Kept << ColumnUse::Latitude
+            << ColumnUse::Longitude << ColumnUse::Position;
         return all;
     }();
     return targets;
@@ -119,15 +137,29 @@ std::optional<ColumnTarget> targetFromKey(const QString &key)
     return std::nullopt;
 }
 
-bool isOwnExportHeader(const QStringList &header)
+const QList<ColumnTarget> &exportedDetails()
 {
-    if (header.size() != tblMainColumnCount)
-        return false;
-    for (int column = 0; column < tblMainColumnCount; ++column) {
-        if (header.at(column) != storedName(CatchField(column)))
-            return false;
+    static const QList<ColumnTarget> details { ColumnUse::Length, ColumnUse::Released, ColumnUse::Latitude,
+        ColumnUse::Longitude };
+    return details;
+}
+
+std::optional<QList<ColumnTarget>> ownExportColumns(const QStringList &header)
+{
+    QList<ColumnTarget> targets;
+    for (int column = 0; column < tblMainColumnCount; ++column)
+        targets << CatchField(column);
+    // An export of the version before the details ends with tblMain's columns.
+    if (header.size() > tblMainColumnCount) {
+        targets << exportedDetails();
     }
-    return true;
+    if (header.size() != targets.size())
+        return std::nullopt;
+    for (int column = 0; column < targets.size(); ++column) {
+        if (header.at(column) != targetKey(targets.at(column)))
+            return std::nullopt;
+    }
+    return targets;
 }
 
 ColumnUnits unitsFromName(const QString &columnName)
@@ -140,6 +172,11 @@ ColumnUnits unitsFromName(const QString &columnName)
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression metres(
         QStringLiteral("(\\(m\\)|\\bmetres?\\b|\\bmeters?\\b|\\sm$)"), QRegularExpression::CaseInsensitiveOption);
+    // "Length_mm" too: an underscore is no word boundary.
+    static const QRegularExpression millimetres(
+        QStringLiteral("(^|[^a-z])(mm|millimet(re|er)s?)([^a-z]|$)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression centimetres(
+        QStringLiteral("(^|[^a-z])(cm|centimet(re|er)s?)([^a-z]|$)"), QRegularExpression::CaseInsensitiveOption);
     ColumnUnits units;
     if (kilograms.match(columnName).hasMatch())
         units.weight = WeightUnit::Kilograms;
@@ -149,19 +186,23 @@ ColumnUnits unitsFromName(const QString &columnName)
         units.temperature = TemperatureUnit::Celsius;
     if (metres.match(columnName).hasMatch())
         units.depth = DepthUnit::Metres;
+    if (millimetres.match(columnName).hasMatch())
+        units.length = BareLengthUnit::Millimetres;
+    else if (centimetres.match(columnName).hasMatch())
+        units.length = BareLengthUnit::Centimetres;
     return units;
 }
 
 QList<ColumnChoice> guessColumns(const QStringList &header, int columnCount)
 {
     QList<ColumnChoice> choices(columnCount);
-    const bool own = isOwnExportHeader(header);
+    const std::optional<QList<ColumnTarget>> own = ownExportColumns(header);
     QList<ColumnTarget> taken;
     for (int column = 0; column < qMin(columnCount, int(header.size())); ++column) {
         const QString &name = header.at(column);
         std::optional<ColumnTarget> field;
         if (own) {
-            field = targetFromKey(name);
+            field = own->at(column);
         } else {
             const auto found = commonNames().constFind(foldedName(name));
             if (found != commonNames().constEnd())

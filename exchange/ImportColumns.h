@@ -10,8 +10,10 @@
 #include <optional>
 
 // What a file's column becomes in a catch: nothing, a value kept in the notes under the column's
-// name, a weight that fills pounds and ounces together, or one field of the record.
-enum class ColumnUse { Ignore, AddToNotes, Weight, Field };
+// name, a weight that fills pounds and ounces together, one field of the record, or one of the
+// details kept beside it: its length, the fish released (or kept, which says the same the other
+// way), its latitude, longitude, or both in one column.
+enum class ColumnUse { Ignore, AddToNotes, Weight, Field, Length, Released, Kept, Latitude, Longitude, Position };
 
 struct ColumnTarget {
     ColumnUse use = ColumnUse::Ignore;
@@ -43,6 +45,7 @@ struct ColumnUnits {
     WeightUnit weight = WeightUnit::Pounds;
     TemperatureUnit temperature = TemperatureUnit::Fahrenheit;
     DepthUnit depth = DepthUnit::Feet;
+    BareLengthUnit length = BareLengthUnit::Inches;
 };
 
 struct ColumnChoice {
@@ -50,8 +53,13 @@ struct ColumnChoice {
     ColumnUnits units;
 };
 
-// True when the header is exactly this program's export header.
-bool isOwnExportHeader(const QStringList &header);
+// The details this program's export writes after tblMain's columns, in their order; their keys are
+// the names the log stores them by.
+const QList<ColumnTarget> &exportedDetails();
+
+// Each column's target when the header is exactly this program's export header, of this version
+// (tblMain's columns, then the details') or of the one before (tblMain's alone); nothing otherwise.
+std::optional<QList<ColumnTarget>> ownExportColumns(const QStringList &header);
 
 // The field each column most likely holds, from its name; a field is given to one column only.
 QList<ColumnChoice> guessColumns(const QStringList &header, int columnCount);

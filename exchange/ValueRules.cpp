@@ -2,6 +2,7 @@
 
 #include "CatchFields.h"
 #include "CatchVocabularies.h"
+#include "FishLength.h"
 #include "TextFolding.h"
 
 #include <QHash>
@@ -24,19 +25,35 @@ const QString numberPattern = QStringLiteral("([+-]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d
 
 // A decimal comma reads as a point, except a comma before exactly three digits at the end, which
 // separates thousands ("1,500 g").
-std::optional<double> readNumber(QString text)
+QString withDecimalPoint(QString text)
 {
     static const QRegularExpression thousands(QStringLiteral("^[+-]?\\d{1,3},\\d{3}$"));
     if (thousands.match(text).hasMatch())
         text.remove(QLatin1Char(','));
     else
         text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text;
+}
+
+std::optional<double> readNumber(const QString &written)
+{
+    const QString text = withDecimalPoint(written);
     bool ok = false;
     const double value = text.toDouble(&ok);
     // Nothing a catch holds comes near a trillion; beyond it no whole number could hold it either.
     if (!ok || !std::isfinite(value) || std::fabs(value) >= 1e12)
         return std::nullopt;
     return value;
+}
+
+// The sentence of a record/ reader ("Length is too long.") as the reasons here are written.
+QString asReason(QString sentence)
+{
+    if (sentence.endsWith(QLatin1Char('.')))
+        sentence.chop(1);
+    if (!sentence.isEmpty())
+        sentence[0] = sentence.at(0).toLower();
+    return sentence;
 }
 
 // Half to even, as the catch window rounds what is typed into its number boxes.
@@ -261,6 +278,74 @@ Reading<int> readDepth(const QString &text, DepthUnit bareUnit)
         metres ? measure->number * feetPerMetre : measure->number, QStringLiteral("a depth out of reach (%1 feet)"));
 }
 
+Reading<int> readFishLength(const QString &text, BareLengthUnit bareUnit)
+{
+    // The number as the other readers take it; its unit, or the column's, is read as the catch window reads one.
+    static const QRegularExpression pattern(QStringLiteral("^") + numberPattern + QStringLiteral("\\s*(.*)$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return { std::nullopt, QStringLiteral("not a length") };
+    QString unit = match.captured(2);
+    if (unit.isEmpty())
+        unit = bareUnit == BareLengthUnit::Millimetres ? QStringLiteral("mm")
+            : bareUnit == BareLengthUnit::Centimetres  ? QStringLiteral("cm")
+                                                       : QStringLiteral("in");
+    const LengthReading length
+        = readLength(withDecimalPoint(match.captured(1)) + QLatin1Char(' ') + unit, LengthUnit::Inches, QLocale::c());
+    if (!length.millimetres)
+        return { std::nullopt, asReason(length.problem) };
+    return { *length.millimetres, {} };
+}
+
+Reading<double> readCoordinateText(const QString &text, CoordinateAxis axis)
+{
+    QString written = text;
+    if (written.count(QLatin1Char(',')) == 1 && !written.contains(QLatin1Char('.')))
+        written.replace(QLatin1Char(','), QLatin1Char('.'));
+    const CoordinateReading coordinate = readCoordinate(written, axis);
+    if (!coordinate.degrees)
+        return { std::nullopt, asReason(coordinate.problem) };
+    return { *coordinate.degrees, {} };
+}
+
+Reading<GeoPosition> readPositionText(const QString &text)
+{
+    const PositionReading position = readPosition(text);
+    if (!position.position)
+        return { std::nullopt, asReason(position.problem) };
+    return { *position.position, {} };
+}
+
+Reading<ReleaseMark> readReleaseMark(const QString &text)
+{
+    using enum ReleaseMark::Says;
+    static const QHash<QString, ReleaseMark::Says> words = {
+        { QStringLiteral("yes"), Yes },
+        { QStringLiteral("y"), Yes },
+        { QStringLiteral("true"), Yes },
+        { QStringLiteral("no"), No },
+        { QStringLiteral("n"), No },
+        { QStringLiteral("false"), No },
+        { QStringLiteral("r"), Released },
+        { QStringLiteral("released"), Released },
+        { QStringLiteral("cr"), Released },
+        { QStringLiteral("candr"), Released },
+        { QStringLiteral("catchandrelease"), Released },
+        { QStringLiteral("k"), Kept },
+        { QStringLiteral("kept"), Kept },
+        { QStringLiteral("keep"), Kept },
+        { QStringLiteral("harvested"), Kept },
+    };
+    const auto word = words.constFind(lettersAndDigitsKey(text));
+    if (word != words.constEnd())
+        return { ReleaseMark { *word, 0 }, {} };
+    static const QRegularExpression count(QStringLiteral("^\\s*\\+?(\\d{1,5})\\s*$"));
+    const QRegularExpressionMatch match = count.match(text);
+    if (!match.hasMatch())
+        return { std::nullopt, QStringLiteral("not yes, no or a number of fish") };
+    return { ReleaseMark { Count, match.captured(1).toInt() }, {} };
+}
+
 Reading<int> readWholeNumber(const QString &text, int widest)
 {
     static const QRegularExpression pattern(QStringLiteral("^") + numberPattern + QStringLiteral("$"));
@@ -365,6 +450,11 @@ std::optional<QString> speciesContaining(const QString &text)
         }
     }
     return found;
+}
+
+std::optional<QString> matchNameAmong(const QString &text, const QStringList &names)
+{
+    return NameIndex(names).find(text);
 }
 
 std::optional<QString> matchWeather(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GeoPosition.h"
 #include "Weight.h"
 
 #include <QDate>
@@ -22,6 +23,7 @@ template <typename T> struct Reading {
 enum class WeightUnit { Pounds, Kilograms, Grams };
 enum class TemperatureUnit { Fahrenheit, Celsius };
 enum class DepthUnit { Feet, Metres };
+enum class BareLengthUnit { Inches, Centimetres, Millimetres };
 
 // "7 lb 4 oz", "7.25 lb", "3,2 kg", "1500 g"; a bare number is in `bareUnit`. Rounded to the ounce.
 Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit);
@@ -29,6 +31,25 @@ Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit);
 Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit);
 // "12 ft", "3.5 m" to whole feet.
 Reading<int> readDepth(const QString &text, DepthUnit bareUnit);
+// "21.5 in", "54.6 cm", "546 mm", "21,5"; a bare number is in `bareUnit`. To whole millimetres, as
+// the catch window reads a length.
+Reading<int> readFishLength(const QString &text, BareLengthUnit bareUnit);
+
+// A latitude or a longitude alone, as record/GeoPosition reads one; alone, a comma can only be a
+// decimal comma ("41,5012").
+Reading<double> readCoordinateText(const QString &text, CoordinateAxis axis);
+// A latitude and longitude together, or a map link, as record/GeoPosition reads them.
+Reading<GeoPosition> readPositionText(const QString &text);
+
+// What a column of releases (or of fish kept) says of a row: yes or no in words ("yes", "false",
+// "y"), released or kept in words that mean it in any column ("R", "K", "C&R", "kept"), or a count.
+struct ReleaseMark {
+    enum class Says { Yes, No, Released, Kept, Count };
+    Says says = Says::No;
+    int count = 0;
+};
+Reading<ReleaseMark> readReleaseMark(const QString &text);
+
 // A whole number as the catch window's number boxes take it (a fraction rounded half to even);
 // `widest` is how many characters its box holds.
 Reading<int> readWholeNumber(const QString &text, int widest);
@@ -55,6 +76,8 @@ std::optional<QString> matchSpecies(const QString &text);
 // The one species whose name holds every word of the text ("Pike" is "Pike - Northern"); none
 // when no name or more than one does ("Trout").
 std::optional<QString> speciesContaining(const QString &text);
+// One of these names (the angler's own species), matched as the pick lists' names are.
+std::optional<QString> matchNameAmong(const QString &text, const QStringList &names);
 std::optional<QString> matchWeather(const QString &text);
 std::optional<QString> matchWind(const QString &text);
 // "Freshwater" or "Saltwater" from words such as "fresh", "lake", "salt", "sea".

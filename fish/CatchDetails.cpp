@@ -10,6 +10,17 @@ const QString shownDetails = QStringLiteral(
     "SELECT m.CatchID, d.LengthMm, d.Released, d.Latitude, d.Longitude, s.Latitude, s.Longitude FROM tblMain m "
     "LEFT JOIN tblCatchDetails d ON d.MainID = m.ID LEFT JOIN tblSpots s ON s.Location = m.Location ");
 
+// Every catch and its details as exports write them, with or without the positions.
+const QString catchesWithDetails = QStringLiteral(
+    "SELECT m.*, d.LengthMm AS LengthMm, d.Released AS Released, d.Latitude AS Latitude, d.Longitude AS Longitude "
+    "FROM tblMain m LEFT JOIN tblCatchDetails d ON d.MainID = m.ID ORDER BY m.ID;");
+const QString catchesWithDetailsButPositions
+    = QStringLiteral("SELECT m.*, d.LengthMm AS LengthMm, d.Released AS Released, NULL AS Latitude, NULL AS Longitude "
+                     "FROM tblMain m LEFT JOIN tblCatchDetails d ON d.MainID = m.ID ORDER BY m.ID;");
+// A log of a version before the details exports its catches with the same columns, all empty.
+const QString catchesBeforeDetails = QStringLiteral("SELECT *, NULL AS LengthMm, NULL AS Released, NULL AS Latitude, "
+                                                    "NULL AS Longitude FROM tblMain ORDER BY ID;");
+
 std::optional<int> optionalInteger(const Recordset &rows, int row, int column)
 {
     return rows.isNull(row, column) ? std::nullopt : std::optional<int>(int(rows.integer(row, column)));
@@ -69,6 +80,37 @@ std::optional<QHash<QString, ShownDetails>> DetailsOfCatches::everyCatch()
     for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row)
         details.insert(rows->text(row, 0), shownAt(*rows, row));
     return details;
+}
+
+std::unique_ptr<Recordset> DetailsOfCatches::catchesInOrder(Positions positions)
+{
+    std::unique_ptr<Recordset> rows;
+    const bool read = m_log.readTogether([&](DatabaseConnection &connection) {
+        const bool holdsDetails = holdsTable(connection, QStringLiteral("tblCatchDetails"));
+        if (!holdsDetails && !connection.lastError().description.isEmpty())
+            return false;
+        rows = connection.query(!holdsDetails      ? catchesBeforeDetails
+                : positions == Positions::Included ? catchesWithDetails
+                                                   : catchesWithDetailsButPositions);
+        return rows != nullptr;
+    });
+    if (!read)
+        return nullptr;
+    return rows;
+}
+
+std::optional<bool> DetailsOfCatches::holdsPositions()
+{
+    bool any = false;
+    const bool read = m_log.readTogether([&](DatabaseConnection &connection) {
+        if (!holdsTable(connection, QStringLiteral("tblCatchDetails")))
+            return connection.lastError().description.isEmpty();
+        const std::unique_ptr<Recordset> rows = connection.query(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM tblCatchDetails WHERE Latitude IS NOT NULL);"));
+        any = rows != nullptr && rows->integer(0, 0) == 1;
+        return rows != nullptr;
+    });
+    return read ? std::optional(any) : std::nullopt;
 }
 
 CatchAddition DetailsOfCatches::written(const CatchDetails &details)

@@ -29,11 +29,20 @@ struct ShownDetails {
     std::optional<GeoPosition> where() const { return details.position ? details.position : spot; }
 };
 
+// Whether a read for a file others may see carries where each fish was caught: left out unless asked.
+enum class Positions { LeftOut, Included };
+
 // The catches' details in the log. A log of a version before them has none, and reads as such.
 class FISH_EXPORT DetailsOfCatches
 {
 public:
     explicit DetailsOfCatches(std::shared_ptr<DatabaseConnection> connection);
+
+    // Every catch in record number order as exports write it: tblMain's columns, then LengthMm,
+    // Released, Latitude and Longitude, null where the catch has none; null when the log cannot be read.
+    std::unique_ptr<Recordset> catchesInOrder(Positions positions);
+    // Whether any catch has a position of its own; nothing when the log cannot be read.
+    std::optional<bool> holdsPositions();
 
     // The newest catch with this catch ID; empty details when it has none, nothing when the log
     // cannot be read.

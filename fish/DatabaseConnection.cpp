@@ -112,8 +112,8 @@ bool DatabaseConnection::execute(const QString &sql, const QVariantList &values)
     return statement.run() || fail(statement.result());
 }
 
-bool DatabaseConnection::executeEach(
-    const QString &sql, qsizetype count, const std::function<QVariantList(qsizetype)> &row)
+bool DatabaseConnection::executeEach(const QString &sql, qsizetype count,
+    const std::function<QVariantList(qsizetype)> &row, const std::function<bool(qsizetype, qint64 rowId)> &afterEach)
 {
     if (m_db == nullptr)
         return failWith(3704, QStringLiteral("Operation is not allowed when the object is closed."));
@@ -124,6 +124,8 @@ bool DatabaseConnection::executeEach(
         if (rc != SQLITE_DONE)
             return fail(rc == SQLITE_OK || rc == SQLITE_ROW ? SQLITE_MISUSE : rc);
         statement.reset();
+        if (afterEach && !afterEach(at, sqlite3_last_insert_rowid(m_db)))
+            return false;
     }
     return statement.result() == SQLITE_OK || fail(statement.result());
 }

@@ -57,8 +57,10 @@ public:
     // Runs one statement that returns no rows.
     bool execute(const QString &sql, const QVariantList &values = {});
     // Runs one statement `count` times, prepared once, with the values `row` gives for each; stops
-    // at the first failure.
-    bool executeEach(const QString &sql, qsizetype count, const std::function<QVariantList(qsizetype)> &row);
+    // at the first failure. `afterEach`, when given, runs after each row with the row's index and the
+    // rowid it inserted, and stops the run by answering false.
+    bool executeEach(const QString &sql, qsizetype count, const std::function<QVariantList(qsizetype)> &row,
+        const std::function<bool(qsizetype, qint64 rowId)> &afterEach = {});
     // Rows the last statement inserted, changed or deleted.
     qint64 changes() const;
 

@@ -347,8 +347,8 @@ bool Fishbait::DeleteCatch(const QString &strID)
     return false;
 }
 
-bool Fishbait::AddCatches(
-    qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId, QString *reason)
+bool Fishbait::AddCatches(qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId,
+    QString *reason, const std::function<CatchAdditions(qsizetype)> &additionsOf)
 {
     DatabaseError error { 3709, QStringLiteral("The connection cannot be used to perform this operation.") };
     if (m_conDataBase) {
@@ -361,7 +361,14 @@ bool Fishbait::AddCatches(
                 *reason = QStringLiteral("Catches were saved while the import was being prepared.");
                 return false;
             }
-            if (last != nullptr && connection.executeEach(everyColumnInsert, count, row)
+            const auto writeAdditionsOf = [&](qsizetype at, qint64 record) {
+                const CatchAdditions additions = additionsOf(at);
+                return std::all_of(additions.cbegin(), additions.cend(),
+                    [&](const CatchAddition &addition) { return addition(connection, record); });
+            };
+            if (last != nullptr
+                && connection.executeEach(everyColumnInsert, count, row,
+                    additionsOf ? std::function<bool(qsizetype, qint64)>(writeAdditionsOf) : nullptr)
                 && connection.commitTransaction()) {
                 connection.close();
                 announceCommittedWrite();

@@ -82,8 +82,10 @@ public:
     // Imported catches, every one or none; `row` gives each in turn. Each row holds the values of tblMain's columns in
     // their order, ID first (a null ID lets the database number the row). Nothing is stored, and the reason said, when
     // a row cannot be, or when the largest record number is no longer `lastId`: the rows were numbered for the log as
-    // it was.
-    bool AddCatches(qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId, QString *reason);
+    // it was. `additionsOf`, when given, is asked right after `row` for the same row, and what it answers is written
+    // beside that row with its record number, in the same transaction.
+    bool AddCatches(qsizetype count, const std::function<QVariantList(qsizetype)> &row, qint64 lastId, QString *reason,
+        const std::function<CatchAdditions(qsizetype)> &additionsOf = {});
     // Catches a backup holds and the log has lost, every one or none. Each row holds the values of
     // tblMain's columns in their order; the record number given is not kept: each catch is numbered
     // after the log's last, and keeps its catch ID unless a catch of the log (or one brought back

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double earthRadiusKm = 6371.0088;
 constexpr int mapLinkZoom = 15;
+constexpr double furthestLatitude = 90;
+constexpr double furthestLongitude = 180;
 
 QString unreadable()
 {
@@ -26,6 +28,16 @@ QString latitudeOutOfRange()
 QString longitudeOutOfRange()
 {
     return QStringLiteral("Longitude must be between -180 and 180.");
+}
+
+QString notALatitude()
+{
+    return QStringLiteral("Latitude must be degrees north or south, e.g. 41.5012 or 41°30'04\"N.");
+}
+
+QString notALongitude()
+{
+    return QStringLiteral("Longitude must be degrees east or west, e.g. -81.6944 or 81°41'40\"W.");
 }
 
 QString sixtyOrMore()
@@ -51,9 +63,9 @@ PositionReading refused(const QString &problem)
 PositionReading onTheGlobe(const GeoPosition &position)
 {
     // Written so that a NaN fails too.
-    if (!(std::abs(position.latitude) <= 90))
+    if (!(std::abs(position.latitude) <= furthestLatitude))
         return refused(latitudeOutOfRange());
-    if (!(std::abs(position.longitude) <= 180))
+    if (!(std::abs(position.longitude) <= furthestLongitude))
         return refused(longitudeOutOfRange());
     return { position, QString() };
 }
@@ -133,7 +145,7 @@ bool isEastWest(QChar letter)
 // A letter before or after; a sign (a typographic minus among them); degrees, then minutes and
 // seconds, their marks optional. The numbers are possessive, so "815'" is one number and never 81
 // degrees and 5 minutes.
-Coordinate readCoordinate(const QString &half)
+Coordinate readHalf(const QString &half)
 {
     static thread_local const QRegularExpression pattern(
         QStringLiteral(R"(^([NSEW]?)\s*([-+\x{2212}]?)\s*)"
@@ -206,10 +218,10 @@ PositionReading positionInText(const QString &text)
     const std::optional<std::pair<QString, QString>> cut = halves(text);
     if (!cut)
         return refused(unreadable());
-    const Coordinate first = readCoordinate(cut->first);
+    const Coordinate first = readHalf(cut->first);
     if (!first.problem.isEmpty())
         return refused(first.problem);
-    const Coordinate second = readCoordinate(cut->second);
+    const Coordinate second = readHalf(cut->second);
     if (!second.problem.isEmpty())
         return refused(second.problem);
     // Latitude comes first unless the letters say otherwise.
@@ -249,6 +261,24 @@ PositionReading readPosition(const QString &text)
         return positionInText(pasted);
     const std::optional<GeoPosition> inLink = positionInLink(QUrl(pasted));
     return inLink ? onTheGlobe(*inLink) : refused(noPositionInLink());
+}
+
+CoordinateReading readCoordinate(const QString &text, CoordinateAxis axis)
+{
+    const QString written = text.trimmed();
+    if (written.isEmpty())
+        return {};
+    const bool latitude = axis == CoordinateAxis::Latitude;
+    const Coordinate half = readHalf(written);
+    const bool otherHalfsLetter = latitude ? isEastWest(half.letter) : isNorthSouth(half.letter);
+    if (half.problem == unreadable() || otherHalfsLetter)
+        return { std::nullopt, latitude ? notALatitude() : notALongitude() };
+    if (!half.problem.isEmpty())
+        return { std::nullopt, half.problem };
+    // Written so that a NaN fails too.
+    if (!(std::abs(half.degrees) <= (latitude ? furthestLatitude : furthestLongitude)))
+        return { std::nullopt, latitude ? latitudeOutOfRange() : longitudeOutOfRange() };
+    return { half.degrees, QString() };
 }
 
 QString positionText(const GeoPosition &position)

@@ -25,6 +25,19 @@ struct PositionReading {
 // "geo:lat,lon", "@lat,lon,zoom", "q=", "ll=" or "query=lat,lon". A comma never is a decimal point.
 PositionReading readPosition(const QString &text);
 
+enum class CoordinateAxis { Latitude, Longitude };
+
+// The degrees read, or the problem in a short sentence; neither for empty text.
+struct CoordinateReading {
+    std::optional<double> degrees;
+    QString problem;
+};
+
+// One half of a position alone, as a column of latitudes or of longitudes holds it: decimal degrees
+// ("-81.6944", "81.6944 W") or degrees, minutes and seconds ("81°41'40\"W"). The other half's letter
+// ("41.5 E" as a latitude) and a value off the globe are refused.
+CoordinateReading readCoordinate(const QString &text, CoordinateAxis axis);
+
 // The one text form: "41.50120, -81.69440", 5 decimals (about a metre), which reads back the same.
 QString positionText(const GeoPosition &position);
 

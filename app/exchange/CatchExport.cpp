@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 
 #include "CatchCsv.h"
+#include "CatchDetails.h"
 #include "Fishbait.h"
 #include "Recordset.h"
 
@@ -15,10 +16,10 @@
 
 namespace {
 
-bool writeNamedCatches(Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect,
+bool writeNamedCatches(Fishbait &fishbait, const QString &fileName, const CsvDialect &dialect, Positions positions,
     const QStringList &catchIds, int *exported, QString *reason)
 {
-    const std::unique_ptr<Recordset> all = fishbait.LoadCatch();
+    const std::unique_ptr<Recordset> all = DetailsOfCatches(fishbait.conDataBase()).catchesInOrder(positions);
     if (all == nullptr) {
         *reason = QStringLiteral("The catches could not be read from the database.");
         return false;
@@ -32,6 +33,19 @@ bool writeNamedCatches(Fishbait &fishbait, const QString &fileName, const CsvDia
     return writeCatchesCsv(fileName, *all, catchIds, reason, dialect);
 }
 
+// Where the angler fishes is private: asked only when the log holds a position, and left out but for a Yes.
+Positions positionsChosen(Fishbait &fishbait)
+{
+    const std::optional<bool> held = DetailsOfCatches(fishbait.conDataBase()).holdsPositions();
+    if (!held.value_or(false))
+        return Positions::LeftOut;
+    const MessageAnswer answer = askYesNo(
+        QStringLiteral("Include where each fish was caught in the file?\n\nAnyone who reads the file will see your "
+                       "spots."),
+        AppInfo::title);
+    return answer == MessageAnswer::Yes ? Positions::Included : Positions::LeftOut;
+}
+
 bool logIsEmpty()
 {
     const std::unique_ptr<Recordset> counted = Fishbait().CountCatches();
@@ -43,12 +57,14 @@ bool logIsEmpty()
 bool exportCatchesTo(const QString &fileName, ExportType type, const std::optional<QStringList> &catchIds)
 {
     const CsvDialect dialect = type == ExportType::CsvForSpreadsheets ? spreadsheetDialect(QLocale()) : CsvDialect {};
-    BusyPointer busy;
     Fishbait fishbait;
+    const Positions positions = positionsChosen(fishbait);
+    BusyPointer busy;
     int exported = 0;
     QString reason;
-    const bool written = catchIds ? writeNamedCatches(fishbait, fileName, dialect, *catchIds, &exported, &reason)
-                                  : exportCatchLog(fishbait, fileName, dialect, &exported, &reason);
+    const bool written = catchIds
+        ? writeNamedCatches(fishbait, fileName, dialect, positions, *catchIds, &exported, &reason)
+        : exportCatchLog(fishbait, fileName, dialect, positions, &exported, &reason);
     busy.end();
     if (!written) {
         showCritical(QStringLiteral("The catches were NOT exported! \n\n") + QDir::toNativeSeparators(fileName)

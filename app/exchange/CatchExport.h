@@ -12,7 +12,8 @@ class QWidget;
 enum class ExportType { Csv, CsvForSpreadsheets };
 
 // The catches to the file (every stored catch, or those named, in their order), then a box saying
-// how many and where, or why not.
+// how many and where, or why not. When the log holds positions, asks first whether the file may
+// carry them; without a Yes it does not.
 bool exportCatchesTo(const QString &fileName, ExportType type, const std::optional<QStringList> &catchIds = {});
 
 // Asks in front of `owner` for the file and its kind (plain CSV, or CSV for the user's

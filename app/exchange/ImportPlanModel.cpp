@@ -46,7 +46,7 @@ int ImportPlanModel::rowCount(const QModelIndex &parent) const
 
 int ImportPlanModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : firstStoredColumn + tblMainColumnCount;
+    return parent.isValid() ? 0 : firstStoredColumn + tblMainColumnCount + int(exportedDetails().size());
 }
 
 QString ImportPlanModel::cellText(int rowIndex, int column) const
@@ -112,8 +112,11 @@ QVariant ImportPlanModel::headerData(int section, Qt::Orientation orientation, i
     case ProblemsColumn:
         return QStringLiteral("Problems");
     default:
-        if (section - firstStoredColumn >= tblMainColumnCount)
-            return {};
-        return storedName(CatchField(section - firstStoredColumn));
+        const int stored = section - firstStoredColumn;
+        if (stored < tblMainColumnCount)
+            return storedName(CatchField(stored));
+        if (stored - tblMainColumnCount < exportedDetails().size())
+            return targetKey(exportedDetails().at(stored - tblMainColumnCount));
+        return {};
     }
 }

@@ -6,8 +6,8 @@
 #include <QCache>
 
 // An import plan as a table: each file row's fate, its row number and problems, then the values it
-// will be stored with. A row's values are made when it is shown, so a file of any length costs no
-// more to list. The plan keeps the table and settings it was made from, which storing it needs.
+// will be stored with, its details after its record's. A row's values are made when it is shown, so a file of any
+// length costs no more to list. The plan keeps the table and settings it was made from, which storing it needs.
 class ImportPlanModel final : public QAbstractTableModel
 {
     Q_OBJECT

@@ -103,6 +103,7 @@ private slots:
     void importSaysWhatHappenedInItsExitStatus();
     void aMillionRowsWithOneBadRowStoreNothingUnderStrict();
     void exportWritesEveryCatchInRecordOrder();
+    void importStoresTheDetailsAndExportLeavesPositionsOutUnlessAsked();
     void usageIsTheAnswerToHelpAndTheComplaintOtherwise();
     void everyCommandRefusesAHostileLogAndLeavesItAsItIs_data();
     void everyCommandRefusesAHostileLogAndLeavesItAsItIs();
@@ -242,6 +243,39 @@ void tst_CreelixCli::exportWritesEveryCatchInRecordOrder()
         = creelixCli(folder, { QStringLiteral("export"), folder.path() + QStringLiteral("/no/such/out.csv") });
     QCOMPARE(refused.status, 2);
     QVERIFY(refused.err.contains(QLatin1String("The catches were NOT exported")));
+}
+
+void tst_CreelixCli::importStoresTheDetailsAndExportLeavesPositionsOutUnlessAsked()
+{
+    TestProgramFolder folder;
+    const QString csv = folder.path() + QStringLiteral("/peer.csv");
+    // "Size" would go to the notes; mapped, it is the length.
+    writeFile(csv,
+        "Date,Fish,Qty,Size,C&R,Latitude,Longitude\n"
+        "2024-06-15,Walleye,1,21.5,R,41.5012,-81.6944\n"
+        "2024-06-16,Perch,4,30 cm,1,,\n");
+
+    const Run import = creelixCli(
+        folder, { QStringLiteral("import"), csv, QStringLiteral("--map"), QStringLiteral("Size=LengthMm") });
+
+    QCOMPARE(import.status, 0);
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT group_concat(MainID || ' ' || LengthMm || ' ' || Released || ' ' "
+                                          "|| ifnull(Latitude || ' ' || Longitude, '-'), ', ') FROM tblCatchDetails")),
+        QStringLiteral("1 546 1 41.5012 -81.6944, 2 300 1 -"));
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT group_concat(Notes, '') FROM tblMain")), QString());
+
+    // WHEN exported without a word about positions, THEN their columns are there and empty
+    const QString out = folder.path() + QStringLiteral("/out.csv");
+    QCOMPARE(creelixCli(folder, { QStringLiteral("export"), out }).status, 0);
+    QList<QByteArray> lines = contents(out).split('\n');
+    QVERIFY2(lines.at(0).endsWith(",\"LengthMm\",\"Released\",\"Latitude\",\"Longitude\"\r"), lines.at(0).constData());
+    QVERIFY2(lines.at(1).endsWith(",\"546\",\"1\",,\r"), lines.at(1).constData());
+
+    // ... and with --with-positions, THEN they are written
+    QCOMPARE(creelixCli(folder, { QStringLiteral("export"), out, QStringLiteral("--with-positions") }).status, 0);
+    lines = contents(out).split('\n');
+    QVERIFY2(lines.at(1).endsWith(",\"546\",\"1\",\"41.5012\",\"-81.6944\"\r"), lines.at(1).constData());
+    QVERIFY2(lines.at(2).endsWith(",\"300\",\"1\",,\r"), lines.at(2).constData());
 }
 
 void tst_CreelixCli::usageIsTheAnswerToHelpAndTheComplaintOtherwise()

@@ -84,6 +84,7 @@ void tst_CatchCsv::aSpreadsheetRunsNoCellAsAFormula_data()
     QTest::newRow("tab") << QStringLiteral("\t=1") << QByteArray("\"'\t=1\"");
     QTest::newRow("carriage return") << QStringLiteral("\r=1") << QByteArray("\"'\r=1\"");
     QTest::newRow("a negative number stays a number") << QStringLiteral("-12") << QByteArray("\"-12\"");
+    QTest::newRow("a negative decimal too") << QStringLiteral("-81.6944") << QByteArray("\"-81.6944\"");
     QTest::newRow("plain text") << QStringLiteral("a = b") << QByteArray("\"a = b\"");
 }
 

@@ -1,6 +1,9 @@
 #include "CatchCsv.h"
 #include "ImportSteps.h"
 
+#include "OwnSpecies.h"
+#include "Recordset.h"
+
 #include "CatchFixtures.h"
 #include "ScriptedMessageBoxes.h"
 #include "RefusedCommits.h"
@@ -39,6 +42,28 @@ QStringList storedRows(const TestProgramFolder &folder, const QString &columns)
         .split(QChar(30), Qt::SkipEmptyParts);
 }
 
+// Every stored detail with its type, byte for byte, by record number.
+QString detailsImage(const TestProgramFolder &folder)
+{
+    return folder.scalar(QStringLiteral(
+        "SELECT ifnull(group_concat(MainID || '|' || typeof(LengthMm) || ':' || quote(LengthMm) || '|' || "
+        "typeof(Released) || ':' || quote(Released) || '|' || quote(Latitude) || '|' || quote(Longitude), "
+        "char(10)), '') FROM (SELECT * FROM tblCatchDetails ORDER BY MainID)"));
+}
+
+// The details of each catch in record number order, "LengthMm|Released|Latitude|Longitude"; "-"
+// for a catch without.
+QStringList storedDetails(const TestProgramFolder &folder)
+{
+    return folder
+        .scalar(QStringLiteral(
+            "SELECT ifnull(group_concat(shown, char(30)), '') FROM (SELECT CASE WHEN d.MainID IS NULL THEN '-' "
+            "ELSE ifnull(d.LengthMm, 'NULL') || '|' || ifnull(d.Released, 'NULL') || '|' || "
+            "ifnull(d.Latitude, 'NULL') || '|' || ifnull(d.Longitude, 'NULL') END AS shown FROM "
+            "tblMain m LEFT JOIN tblCatchDetails d ON d.MainID = m.ID ORDER BY m.ID)"))
+        .split(QChar(30), Qt::SkipEmptyParts);
+}
+
 QString hexText(const char *hex)
 {
     return QStringLiteral("CAST(X'%1' AS TEXT)").arg(QLatin1String(hex));
@@ -62,21 +87,32 @@ private slots:
     void duplicatesAreSkippedAndNewCatchIdsFollowTheLargest();
     void whatALogCannotHoldAsWrittenIsSaidOnItsRow();
     void aFractionOfAPoundIsOunces();
+    void anotherLogBooksLengthReleaseAndPositionAreStoredBesideTheCatch();
+    void detailsAsPeopleWriteThemOrWhyNot_data();
+    void detailsAsPeopleWriteThemOrWhyNot();
+    void anOwnExportsDetailsAreCheckedWhereTheLogWouldRefuseThem();
+    void positionsLeftOutOfAnExportComeBackAsNone();
+    void ownSpeciesAreMatchedAfterTheProgramsNamesAndBeforeOther();
 };
 
 void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte_data()
 {
     QTest::addColumn<CsvDialect>("dialect");
-    QTest::newRow("comma") << CsvDialect {};
-    QTest::newRow("spreadsheet with decimal comma") << spreadsheetDialect(QLocale(QLocale::German, QLocale::Germany));
+    QTest::addColumn<bool>("previousVersion"); // its export: tblMain's columns alone
+    QTest::newRow("comma") << CsvDialect {} << false;
+    QTest::newRow("spreadsheet with decimal comma")
+        << spreadsheetDialect(QLocale(QLocale::German, QLocale::Germany)) << false;
+    QTest::newRow("the previous version's export") << CsvDialect {} << true;
 }
 
 void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte()
 {
     QFETCH(CsvDialect, dialect);
+    QFETCH(bool, previousVersion);
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("log.csv"));
     QString exported;
+    QString exportedDetails;
     {
         // GIVEN a log holding every hostile value, gaps in its record numbers and catch IDs out of step
         TestProgramFolder folder;
@@ -93,12 +129,25 @@ void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte()
         insertCatch(folder, 12,
             { { "Location", "'007'" }, { "Rod", "'  spaced  '" }, { "Reel", "'\t'" }, { "Pounds", "7.5" },
                 { "CaughtDate", "'2024-06-15 06:30:00'" }, { "Notes", "''" }, { "Wind", "'=1+1'" } });
+        // ... and details at the edges of what the log holds
+        folder.exec(QStringLiteral("INSERT INTO tblCatchDetails (MainID, LengthMm, Released, Latitude, Longitude) "
+                                   "VALUES (3, 546, 1, 41.501234, -81.694444), (11, NULL, 0, NULL, NULL), "
+                                   "(12, 10000, NULL, -90, 180), (4, 1, NULL, 0.000001, -0.000001)"));
         exported = tableImage(folder);
+        exportedDetails = previousVersion ? QString() : detailsImage(folder);
         Fishbait fishbait;
-        int count = 0;
         QString reason;
-        QVERIFY2(exportCatchLog(fishbait, file, dialect, &count, &reason), qPrintable(reason));
-        QCOMPARE(count, 5);
+        if (previousVersion) {
+            const std::unique_ptr<Recordset> catches = fishbait.LoadCatchesInOrder();
+            QStringList catchIds;
+            for (int row = 0; row < catches->rowCount(); ++row)
+                catchIds << catches->text(row, int(CatchField::CatchId));
+            QVERIFY2(writeCatchesCsv(file, *catches, catchIds, &reason, dialect), qPrintable(reason));
+        } else {
+            int count = 0;
+            QVERIFY2(exportCatchLog(fishbait, file, dialect, Positions::Included, &count, &reason), qPrintable(reason));
+            QCOMPARE(count, 5);
+        }
     }
 
     // WHEN the file is imported into an empty log
@@ -107,7 +156,8 @@ void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte()
     const ImportRun run = importCsv(file);
     QVERIFY2(run.stored, qPrintable(run.reason));
 
-    // THEN every row comes back as it was stored, record numbers and catch IDs included
+    // THEN every row comes back as it was stored, record numbers, catch IDs and details included
+    QVERIFY(run.plan.ownExport);
     QVERIFY(run.plan.keepsRecordNumbers);
     QCOMPARE(run.plan.toAdd, 5);
     if (dialect.neutralizeFormulas) {
@@ -117,6 +167,7 @@ void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte()
         folder.exec(QStringLiteral("UPDATE tblMain SET Wind = substr(Wind, 2), Reel = substr(Reel, 2) WHERE ID = 12"));
     }
     QCOMPARE(tableImage(folder), exported);
+    QCOMPARE(detailsImage(folder), exportedDetails);
 }
 
 void tst_CatchImport::anotherLogBooksExportImportsByTheValueRules()
@@ -159,12 +210,14 @@ void tst_CatchImport::anotherLogBooksExportImportsByTheValueRules()
                                            "TimeOfDay,Bait,Weather,Wind,OSTemp,WaterTemp,Depth,Qty,Notes");
     QCOMPARE(storedRows(folder, columns),
         QStringList({ QStringLiteral("C-1|Freshwater|Mill Pond|Single Fish|Bass - Largemouth|7|4|2024-06-15|6:30 AM|"
-                                     "Spinnerbait|Clear - Warm|Northeast|78|71|6|1|Length: 22 in\nMoon: Full\n"
+                                     "Spinnerbait|Clear - Warm|Northeast|78|71|6|1|Moon: Full\n"
                                      "Near the dam, \"big\" one"),
             QStringLiteral("C-2||Lake Erie|Multiple Fish|Other|2|10|2024-06-16|18:00|Jig|Other - See Notes||"
                            "60|54|10|3|Species: Zander\nWeather: Sunny\nWind Direction: calm"),
             QStringLiteral("C-3|Saltwater|The long bay north of the old iron|Single Fish|Walleye|0|0|"
                            "2024-06-17|||||0|0|0|1|Location: The long bay north of the old iron bridge") }));
+    // The length is kept beside the catch, 22 inches in whole millimetres.
+    QCOMPARE(storedDetails(folder), QStringList({ QStringLiteral("559|NULL|NULL|NULL"), "-", "-" }));
 }
 
 void tst_CatchImport::theWaterAndCatchTypeOfTheWholeFile_data()
@@ -345,7 +398,7 @@ void tst_CatchImport::duplicatesAreSkippedAndNewCatchIdsFollowTheLargest()
         Fishbait fishbait;
         int count = 0;
         QString reason;
-        QVERIFY(exportCatchLog(fishbait, own, {}, &count, &reason));
+        QVERIFY(exportCatchLog(fishbait, own, {}, Positions::LeftOut, &count, &reason));
     }
     const QString other = out.filePath(QStringLiteral("other.csv"));
     // The first row is the stored catch again; the two after it are twins, and both are kept.
@@ -377,6 +430,219 @@ void tst_CatchImport::duplicatesAreSkippedAndNewCatchIdsFollowTheLargest()
     QString reason;
     QVERIFY(!storeImport(fishbait, stale.table, stale.settings, stale.plan, &reason));
     QCOMPARE(folder.scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")), QStringLiteral("4"));
+}
+
+void tst_CatchImport::anotherLogBooksLengthReleaseAndPositionAreStoredBesideTheCatch()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("peer.csv"));
+    writeFile(file,
+        "Date,Species,Qty,Length (cm),Catch and Release,Latitude,Longitude,Notes\r\n"
+        "2024-06-15,Walleye,1,54.6,Yes,41.5012,-81.6944,first\r\n"
+        "2024-06-16,Bluegill,5,30,3,\"41\xC2\xB0"
+        "30'04\"\"N\",\"81\xC2\xB0"
+        "41'40\"\"W\",\r\n"
+        "2024-06-17,Walleye,1,,No,,,\r\n");
+
+    const ImportRun run = importCsv(file);
+
+    QVERIFY2(run.stored, qPrintable(run.reason));
+    QCOMPARE(run.plan.toAdd, 3);
+    QCOMPARE(run.plan.keptInNotes, 0);
+    for (const PlannedRow &row : run.plan.rows)
+        QCOMPARE(row.problems, QStringList());
+    QCOMPARE(storedDetails(folder),
+        QStringList({ QStringLiteral("546|1|41.5012|-81.6944"), QStringLiteral("300|3|41.501111|-81.694444"),
+            QStringLiteral("NULL|0|NULL|NULL") }));
+    // Stored as details, not in the notes.
+    QCOMPARE(storedRows(folder, QStringLiteral("CatchType,Qty,Notes")),
+        QStringList({ QStringLiteral("Single Fish|1|first"), QStringLiteral("Multiple Fish|5|"),
+            QStringLiteral("Single Fish|1|") }));
+}
+
+void tst_CatchImport::detailsAsPeopleWriteThemOrWhyNot_data()
+{
+    QTest::addColumn<QByteArray>("columns"); // after Date,Species,Qty
+    QTest::addColumn<QByteArray>("cells");
+    QTest::addColumn<QString>("details"); // LengthMm|Released|Latitude|Longitude, "-" for none
+    QTest::addColumn<QStringList>("problems"); // a row with details empty is rejected
+
+    const auto row = [](const char *name, const char *columns, const char *cells, const char *details,
+                         const QStringList &problems = {}) {
+        QTest::newRow(name) << QByteArray(columns) << QByteArray(cells) << QString::fromUtf8(details) << problems;
+    };
+    const auto refused = [&row](const char *name, const char *columns, const char *cells, const QString &problem) {
+        row(name, columns, cells, "", { problem });
+    };
+
+    row("length in millimetres by its heading", "Length_mm", "1,546", "546|NULL|NULL|NULL");
+    row("length in inches by its heading", "Length (in)", "1,21.5", "546|NULL|NULL|NULL");
+    row("length in centimetres by its heading", "Length cm", "1,54.6", "546|NULL|NULL|NULL");
+    row("a bare length is in inches", "Length", "1,21.5", "546|NULL|NULL|NULL");
+    row("a length's own unit", "Length", "1,54.6 cm", "546|NULL|NULL|NULL");
+    refused("no length", "Length", "1,0", QStringLiteral("Length \"0\": length must be more than 0"));
+    refused("too long a length", "Length", "1,400 in", QStringLiteral("Length \"400 in\": length is too long"));
+
+    row("released, by its letter", "Released", "1,R", "NULL|1|NULL|NULL");
+    row("C&R, kept by its letter", "C&R", "1,K", "NULL|0|NULL|NULL");
+    row("kept says the other way", "Kept", "1,yes", "NULL|0|NULL|NULL");
+    row("every fish of many went back", "Released", "4,true", "NULL|4|NULL|NULL");
+    row("some of many went back", "Released", "4,3", "NULL|3|NULL|NULL");
+    row("some of many were kept", "Kept", "5,2", "NULL|3|NULL|NULL");
+    row("released and kept agree", "Released,Kept", "4,3,1", "NULL|3|NULL|NULL");
+    refused(
+        "more released than caught", "Released", "4,7", QStringLiteral("Released \"7\": more released than caught"));
+    refused("two released of one fish", "Released", "1,2", QStringLiteral("Released \"2\": more released than caught"));
+    refused("more kept than caught", "Kept", "4,6", QStringLiteral("Kept \"6\": more kept than caught"));
+    refused("released and kept disagree", "Released,Kept", "1,yes,yes",
+        QStringLiteral("the released and kept columns disagree"));
+    refused("neither yes nor no", "Released", "1,maybe",
+        QStringLiteral("Released \"maybe\": not yes, no or a number of fish"));
+    row("every fish, but how many?", "Catch Type,Released", ",multiple,yes", "-",
+        { QStringLiteral("Released \"yes\" is every fish, but no number of fish is given: kept in the notes") });
+
+    row("latitude and longitude", "Lat,Long", "1,41.5012,-81.6944", "NULL|NULL|41.5012|-81.6944");
+    row("rounded as the log stores them", "Latitude,Longitude", "1,41.50123449,-81.69444451",
+        "NULL|NULL|41.501234|-81.694445");
+    row("in one column", "GPS", "1,\"41.5012, -81.6944\"", "NULL|NULL|41.5012|-81.6944");
+    row("a map link", "Coordinates", "1,https://www.openstreetmap.org/?mlat=41.5012&mlon=-81.6944",
+        "NULL|NULL|41.5012|-81.6944");
+    row("one place both ways", "Position,Latitude,Longitude", "1,\"41.5012, -81.6944\",41.5012,-81.6944",
+        "NULL|NULL|41.5012|-81.6944");
+    refused("latitude off the globe", "Latitude,Longitude", "1,95,10",
+        QStringLiteral("Latitude \"95\": latitude must be between -90 and 90"));
+    refused("longitude off the globe", "Latitude,Longitude", "1,10,-181",
+        QStringLiteral("Longitude \"-181\": longitude must be between -180 and 180"));
+    refused("a latitude alone", "Latitude,Longitude", "1,41.5,", QStringLiteral("a latitude without a longitude"));
+    refused("a longitude alone", "Latitude,Longitude", "1,,-81.6", QStringLiteral("a longitude without a latitude"));
+    refused("a position off the globe", "GPS", "1,\"0, 200\"",
+        QStringLiteral("Position \"0, 200\": longitude must be between -180 and 180"));
+    refused("two places", "Position,Latitude,Longitude", "1,\"41.5, -81.6\",41.6,-81.6",
+        QStringLiteral("the position and the latitude and longitude are different places"));
+}
+
+void tst_CatchImport::detailsAsPeopleWriteThemOrWhyNot()
+{
+    QFETCH(QByteArray, columns);
+    QFETCH(QByteArray, cells);
+    QFETCH(QString, details);
+    QFETCH(QStringList, problems);
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("details.csv"));
+    writeFile(file, "Date,Species,Qty," + columns + "\n2024-06-15,Walleye," + cells + "\n");
+
+    const ImportRun run = importCsv(file);
+
+    QVERIFY2(run.stored, qPrintable(run.reason));
+    QCOMPARE(run.plan.rows.at(0).problems, problems);
+    QCOMPARE(run.plan.rows.at(0).fate, details.isEmpty() ? RowFate::Reject : RowFate::Add);
+    QCOMPARE(storedDetails(folder), details.isEmpty() ? QStringList() : QStringList(details));
+}
+
+void tst_CatchImport::anOwnExportsDetailsAreCheckedWhereTheLogWouldRefuseThem()
+{
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("own.csv"));
+    {
+        TestProgramFolder folder;
+        ScriptedMessageBoxes boxes;
+        insertCatch(folder, 1);
+        insertCatch(folder, 2, { { "Qty", "3" }, { "CatchType", "'Multiple Fish'" } });
+        folder.exec(QStringLiteral("INSERT INTO tblCatchDetails (MainID, LengthMm, Released, Latitude, Longitude) "
+                                   "VALUES (1, 546, 1, 41.5012, -81.6944), (2, 300, 3, NULL, NULL)"));
+        Fishbait fishbait;
+        int count = 0;
+        QString reason;
+        QVERIFY2(exportCatchLog(fishbait, file, {}, Positions::Included, &count, &reason), qPrintable(reason));
+    }
+    // The file edited by hand: each detail of the first catch in turn made one the log would refuse.
+    QFile edited(file);
+    QVERIFY(edited.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = edited.readAll().split('\n');
+    edited.close();
+    const QByteArray good = lines.at(1).trimmed();
+    QVERIFY2(good.endsWith(",\"546\",\"1\",\"41.5012\",\"-81.6944\""), good.constData());
+    const QByteArray start = good.left(good.lastIndexOf(",\"546\""));
+    const QList<QByteArray> badDetails { ",\"0\",\"1\",,", ",,\"2\",,", ",,,\"95\",\"0\"", ",,,\"41.5\",",
+        ",\"long\",,," };
+    QByteArray bytes = lines.at(0).trimmed() + "\r\n";
+    for (const QByteArray &details : badDetails)
+        bytes += start + details + "\r\n";
+    bytes += lines.at(2).trimmed() + "\r\n";
+    writeFile(file, bytes);
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+
+    const ImportRun run = importCsv(file, DateOrder::Unknown, false);
+
+    QVERIFY(run.plan.ownExport);
+    QStringList said;
+    for (const PlannedRow &row : run.plan.rows)
+        said << row.problems.join(QStringLiteral("; "));
+    QCOMPARE(said,
+        QStringList({ QStringLiteral("LengthMm \"0\": outside 1 to 10000"),
+            QStringLiteral("Released \"2\": more released than caught"),
+            QStringLiteral("Latitude \"95\": outside -90 to 90"), QStringLiteral("a latitude without a longitude"),
+            QStringLiteral("LengthMm \"long\": not a stored number"), QString() }));
+    QCOMPARE(run.plan.toAdd, 1);
+}
+
+void tst_CatchImport::positionsLeftOutOfAnExportComeBackAsNone()
+{
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("shared.csv"));
+    {
+        TestProgramFolder folder;
+        ScriptedMessageBoxes boxes;
+        insertCatch(folder, 1);
+        folder.exec(QStringLiteral("INSERT INTO tblCatchDetails (MainID, LengthMm, Released, Latitude, Longitude) "
+                                   "VALUES (1, 546, 1, 41.5012, -81.6944)"));
+        Fishbait fishbait;
+        int count = 0;
+        QString reason;
+        QVERIFY2(exportCatchLog(fishbait, file, {}, Positions::LeftOut, &count, &reason), qPrintable(reason));
+    }
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY2(bytes.contains("\"LengthMm\",\"Released\",\"Latitude\",\"Longitude\"\r\n"), bytes.constData());
+    QVERIFY2(bytes.endsWith(",\"546\",\"1\",,\r\n"), bytes.constData());
+
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    const ImportRun run = importCsv(file);
+    QVERIFY2(run.stored, qPrintable(run.reason));
+    QCOMPARE(storedDetails(folder), QStringList(QStringLiteral("546|1|NULL|NULL")));
+}
+
+void tst_CatchImport::ownSpeciesAreMatchedAfterTheProgramsNamesAndBeforeOther()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QString problem;
+    for (const char *name : { "Zander", "Pike", "walleye" })
+        QVERIFY(OwnSpecies(Fishbait().conDataBase()).add(QString::fromLatin1(name), &problem));
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("species.csv"));
+    writeFile(file,
+        "Date,Species\n"
+        "2024-06-15,ZANDER\n"
+        "2024-06-15,pike\n"
+        "2024-06-15,Walleye\n"
+        "2024-06-15,Crappie\n"
+        "2024-06-15,Barbel\n");
+
+    const ImportRun run = importCsv(file);
+
+    QVERIFY2(run.stored, qPrintable(run.reason));
+    // The angler's own spelling; their "Pike" before a guess at the program's "Pike - Northern".
+    QCOMPARE(storedRows(folder, QStringLiteral("Species,Notes")),
+        QStringList({ QStringLiteral("Zander|"), QStringLiteral("Pike|"), QStringLiteral("Walleye|"),
+            QStringLiteral("Panfish - Crappie|Species: Crappie"), QStringLiteral("Other|Species: Barbel") }));
 }
 
 QTEST_MAIN(tst_CatchImport)

@@ -52,6 +52,40 @@ QString stored(const QString &kind, const QString &text, const QString &unit)
         return outcome<CatchDate>(readDate(text, order, QLocale::c()),
             [](const CatchDate &date) { return storedDateText(date.day, date.time); });
     }
+    if (kind == QLatin1String("length")) {
+        const BareLengthUnit bare = unit == QLatin1String("mm") ? BareLengthUnit::Millimetres
+            : unit == QLatin1String("cm")                       ? BareLengthUnit::Centimetres
+                                                                : BareLengthUnit::Inches;
+        return outcome<int>(readFishLength(text, bare), number);
+    }
+    if (kind == QLatin1String("release")) {
+        return outcome<ReleaseMark>(readReleaseMark(text), [](const ReleaseMark &mark) {
+            using enum ReleaseMark::Says;
+            switch (mark.says) {
+            case Yes:
+                return QStringLiteral("yes");
+            case No:
+                return QStringLiteral("no");
+            case Released:
+                return QStringLiteral("released");
+            case Kept:
+                return QStringLiteral("kept");
+            case Count:
+                break;
+            }
+            return QString::number(mark.count);
+        });
+    }
+    if (kind == QLatin1String("latitude") || kind == QLatin1String("longitude"))
+        return outcome<double>(
+            readCoordinateText(
+                text, kind == QLatin1String("latitude") ? CoordinateAxis::Latitude : CoordinateAxis::Longitude),
+            [](const double &degrees) { return QString::number(degrees, 'f', 5); });
+    if (kind == QLatin1String("position"))
+        return outcome<GeoPosition>(readPositionText(text), positionText);
+    if (kind == QLatin1String("own species"))
+        return matchNameAmong(text, { QStringLiteral("Zander"), QStringLiteral("Barbel - Common") })
+            .value_or(problem(QStringLiteral("none")));
     if (kind == QLatin1String("species"))
         return matchSpecies(text).value_or(problem(QStringLiteral("none")));
     if (kind == QLatin1String("species by part"))
@@ -125,6 +159,49 @@ void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
     row("quantity", QStringLiteral("2.5"), "", QStringLiteral("2"));
     row("quantity", QStringLiteral("1000"), "", problem(QStringLiteral("1000 does not fit its box")));
 
+    // Whole millimetres, as the catch window reads a length; a bare number in the column's unit.
+    row("length", QStringLiteral("21.5 in"), "", QStringLiteral("546"));
+    row("length", QStringLiteral("21.5\""), "mm", QStringLiteral("546")); // the value's own unit wins
+    row("length", QStringLiteral("21.5"), "", QStringLiteral("546"));
+    row("length", QStringLiteral("54.6 cm"), "", QStringLiteral("546"));
+    row("length", QStringLiteral("54,6"), "cm", QStringLiteral("546")); // a decimal comma
+    row("length", QStringLiteral("546"), "mm", QStringLiteral("546"));
+    row("length", QStringLiteral("1,000 mm"), "", QStringLiteral("1000")); // a thousands comma
+    row("length", QStringLiteral("0.5 mm"), "", QStringLiteral("1")); // half away from zero
+    row("length", QStringLiteral("0"), "", problem(QStringLiteral("length must be more than 0")));
+    row("length", QStringLiteral("-3 in"), "", problem(QStringLiteral("length must be more than 0")));
+    row("length", QStringLiteral("394 in"), "", problem(QStringLiteral("length is too long"))); // 10008 mm
+    row("length", QStringLiteral("10001"), "mm", problem(QStringLiteral("length is too long")));
+    row("length", QStringLiteral("21 ft"), "", problem(QStringLiteral("length must be a number")));
+    row("length", QStringLiteral("long"), "", problem(QStringLiteral("not a length")));
+
+    row("release", QStringLiteral("Yes"), "", QStringLiteral("yes"));
+    row("release", QStringLiteral("TRUE"), "", QStringLiteral("yes"));
+    row("release", QStringLiteral("n"), "", QStringLiteral("no"));
+    row("release", QStringLiteral("false"), "", QStringLiteral("no"));
+    row("release", QStringLiteral("R"), "", QStringLiteral("released"));
+    row("release", QStringLiteral("C&R"), "", QStringLiteral("released"));
+    row("release", QStringLiteral("k"), "", QStringLiteral("kept"));
+    row("release", QStringLiteral("Kept"), "", QStringLiteral("kept"));
+    row("release", QStringLiteral("0"), "", QStringLiteral("0"));
+    row("release", QStringLiteral(" 3 "), "", QStringLiteral("3"));
+    row("release", QStringLiteral("-1"), "", problem(QStringLiteral("not yes, no or a number of fish")));
+    row("release", QStringLiteral("2.5"), "", problem(QStringLiteral("not yes, no or a number of fish")));
+    row("release", QStringLiteral("maybe"), "", problem(QStringLiteral("not yes, no or a number of fish")));
+
+    row("latitude", QStringLiteral("41.5012"), "", QStringLiteral("41.50120"));
+    row("latitude", QStringLiteral("41,5012"), "", QStringLiteral("41.50120")); // alone, a comma is decimal
+    row("latitude", QStringLiteral("41°30'04\"S"), "", QStringLiteral("-41.50111"));
+    row("longitude", QStringLiteral("-81,6944"), "", QStringLiteral("-81.69440"));
+    row("longitude", QStringLiteral("81 41.67 W"), "", QStringLiteral("-81.69450"));
+    row("latitude", QStringLiteral("95"), "", problem(QStringLiteral("latitude must be between -90 and 90")));
+    row("longitude", QStringLiteral("-181"), "", problem(QStringLiteral("longitude must be between -180 and 180")));
+    row("latitude", QStringLiteral("1,234,5"), "",
+        problem(QStringLiteral("latitude must be degrees north or south, e.g. 41.5012 or 41°30'04\"N")));
+    row("position", QStringLiteral("41.5012, -81.6944"), "", QStringLiteral("41.50120, -81.69440"));
+    row("position", QStringLiteral("geo:41.5012,-81.6944"), "", QStringLiteral("41.50120, -81.69440"));
+    row("position", QStringLiteral("95, 0"), "", problem(QStringLiteral("latitude must be between -90 and 90")));
+
     row("date", QStringLiteral("2024-06-15"), "", QStringLiteral("2024-06-15"));
     row("date", QStringLiteral("2024-06-15 00:00:00"), "", QStringLiteral("2024-06-15"));
     row("date", QStringLiteral("2024-06-15T06:30"), "", QStringLiteral("2024-06-15 06:30:00"));
@@ -153,6 +230,9 @@ void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
     row("species", QStringLiteral("  walleye "), "", QStringLiteral("Walleye"));
     row("species", QStringLiteral("Bluegill"), "", QStringLiteral("Bluegill"));
     row("species", QStringLiteral("Zander"), "", problem(QStringLiteral("none")));
+    row("own species", QStringLiteral("ZANDER"), "", QStringLiteral("Zander"));
+    row("own species", QStringLiteral("common barbel"), "", QStringLiteral("Barbel - Common"));
+    row("own species", QStringLiteral("Walleye"), "", problem(QStringLiteral("none")));
     row("species by part", QStringLiteral("Pike"), "", QStringLiteral("Pike - Northern"));
     row("species by part", QStringLiteral("crappie"), "", QStringLiteral("Panfish - Crappie"));
     row("species by part", QStringLiteral("Trout"), "", problem(QStringLiteral("none")));

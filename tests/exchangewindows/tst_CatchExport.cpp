@@ -8,6 +8,16 @@
 
 using CatchFixtures::insertCatch;
 
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 class tst_CatchExport : public QObject
 {
     Q_OBJECT
@@ -17,6 +27,8 @@ private slots:
     void writesEveryCatchInTheChosenTypeAndSaysSo_data();
     void writesEveryCatchInTheChosenTypeAndSaysSo();
     void aFileThatCannotBeWrittenIsSaidWithItsReason();
+    void positionsGoIntoTheFileOnlyWhenTheUserSaysYes_data();
+    void positionsGoIntoTheFileOnlyWhenTheUserSaysYes();
 };
 
 void tst_CatchExport::cleanup()
@@ -87,6 +99,59 @@ void tst_CatchExport::aFileThatCannotBeWrittenIsSaidWithItsReason()
     QVERIFY2(box.text.size() > QStringLiteral("The catches were NOT exported! \n\n").size() + file.size() + 1,
         "the reason is given");
     QVERIFY(!QFile::exists(file));
+}
+
+void tst_CatchExport::positionsGoIntoTheFileOnlyWhenTheUserSaysYes_data()
+{
+    QTest::addColumn<bool>("positionHeld"); // one catch has a position of its own
+    QTest::addColumn<QList<MessageAnswer>>("answers"); // the question's, then the box's that says where
+    QTest::addColumn<bool>("found"); // Find's catches, not every one
+    QTest::addColumn<QByteArray>("firstCatchEnds");
+
+    const QByteArray withPosition = ",\"546\",\"1\",\"41.5012\",\"-81.6944\"\r\n";
+    const QByteArray without = ",\"546\",\"1\",,\r\n";
+    QTest::newRow("no position, no question") << false << QList { MessageAnswer::Ok } << false << without;
+    QTest::newRow("No") << true << QList { MessageAnswer::No, MessageAnswer::Ok } << false << without;
+    QTest::newRow("Yes") << true << QList { MessageAnswer::Yes, MessageAnswer::Ok } << false << withPosition;
+    QTest::newRow("found catches, No") << true << QList { MessageAnswer::No, MessageAnswer::Ok } << true << without;
+    QTest::newRow("found catches, Yes") << true << QList { MessageAnswer::Yes, MessageAnswer::Ok } << true
+                                        << withPosition;
+}
+
+void tst_CatchExport::positionsGoIntoTheFileOnlyWhenTheUserSaysYes()
+{
+    QFETCH(bool, positionHeld);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(bool, found);
+    QFETCH(QByteArray, firstCatchEnds);
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    insertCatch(folder, 1);
+    insertCatch(folder, 2);
+    folder.exec(positionHeld ? QStringLiteral("INSERT INTO tblCatchDetails VALUES (1, 546, 1, 41.5012, -81.6944)")
+                             : QStringLiteral("INSERT INTO tblCatchDetails VALUES (1, 546, 1, NULL, NULL)"));
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("catches.csv"));
+
+    bool fileWhileAsked = true;
+    boxes.answer(answers.first(), [&] { fileWhileAsked = QFile::exists(file); });
+    for (const MessageAnswer answer : answers.mid(1))
+        boxes.answer(answer);
+    QVERIFY(found ? exportCatchesTo(file, ExportType::Csv, QStringList { QStringLiteral("C-1") })
+                  : exportCatchesTo(file, ExportType::Csv));
+
+    QCOMPARE(boxes.shown.size(), answers.size());
+    if (positionHeld) {
+        // Asked before anything is written, and No unless the user says otherwise.
+        QVERIFY(!fileWhileAsked);
+        const MessageBoxRequest &question = boxes.shown.first();
+        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QCOMPARE(question.defaultButton, MessageAnswer::No);
+        QVERIFY2(question.text.contains(QLatin1String("where each fish was caught")), qPrintable(question.text));
+    }
+    const QList<QByteArray> lines = contents(file).split('\n');
+    QVERIFY2(lines.at(0).endsWith("\"LengthMm\",\"Released\",\"Latitude\",\"Longitude\"\r"), lines.at(0).constData());
+    QVERIFY2((lines.at(1) + '\n').endsWith(firstCatchEnds), lines.at(1).constData());
 }
 
 QTEST_MAIN(tst_CatchExport)

@@ -85,6 +85,7 @@ private slots:
     void aFileThatCannotBeReadIsSaidAndGoesNoFurther_data();
     void aFileThatCannotBeReadIsSaidAndGoesNoFurther();
     void changingAColumnsFieldChangesThePreview();
+    void theDetailsColumnsArePreviewedAndStoredBesideTheCatch();
     void importStoresExactlyTheAcceptedRowsAndReportsTheRest();
     void cancelStoresNothing();
     void asksOnceWhetherDaysOrMonthsComeFirst_data();
@@ -124,7 +125,7 @@ void tst_frmImport::showsTheFormatFoundAndTheGuessedColumns()
     wizard.next();
     QCOMPARE(wizard.currentId(), int(frmImport::ColumnsPage));
     const QStringList expected = { QStringLiteral("Catch Date"), QStringLiteral("Fish Species"),
-        QStringLiteral("Weight"), QStringLiteral("Water Temp"), QStringLiteral("(add to notes)") };
+        QStringLiteral("Weight"), QStringLiteral("Water Temp"), QStringLiteral("Length") };
     for (int column = 0; column < expected.size(); ++column)
         QCOMPARE(fieldShown(wizard, column), expected.at(column));
 
@@ -230,6 +231,40 @@ void tst_frmImport::changingAColumnsFieldChangesThePreview()
     // THEN the preview shows the row as it will now be stored
     QCOMPARE(previewCell(wizard, 0, QStringLiteral("Bait")), QStringLiteral("early"));
     QCOMPARE(previewCell(wizard, 0, QStringLiteral("Notes")), QString());
+}
+
+void tst_frmImport::theDetailsColumnsArePreviewedAndStoredBesideTheCatch()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir dir;
+    frmImport wizard;
+    wizard.show();
+    wizard.openFile(writeFile(dir,
+        "Date,Species,Qty,Length_mm,Catch and Release,Latitude,Longitude\r\n"
+        "2024-05-01,Walleye,4,546,3,41.5012,-81.6944\r\n"));
+    wizard.next();
+    const QStringList guessed = { QStringLiteral("Length"), QStringLiteral("Released"), QStringLiteral("Latitude"),
+        QStringLiteral("Longitude") };
+    for (int column = 3; column < 7; ++column)
+        QCOMPARE(fieldShown(wizard, column), guessed.at(column - 3));
+    wizard.next();
+    QCOMPARE(previewCell(wizard, 0, QStringLiteral("LengthMm")), QStringLiteral("546"));
+    QCOMPARE(previewCell(wizard, 0, QStringLiteral("Released")), QStringLiteral("3"));
+    QCOMPARE(previewCell(wizard, 0, QStringLiteral("Latitude")), QStringLiteral("41.5012"));
+    QCOMPARE(previewCell(wizard, 0, QStringLiteral("Longitude")), QStringLiteral("-81.6944"));
+
+    // WHEN the releases are read as the fish kept, THEN the preview says the other three went back
+    wizard.back();
+    chooseField(wizard, 4, QStringLiteral("Kept"));
+    wizard.next();
+    QCOMPARE(previewCell(wizard, 0, QStringLiteral("Released")), QStringLiteral("1"));
+
+    wizard.next();
+    QCOMPARE(wizard.currentId(), int(frmImport::ReportPage));
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT LengthMm || ' ' || Released || ' ' || Latitude || ' ' || Longitude "
+                                          "FROM tblCatchDetails")),
+        QStringLiteral("546 1 41.5012 -81.6944"));
 }
 
 void tst_frmImport::importStoresExactlyTheAcceptedRowsAndReportsTheRest()

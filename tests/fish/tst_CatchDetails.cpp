@@ -1,6 +1,7 @@
 #include "CatchDetails.h"
 #include "Fishbait.h"
 #include "OwnSpecies.h"
+#include "Recordset.h"
 #include "Spots.h"
 
 #include "ScriptedMessageBoxes.h"
@@ -18,6 +19,8 @@ private slots:
     void aSpotStandsInUntilTheCatchHasItsOwnPosition();
     void ownSpeciesAreOneNameWhateverTheCase();
     void aLogOlderThanTheDetailsReadsAsHavingNone();
+    void importedCatchesCarryTheirDetailsInTheOneTransaction();
+    void exportsReadEachCatchWithItsDetailsAndPositionsOnlyWhenAsked();
 
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -39,6 +42,27 @@ QStringList catchText(const QString &catchId, const QString &location = QStringL
 CatchDetails details(std::optional<int> lengthMm, std::optional<int> released, std::optional<GeoPosition> position)
 {
     return { lengthMm, released, position };
+}
+
+// An imported catch's row of tblMain, numbered by the log when `id` is null.
+QVariantList importedRow(const QVariant &id, const QString &catchId)
+{
+    QVariantList row(21, QStringLiteral("x"));
+    row[0] = id;
+    row[1] = catchId;
+    for (const int number : { 6, 7, 16, 17, 18, 19 }) // Pounds, Ounces, OSTemp, WaterTemp, Depth, Qty
+        row[number] = 1;
+    row[8] = QStringLiteral("2024-05-18");
+    return row;
+}
+
+// Each catch's details by record number, "ID:LengthMm,Released,Latitude,Longitude".
+QString detailsByRecord(const TestProgramFolder &folder)
+{
+    return folder.scalar(QStringLiteral(
+        "SELECT ifnull(group_concat(shown, ' '), '') FROM (SELECT MainID || ':' || ifnull(LengthMm, '') || ',' || "
+        "ifnull(Released, '') || ',' || ifnull(Latitude, '') || ',' || ifnull(Longitude, '') AS shown FROM "
+        "tblCatchDetails ORDER BY MainID)"));
 }
 
 } // namespace
@@ -141,6 +165,88 @@ void tst_CatchDetails::aLogOlderThanTheDetailsReadsAsHavingNone()
     QCOMPARE(DetailsOfCatches(fishbait.conDataBase()).everyCatch().value().size(), 0);
     QVERIFY(DetailsOfCatches(fishbait.conDataBase()).ofCatch(QStringLiteral("C-1")).value().details.isEmpty());
     QCOMPARE(OwnSpecies(fishbait.conDataBase()).names().value(), QStringList());
+
+    // An export reads it with the same columns as a log of this version, all empty.
+    DetailsOfCatches older(fishbait.conDataBase());
+    QCOMPARE(older.holdsPositions().value(), false);
+    const std::unique_ptr<Recordset> catches = older.catchesInOrder(Positions::Included);
+    QVERIFY(catches);
+    QCOMPARE(catches->columnNames().mid(21),
+        QStringList({ QStringLiteral("LengthMm"), QStringLiteral("Released"), QStringLiteral("Latitude"),
+            QStringLiteral("Longitude") }));
+    QCOMPARE(catches->rowCount(), 1);
+    for (int column = 21; column < 25; ++column)
+        QVERIFY(catches->isNull(0, column));
+}
+
+void tst_CatchDetails::importedCatchesCarryTheirDetailsInTheOneTransaction()
+{
+    ScriptedMessageBoxes boxes;
+    Fishbait fishbait;
+    const QList<QVariantList> rows { importedRow(7, QStringLiteral("C-7")), importedRow({}, QStringLiteral("C-8")),
+        importedRow({}, QStringLiteral("C-9")) };
+    const QList<CatchDetails> given { details(546, 1, GeoPosition { 41.5012, -81.6944 }), {},
+        details(300, 0, std::nullopt) };
+    const auto additionsOf = [&](const QList<CatchDetails> &each) {
+        return [each](qsizetype at) {
+            return each.at(at).isEmpty() ? CatchAdditions() : CatchAdditions { DetailsOfCatches::written(each.at(at)) };
+        };
+    };
+    QString reason;
+
+    // Each row's details go with the record number it was stored under, its own or the log's.
+    QVERIFY2(fishbait.AddCatches(
+                 rows.size(), [&](qsizetype at) { return rows.at(at); }, 0, &reason, additionsOf(given)),
+        qPrintable(reason));
+    QCOMPARE(m_folder->scalar(QStringLiteral("SELECT group_concat(ID || CatchID) FROM tblMain")),
+        QStringLiteral("7C-7,8C-8,9C-9"));
+    QCOMPARE(detailsByRecord(*m_folder), QStringLiteral("7:546,1,41.5012,-81.6944 9:300,0,,"));
+
+    // One row's details that the log refuses store none of the rows.
+    const QList<QVariantList> more { importedRow({}, QStringLiteral("C-10")), importedRow({}, QStringLiteral("C-11")) };
+    const QList<CatchDetails> refused { details(200, std::nullopt, std::nullopt),
+        details(0, std::nullopt, std::nullopt) };
+    QVERIFY(!fishbait.AddCatches(
+        more.size(), [&](qsizetype at) { return more.at(at); }, 9, &reason, additionsOf(refused)));
+    QVERIFY2(reason.contains(QLatin1String("constraint")), qPrintable(reason));
+    QCOMPARE(m_folder->scalar(QStringLiteral("SELECT COUNT(*) FROM tblMain")), QStringLiteral("3"));
+    QCOMPARE(detailsByRecord(*m_folder), QStringLiteral("7:546,1,41.5012,-81.6944 9:300,0,,"));
+}
+
+void tst_CatchDetails::exportsReadEachCatchWithItsDetailsAndPositionsOnlyWhenAsked()
+{
+    ScriptedMessageBoxes boxes;
+    Fishbait fishbait;
+    DetailsOfCatches stored(fishbait.conDataBase());
+    QVERIFY(fishbait.AddCatch(catchText(QStringLiteral("C-1")), day, { 1, 2 }, { 3, 4 }, 1, 5,
+        { DetailsOfCatches::written(details(546, 1, std::nullopt)) }));
+    QVERIFY(fishbait.AddCatch(catchText(QStringLiteral("C-2")), day, { 1, 2 }, { 3, 4 }, 1, 5));
+    QCOMPARE(stored.holdsPositions().value(), false);
+    QVERIFY(fishbait.AddCatch(catchText(QStringLiteral("C-3")), day, { 1, 2 }, { 3, 4 }, 1, 5,
+        { DetailsOfCatches::written(details(std::nullopt, std::nullopt, GeoPosition { 41.5012, -81.6944 })) }));
+    QCOMPARE(stored.holdsPositions().value(), true);
+
+    const auto shown = [](const Recordset &catches) {
+        QStringList rows;
+        for (int row = 0; row < catches.rowCount(); ++row) {
+            QStringList cells { catches.text(row, catches.columnIndex(QStringLiteral("CatchID"))) };
+            for (int column = 21; column < catches.columnCount(); ++column)
+                cells << (catches.isNull(row, column) ? QStringLiteral("-") : catches.text(row, column));
+            rows << cells.join(QLatin1Char(' '));
+        }
+        return rows;
+    };
+    const std::unique_ptr<Recordset> included = stored.catchesInOrder(Positions::Included);
+    QVERIFY(included);
+    QCOMPARE(included->columnCount(), 25);
+    QCOMPARE(shown(*included),
+        QStringList({ QStringLiteral("C-1 546 1 - -"), QStringLiteral("C-2 - - - -"),
+            QStringLiteral("C-3 - - 41.5012 -81.6944") }));
+    const std::unique_ptr<Recordset> leftOut = stored.catchesInOrder(Positions::LeftOut);
+    QVERIFY(leftOut);
+    QCOMPARE(leftOut->columnNames(), included->columnNames());
+    QCOMPARE(shown(*leftOut),
+        QStringList({ QStringLiteral("C-1 546 1 - -"), QStringLiteral("C-2 - - - -"), QStringLiteral("C-3 - - - -") }));
 }
 
 QTEST_GUILESS_MAIN(tst_CatchDetails)

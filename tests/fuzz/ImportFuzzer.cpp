@@ -16,6 +16,10 @@ void readAsEveryValue(const QString &cell)
     readTemperature(cell, TemperatureUnit::Celsius);
     readDepth(cell, DepthUnit::Metres);
     readWholeNumber(cell, 3);
+    readFishLength(cell, BareLengthUnit::Millimetres);
+    readReleaseMark(cell);
+    readCoordinateText(cell, CoordinateAxis::Latitude);
+    readPositionText(cell);
     readDate(cell, DateOrder::DayFirst, QLocale::c());
     readDate(cell, DateOrder::Unknown, QLocale(QLocale::German));
     dateOrderProvedBy(cell);

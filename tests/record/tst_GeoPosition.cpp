@@ -11,6 +11,8 @@ private slots:
     void readsThePositionsPeoplePaste();
     void refusesWhatIsNoPosition_data();
     void refusesWhatIsNoPosition();
+    void readsOneCoordinateAlone_data();
+    void readsOneCoordinateAlone();
     void theTextFormReadsBackTheSame_data();
     void theTextFormReadsBackTheSame();
     void theMapLinkMarksThePosition();
@@ -27,6 +29,8 @@ const QString badLongitude = QStringLiteral("Longitude must be between -180 and 
 const QString sixtyOrMore = QStringLiteral("Minutes and seconds must be less than 60.");
 const QString signAndLetter = QStringLiteral("Use a minus sign or N, S, E or W, not both.");
 const QString noPositionInLink = QStringLiteral("The link holds no position.");
+const QString notALatitude = QStringLiteral("Latitude must be degrees north or south, e.g. 41.5012 or 41°30'04\"N.");
+const QString notALongitude = QStringLiteral("Longitude must be degrees east or west, e.g. -81.6944 or 81°41'40\"W.");
 
 // 41°30'04"N 81°41'40"W
 const double dmsLatitude = 41 + 30 / 60.0 + 4 / 3600.0;
@@ -150,6 +154,53 @@ void tst_GeoPosition::refusesWhatIsNoPosition()
     const PositionReading reading = readPosition(text);
     QCOMPARE(reading.problem, problem);
     QVERIFY(!reading.position);
+}
+
+void tst_GeoPosition::readsOneCoordinateAlone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<CoordinateAxis>("axis");
+    QTest::addColumn<double>("degrees"); // read when the problem is empty
+    QTest::addColumn<QString>("problem");
+
+    const CoordinateAxis latitude = CoordinateAxis::Latitude;
+    const CoordinateAxis longitude = CoordinateAxis::Longitude;
+    QTest::newRow("decimal latitude") << "41.5012" << latitude << 41.5012 << QString();
+    QTest::newRow("decimal longitude, minus") << " -81.6944 " << longitude << -81.6944 << QString();
+    QTest::newRow("typographic minus") << QStringLiteral("\u221281.6944") << longitude << -81.6944 << QString();
+    QTest::newRow("south after") << "41.5012 S" << latitude << -41.5012 << QString();
+    QTest::newRow("west before, lower case") << "w81.6944" << longitude << -81.6944 << QString();
+    QTest::newRow("seconds") << "41°30'04\"N" << latitude << dmsLatitude << QString();
+    QTest::newRow("seconds, west") << "81°41'40\"W" << longitude << dmsLongitude << QString();
+    QTest::newRow("decimal minutes") << "81 41.67 W" << longitude << -(81 + 41.67 / 60) << QString();
+    QTest::newRow("the pole") << "-90" << latitude << -90.0 << QString();
+    QTest::newRow("the date line") << "180 E" << longitude << 180.0 << QString();
+    QTest::newRow("empty: neither") << "  " << latitude << 0.0 << QString();
+
+    QTest::newRow("a longitude's letter on a latitude") << "41.5 E" << latitude << 0.0 << notALatitude;
+    QTest::newRow("a latitude's letter on a longitude") << "81.6 N" << longitude << 0.0 << notALongitude;
+    QTest::newRow("a pair is two") << "41.5, -81.6" << latitude << 0.0 << notALatitude;
+    QTest::newRow("words") << "north" << longitude << 0.0 << notALongitude;
+    QTest::newRow("latitude past the pole") << "90.0001" << latitude << 0.0 << badLatitude;
+    QTest::newRow("90 S is the pole, 91 is not") << "91 S" << latitude << 0.0 << badLatitude;
+    QTest::newRow("longitude past the date line") << "-180.5" << longitude << 0.0 << badLongitude;
+    QTest::newRow("a latitude's range is not a longitude's") << "120" << latitude << 0.0 << badLatitude;
+    QTest::newRow("60 minutes") << "41 60 N" << latitude << 0.0 << sixtyOrMore;
+    QTest::newRow("sign and letter") << "-41.5 S" << latitude << 0.0 << signAndLetter;
+}
+
+void tst_GeoPosition::readsOneCoordinateAlone()
+{
+    QFETCH(QString, text);
+    QFETCH(CoordinateAxis, axis);
+    QFETCH(double, degrees);
+    QFETCH(QString, problem);
+    const CoordinateReading reading = readCoordinate(text, axis);
+    QCOMPARE(reading.problem, problem);
+    const bool read = problem.isEmpty() && !text.trimmed().isEmpty();
+    QCOMPARE(reading.degrees.has_value(), read);
+    if (read)
+        QVERIFY2(std::abs(*reading.degrees - degrees) < 1e-9, qPrintable(QString::number(*reading.degrees, 'f', 9)));
 }
 
 void tst_GeoPosition::theTextFormReadsBackTheSame_data()
