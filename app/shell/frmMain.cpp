@@ -26,6 +26,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <new>
 
 namespace {
@@ -245,6 +247,14 @@ void frmMain::showChildWindow(QWidget *window)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(window->windowIcon());
     frame->show();
+    // A window larger than the work area would open partly out of sight, its edge scrolled away:
+    // it is fitted in, down to its smallest size.
+    const QSize room = m_workArea->viewport()->size();
+    if (frame->width() > room.width() || frame->height() > room.height()) {
+        frame->resize(frame->size().boundedTo(room));
+        frame->move(std::clamp(frame->x(), 0, std::max(0, room.width() - frame->width())),
+            std::clamp(frame->y(), 0, std::max(0, room.height() - frame->height())));
+    }
     m_workArea->setActiveSubWindow(frame);
     // The menu that asked for the window gives the focus back to where it was when it closes, which
     // would bring the previous window to the front again; the new one is made active after that.
