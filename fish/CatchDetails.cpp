@@ -47,12 +47,7 @@ QVariant optionalValue(const std::optional<int> &value)
 // Both tables came with one version: a log holds both or neither.
 bool readShown(LogAccess &log, const QString &where, const QVariantList &values, std::unique_ptr<Recordset> *rows)
 {
-    return log.readTogether([&](DatabaseConnection &connection) {
-        if (!holdsTable(connection, QStringLiteral("tblCatchDetails")))
-            return connection.lastError().description.isEmpty();
-        *rows = connection.query(shownDetails + where, values);
-        return *rows != nullptr;
-    });
+    return log.readLaterTable(QStringLiteral("tblCatchDetails"), shownDetails + where, values, rows);
 }
 
 } // namespace
@@ -86,10 +81,10 @@ std::unique_ptr<Recordset> DetailsOfCatches::catchesInOrder(Positions positions)
 {
     std::unique_ptr<Recordset> rows;
     const bool read = m_log.readTogether([&](DatabaseConnection &connection) {
-        const bool holdsDetails = holdsTable(connection, QStringLiteral("tblCatchDetails"));
-        if (!holdsDetails && !connection.lastError().description.isEmpty())
+        const std::optional<bool> holdsDetails = holdsTable(connection, QStringLiteral("tblCatchDetails"));
+        if (!holdsDetails)
             return false;
-        rows = connection.query(!holdsDetails      ? catchesBeforeDetails
+        rows = connection.query(!*holdsDetails     ? catchesBeforeDetails
                 : positions == Positions::Included ? catchesWithDetails
                                                    : catchesWithDetailsButPositions);
         return rows != nullptr;
@@ -101,16 +96,11 @@ std::unique_ptr<Recordset> DetailsOfCatches::catchesInOrder(Positions positions)
 
 std::optional<bool> DetailsOfCatches::holdsPositions()
 {
-    bool any = false;
-    const bool read = m_log.readTogether([&](DatabaseConnection &connection) {
-        if (!holdsTable(connection, QStringLiteral("tblCatchDetails")))
-            return connection.lastError().description.isEmpty();
-        const std::unique_ptr<Recordset> rows = connection.query(
-            QStringLiteral("SELECT EXISTS (SELECT 1 FROM tblCatchDetails WHERE Latitude IS NOT NULL);"));
-        any = rows != nullptr && rows->integer(0, 0) == 1;
-        return rows != nullptr;
-    });
-    return read ? std::optional(any) : std::nullopt;
+    std::unique_ptr<Recordset> rows;
+    if (!m_log.readLaterTable(QStringLiteral("tblCatchDetails"),
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM tblCatchDetails WHERE Latitude IS NOT NULL);"), {}, &rows))
+        return std::nullopt;
+    return rows != nullptr && rows->integer(0, 0) == 1;
 }
 
 CatchAddition DetailsOfCatches::written(const CatchDetails &details)

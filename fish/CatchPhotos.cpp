@@ -131,16 +131,12 @@ CatchAddition CatchPhotos::photosChanged(const QList<PhotoSlot> &places, const Q
 std::optional<QList<LoggedPhoto>> CatchPhotos::everyPhoto()
 {
     std::unique_ptr<Recordset> rows;
-    const bool read = m_log.readTogether([&](DatabaseConnection &connection) {
-        if (!holdsTable(connection, QStringLiteral("tblPhotos")))
-            return connection.lastError().description.isEmpty();
-        rows = connection.query(QStringLiteral(
-            "SELECT tblPhotos.MainID, tblMain.CatchID, PhotoID, SortOrder, TakenAt, Latitude, Longitude, "
-            "FileName, PixelWidth, PixelHeight FROM tblPhotos JOIN tblMain ON tblMain.ID = tblPhotos.MainID "
-            "ORDER BY tblPhotos.MainID, SortOrder, PhotoID;"));
-        return rows != nullptr;
-    });
-    if (!read)
+    if (!m_log.readLaterTable(QStringLiteral("tblPhotos"),
+            QStringLiteral(
+                "SELECT tblPhotos.MainID, tblMain.CatchID, PhotoID, SortOrder, TakenAt, Latitude, Longitude, "
+                "FileName, PixelWidth, PixelHeight FROM tblPhotos JOIN tblMain ON tblMain.ID = "
+                "tblPhotos.MainID ORDER BY tblPhotos.MainID, SortOrder, PhotoID;"),
+            {}, &rows))
         return std::nullopt;
     QList<LoggedPhoto> photos;
     for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row)

@@ -34,6 +34,17 @@ bool LogAccess::readTogether(const std::function<bool(DatabaseConnection &)> &wo
     return read;
 }
 
+bool LogAccess::readLaterTable(
+    const QString &table, const QString &sql, const QVariantList &values, std::unique_ptr<Recordset> *rows)
+{
+    return readTogether([&](DatabaseConnection &connection) {
+        const std::optional<bool> held = holdsTable(connection, table);
+        if (held && *held)
+            *rows = connection.query(sql, values);
+        return held && (!*held || *rows != nullptr);
+    });
+}
+
 bool LogAccess::write(const QString &label, const std::function<bool(DatabaseConnection &)> &work, QString *problem)
 {
     *problem = QStringLiteral("the catch log cannot be opened");
@@ -58,9 +69,9 @@ bool LogAccess::write(const QString &label, const std::function<bool(DatabaseCon
     return false;
 }
 
-bool holdsTable(DatabaseConnection &connection, const QString &table)
+std::optional<bool> holdsTable(DatabaseConnection &connection, const QString &table)
 {
     const std::unique_ptr<Recordset> found = connection.query(
         QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table' AND name = ?;"), { table });
-    return found != nullptr && found->integer(0, 0) == 1;
+    return found != nullptr ? std::optional(found->integer(0, 0) == 1) : std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DatabaseConnection;
 class Recordset;
@@ -21,6 +22,10 @@ public:
     // Several statements read in one transaction, each given the open connection; false when the
     // log cannot be read.
     bool readTogether(const std::function<bool(DatabaseConnection &)> &work);
+    // The rows of a table a log kept at an older version may lack: `rows` stays empty when the log
+    // lacks the table; false when the log cannot be read.
+    bool readLaterTable(
+        const QString &table, const QString &sql, const QVariantList &values, std::unique_ptr<Recordset> *rows);
     bool write(const QString &label, const std::function<bool(DatabaseConnection &)> &work, QString *problem);
 
 private:
@@ -28,5 +33,5 @@ private:
 };
 
 // Whether the open log has that table: a log kept at an older version, read as it is, lacks the
-// tables of later versions.
-bool holdsTable(DatabaseConnection &connection, const QString &table);
+// tables of later versions. Nothing when the log cannot be read.
+std::optional<bool> holdsTable(DatabaseConnection &connection, const QString &table);

@@ -11,13 +11,8 @@ OwnSpecies::OwnSpecies(std::shared_ptr<DatabaseConnection> connection)
 std::optional<QStringList> OwnSpecies::names()
 {
     std::unique_ptr<Recordset> rows;
-    const bool read = m_log.readTogether([&](DatabaseConnection &connection) {
-        if (!holdsTable(connection, QStringLiteral("tblOwnSpecies")))
-            return connection.lastError().description.isEmpty();
-        rows = connection.query(QStringLiteral("SELECT Name FROM tblOwnSpecies ORDER BY Name COLLATE NOCASE;"));
-        return rows != nullptr;
-    });
-    if (!read)
+    if (!m_log.readLaterTable(QStringLiteral("tblOwnSpecies"),
+            QStringLiteral("SELECT Name FROM tblOwnSpecies ORDER BY Name COLLATE NOCASE;"), {}, &rows))
         return std::nullopt;
     QStringList names;
     for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row)

@@ -1,4 +1,5 @@
 #include "CatchFixtures.h"
+#include "CatchListClicks.h"
 
 #include "CatchDetailsBox.h"
 #include "frmCatch.h"
@@ -53,20 +54,6 @@ QString storedDetails(const TestProgramFolder &folder)
         QStringLiteral("SELECT coalesce(group_concat(LengthMm || '|' || coalesce(Released, '-') || '|' "
                        "|| coalesce(Latitude, '-') || '|' || coalesce(Longitude, '-'), ' '), '') FROM "
                        "tblCatchDetails"));
-}
-
-void clickRow(frmCatch &window, const QString &catchId)
-{
-    auto *list = window.findChild<QTableView *>(QStringLiteral("lvCatch"));
-    for (int row = 0; row < window.catchList()->rowCount(); ++row) {
-        if (window.catchList()->cellText(row, CatchListModel::ID) == catchId) {
-            const QModelIndex index = list->model()->index(row, 0);
-            list->scrollTo(index);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-            return;
-        }
-    }
-    QFAIL("no such catch in the list");
 }
 
 } // namespace
@@ -187,10 +174,10 @@ void tst_CatchDetailsBox::anUpdateShowsAndKeepsWhatIsStored()
     window.show();
     CatchDetailsBox *details = window.details(CatchPanelKind::Update);
 
-    clickRow(window, QStringLiteral("C-2"));
+    clickCatchRow(window, QStringLiteral("C-2"));
     QVERIFY(details->lengthBox()->text().isEmpty());
     QCOMPARE(details->positionBox()->placeholderText(), QStringLiteral("Spot: 45.00000, -93.00000"));
-    clickRow(window, QStringLiteral("C-1"));
+    clickCatchRow(window, QStringLiteral("C-1"));
     QCOMPARE(details->lengthBox()->text(), QStringLiteral("54.6"));
     QVERIFY(!details->releasedBox()->isChecked());
     QCOMPARE(details->positionBox()->text(), QStringLiteral("41.50111, -81.69444"));

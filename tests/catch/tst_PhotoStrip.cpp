@@ -1,4 +1,5 @@
 #include "CatchFixtures.h"
+#include "CatchListClicks.h"
 
 #include "PhotoStrip.h"
 #include "frmCatch.h"
@@ -60,20 +61,6 @@ QString datedJpeg(const QTemporaryDir &dir, const QString &name, const QString &
     return path;
 }
 
-void clickRow(frmCatch &window, const QString &catchId)
-{
-    auto *list = window.findChild<QTableView *>(QStringLiteral("lvCatch"));
-    for (int row = 0; row < window.catchList()->rowCount(); ++row) {
-        if (window.catchList()->cellText(row, CatchListModel::ID) == catchId) {
-            const QModelIndex index = list->model()->index(row, 0);
-            list->scrollTo(index);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-            return;
-        }
-    }
-    QFAIL("no such catch in the list");
-}
-
 } // namespace
 
 void tst_PhotoStrip::photosWaitForTheirCatchAndAreStoredWithIt_data()
@@ -132,9 +119,9 @@ void tst_PhotoStrip::anUpdateStoresWhatTheRowShows()
     window.show();
     PhotoStrip *strip = window.photos(CatchPanelKind::Update);
 
-    clickRow(window, QStringLiteral("C-2"));
+    clickCatchRow(window, QStringLiteral("C-2"));
     QCOMPARE(strip->photoCount(), 0);
-    clickRow(window, QStringLiteral("C-1"));
+    clickCatchRow(window, QStringLiteral("C-1"));
     QCOMPARE(strip->photoCount(), 3);
     strip->list()->setCurrentRow(0);
     strip->removeSelected(); // a.jpg
@@ -146,7 +133,7 @@ void tst_PhotoStrip::anUpdateStoresWhatTheRowShows()
 
     QCOMPARE(storedPhotos(folder, QStringLiteral("C-1")), QStringLiteral("c.jpg b.jpg Pasted picture.jpg"));
     QCOMPARE(strip->photoCount(), 0);
-    clickRow(window, QStringLiteral("C-1"));
+    clickCatchRow(window, QStringLiteral("C-1"));
     QCOMPARE(strip->photoCount(), 3);
     QVERIFY(boxes.unexpected.isEmpty());
 }
