@@ -13,13 +13,8 @@
 
 namespace {
 
-constexpr double ouncesPerKilogram = 35.27396194958041;
-constexpr double feetPerMetre = 3.280839895013123;
-
 // What the catch window's boxes hold: four characters of pounds, three of temperature and depth.
 const int widestPounds = widestBoxValue(CatchField::Pounds);
-const int widestThreeCharacters = widestBoxValue(CatchField::Depth);
-const int lowestThreeCharacters = lowestBoxValue(CatchField::Depth);
 
 const QString numberPattern = QStringLiteral("([+-]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+))");
 
@@ -68,27 +63,43 @@ QString unitOf(const QRegularExpressionMatch &match, int group)
 }
 
 // A number and the unit after it (the pattern's second group), the unit in lower case without dots.
-struct Measure {
+struct NumberAndUnit {
     double number = 0;
     QString unit;
 };
 
-std::optional<Measure> readMeasure(const QString &text, const QRegularExpression &pattern)
+std::optional<NumberAndUnit> readMeasure(const QString &text, const QRegularExpression &pattern)
 {
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     const std::optional<double> number = match.hasMatch() ? readNumber(match.captured(1)) : std::nullopt;
     if (!number)
         return std::nullopt;
-    return Measure { *number, unitOf(match, 2) };
+    return NumberAndUnit { *number, unitOf(match, 2) };
 }
 
-// Rounded as the number boxes round, and kept to what a three-character box holds.
-Reading<int> inThreeCharacters(double value, const QString &outOfReach)
+// A temperature or depth read as a number and its unit: in metric units kept as typed, and either
+// kept to what a three-character box holds.
+Reading<TypedMeasure> typedMeasure(Measure measure, const NumberAndUnit &read, bool metric, const QString &outOfReach)
 {
-    const long long whole = roundHalfEven(value);
-    if (whole < lowestThreeCharacters || whole > widestThreeCharacters)
-        return { std::nullopt, outOfReach.arg(whole) };
-    return { int(whole), {} };
+    TypedMeasure typed;
+    if (metric) {
+        typed.metric = metricFromNumber(measure, read.number);
+        if (!typed.metric)
+            return { std::nullopt, outOfReach.arg(read.number) };
+        typed.imperial = imperialImage(measure, *typed.metric);
+    } else {
+        typed.imperial = roundHalfEven(read.number);
+    }
+    if (!imperialImageFits(measure, typed.imperial))
+        return { std::nullopt, outOfReach.arg(typed.imperial) };
+    return { typed, {} };
+}
+
+Reading<int> imperialOnly(const Reading<TypedMeasure> &typed)
+{
+    if (!typed.value)
+        return { std::nullopt, typed.problem };
+    return { int(typed.value->imperial), {} };
 }
 
 // The words in order of spelling, so "Largemouth Bass" finds "Bass - Largemouth".
@@ -205,7 +216,7 @@ Reading<CatchDate> dated(const QDate &day, const QString &timeText)
 
 } // namespace
 
-Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit)
+Reading<TypedMeasure> readTypedWeight(const QString &text, WeightUnit bareUnit)
 {
     static const QRegularExpression part(QStringLiteral("^\\s*") + numberPattern
             + QStringLiteral("\\s*(lbs?\\.?|pounds?|#|oz\\.?|ounces?|kgs?\\.?|kilos?|"
@@ -214,6 +225,7 @@ Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit)
     // One metric amount, or pounds and then ounces ("7 lb 4 oz", "7 lb 4"), or one of them.
     QString rest = text.trimmed();
     double ounces = 0;
+    std::optional<double> kilograms;
     QStringList units;
     while (!rest.isEmpty()) {
         const QRegularExpressionMatch match = part.match(rest);
@@ -233,49 +245,74 @@ Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit)
         if (!units.isEmpty() && (units.first() != QLatin1String("l") || unit != QLatin1String("o")))
             return { std::nullopt, QStringLiteral("not a weight") };
         units << unit;
-        const double perUnit = unit == QLatin1String("k") ? ouncesPerKilogram
-            : unit == QLatin1String("g")                  ? ouncesPerKilogram / 1000.0
-            : unit == QLatin1String("o")                  ? 1.0
-                                                          : double(ouncesPerPound);
-        ounces += *number * perUnit;
+        if (unit == QLatin1String("k") || unit == QLatin1String("g"))
+            kilograms = unit == QLatin1String("k") ? *number : *number / 1000.0;
+        else
+            ounces += *number * (unit == QLatin1String("o") ? 1.0 : double(ouncesPerPound));
         rest = rest.mid(match.capturedLength());
     }
     if (units.isEmpty())
         return { std::nullopt, QStringLiteral("not a weight") };
-    if (ounces < 0)
+    TypedMeasure weight;
+    if (kilograms) {
+        weight.metric = metricFromNumber(Measure::Weight, *kilograms);
+        if (!weight.metric)
+            return { std::nullopt, QStringLiteral("not a weight") };
+        weight.imperial = imperialImage(Measure::Weight, *weight.metric);
+    } else {
+        if (std::fabs(ounces) >= 1e15)
+            return { std::nullopt, QStringLiteral("not a weight") };
+        weight.imperial = roundHalfEven(ounces);
+    }
+    if (weight.imperial < 0 || (weight.metric && *weight.metric < 0))
         return { std::nullopt, QStringLiteral("a weight cannot be below nothing") };
-    const long long whole = roundHalfEven(ounces);
-    if (whole / ouncesPerPound > widestPounds)
+    if (!imperialImageFits(Measure::Weight, weight.imperial))
         return { std::nullopt, QStringLiteral("more than %1 pounds").arg(widestPounds) };
-    return { weightOf(whole), {} };
+    return { weight, {} };
 }
 
-Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit)
+Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit)
+{
+    const Reading<TypedMeasure> typed = readTypedWeight(text, bareUnit);
+    if (!typed.value)
+        return { std::nullopt, typed.problem };
+    return { weightOf(typed.value->imperial), {} };
+}
+
+Reading<TypedMeasure> readTypedTemperature(const QString &text, TemperatureUnit bareUnit)
 {
     static const QRegularExpression pattern(QStringLiteral("^") + numberPattern
             + QStringLiteral("\\s*(?:°|º|deg\\.?|degrees?)?\\s*(f|c|fahrenheit|celsius)?$"),
         QRegularExpression::CaseInsensitiveOption);
-    const std::optional<Measure> measure = readMeasure(text, pattern);
+    const std::optional<NumberAndUnit> measure = readMeasure(text, pattern);
     if (!measure)
         return { std::nullopt, QStringLiteral("not a temperature") };
     const bool celsius
         = measure->unit.isEmpty() ? bareUnit == TemperatureUnit::Celsius : measure->unit.startsWith(QLatin1Char('c'));
-    return inThreeCharacters(celsius ? measure->number * 9.0 / 5.0 + 32.0 : measure->number,
-        QStringLiteral("a temperature out of reach (%1 °F)"));
+    return typedMeasure(Measure::Temperature, *measure, celsius, QStringLiteral("a temperature out of reach (%1 °F)"));
 }
 
-Reading<int> readDepth(const QString &text, DepthUnit bareUnit)
+Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit)
+{
+    return imperialOnly(readTypedTemperature(text, bareUnit));
+}
+
+Reading<TypedMeasure> readTypedDepth(const QString &text, DepthUnit bareUnit)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^") + numberPattern + QStringLiteral("\\s*(ft\\.?|feet|foot|'|m\\.?|meters?|metres?)?$"),
         QRegularExpression::CaseInsensitiveOption);
-    const std::optional<Measure> measure = readMeasure(text, pattern);
+    const std::optional<NumberAndUnit> measure = readMeasure(text, pattern);
     if (!measure)
         return { std::nullopt, QStringLiteral("not a depth") };
     const bool metres
         = measure->unit.isEmpty() ? bareUnit == DepthUnit::Metres : measure->unit.startsWith(QLatin1Char('m'));
-    return inThreeCharacters(
-        metres ? measure->number * feetPerMetre : measure->number, QStringLiteral("a depth out of reach (%1 feet)"));
+    return typedMeasure(Measure::Depth, *measure, metres, QStringLiteral("a depth out of reach (%1 feet)"));
+}
+
+Reading<int> readDepth(const QString &text, DepthUnit bareUnit)
+{
+    return imperialOnly(readTypedDepth(text, bareUnit));
 }
 
 Reading<int> readFishLength(const QString &text, BareLengthUnit bareUnit)
@@ -349,7 +386,7 @@ Reading<ReleaseMark> readReleaseMark(const QString &text)
 Reading<int> readWholeNumber(const QString &text, int widest)
 {
     static const QRegularExpression pattern(QStringLiteral("^") + numberPattern + QStringLiteral("$"));
-    const std::optional<Measure> measure = readMeasure(text, pattern);
+    const std::optional<NumberAndUnit> measure = readMeasure(text, pattern);
     if (!measure)
         return { std::nullopt, QStringLiteral("not a number") };
     const long long whole = roundHalfEven(measure->number);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GeoPosition.h"
+#include "Measures.h"
 #include "Weight.h"
 
 #include <QDate>
@@ -25,11 +26,21 @@ enum class TemperatureUnit { Fahrenheit, Celsius };
 enum class DepthUnit { Feet, Metres };
 enum class BareLengthUnit { Inches, Centimetres, Millimetres };
 
+// A measure as typed: its imperial image, which tblMain keeps, and the metric value (record/Measures)
+// when it was typed in a metric unit, to be shown again as typed.
+struct TypedMeasure {
+    qint64 imperial = 0;
+    std::optional<qint64> metric;
+};
+
 // "7 lb 4 oz", "7.25 lb", "3,2 kg", "1500 g"; a bare number is in `bareUnit`. Rounded to the ounce.
+Reading<TypedMeasure> readTypedWeight(const QString &text, WeightUnit bareUnit);
 Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit);
 // "51", "51°F", "10.5 °C" to whole degrees Fahrenheit.
+Reading<TypedMeasure> readTypedTemperature(const QString &text, TemperatureUnit bareUnit);
 Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit);
 // "12 ft", "3.5 m" to whole feet.
+Reading<TypedMeasure> readTypedDepth(const QString &text, DepthUnit bareUnit);
 Reading<int> readDepth(const QString &text, DepthUnit bareUnit);
 // "21.5 in", "54.6 cm", "546 mm", "21,5"; a bare number is in `bareUnit`. To whole millimetres, as
 // the catch window reads a length.

@@ -8,7 +8,7 @@ class SqliteFile;
 
 // This program's mark in a database file's header, and the schema version it understands.
 inline constexpr int creelixApplicationId = 1129466968; // "CRLX"
-inline constexpr int creelixSchemaVersion = 3;
+inline constexpr int creelixSchemaVersion = 4;
 
 // What is wrong with a database file, in words for the user; empty when it is a sound catch
 // database of this program: its schema exactly one this program knows (no trigger, view or other

@@ -67,6 +67,12 @@ const QString detailsBroughtBack
     = QStringLiteral("INSERT INTO main.tblCatchDetails (MainID, LengthMm, Released, Latitude, Longitude) "
                      "SELECT ?, LengthMm, Released, Latitude, Longitude FROM kept.tblCatchDetails WHERE MainID = ?;");
 
+// A catch's measures typed in metric units from the attached backup, the same way.
+const QString metricMeasuresBroughtBack
+    = QStringLiteral("INSERT INTO main.tblMetricMeasures (MainID, WeightGrams, AirTempTenthsC, WaterTempTenthsC, "
+                     "DepthCm) SELECT ?, WeightGrams, AirTempTenthsC, WaterTempTenthsC, DepthCm FROM "
+                     "kept.tblMetricMeasures WHERE MainID = ?;");
+
 const int subscriptOutOfRange = 9;
 
 // Undoes what a failed operation left open and names the failure: the connection's own error when
@@ -415,11 +421,12 @@ bool Fishbait::BringBackCatches(
         // A backup of an older version may lack the tables that came later.
         const std::unique_ptr<Recordset> keptTables = done && !photosFrom.isEmpty()
             ? connection.query(QStringLiteral("SELECT COUNT(*) FILTER (WHERE name = 'tblPhotos'), COUNT(*) FILTER "
-                                              "(WHERE name = 'tblCatchDetails') FROM kept.sqlite_schema WHERE type = "
-                                              "'table';"))
+                                              "(WHERE name = 'tblCatchDetails'), COUNT(*) FILTER (WHERE name = "
+                                              "'tblMetricMeasures') FROM kept.sqlite_schema WHERE type = 'table';"))
             : nullptr;
         const bool withPhotos = keptTables != nullptr && keptTables->integer(0, 0) == 1;
         const bool withDetails = keptTables != nullptr && keptTables->integer(0, 1) == 1;
+        const bool withMetricMeasures = keptTables != nullptr && keptTables->integer(0, 2) == 1;
         done = done && last != nullptr;
         qint64 number = done ? last->integer(0, 0) : 0;
         QStringList given;
@@ -442,6 +449,8 @@ bool Fishbait::BringBackCatches(
             done = done && connection.execute(everyColumnInsert, values);
             done = done && (!withPhotos || connection.execute(photosBroughtBack, { number, row.at(0) }));
             done = done && (!withDetails || connection.execute(detailsBroughtBack, { number, row.at(0) }));
+            done
+                = done && (!withMetricMeasures || connection.execute(metricMeasuresBroughtBack, { number, row.at(0) }));
             given << values.at(1).toString();
         }
         if (done && connection.commitTransaction()) {

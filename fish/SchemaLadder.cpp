@@ -48,9 +48,15 @@ bool upgradeFrom2To3(SqliteFile &file)
     return addWhatVersionAdds(file, 3);
 }
 
+// The measures typed in metric units.
+bool upgradeFrom3To4(SqliteFile &file)
+{
+    return addWhatVersionAdds(file, 4);
+}
+
 // The rungs, the first from version 1; a new version adds its step here.
 using Step = bool (*)(SqliteFile &);
-constexpr Step steps[] = { upgradeFrom1To2, upgradeFrom2To3 };
+constexpr Step steps[] = { upgradeFrom1To2, upgradeFrom2To3, upgradeFrom3To4 };
 static_assert(std::size(steps) == creelixSchemaVersion - 1, "one step for each version after the first");
 
 QString versionProblem(SqliteFile &file, int *version)

@@ -43,6 +43,7 @@ constexpr LaterTable laterTables[] = {
     { "tblCatchDetails", "WHERE MainID IN (SELECT ID FROM main.tblMain)" },
     { "tblSpots", "" },
     { "tblOwnSpecies", "" },
+    { "tblMetricMeasures", "WHERE MainID IN (SELECT ID FROM main.tblMain)" },
 };
 
 QString laterTableCopies(SqliteFile &file)

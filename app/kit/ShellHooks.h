@@ -66,12 +66,16 @@ public:
     void announceOwnSpecies() { emit ownSpeciesChanged(); }
     // A location's spot was given, moved or taken away.
     void announceSpots() { emit spotsChanged(); }
+    // The units measures are shown in were changed: windows show what they hold in the new ones,
+    // without reading the log again.
+    void announceUnits() { emit unitsChanged(); }
 
 signals:
     void changed(const QString &catchId);
     void wholeLogChanged();
     void ownSpeciesChanged();
     void spotsChanged();
+    void unitsChanged();
 };
 
 // Closes a window whether it stands alone or inside the main window's work area.

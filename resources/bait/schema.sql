@@ -1,7 +1,7 @@
 -- The catch database. application_id marks the file as this program's own ("CRLX");
 -- user_version is the schema version.
 PRAGMA application_id = 1129466968;
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;
 
 -- Dates are ISO text ("DATE TEXT" keeps text affinity; the declared type tells readers it is a date).
 CREATE TABLE tblMain (
@@ -85,4 +85,16 @@ CREATE TABLE tblSpots (
 -- Species names the angler added, offered after the program's own.
 CREATE TABLE tblOwnSpecies (
     Name TEXT PRIMARY KEY NOT NULL COLLATE NOCASE CHECK (length(Name) > 0)
+);
+
+-- Measures the angler typed in metric units, kept as typed beside tblMain's imperial values, which
+-- hold their images: the weight in grams, temperatures in tenths of a degree Celsius, the depth in
+-- centimetres. A value counts only while tblMain holds its image; one changed in imperial units
+-- drops it.
+CREATE TABLE tblMetricMeasures (
+    MainID INTEGER PRIMARY KEY REFERENCES tblMain (ID) ON DELETE CASCADE,
+    WeightGrams INTEGER CHECK (WeightGrams BETWEEN 0 AND 5000000),
+    AirTempTenthsC INTEGER CHECK (AirTempTenthsC BETWEEN -1000 AND 6000),
+    WaterTempTenthsC INTEGER CHECK (WaterTempTenthsC BETWEEN -1000 AND 6000),
+    DepthCm INTEGER CHECK (DepthCm BETWEEN -5000 AND 50000)
 );

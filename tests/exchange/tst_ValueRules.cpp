@@ -37,6 +37,22 @@ QString stored(const QString &kind, const QString &text, const QString &unit)
         return outcome<Weight>(readWeight(text, bare),
             [](const Weight &w) { return QStringLiteral("%1 %2").arg(w.pounds).arg(w.ounces); });
     }
+    if (kind.startsWith(QLatin1String("typed"))) {
+        // The imperial image and the metric value as typed, "-" when it was typed in imperial units.
+        const auto typed = [](const TypedMeasure &measure) {
+            return QStringLiteral("%1 %2")
+                .arg(measure.imperial)
+                .arg(measure.metric ? QString::number(*measure.metric) : QStringLiteral("-"));
+        };
+        const bool metric = unit == QLatin1String("metric");
+        if (kind == QLatin1String("typed weight"))
+            return outcome<TypedMeasure>(
+                readTypedWeight(text, metric ? WeightUnit::Kilograms : WeightUnit::Pounds), typed);
+        if (kind == QLatin1String("typed temperature"))
+            return outcome<TypedMeasure>(
+                readTypedTemperature(text, metric ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit), typed);
+        return outcome<TypedMeasure>(readTypedDepth(text, metric ? DepthUnit::Metres : DepthUnit::Feet), typed);
+    }
     if (kind == QLatin1String("temperature"))
         return outcome<int>(
             readTemperature(text, unit == QLatin1String("C") ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit),
@@ -117,6 +133,22 @@ void tst_ValueRules::readsValuesAsPeopleWriteThem_data()
     };
 
     row("weight", QStringLiteral("7 lb 4 oz"), "", QStringLiteral("7 4"));
+    // Typed in a box of the chosen units: the ounces, degrees or feet stored and the metric value
+    // kept as typed (grams, tenths of a degree, centimetres), none when typed in imperial units.
+    row("typed weight", QStringLiteral("2.35"), "metric", QStringLiteral("83 2350"));
+    row("typed weight", QStringLiteral("2,35 kg"), "imperial", QStringLiteral("83 2350"));
+    row("typed weight", QStringLiteral("5 lb 3 oz"), "metric", QStringLiteral("83 -"));
+    row("typed weight", QStringLiteral("454 g"), "metric", QStringLiteral("16 454"));
+    row("typed weight", QStringLiteral("4536"), "metric", problem(QStringLiteral("more than 9999 pounds")));
+    row("typed weight", QStringLiteral("-0.1"), "metric", problem(QStringLiteral("a weight cannot be below nothing")));
+    row("typed temperature", QStringLiteral("-2.5"), "metric", QStringLiteral("28 -25"));
+    row("typed temperature", QStringLiteral("14.5 °C"), "imperial", QStringLiteral("58 145"));
+    row("typed temperature", QStringLiteral("58"), "imperial", QStringLiteral("58 -"));
+    row("typed temperature", QStringLiteral("538"), "metric",
+        problem(QStringLiteral("a temperature out of reach (1000 °F)")));
+    row("typed depth", QStringLiteral("4.2"), "metric", QStringLiteral("14 420"));
+    row("typed depth", QStringLiteral("14.5 m"), "imperial", QStringLiteral("48 1450"));
+    row("typed depth", QStringLiteral("12 ft"), "metric", QStringLiteral("12 -"));
     row("weight", QStringLiteral("7 lbs 4 oz"), "", QStringLiteral("7 4"));
     row("weight", QStringLiteral("7lbs. 4oz."), "", QStringLiteral("7 4"));
     row("weight", QStringLiteral("7 lb 4"), "", QStringLiteral("7 4"));

@@ -62,6 +62,9 @@ void tst_DatabaseCheck::refusesWhatIsNotASoundCatchDatabase_data()
     QTest::newRow("version 1 that holds photos")
         << QStringLiteral("version 1 with photos") << QStringLiteral("it holds a table (tblPhotos) that a catch log");
     QTest::newRow("sound log of version 2") << QStringLiteral("version 2") << QString();
+    QTest::newRow("sound log of version 3") << QStringLiteral("version 3") << QString();
+    QTest::newRow("newest without the metric measures")
+        << QStringLiteral("drop tblMetricMeasures") << QStringLiteral("it has no table tblMetricMeasures");
     QTest::newRow("newest without photos")
         << QStringLiteral("drop tblPhotos") << QStringLiteral("it has no table tblPhotos");
     QTest::newRow("newest without spots")
@@ -153,6 +156,7 @@ void tst_DatabaseCheck::acceptsTheShippedSchemaLaidOutOtherwiseAndAFileLeftInWal
         .replace(QLatin1String("TBLCATCHDETAILS"), QLatin1String("tblCatchDetails"))
         .replace(QLatin1String("TBLSPOTS"), QLatin1String("tblSpots"))
         .replace(QLatin1String("TBLOWNSPECIES"), QLatin1String("tblOwnSpecies"))
+        .replace(QLatin1String("TBLMETRICMEASURES"), QLatin1String("tblMetricMeasures"))
         .replace(QLatin1String("IDXPHOTOSOFCATCH"), QLatin1String("idxPhotosOfCatch"));
     overwrite(path, {});
     TestProgramFolder::execOn(path, schema);

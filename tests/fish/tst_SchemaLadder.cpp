@@ -32,7 +32,8 @@ QByteArray bytesOf(const QString &path)
 
 // A log of an older version with what a lifetime of use leaves: every kind of value, empty and
 // missing ones, texts no keyboard types, a deleted catch whose record number must never come back,
-// a profile, and from version 2 on photos.
+// a profile, from version 2 on photos, and from version 3 on lengths, releases, positions, spots and
+// species of the angler's own.
 void makeLivedInLog(const QString &path, int version)
 {
     TestProgramFolder::makeCatchLogOfVersion(path, version);
@@ -55,6 +56,12 @@ void makeLivedInLog(const QString &path, int version)
                 "INSERT INTO tblPhotos VALUES (NULL, 2, 0, '2024-02-29 05:07:00', 41.5, -81.7, 'a.jpg', "
                 "4032, 3024, x'FFD8', x'FFD8FF');"
                 "INSERT INTO tblPhotos VALUES (NULL, 1, 0, NULL, NULL, NULL, 'b.png', 1, 1, x'01', x'02');"));
+    if (version >= 3)
+        TestProgramFolder::execOn(path,
+            QStringLiteral("INSERT INTO tblCatchDetails VALUES (1, 546, 1, 41.501111, -81.694444);"
+                           "INSERT INTO tblCatchDetails VALUES (2, NULL, 12, NULL, NULL);"
+                           "INSERT INTO tblSpots VALUES ('Dan''s Landing', 41.5, -81.7);"
+                           "INSERT INTO tblOwnSpecies VALUES ('Zander');"));
 }
 
 QStringList everyCell(const QString &path, int version)
@@ -63,6 +70,10 @@ QStringList everyCell(const QString &path, int version)
         + tableCells(path, QStringLiteral("sqlite_sequence"));
     if (version >= 2)
         cells += tableCells(path, QStringLiteral("tblPhotos"));
+    if (version >= 3) {
+        for (const char *table : { "tblCatchDetails", "tblSpots", "tblOwnSpecies" })
+            cells += tableCells(path, QLatin1String(table));
+    }
     return cells;
 }
 
@@ -73,6 +84,7 @@ void tst_SchemaLadder::anOlderLogClimbsWithEveryValueUnchanged_data()
     QTest::addColumn<int>("version");
     QTest::newRow("1, before photos") << 1;
     QTest::newRow("2, with photos") << 2;
+    QTest::newRow("3, with lengths, spots and own species") << 3;
 }
 
 void tst_SchemaLadder::anOlderLogClimbsWithEveryValueUnchanged()
@@ -96,9 +108,14 @@ void tst_SchemaLadder::anOlderLogClimbsWithEveryValueUnchanged()
     QCOMPARE(schemaVersionOf(path), creelixSchemaVersion);
     QCOMPARE(databaseFileProblem(path), QString());
     QCOMPARE(everyCell(path, version), before);
-    for (const char *table : { "tblCatchDetails", "tblSpots", "tblOwnSpecies" })
-        QCOMPARE(TestProgramFolder::scalarOn(path, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
-            QStringLiteral("0"));
+    QCOMPARE(TestProgramFolder::scalarOn(path, QStringLiteral("SELECT COUNT(*) FROM tblMetricMeasures")),
+        QStringLiteral("0"));
+    for (const char *table : { "tblCatchDetails", "tblSpots", "tblOwnSpecies" }) {
+        if (version < 3)
+            QCOMPARE(
+                TestProgramFolder::scalarOn(path, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
+                QStringLiteral("0"));
+    }
     if (version == 1)
         QCOMPARE(
             TestProgramFolder::scalarOn(path, QStringLiteral("SELECT COUNT(*) FROM tblPhotos")), QStringLiteral("0"));
