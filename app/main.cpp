@@ -15,6 +15,7 @@
 #include "frmOwnSpecies.h"
 #include "frmSpots.h"
 #include "frmStats.h"
+#include "frmUnitsAndLanguage.h"
 #include "modMain.h"
 
 #include <QApplication>
@@ -42,6 +43,10 @@ int main(int argc, char *argv[])
     hooks.makeStatsWindow = [] { return new frmStats; };
     hooks.makeOwnSpeciesWindow = [] { return new frmOwnSpecies; };
     hooks.makeSpotsWindow = [] { return new frmSpots; };
+    hooks.chooseUnitsAndLanguage = [](QWidget &owner) {
+        frmUnitsAndLanguage window(&owner);
+        window.exec();
+    };
     hooks.openCatchRecord = [](const QString &catchId) {
         if (frmMain *main = mainWindow()) {
             if (auto *window = qobject_cast<frmCatch *>(main->openCatchWindow()))

@@ -192,7 +192,10 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     QLineEdit *ouncesBox = numberBox(2, boxWidth(CatchField::Ounces), Qt::AlignHCenter, QString());
     labelBox(pounds, poundsBox, place);
     labelBox(ounces, ouncesBox, place);
-    m_grid->addLayout(leftAligned({ poundsBox, pounds, ouncesBox, ounces }), WeightRow, 1);
+    m_weightCaptions = { pounds, ounces };
+    QLineEdit *kilogramsBox = makeMetricBox(MetricWeight, metricUnitWord(Measure::Weight), 12, place);
+    m_grid->addLayout(
+        leftAligned({ poundsBox, pounds, ouncesBox, ounces, kilogramsBox, m_metric[MetricWeight].unit }), WeightRow, 1);
 
     const QString speciesTip = QStringLiteral(" Scroll list to select species ");
     QLabel *speciesCaption = addCaption(SpeciesRow, QStringLiteral(" Fish Species"), speciesTip);
@@ -226,9 +229,11 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
 
     const QString outsideTip = QStringLiteral(" Outside temperature");
     QLabel *oSTempCaption = addCaption(OSTempRow, QStringLiteral(" OS Temp"), outsideTip);
-    m_grid->addLayout(leftAligned({ numberBox(8, boxWidth(CatchField::AirTemperature), Qt::AlignHCenter, outsideTip) }),
-        OSTempRow, 1);
+    QLineEdit *outsideBox = numberBox(8, boxWidth(CatchField::AirTemperature), Qt::AlignHCenter, outsideTip);
     labelBox(oSTempCaption, m_txt[8], place);
+    QLineEdit *outsideCelsiusBox = makeMetricBox(MetricAir, metricUnitWord(Measure::Temperature), 8, place);
+    outsideCelsiusBox->setToolTip(outsideTip);
+    m_grid->addLayout(leftAligned({ outsideBox, outsideCelsiusBox, m_metric[MetricAir].unit }), OSTempRow, 1);
 
     const QString waterTip = QStringLiteral(" Water temperature at which the catch was made ");
     const QString depthTip = QStringLiteral(" Depth (in feet) at which the catch was made ");
@@ -244,9 +249,15 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     labelBox(waterTempCaption, waterTempBox, place);
     QLineEdit *depthBox = numberBox(10, boxWidth(CatchField::Depth), depthAlignment, depthTip);
     labelBox(depthCaption, depthBox, place);
-    auto *waterTempRow = leftAligned({ waterTempBox });
+    QLineEdit *waterCelsiusBox = makeMetricBox(MetricWater, metricUnitWord(Measure::Temperature), 8, place);
+    waterCelsiusBox->setToolTip(waterTip);
+    QLineEdit *depthMetresBox = makeMetricBox(MetricDepth, metricUnitWord(Measure::Depth), 8, place);
+    depthMetresBox->setToolTip(depthTip);
+    auto *waterTempRow = leftAligned({ waterTempBox, waterCelsiusBox, m_metric[MetricWater].unit });
     waterTempRow->addWidget(depthCaption);
     waterTempRow->addWidget(depthBox);
+    waterTempRow->addWidget(depthMetresBox);
+    waterTempRow->addWidget(m_metric[MetricDepth].unit);
     m_grid->addLayout(waterTempRow, WaterTempRow, 1);
 
     const QString qtyTip = QStringLiteral(" Number of fish caught ");
@@ -267,6 +278,12 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_buttonArea = new QWidget(this);
     m_grid->addWidget(m_buttonArea, ButtonRow, 0, Qt::AlignTop);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // Each metric box takes the place of its imperial boxes in the Tab order too.
+    setTabOrder(ouncesBox, kilogramsBox);
+    setTabOrder(outsideBox, outsideCelsiusBox);
+    setTabOrder(waterTempBox, waterCelsiusBox);
+    setTabOrder(depthBox, depthMetresBox);
+    useUnits(imperialUnits);
 }
 
 QLabel *CatchPanel::addCaption(int row, const QString &text, const QString &toolTip)
@@ -337,6 +354,12 @@ void CatchPanel::clear()
     chooseNone(m_catchGroup);
     for (QLineEdit *box : m_txt)
         box->clear();
+    for (MetricEntry &entry : m_metric) {
+        entry.box->clear();
+        entry.loadedImperial.reset();
+        entry.loadedMetric.reset();
+        entry.shownText.clear();
+    }
     m_storedDate = {};
     m_storedDateAsShown = {};
     m_datBox->setSpecialValueText(QString());
@@ -354,6 +377,7 @@ bool CatchPanel::isBlank() const
         && !chosen(m_optWater, [](const QRadioButton *option) { return option->isChecked(); })
         && !chosen(m_optCatch, [](const QRadioButton *option) { return option->isChecked(); })
         && !chosen(m_txt, [](const QLineEdit *box) { return !box->text().isEmpty(); })
+        && !chosen(m_metric, [](const MetricEntry &entry) { return !entry.box->text().isEmpty(); })
         && m_rtBox->document()->isEmpty();
 }
 
@@ -372,7 +396,7 @@ CatchEntry CatchPanel::entry() const
     entry.multipleFish = m_optCatch[1]->isChecked();
     entry.catchDate = m_datBox->date();
     entry.speciesPicked = m_cboBox[0]->currentIndex() >= 0;
-    entry.pounds = m_txt[1]->text();
+    entry.pounds = isMetric(MetricWeight) ? m_metric[MetricWeight].box->text() : m_txt[1]->text();
     entry.timeOfDay = m_txt[3]->text();
     entry.weatherPicked = m_cboBox[1]->currentIndex() >= 0;
     entry.quantity = m_txt[11]->text();
@@ -381,6 +405,8 @@ CatchEntry CatchPanel::entry() const
 
 bool CatchPanel::validate()
 {
+    if (!metricBoxesRead())
+        return false;
     const std::optional<FailedCheck> failed = firstFailedCheck(entry(), QDate::currentDate(), m_kind);
     if (!failed)
         return true;
@@ -441,6 +467,20 @@ CatchArguments CatchPanel::arguments(const QString &catchId) const
     args.intWeight = { textToInteger(m_txt[1]->text()), textToInteger(m_txt[2]->text()) };
     args.intQty = textToInteger(m_txt[11]->text());
     args.intDepth = textToInteger(m_txt[10]->text());
+    // A measure typed in metric units is stored as its imperial image; the checks made sure it reads.
+    const auto image = [this](MetricBox which) {
+        return isMetric(which) ? metricReading(which).value.value_or(TypedMeasure {}).imperial : 0;
+    };
+    if (isMetric(MetricWeight)) {
+        const Weight weight = weightOf(image(MetricWeight));
+        args.intWeight = { qint16(weight.pounds), qint16(weight.ounces) };
+    }
+    if (isMetric(MetricAir))
+        args.intTemp[0] = qint16(image(MetricAir));
+    if (isMetric(MetricWater))
+        args.intTemp[1] = qint16(image(MetricWater));
+    if (isMetric(MetricDepth))
+        args.intDepth = qint16(image(MetricDepth));
     return args;
 }
 
@@ -462,6 +502,7 @@ void CatchPanel::showRecord(const QStringList &cells, const QDateTime &caughtDat
     for (int i = 8; i <= 11; ++i)
         showStoredText(m_txt.at(std::size_t(i)), cells.at(i + 7));
     m_rtBox->setNotes(cells.at(19));
+    showLoadedMeasures(cells);
 }
 
 void CatchPanel::showStoredDate(const QDateTime &stored)
@@ -571,7 +612,7 @@ void CatchPanel::installInputFilter(QObject *filter)
 
 void CatchPanel::moveFocus(QWidget *to)
 {
-    to->setFocus(Qt::OtherFocusReason);
+    shownBoxFor(to)->setFocus(Qt::OtherFocusReason);
 }
 
 void CatchPanel::paintEvent(QPaintEvent *)

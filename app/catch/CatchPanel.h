@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CatchRules.h"
+#include "Measures.h"
+#include "MetricMeasures.h"
+#include "ValueRules.h"
 #include "NotesBox.h"
 
 #include <QDateTime>
@@ -69,6 +72,19 @@ public:
     // A single fish is always stored with quantity 1: writes "1" into the quantity box.
     void applySingleFishRule();
     CatchArguments arguments(const QString &catchId) const;
+
+    // The units the weight, temperatures and depth are shown and typed in. With imperial units the
+    // panel shows the record's own boxes; with metric units one box for each such measure stands in
+    // their place, and what it holds is read as typed (a unit typed with it wins) and stored beside
+    // the record's imperial image. What the boxes hold is carried over.
+    void useUnits(const MeasureUnits &units);
+    // The loaded catch's values typed in metric units, shown as typed where metric units are chosen.
+    void showMetricValues(const MetricValues &values);
+    // Stored beside the record: what was typed in metric units, and, for a measure shown in imperial
+    // units, what the loaded catch had (the log drops a value that no longer agrees).
+    MetricValues metricValues() const;
+    // Kilograms, outside and water temperature in degrees Celsius, depth in metres.
+    std::array<QLineEdit *, 4> metricBoxes() const;
     // Shows a catch list row's cells (0 to 19, as listed) with the record's stored date. Every field
     // shows its stored value whole, so a record stored again without an edit comes back unchanged.
     void showRecord(const QStringList &cells, const QDateTime &caughtDate);
@@ -97,6 +113,30 @@ private:
     void showStoredDate(const QDateTime &stored);
     QDateTime dateToStore() const;
 
+    // One measure's metric box and what the loaded record had for it.
+    struct MetricEntry {
+        Measure measure = Measure::Weight;
+        QLineEdit *box = nullptr;
+        QLabel *unit = nullptr;
+        std::optional<qint64> loadedImperial;
+        std::optional<qint64> loadedMetric; // typed in metric units, as stored
+        QString shownText; // what the box showed when the record was loaded
+    };
+    enum MetricBox { MetricWeight, MetricAir, MetricWater, MetricDepth };
+    QLineEdit *makeMetricBox(MetricBox which, const QString &unitWord, int maxLength, const QString &name);
+    bool isMetric(MetricBox which) const;
+    // The box's value, read as typed; none and no problem when it is empty.
+    Reading<TypedMeasure> metricReading(MetricBox which) const;
+    // The imperial boxes' value of a measure, as the record stores it; none when they are empty.
+    std::optional<qint64> imperialTyped(MetricBox which) const;
+    void showImperial(MetricBox which, const std::optional<qint64> &imperial);
+    void showLoadedMeasures(const QStringList &cells);
+    bool metricBoxesRead();
+    QWidget *shownBoxFor(QWidget *box) const;
+
+    std::array<MetricEntry, 4> m_metric {};
+    std::array<QLabel *, 2> m_weightCaptions {}; // "Pounds" and "Ounces"
+    MeasureUnits m_units;
     std::array<QLineEdit *, 12> m_txt {};
     std::array<QRadioButton *, 2> m_optWater {};
     std::array<QRadioButton *, 2> m_optCatch {};

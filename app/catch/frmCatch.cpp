@@ -14,6 +14,7 @@
 #include "Pointer.h"
 #include "ShellHooks.h"
 #include "Twips.h"
+#include "UnitChoice.h"
 #include "modGlobal.h"
 
 #include "AppInfo.h"
@@ -21,6 +22,7 @@
 #include "UserFormats.h"
 
 #include "Fishbait.h"
+#include "MetricMeasures.h"
 #include "OwnSpecies.h"
 #include "Recordset.h"
 
@@ -167,6 +169,12 @@ frmCatch::frmCatch(QWidget *parent)
         m_lblID->clear();
         refillCatchList();
     });
+    connect(&CatchChanges::instance(), &CatchChanges::unitsChanged, this, [this] {
+        m_add->useUnits(chosenUnits());
+        m_edit->useUnits(chosenUnits());
+    });
+    m_add->useUnits(chosenUnits());
+    m_edit->useUnits(chosenUnits());
     m_add->installInputFilter(this);
     m_edit->installInputFilter(this);
 
@@ -352,7 +360,7 @@ void frmCatch::cmdSaveAdd_Click()
     if (!catchId.isEmpty()) {
         const CatchArguments args = m_add->arguments(catchId);
         saved = objFishbait->AddCatch(args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty,
-            args.intDepth, m_addAdditions->writes(args));
+            args.intDepth, m_addAdditions->writes(args) << MetricMeasuresOfCatches::written(m_add->metricValues()));
     }
     if (!saved) {
         // The entry stays in the panel so the user can try again.
@@ -402,6 +410,9 @@ void frmCatch::lvCatch_Click()
         cells << m_catchList->cellText(row, column);
     // The stored date, not one read back from the shown text.
     m_edit->showRecord(cells, m_catchList->caughtDate(row));
+    if (objFishbait)
+        m_edit->showMetricValues(
+            MetricMeasuresOfCatches(objFishbait->conDataBase()).ofCatch(m_lblID->text()).value_or(MetricValues {}));
     m_editAdditions->showCatch(m_lblID->text());
 }
 
@@ -432,7 +443,7 @@ void frmCatch::cmdUpdate_Click()
     const CatchArguments args = m_edit->arguments(m_lblID->text());
     const bool updated = objFishbait
         && objFishbait->UpdateCatch(args.strText, args.datDate, args.intTemp, args.intWeight, args.intQty,
-            args.intDepth, m_editAdditions->writes(args));
+            args.intDepth, m_editAdditions->writes(args) << MetricMeasuresOfCatches::written(m_edit->metricValues()));
     if (!updated) {
         // The correction and the record it belongs to stay loaded, so the user can try again.
         busy.end();

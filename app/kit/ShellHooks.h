@@ -32,6 +32,8 @@ struct ShellHooks {
     std::function<QWidget *()> makeStatsWindow;
     std::function<QWidget *()> makeOwnSpeciesWindow;
     std::function<QWidget *()> makeSpotsWindow;
+    // The units and the language, chosen in a window of their own in front of the given one.
+    std::function<void(QWidget &owner)> chooseUnitsAndLanguage;
     // What one window asks of another: a catch loaded into the catch window's update panel, and the
     // catch records report of the given catches, in their order.
     std::function<void(const QString &catchId)> openCatchRecord;

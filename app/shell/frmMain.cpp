@@ -160,6 +160,8 @@ void frmMain::buildMenus()
     utils->addSeparator();
     addItem(utils, "mnuUtilsOwnSpecies", tr("Species of Your &Own..."), &frmMain::mnuUtilsOwnSpecies_Click);
     addItem(utils, "mnuUtilsSpots", tr("S&pots..."), &frmMain::mnuUtilsSpots_Click);
+    utils->addSeparator();
+    addItem(utils, "mnuUtilsUnitsAndLanguage", tr("Units and &Language..."), &frmMain::mnuUtilsUnitsAndLanguage_Click);
 
     QMenu *reports = addMenu("mnuReports", QStringLiteral("&Reports"));
     const auto addReport = [&](const char *name, const QString &caption, ReportKind kind) {
@@ -385,6 +387,12 @@ void frmMain::mnuUtilsOwnSpecies_Click()
 void frmMain::mnuUtilsSpots_Click()
 {
     openSingle(QStringLiteral("frmSpots"), shellHooks().makeSpotsWindow);
+}
+
+void frmMain::mnuUtilsUnitsAndLanguage_Click()
+{
+    if (shellHooks().chooseUnitsAndLanguage)
+        shellHooks().chooseUnitsAndLanguage(*this);
 }
 
 void frmMain::mnuUtilsFishInternalAnatomy_Click()

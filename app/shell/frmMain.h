@@ -55,6 +55,7 @@ public:
     void mnuUtilsFishInternalAnatomy_Click();
     void mnuUtilsOwnSpecies_Click();
     void mnuUtilsSpots_Click();
+    void mnuUtilsUnitsAndLanguage_Click();
     void mnuHelpShowHelp_Click();
     void mnuHelpCheckUpdates_Click();
     void mnuHelpAbout_Click();
