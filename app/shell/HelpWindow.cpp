@@ -40,6 +40,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
+    //: %1 is the program's name
     setWindowTitle(tr("%1 Help").arg(AppInfo::title));
     setWindowIcon(loadIcon(QStringLiteral("earth")));
     resize(720, 560);

@@ -222,10 +222,17 @@ void tst_HelpWindow::everyTranslatedPageLinksWhereItsEnglishPageDoes()
         }
         return targets;
     };
-    QCOMPARE(toOtherPages(translated), toOtherPages(english));
+    const QSet<QString> translatedLinks = toOtherPages(translated);
+    const QSet<QString> englishLinks = toOtherPages(english);
+    const QSet<QString> missing = englishLinks - translatedLinks;
+    const QSet<QString> extra = translatedLinks - englishLinks;
+    QVERIFY2(missing.isEmpty() && extra.isEmpty(),
+        qPrintable(QStringLiteral("missing: %1; not in English: %2")
+                       .arg(QStringList(missing.cbegin(), missing.cend()).join(QLatin1String(", ")),
+                           QStringList(extra.cbegin(), extra.cend()).join(QLatin1String(", ")))));
 
-    // Anchors the page itself links to may follow the translation's words (the index's letters);
-    // every other anchor stays, so a link from elsewhere still finds it.
+    // Anchors the page links to itself may follow the translation's words (the index's letters) and
+    // are checked as links; every other anchor stays, for links from elsewhere.
     QSet<QString> kept = anchorsOf(english);
     for (const QUrl &target : linksOf(page, english)) {
         if (target.path() == page)
