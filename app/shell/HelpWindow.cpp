@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -17,9 +18,20 @@ namespace {
 
 const QString helpTopicsPage = QStringLiteral("index.html");
 
-QString helpFolder()
+bool hasHelpTopics(const QString &folder)
 {
-    return programFile(QStringLiteral("help"));
+    return QFileInfo::exists(folder + QLatin1Char('/') + helpTopicsPage);
+}
+
+// The pages of the language the program speaks, from help/<language>/ when that folder has its
+// Help Topics; help/ stays behind it, so a page not yet translated still opens, in English.
+QStringList helpFolders()
+{
+    const QString english = programFile(QStringLiteral("help"));
+    const QString own = english + QLatin1Char('/') + QLocale::languageToCode(QLocale().language());
+    if (hasHelpTopics(own))
+        return { own, english };
+    return { english };
 }
 
 } // namespace
@@ -28,20 +40,21 @@ HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(AppInfo::title + QLatin1String(" Help"));
+    //: %1 is the program's name
+    setWindowTitle(tr("%1 Help").arg(AppInfo::title));
     setWindowIcon(loadIcon(QStringLiteral("earth")));
     resize(720, 560);
 
-    m_back = new QPushButton(QStringLiteral("< &Back"), this);
+    m_back = new QPushButton(tr("< &Back"), this);
     m_back->setObjectName(QStringLiteral("cmdBack"));
-    m_forward = new QPushButton(QStringLiteral("&Forward >"), this);
+    m_forward = new QPushButton(tr("&Forward >"), this);
     m_forward->setObjectName(QStringLiteral("cmdForward"));
-    m_topics = new QPushButton(QStringLiteral("Help &Topics"), this);
+    m_topics = new QPushButton(tr("Help &Topics"), this);
     m_topics->setObjectName(QStringLiteral("cmdHelpTopics"));
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("browser"));
-    m_browser->setSearchPaths({ helpFolder() });
+    m_browser->setSearchPaths(helpFolders());
     // Links go through openLink, which keeps the outside world out of the help window.
     m_browser->setOpenLinks(false);
 
@@ -79,7 +92,7 @@ HelpWindow *HelpWindow::showHelpTopics()
 void HelpWindow::goHelpTopics()
 {
     // Without the help folder the window stays empty rather than complaining.
-    if (!QFileInfo::exists(helpFolder() + QLatin1Char('/') + helpTopicsPage)) {
+    if (!hasHelpTopics(m_browser->searchPaths().constFirst())) {
         m_browser->clear();
         return;
     }

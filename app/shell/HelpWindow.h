@@ -6,8 +6,9 @@ class QPushButton;
 class QTextBrowser;
 class QUrl;
 
-// The program's help: the HTML pages in help/ under the program folder, opening at the Help
-// Topics page (contents and index). Links to the outside world are not followed here.
+// The program's help: the HTML pages in help/ under the program folder (or in help/de/ and the
+// like, in the language the program speaks), opening at the Help Topics page (contents and index).
+// Links to the outside world are not followed here.
 class HelpWindow : public QWidget
 {
     Q_OBJECT
