@@ -1,6 +1,7 @@
 #include "CatchDetailsBox.h"
 
 #include "MapLink.h"
+#include "ShellHooks.h"
 #include "UnitChoice.h"
 #include "modGlobal.h"
 
@@ -42,6 +43,7 @@ std::optional<int> readCount(const QString &text, bool *read)
 CatchDetailsBox::CatchDetailsBox(CatchPanel *panel, const QString &word, const QString &caption, QWidget *parent)
     : QGroupBox(tr("Length and Place: %1").arg(caption), parent)
     , m_panel(panel)
+    , m_lengthUnit(chosenLengthUnit())
 {
     setObjectName(QStringLiteral("fraDetails") + word);
     const auto named = [&](QWidget *widget, const QString &name, const QString &accessible) {
@@ -91,6 +93,7 @@ CatchDetailsBox::CatchDetailsBox(CatchPanel *panel, const QString &word, const Q
         connect(type, &QRadioButton::toggled, this, &CatchDetailsBox::followCatchType);
     connect(m_panel->txt()[0], &QLineEdit::editingFinished, this, &CatchDetailsBox::showSpotOfLocation);
     connect(m_cmdMap, &QPushButton::clicked, this, &CatchDetailsBox::showOnMap);
+    connect(&CatchChanges::instance(), &CatchChanges::unitsChanged, this, &CatchDetailsBox::followLengthUnit);
     followCatchType();
 }
 
@@ -102,12 +105,22 @@ bool CatchDetailsBox::isSingleFish() const
 void CatchDetailsBox::followCatchType()
 {
     const bool single = isSingleFish();
-    const QString unit = lengthUnitWord(chosenLengthUnit());
+    const QString unit = lengthUnitWord(m_lengthUnit);
     m_lengthCaption->setText(single ? tr("Length (%1):").arg(unit) : tr("Longest (%1):").arg(unit));
     m_lengthCaption->setBuddy(m_length);
     m_released->setVisible(single);
     m_releasedCaption->setVisible(!single);
     m_releasedCount->setVisible(!single);
+}
+
+void CatchDetailsBox::followLengthUnit()
+{
+    const LengthUnit chosen = chosenLengthUnit();
+    const LengthReading length = readLength(m_length->text().trimmed(), m_lengthUnit);
+    if (length.millimetres)
+        m_length->setText(lengthNumber(*length.millimetres, chosen));
+    m_lengthUnit = chosen;
+    followCatchType();
 }
 
 std::optional<GeoPosition> CatchDetailsBox::spotOfLocation(const QString &location) const
@@ -144,7 +157,7 @@ void CatchDetailsBox::showCatch(const QString &catchId)
         return;
     const CatchDetails &details = shown->details;
     if (details.lengthMm)
-        m_length->setText(lengthNumber(*details.lengthMm, chosenLengthUnit()));
+        m_length->setText(lengthNumber(*details.lengthMm, m_lengthUnit));
     m_storedReleased = details.released;
     if (details.released) {
         m_released->setChecked(*details.released > 0);
@@ -160,7 +173,7 @@ void CatchDetailsBox::showCatch(const QString &catchId)
 CatchDetails CatchDetailsBox::typedDetails(QString *problem, QWidget **wrong) const
 {
     CatchDetails details;
-    const LengthReading length = readLength(m_length->text().trimmed(), chosenLengthUnit());
+    const LengthReading length = readLength(m_length->text().trimmed(), m_lengthUnit);
     details.lengthMm = length.millimetres;
     if (!length.problem.isEmpty()) {
         *problem = length.problem;

@@ -45,6 +45,8 @@ public:
 private:
     bool isSingleFish() const;
     void followCatchType();
+    // The length typed so far shown in the unit now chosen; text that does not read stays as typed.
+    void followLengthUnit();
     void showSpotOfLocation();
     std::optional<GeoPosition> spotOfLocation(const QString &location) const;
     // What the boxes hold, read; the problem and the box to go back to when one cannot be read.
@@ -54,6 +56,7 @@ private:
     CatchPanel *m_panel;
     QLabel *m_lengthCaption = nullptr;
     QLineEdit *m_length = nullptr;
+    LengthUnit m_lengthUnit; // the unit the length box is read in
     QCheckBox *m_released = nullptr;
     QLabel *m_releasedCaption = nullptr;
     QLineEdit *m_releasedCount = nullptr;

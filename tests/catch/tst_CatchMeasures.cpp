@@ -1,6 +1,7 @@
 #include "CatchFixtures.h"
 #include "CatchListClicks.h"
 
+#include "CatchDetailsBox.h"
 #include "CatchPanel.h"
 #include "frmCatch.h"
 
@@ -200,8 +201,10 @@ void tst_CatchMeasures::switchingUnitsCarriesWhatIsTypedOver()
     window.show();
     metricBox(window, CatchPanelKind::Add, 0)->setText(QStringLiteral("2.35"));
     metricBox(window, CatchPanelKind::Add, 1)->setText(QStringLiteral("warm"));
+    window.details(CatchPanelKind::Add)->lengthBox()->setText(QStringLiteral("54.6"));
 
     chooseUnits(imperialUnits);
+    QCOMPARE(window.details(CatchPanelKind::Add)->lengthBox()->text(), QStringLiteral("21.5"));
     QCOMPARE(txtAdd(window, 1)->text(), QStringLiteral("5"));
     QCOMPARE(txtAdd(window, 2)->text(), QStringLiteral("3"));
     QVERIFY(txtAdd(window, 8)->text().isEmpty()); // text that does not read is not carried

@@ -97,6 +97,8 @@ void tst_frmMain::menuTreeIsAsDesigned()
         QStringLiteral("  -"),
         QStringLiteral("  mnuUtilsOwnSpecies Species of Your &Own..."),
         QStringLiteral("  mnuUtilsSpots S&pots..."),
+        QStringLiteral("  -"),
+        QStringLiteral("  mnuUtilsUnitsAndLanguage Units and &Language..."),
         QStringLiteral("mnuReports &Reports"),
         QStringLiteral("  mnuReportsCatchRecords Catch Records"),
         QStringLiteral("  -"),
