@@ -71,6 +71,8 @@ struct ReportSection {
     bool printsNothing() const { return height == 0 && items.empty(); }
 };
 
+// A label's text, the heading and the title suffix are the report's fixed words: held in English,
+// marked with QT_TRANSLATE_NOOP("Report", ...), and translated where they are drawn or shown.
 struct ReportDefinition {
     QString name; // "rptCatchRecords"
     QString dataMember; // the command whose rows it prints
@@ -83,3 +85,6 @@ struct ReportDefinition {
     // The first section in that role, or null.
     const ReportSection *section(SectionRole role) const;
 };
+
+// A report's fixed words as the user reads them.
+QString shownReportText(const QString &text);

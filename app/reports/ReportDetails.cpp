@@ -7,6 +7,8 @@
 
 #include "Recordset.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString columnText(const Recordset &records, int row, CatchField field)
@@ -20,9 +22,12 @@ QString columnText(const Recordset &records, int row, CatchField field)
 QString releasedText(int released, const Recordset &records, int row)
 {
     if (columnText(records, row, CatchField::CatchType) != QLatin1String("Multiple Fish"))
-        return released > 0 ? QStringLiteral("yes") : QString();
+        //: Printed beside "Released" on a report for a fish that was let go
+        return released > 0 ? QCoreApplication::translate("Report", "yes") : QString();
     const int caught = columnText(records, row, CatchField::Quantity).toInt();
-    return caught > 0 ? QStringLiteral("%1 of %2").arg(released).arg(caught) : QString::number(released);
+    //: Fish released of fish caught, printed beside "Released" on a report: "3 of 5"
+    return caught > 0 ? QCoreApplication::translate("Report", "%1 of %2").arg(released).arg(caught)
+                      : QString::number(released);
 }
 
 } // namespace

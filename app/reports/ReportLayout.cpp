@@ -206,7 +206,7 @@ private:
             return m_context.dateText;
         if (text == FieldCode::pages)
             return QString::number(pageCount());
-        return text;
+        return shownReportText(text);
     }
 
     int columnOf(const ReportSection &section, const ReportItem &item) const
