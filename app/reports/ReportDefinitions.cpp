@@ -104,21 +104,31 @@ ReportSection pageHeader(const QString &heading)
     return header;
 }
 
+// A label of words that are the same in every language.
+ReportItem verbatimLabel(
+    const QString &name, int left, int top, int width, const QString &text, Qt::Alignment alignment)
+{
+    ReportItem item = label(name, left, top, width, text, reportFont, alignment);
+    item.verbatim = true;
+    return item;
+}
+
 ReportSection pageFooter(int height)
 {
     ReportSection footer = section(QStringLiteral("Section3"), SectionRole::PageFooter, height);
     footer.items = {
-        //: Printed before the page number at the foot of a report's page, as in "Page 2 of 7"
+        //: Printed before the page number at the foot of a report's page, as in "Page 2 of 7"; its place
+        //: holds about five letters
         label(QStringLiteral("lblPage"), 144, 144, 432, QStringLiteral(QT_TRANSLATE_NOOP("Report", "Page"))),
         label(QStringLiteral("lblPageNumber"), 576, 144, 432, FieldCode::page, reportFont, Qt::AlignHCenter),
-        //: Printed between the page number and the number of pages, as in "Page 2 of 7"; each word has a
-        //: narrow place of its own
+        //: Printed between the page number and the number of pages, as in "Page 2 of 7"; its place holds
+        //: about three letters
         label(QStringLiteral("lblOf"), 1008, 144, 288, QStringLiteral(QT_TRANSLATE_NOOP("Report", "of")), reportFont,
             Qt::AlignHCenter),
         label(QStringLiteral("lblPageCount"), 1296, 144, 432, FieldCode::pages, reportFont, Qt::AlignHCenter),
-        label(QStringLiteral("lblProduct"), 4230, 144, 2160, AppInfo::title + QStringLiteral(" v") + AppInfo::version(),
-            reportFont, Qt::AlignHCenter),
-        label(QStringLiteral("lblWebAddress"), 8208, 144, 1872, AppInfo::makerWebAddress(), reportFont, Qt::AlignRight),
+        verbatimLabel(QStringLiteral("lblProduct"), 4230, 144, 2160,
+            AppInfo::title + QStringLiteral(" v") + AppInfo::version(), Qt::AlignHCenter),
+        verbatimLabel(QStringLiteral("lblWebAddress"), 8208, 144, 1872, AppInfo::makerWebAddress(), Qt::AlignRight),
         horizontalLine(QStringLiteral("linFooter"), 144, 432, 9930),
     };
     return footer;

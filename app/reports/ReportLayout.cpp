@@ -185,7 +185,7 @@ private:
                     break;
                 case ItemKind::Label:
                     if (item.text != FieldCode::page) {
-                        placeText(item, fontIndex(item.font), QPoint(), fixedText(item.text), fixed);
+                        placeText(item, fontIndex(item.font), QPoint(), fixedText(item), fixed);
                         break;
                     }
                     [[fallthrough]];
@@ -198,8 +198,11 @@ private:
         }
     }
 
-    QString fixedText(const QString &text) const
+    QString fixedText(const ReportItem &item) const
     {
+        const QString &text = item.text;
+        if (item.verbatim)
+            return text;
         if (text == FieldCode::title)
             return m_context.title;
         if (text == FieldCode::date)
