@@ -88,6 +88,6 @@ QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings
 bool storeImport(
     Fishbait &fishbait, const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, QString *reason);
 
-// What was added, skipped and rejected, with the reasons, as lines a user can save; the reasons
-// are said as the plan's settings said them.
+// What was added, skipped and rejected, with the reasons, as lines a user can save: its own lines
+// as `wording` asks, the rows' reasons as the plan's settings asked.
 QString importReport(const ImportPlan &plan, const QString &fileName, bool stored, Wording wording = Wording::English);
