@@ -5,6 +5,7 @@
 
 #include "FileAccess.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
@@ -87,7 +88,7 @@ bool writeRows(const QString &fileName, const Recordset &catches, const QList<in
     if (!file.commit()) {
         // A write that failed on the way leaves QSaveFile with no words of its own.
         *reason = file.errorString().isEmpty() || file.errorString() == QLatin1String("Unknown error")
-            ? QStringLiteral("the file could not be written in full; the disk may be full")
+            ? QCoreApplication::translate("CatchCsv", "the file could not be written in full; the disk may be full")
             : file.errorString();
         return false;
     }
@@ -122,7 +123,7 @@ bool exportCatchLog(Fishbait &fishbait, const QString &fileName, const CsvDialec
 {
     const std::unique_ptr<Recordset> catches = DetailsOfCatches(fishbait.conDataBase()).catchesInOrder(positions);
     if (catches == nullptr) {
-        *reason = QStringLiteral("The catches could not be read from the database.");
+        *reason = QCoreApplication::translate("CatchCsv", "The catches could not be read from the database.");
         return false;
     }
     QList<int> rows(catches->rowCount());

@@ -8,6 +8,7 @@
 #include "Recordset.h"
 #include "StoredDate.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <array>
@@ -17,8 +18,11 @@ namespace {
 // A row's values are in the order of tblMain's columns, which is the record's order of fields.
 constexpr int columnTotal = tblMainColumnCount;
 
-const QString notInTheList = QStringLiteral("is not in the list");
-const QString notAStoredNumber = QStringLiteral("not a stored number");
+// What the import says of a row, as the settings' wording asks.
+QString said(Wording wording, const char *source)
+{
+    return worded(wording, "CatchImport", source);
+}
 
 // Every free-text box of the catch window holds as many characters as the location's.
 const int textBoxWidth = fieldInfo(CatchField::Location).boxWidth;
@@ -64,7 +68,8 @@ struct PlannedCatch {
 struct ReleaseColumn {
     ReleaseMark mark;
     bool kept = false;
-    QString caption;
+    QString caption; // as the notes keep it
+    QString shownCaption; // as the row's problems say it
     QString text;
 };
 
@@ -85,31 +90,52 @@ public:
 
 private:
     QString cell(int column) const { return m_row.value(column).trimmed(); }
-    QString columnName(int column) const
+    // The notes keep a column's name in English; the row's problems say it as the settings ask.
+    QString columnName(int column, Wording wording = Wording::English) const
     {
         return column < m_header.size() && !m_header.at(column).trimmed().isEmpty()
             ? m_header.at(column).trimmed()
-            : QStringLiteral("Column %1").arg(column + 1);
+            : said(wording, QT_TRANSLATE_NOOP("CatchImport", "Column %1")).arg(column + 1);
     }
+    QString say(const char *source) const { return said(m_settings.wording, source); }
+    QString shown(const ColumnTarget &target) const { return targetCaption(target, m_settings.wording); }
     void reject(const QString &what)
     {
         m_problems << what;
         m_rejected = true;
     }
-    void refuse(const QString &caption, const QString &text, const QString &problem)
+    void refuse(const QString &shownCaption, const QString &text, const QString &problem)
     {
-        reject(caption + QStringLiteral(" \"") + text + QStringLiteral("\": ") + problem);
+        //: %1 names a catch field, %2 is a value of the file, %3 says why it cannot be read
+        reject(say(QT_TRANSLATE_NOOP("CatchImport", "%1 \"%2\": %3")).arg(shownCaption, text, problem));
     }
     void keepInNotes(const QString &name, const QString &value) { m_notePrefix << name + QStringLiteral(": ") + value; }
     void sayWhatCannotBeStored(int column);
-    // A value no field could take: kept in the notes, and said on the row by its name.
-    void keepUnread(const QString &caption, const QString &value, const QString &why, const QString &storedAs = {})
+    // A value no field could take: kept in the notes under its caption, and said on the row.
+    void keepUnread(const QString &caption, const QString &value, const QString &problem)
     {
         keepInNotes(caption, value);
-        m_problems << QStringLiteral("%1 \"%2\" %3: %4kept in the notes")
-                          .arg(caption, value, why,
-                              storedAs.isEmpty() ? QString() : QStringLiteral("stored as %1, ").arg(storedAs));
+        m_problems << problem;
         ++m_keptInNotes;
+    }
+    // A value that is none of its pick list's, perhaps stored as the list's catch-all name too.
+    void keepNotInList(const QString &caption, const QString &shownCaption, const QString &value,
+        const std::optional<QString> &storedAs = std::nullopt)
+    {
+        keepUnread(caption, value,
+            storedAs
+                ? say(QT_TRANSLATE_NOOP("CatchImport", "%1 \"%2\" is not in the list: stored as %3, kept in the notes"))
+                      .arg(shownCaption, value, *storedAs)
+                : say(QT_TRANSLATE_NOOP("CatchImport", "%1 \"%2\" is not in the list: kept in the notes"))
+                      .arg(shownCaption, value));
+    }
+    // A file's own word for what the whole file was given another value of.
+    void keepDiffering(
+        const QString &caption, const QString &shownCaption, const QString &value, const QString &wholeFile)
+    {
+        keepUnread(caption, value,
+            say(QT_TRANSLATE_NOOP("CatchImport", "%1 \"%2\" differs from the whole file's %3: kept in the notes"))
+                .arg(shownCaption, value, wholeFile));
     }
     void readWholeFileChoices();
     void readText(int column, CatchField target, const QString &caption);
@@ -152,18 +178,21 @@ void RowReader::sayWhatCannotBeStored(int column)
 {
     const QString &text = m_row.value(column);
     if (text.contains(QChar(0)))
-        m_problems << QStringLiteral("%1 holds a NUL character, which is left out").arg(columnName(column));
+        m_problems << say(QT_TRANSLATE_NOOP("CatchImport", "%1 holds a NUL character, which is left out"))
+                          .arg(columnName(column, m_settings.wording));
     if (text.contains(QChar::ReplacementCharacter))
-        m_problems << QStringLiteral("%1 holds bytes that cannot be read as text, stored as \"%2\"")
-                          .arg(columnName(column), QString(QChar::ReplacementCharacter));
+        m_problems << say(
+            QT_TRANSLATE_NOOP("CatchImport", "%1 holds bytes that cannot be read as text, stored as \"%2\""))
+                          .arg(columnName(column, m_settings.wording), QString(QChar::ReplacementCharacter));
 }
 
 void RowReader::readText(int column, CatchField target, const QString &caption)
 {
     const QString value = cleanedStoredValue(m_row.value(column));
     if (value.size() > textBoxWidth) {
-        m_problems
-            << QStringLiteral("%1 longer than %2 characters: kept whole in the notes").arg(caption).arg(textBoxWidth);
+        m_problems << say(QT_TRANSLATE_NOOP("CatchImport", "%1 longer than %2 characters: kept whole in the notes"))
+                          .arg(shown(target))
+                          .arg(textBoxWidth);
         keepInNotes(caption, value);
         ++m_keptInNotes;
     }
@@ -175,11 +204,13 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
     const QString text = cell(column);
     const ColumnTarget target = choice.field;
     const QString caption = targetCaption(target);
+    const QString shownCaption = shown(target);
+    const Wording wording = m_settings.wording;
     const auto whole = [&](CatchField stored, const Reading<int> &reading) {
         if (reading.value)
             m_values[int(stored)] = qint64(*reading.value);
         else
-            refuse(caption, text, reading.problem);
+            refuse(shownCaption, text, reading.problem);
     };
     if (readDetail(text, choice))
         return;
@@ -193,11 +224,11 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
     case ColumnUse::Weight:
         if (text.isEmpty())
             return;
-        if (const Reading<Weight> weight = readWeight(text, choice.units.weight); weight.value) {
+        if (const Reading<Weight> weight = readWeight(text, choice.units.weight, wording); weight.value) {
             m_values[int(CatchField::Pounds)] = qint64(weight.value->pounds);
             m_values[int(CatchField::Ounces)] = qint64(weight.value->ounces);
         } else {
-            refuse(caption, text, weight.problem);
+            refuse(shownCaption, text, weight.problem);
         }
         return;
     default:
@@ -235,40 +266,40 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         return;
     case CatchField::Pounds: {
         // A fraction of a pound is ounces ("1.5" is 1 lb 8 oz), added to an Ounces column's.
-        const Reading<Weight> weight = readWeight(text, WeightUnit::Pounds);
+        const Reading<Weight> weight = readWeight(text, WeightUnit::Pounds, wording);
         if (weight.value)
             m_poundsColumnOunces = totalOunces(weight.value->pounds, weight.value->ounces);
         else
-            refuse(caption, text, weight.problem);
+            refuse(shownCaption, text, weight.problem);
         return;
     }
     case CatchField::Ounces:
-        whole(CatchField::Ounces, readWholeNumber(text, fieldInfo(CatchField::Ounces).boxWidth));
+        whole(CatchField::Ounces, readWholeNumber(text, fieldInfo(CatchField::Ounces).boxWidth, wording));
         return;
     case CatchField::AirTemperature:
-        whole(CatchField::AirTemperature, readTemperature(text, choice.units.temperature));
+        whole(CatchField::AirTemperature, readTemperature(text, choice.units.temperature, wording));
         return;
     case CatchField::WaterTemperature:
-        whole(CatchField::WaterTemperature, readTemperature(text, choice.units.temperature));
+        whole(CatchField::WaterTemperature, readTemperature(text, choice.units.temperature, wording));
         return;
     case CatchField::Depth:
-        whole(CatchField::Depth, readDepth(text, choice.units.depth));
+        whole(CatchField::Depth, readDepth(text, choice.units.depth, wording));
         return;
     case CatchField::Quantity: {
-        const Reading<int> count = readWholeNumber(text, fieldInfo(CatchField::Quantity).boxWidth);
+        const Reading<int> count = readWholeNumber(text, fieldInfo(CatchField::Quantity).boxWidth, wording);
         if (count.value && *count.value < 1)
-            refuse(caption, text, QStringLiteral("fewer than one fish"));
+            refuse(shownCaption, text, say(QT_TRANSLATE_NOOP("CatchImport", "fewer than one fish")));
         else
             whole(CatchField::Quantity, count);
         return;
     }
     case CatchField::CaughtDate: {
         m_hasDate = true;
-        const Reading<CatchDate> date = readDate(text, m_settings.dateOrder, m_settings.locale);
+        const Reading<CatchDate> date = readDate(text, m_settings.dateOrder, m_settings.locale, wording);
         if (!date.value)
-            refuse(caption, text, date.problem);
+            refuse(shownCaption, text, date.problem);
         else if (date.value->day > m_settings.today)
-            refuse(caption, text, QStringLiteral("later than today"));
+            refuse(shownCaption, text, say(QT_TRANSLATE_NOOP("CatchImport", "later than today")));
         else
             m_values[int(CatchField::CaughtDate)] = storedDateText(date.value->day, date.value->time);
         return;
@@ -278,14 +309,14 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
             m_values[int(CatchField::Weather)] = *weather;
         } else {
             m_values[int(CatchField::Weather)] = QStringLiteral("Other - See Notes");
-            keepUnread(caption, text, notInTheList, m_values.at(int(CatchField::Weather)).toString());
+            keepNotInList(caption, shownCaption, text, m_values.at(int(CatchField::Weather)).toString());
         }
         return;
     case CatchField::Wind:
         if (const std::optional<QString> wind = matchWind(text))
             m_values[int(CatchField::Wind)] = *wind;
         else
-            keepUnread(caption, text, notInTheList);
+            keepNotInList(caption, shownCaption, text);
         return;
     default:
         return;
@@ -304,12 +335,14 @@ void RowReader::readSpecies(const QString &text)
     } else if (const std::optional<QString> partly = speciesContaining(text)) {
         // Read from part of its name: kept as written too, in case another fish was meant.
         m_values[int(CatchField::Species)] = *partly;
-        m_problems << QStringLiteral("species \"%1\" read as %2").arg(text, *partly);
+        m_problems << say(QT_TRANSLATE_NOOP("CatchImport", "species \"%1\" read as %2")).arg(text, *partly);
         keepInNotes(QStringLiteral("Species"), text);
         ++m_keptInNotes;
     } else {
         m_values[int(CatchField::Species)] = QStringLiteral("Other");
-        keepUnread(QStringLiteral("Species"), text, notInTheList, m_values.at(int(CatchField::Species)).toString());
+        //: The catch field that names the kind of fish
+        keepNotInList(QStringLiteral("Species"), say(QT_TRANSLATE_NOOP("CatchImport", "Species")), text,
+            m_values.at(int(CatchField::Species)).toString());
     }
 }
 
@@ -317,26 +350,27 @@ bool RowReader::readDetail(const QString &text, const ColumnChoice &choice)
 {
     const ColumnUse use = choice.field.use;
     const QString caption = targetCaption(choice.field);
+    const QString shownCaption = shown(choice.field);
     const auto take = [&](const auto &reading, auto &into) {
         if (reading.value)
             into = *reading.value;
         else
-            refuse(caption, text, reading.problem);
+            refuse(shownCaption, text, reading.problem);
     };
     const bool given = !text.isEmpty();
     switch (use) {
     case ColumnUse::Length:
         if (given)
-            take(readFishLength(text, choice.units.length), m_details.lengthMm);
+            take(readFishLength(text, choice.units.length, m_settings.wording), m_details.lengthMm);
         return true;
     case ColumnUse::Released:
     case ColumnUse::Kept:
         if (!given)
             return true;
-        if (const Reading<ReleaseMark> mark = readReleaseMark(text); mark.value)
-            m_releases << ReleaseColumn { *mark.value, use == ColumnUse::Kept, caption, text };
+        if (const Reading<ReleaseMark> mark = readReleaseMark(text, m_settings.wording); mark.value)
+            m_releases << ReleaseColumn { *mark.value, use == ColumnUse::Kept, caption, shownCaption, text };
         else
-            refuse(caption, text, mark.problem);
+            refuse(shownCaption, text, mark.problem);
         return true;
     case ColumnUse::Latitude:
         m_latitudeText = text;
@@ -364,20 +398,24 @@ void RowReader::readReleases()
         using enum ReleaseMark::Says;
         const ReleaseMark::Says says = column.mark.says;
         if (says == Count && column.mark.count > caught) {
-            refuse(column.caption, column.text,
-                column.kept ? QStringLiteral("more kept than caught") : QStringLiteral("more released than caught"));
+            refuse(column.shownCaption, column.text,
+                column.kept ? say(QT_TRANSLATE_NOOP("CatchImport", "more kept than caught"))
+                            : say(QT_TRANSLATE_NOOP("CatchImport", "more released than caught")));
             continue;
         }
         const bool every = says == Released || (says == Yes && !column.kept) || (says == No && column.kept);
         if (every && caught == 0) {
-            keepUnread(column.caption, column.text, QStringLiteral("is every fish, but no number of fish is given"));
+            keepUnread(column.caption, column.text,
+                say(QT_TRANSLATE_NOOP(
+                        "CatchImport", "%1 \"%2\" is every fish, but no number of fish is given: kept in the notes"))
+                    .arg(column.shownCaption, column.text));
             continue;
         }
         const qint64 released = says == Count ? (column.kept ? caught - column.mark.count : column.mark.count)
             : every                           ? caught
                                               : 0;
         if (m_details.released && *m_details.released != released)
-            reject(QStringLiteral("the released and kept columns disagree"));
+            reject(say(QT_TRANSLATE_NOOP("CatchImport", "the released and kept columns disagree")));
         m_details.released = int(released);
     }
 }
@@ -387,15 +425,16 @@ void RowReader::readReleases()
 void RowReader::readPosition()
 {
     if (m_latitudeText.isEmpty() != m_longitudeText.isEmpty()) {
-        reject(m_latitudeText.isEmpty() ? QStringLiteral("a longitude without a latitude")
-                                        : QStringLiteral("a latitude without a longitude"));
+        reject(m_latitudeText.isEmpty() ? say(QT_TRANSLATE_NOOP("CatchImport", "a longitude without a latitude"))
+                                        : say(QT_TRANSLATE_NOOP("CatchImport", "a latitude without a longitude")));
         return;
     }
     std::optional<GeoPosition> halves;
     if (m_latitude && m_longitude)
         halves = GeoPosition { *m_latitude, *m_longitude };
     if (halves && m_position && storedPosition(*halves) != storedPosition(*m_position))
-        reject(QStringLiteral("the position and the latitude and longitude are different places"));
+        reject(
+            say(QT_TRANSLATE_NOOP("CatchImport", "the position and the latitude and longitude are different places")));
     m_details.position = m_position ? m_position : halves;
 }
 
@@ -404,25 +443,25 @@ void RowReader::readPosition()
 void RowReader::readWholeFileChoices()
 {
     const QString waterCaption = targetCaption(CatchField::WaterType);
+    const QString shownWaterCaption = shown(CatchField::WaterType);
     const std::optional<QString> water = waterTypeFromWords(m_waterWords);
     if (m_settings.waterType)
         m_values[int(CatchField::WaterType)] = *m_settings.waterType;
     else if (water)
         m_values[int(CatchField::WaterType)] = *water;
     if (!m_waterWords.isEmpty() && !water)
-        keepUnread(waterCaption, m_waterWords, notInTheList);
+        keepNotInList(waterCaption, shownWaterCaption, m_waterWords);
     else if (water && m_settings.waterType && water != m_settings.waterType)
-        keepUnread(
-            waterCaption, m_waterWords, QStringLiteral("differs from the whole file's ") + *m_settings.waterType);
+        keepDiffering(waterCaption, shownWaterCaption, m_waterWords, *m_settings.waterType);
 
     // The catch type from its own words, else from the number of fish; a single fish is one fish.
     const QString catchCaption = targetCaption(CatchField::CatchType);
+    const QString shownCatchCaption = shown(CatchField::CatchType);
     const std::optional<QString> words = catchTypeFromWords(m_catchWords);
     if (!m_catchWords.isEmpty() && !words)
-        keepUnread(catchCaption, m_catchWords, notInTheList);
+        keepNotInList(catchCaption, shownCatchCaption, m_catchWords);
     else if (words && m_settings.catchType && words != m_settings.catchType)
-        keepUnread(
-            catchCaption, m_catchWords, QStringLiteral("differs from the whole file's ") + *m_settings.catchType);
+        keepDiffering(catchCaption, shownCatchCaption, m_catchWords, *m_settings.catchType);
     std::optional<QString> catchType = m_settings.catchType ? m_settings.catchType : words;
     if (!catchType)
         catchType = m_values[int(CatchField::Quantity)].toLongLong() > 1 ? QStringLiteral("Multiple Fish")
@@ -446,9 +485,9 @@ std::optional<PlannedCatch> RowReader::read(QStringList *problems, int *keptInNo
     }
 
     if (!m_hasDate)
-        reject(QStringLiteral("no catch date"));
+        reject(say(QT_TRANSLATE_NOOP("CatchImport", "no catch date")));
     if (!m_hasSpecies)
-        reject(QStringLiteral("no species"));
+        reject(say(QT_TRANSLATE_NOOP("CatchImport", "no species")));
 
     readWholeFileChoices();
     readReleases();
@@ -472,13 +511,15 @@ std::optional<PlannedCatch> RowReader::read(QStringList *problems, int *keptInNo
 }
 
 // The details after tblMain's columns, as stored; an export of the version before them has none.
-CatchDetails readOwnDetails(const QStringList &row, QStringList *problems)
+CatchDetails readOwnDetails(const QStringList &row, Wording wording, QStringList *problems)
 {
     const auto cellOf
         = [&](ColumnUse detail) { return row.value(tblMainColumnCount + exportedDetails().indexOf(detail)); };
     const auto refuse = [&](ColumnUse detail, const QString &why) {
-        problems->append(targetKey(detail) + QStringLiteral(" \"") + cellOf(detail) + QStringLiteral("\": ") + why);
+        problems->append(said(wording, QT_TRANSLATE_NOOP("CatchImport", "%1 \"%2\": %3"))
+                             .arg(targetKey(detail), cellOf(detail), why));
     };
+    const QString notAStoredNumber = said(wording, QT_TRANSLATE_NOOP("CatchImport", "not a stored number"));
     CatchDetails details;
     const auto whole = [&](ColumnUse detail, qint64 lowest, qint64 highest) -> std::optional<int> {
         const QString cell = cellOf(detail);
@@ -488,14 +529,16 @@ CatchDetails readOwnDetails(const QStringList &row, QStringList *problems)
         const qlonglong value = cell.toLongLong(&read);
         if (read && value >= lowest && value <= highest)
             return int(value);
-        refuse(detail, read ? QStringLiteral("outside %1 to %2").arg(lowest).arg(highest) : notAStoredNumber);
+        refuse(detail,
+            read ? said(wording, QT_TRANSLATE_NOOP("CatchImport", "outside %1 to %2")).arg(lowest).arg(highest)
+                 : notAStoredNumber);
         return std::nullopt;
     };
     details.lengthMm = whole(ColumnUse::Length, 1, longestFishMm);
     const qint64 caught = row.value(int(CatchField::Quantity)).toLongLong();
     details.released = whole(ColumnUse::Released, 0, 32767);
     if (details.released && *details.released > caught)
-        refuse(ColumnUse::Released, QStringLiteral("more released than caught"));
+        refuse(ColumnUse::Released, said(wording, QT_TRANSLATE_NOOP("CatchImport", "more released than caught")));
 
     const auto degrees = [&](ColumnUse detail, double furthest) -> std::optional<double> {
         const QString cell = cellOf(detail);
@@ -506,14 +549,17 @@ CatchDetails readOwnDetails(const QStringList &row, QStringList *problems)
         // Written so that a NaN fails too.
         if (read && std::abs(value) <= furthest)
             return value;
-        refuse(detail, read ? QStringLiteral("outside %1 to %2").arg(-furthest).arg(furthest) : notAStoredNumber);
+        refuse(detail,
+            read ? said(wording, QT_TRANSLATE_NOOP("CatchImport", "outside %1 to %2")).arg(-furthest).arg(furthest)
+                 : notAStoredNumber);
         return std::nullopt;
     };
     const std::optional<double> latitude = degrees(ColumnUse::Latitude, 90);
     const std::optional<double> longitude = degrees(ColumnUse::Longitude, 180);
     if (cellOf(ColumnUse::Latitude).isNull() != cellOf(ColumnUse::Longitude).isNull())
-        problems->append(cellOf(ColumnUse::Latitude).isNull() ? QStringLiteral("a longitude without a latitude")
-                                                              : QStringLiteral("a latitude without a longitude"));
+        problems->append(cellOf(ColumnUse::Latitude).isNull()
+                ? said(wording, QT_TRANSLATE_NOOP("CatchImport", "a longitude without a latitude"))
+                : said(wording, QT_TRANSLATE_NOOP("CatchImport", "a latitude without a longitude")));
     if (latitude && longitude)
         details.position = GeoPosition { *latitude, *longitude };
     return details;
@@ -521,7 +567,7 @@ CatchDetails readOwnDetails(const QStringList &row, QStringList *problems)
 
 // A row of this program's own export: every value as it was stored, checked only where the table
 // would refuse it, so that one bad row cannot fail the whole import.
-std::optional<PlannedCatch> readOwnRow(const QStringList &row, QStringList *problems)
+std::optional<PlannedCatch> readOwnRow(const QStringList &row, Wording wording, QStringList *problems)
 {
     QVariantList values;
     values.reserve(columnTotal);
@@ -542,12 +588,13 @@ std::optional<PlannedCatch> readOwnRow(const QStringList &row, QStringList *prob
             ? whole && value > 0
             : (whole && value >= -32768 && value <= 32767) || (!whole && real);
         if (!fits)
-            problems->append(
-                storedName(number) + QStringLiteral(" \"") + cell + QStringLiteral("\": ") + notAStoredNumber);
+            problems->append(said(wording, QT_TRANSLATE_NOOP("CatchImport", "%1 \"%2\": %3"))
+                                 .arg(storedName(number), cell,
+                                     said(wording, QT_TRANSLATE_NOOP("CatchImport", "not a stored number"))));
     }
     if (row.value(int(CatchField::CatchId)).isEmpty())
-        problems->append(QStringLiteral("no catch ID"));
-    const CatchDetails details = readOwnDetails(row, problems);
+        problems->append(said(wording, QT_TRANSLATE_NOOP("CatchImport", "no catch ID")));
+    const CatchDetails details = readOwnDetails(row, wording, problems);
     if (!problems->isEmpty())
         return std::nullopt;
     return PlannedCatch { values, details };
@@ -593,7 +640,7 @@ bool readStoredLog(Fishbait &fishbait, StoredLog *log)
 
 QString unimportableTable(const CsvTable &table)
 {
-    return table.columnCount == 0 ? QStringLiteral("it holds no rows") : QString();
+    return table.columnCount == 0 ? QCoreApplication::translate("CatchImport", "it holds no rows") : QString();
 }
 
 namespace {
@@ -650,7 +697,7 @@ std::optional<PlannedCatch> rowValues(const CsvTable &table, const ImportSetting
     int index, QStringList *problems, int *keptInNotes)
 {
     const QStringList &row = table.rows.at(index);
-    return plan.ownExport ? readOwnRow(row, problems)
+    return plan.ownExport ? readOwnRow(row, settings.wording, problems)
                           : RowReader(table.header, row, settings, plan.ownSpecies).read(problems, keptInNotes);
 }
 
@@ -676,23 +723,27 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
         planned.fileRow = firstRow + index;
         if (std::all_of(row.cbegin(), row.cend(), isBlank)) {
             planned.fate = RowFate::Skip;
-            planned.problems << QStringLiteral("empty row");
+            planned.problems << said(settings.wording, QT_TRANSLATE_NOOP("CatchImport", "empty row"));
         } else if (std::any_of(row.cbegin() + qMin(qsizetype(width), row.size()), row.cend(),
                        [](const QString &cell) { return !isBlank(cell); })) {
             planned.fate = RowFate::Reject;
-            planned.problems << QStringLiteral("%1 cells where the header names %2").arg(row.size()).arg(width);
+            planned.problems << said(
+                settings.wording, QT_TRANSLATE_NOOP("CatchImport", "%1 cells where the header names %2"))
+                                    .arg(row.size())
+                                    .arg(width);
         } else if (const std::optional<PlannedCatch> read
             = rowValues(table, settings, plan, index, &planned.problems, &planned.keptInNotes)) {
             const QVariantList &values = read->values;
             if (log.likenesses.contains(likenessOf(values))) {
                 planned.fate = RowFate::Skip;
-                planned.problems << QStringLiteral("already in the log");
+                planned.problems << said(settings.wording, QT_TRANSLATE_NOOP("CatchImport", "already in the log"));
             } else if (plan.keepsRecordNumbers) {
                 const QString catchId = values.at(int(CatchField::CatchId)).toString();
                 const QString recordNumber = QLatin1Char('#') + values.at(int(CatchField::RecordNumber)).toString();
                 if (keptIds.contains(catchId) || keptIds.contains(recordNumber)) {
                     planned.fate = RowFate::Reject;
-                    planned.problems << QStringLiteral("the catch ID or record number is in the file twice");
+                    planned.problems << said(settings.wording,
+                        QT_TRANSLATE_NOOP("CatchImport", "the catch ID or record number is in the file twice"));
                 }
                 keptIds << catchId << recordNumber;
             } else {
@@ -775,22 +826,24 @@ bool storeImport(
     return fishbait.AddCatches(added.size(), values, plan.lastId, reason, additions);
 }
 
-QString importReport(const ImportPlan &plan, const QString &fileName, bool stored)
+QString importReport(const ImportPlan &plan, const QString &fileName, bool stored, Wording wording)
 {
+    const auto say = [wording](const char *source) { return said(wording, source); };
     QStringList lines;
-    lines << QStringLiteral("Import of %1").arg(fileName);
-    lines << (stored ? QStringLiteral("Added: %1").arg(plan.toAdd)
-                     : QStringLiteral("To add: %1 (nothing stored)").arg(plan.toAdd));
-    lines << QStringLiteral("Skipped: %1").arg(plan.toSkip) << QStringLiteral("Rejected: %1").arg(plan.rejected);
+    lines << say(QT_TRANSLATE_NOOP("CatchImport", "Import of %1")).arg(fileName);
+    lines << (stored ? say(QT_TRANSLATE_NOOP("CatchImport", "Added: %1")).arg(plan.toAdd)
+                     : say(QT_TRANSLATE_NOOP("CatchImport", "To add: %1 (nothing stored)")).arg(plan.toAdd));
+    lines << say(QT_TRANSLATE_NOOP("CatchImport", "Skipped: %1")).arg(plan.toSkip)
+          << say(QT_TRANSLATE_NOOP("CatchImport", "Rejected: %1")).arg(plan.rejected);
     if (plan.keptInNotes > 0)
-        lines << QStringLiteral("Values kept in the notes: %1").arg(plan.keptInNotes);
+        lines << say(QT_TRANSLATE_NOOP("CatchImport", "Values kept in the notes: %1")).arg(plan.keptInNotes);
     for (const PlannedRow &row : plan.rows) {
         if (row.problems.isEmpty())
             continue;
-        const QString fate = row.fate == RowFate::Add ? QStringLiteral("added")
-            : row.fate == RowFate::Skip               ? QStringLiteral("skipped")
-                                                      : QStringLiteral("rejected");
-        lines << QStringLiteral("Row %1 %2: %3").arg(row.fileRow).arg(fate, row.problems.join(QStringLiteral("; ")));
+        const QString line = row.fate == RowFate::Add ? say(QT_TRANSLATE_NOOP("CatchImport", "Row %1 added: %2"))
+            : row.fate == RowFate::Skip               ? say(QT_TRANSLATE_NOOP("CatchImport", "Row %1 skipped: %2"))
+                                                      : say(QT_TRANSLATE_NOOP("CatchImport", "Row %1 rejected: %2"));
+        lines << line.arg(row.fileRow).arg(row.problems.join(QStringLiteral("; ")));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

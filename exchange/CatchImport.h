@@ -3,6 +3,7 @@
 #include "CsvReading.h"
 #include "ImportColumns.h"
 #include "ValueRules.h"
+#include "Wording.h"
 
 #include <QDate>
 #include <QList>
@@ -35,6 +36,8 @@ struct ImportSettings {
     // each row's own, from its column (the catch type also from the number of fish).
     std::optional<QString> waterType;
     std::optional<QString> catchType;
+    // How the plan's rows say their problems: a window asks for the user's language.
+    Wording wording = Wording::English;
 };
 
 // Why a table read from a file cannot be imported at all; empty when it can.
@@ -85,5 +88,6 @@ QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings
 bool storeImport(
     Fishbait &fishbait, const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, QString *reason);
 
-// What was added, skipped and rejected, with the reasons, as lines a user can save.
-QString importReport(const ImportPlan &plan, const QString &fileName, bool stored);
+// What was added, skipped and rejected, with the reasons, as lines a user can save: its own lines
+// as `wording` asks, the rows' reasons as the plan's settings asked.
+QString importReport(const ImportPlan &plan, const QString &fileName, bool stored, Wording wording = Wording::English);

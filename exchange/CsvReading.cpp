@@ -4,6 +4,7 @@
 
 #include "FileAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
@@ -137,7 +138,7 @@ bool parse(const QByteArray &bytes, char delimiter, Collector *collector, QStrin
     // Strict: a cell quoted only in part could be read more than one way, and a quote never
     // closed would swallow the rest of the file.
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_EMPTY_IS_NULL) != 0) {
-        *problem = QStringLiteral("there is not enough memory to read it");
+        *problem = QCoreApplication::translate("CsvReading", "there is not enough memory to read it");
         return false;
     }
     csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
@@ -149,17 +150,16 @@ bool parse(const QByteArray &bytes, char delimiter, Collector *collector, QStrin
     for (qsizetype at = 0; at < body.size() && !collector->full(); at += block) {
         const size_t size = size_t(qMin(block, body.size() - at));
         if (csv_parse(&parser, body.constData() + at, size, takeCell, takeRow, collector) != size) {
-            *problem = csv_error(&parser) == CSV_EPARSE
-                ? QStringLiteral("row %1 has a quote inside a cell that is not quoted, or text after a "
-                                 "closing quote")
-                      .arg(collector->rows.size() + 1)
-                : QString::fromLatin1(csv_strerror(csv_error(&parser)));
+            *problem = csv_error(&parser) == CSV_EPARSE ? QCoreApplication::translate("CsvReading",
+                           "row %1 has a quote inside a cell that is not quoted, or text after a closing quote")
+                                                              .arg(collector->rows.size() + 1)
+                                                        : QString::fromLatin1(csv_strerror(csv_error(&parser)));
             ok = false;
             break;
         }
     }
     if (ok && !collector->full() && csv_fini(&parser, takeCell, takeRow, collector) != 0) {
-        *problem = QStringLiteral("a quoted cell is never closed");
+        *problem = QCoreApplication::translate("CsvReading", "a quoted cell is never closed");
         ok = false;
     }
     csv_free(&parser);
@@ -244,13 +244,13 @@ QString encodingName(TextEncoding encoding)
     case TextEncoding::Utf8:
         return QStringLiteral("UTF-8");
     case TextEncoding::Utf8WithByteOrderMark:
-        return QStringLiteral("UTF-8 with byte-order mark");
+        return QCoreApplication::translate("CsvReading", "UTF-8 with byte-order mark");
     case TextEncoding::Windows1252:
         return QStringLiteral("Windows-1252");
     case TextEncoding::Utf16LittleEndian:
-        return QStringLiteral("UTF-16 (little-endian)");
+        return QCoreApplication::translate("CsvReading", "UTF-16 (little-endian)");
     case TextEncoding::Utf16BigEndian:
-        return QStringLiteral("UTF-16 (big-endian)");
+        return QCoreApplication::translate("CsvReading", "UTF-16 (big-endian)");
     }
     return {};
 }
@@ -259,11 +259,11 @@ QString delimiterName(char delimiter)
 {
     switch (delimiter) {
     case ',':
-        return QStringLiteral("Comma");
+        return QCoreApplication::translate("CsvReading", "Comma");
     case ';':
-        return QStringLiteral("Semicolon");
+        return QCoreApplication::translate("CsvReading", "Semicolon");
     case '\t':
-        return QStringLiteral("Tab");
+        return QCoreApplication::translate("CsvReading", "Tab");
     default:
         return QString(QLatin1Char(delimiter));
     }

@@ -19,15 +19,20 @@ struct OwnTarget {
 
 // The details' keys are the names the log stores them by, as this program's export writes them.
 constexpr std::array<OwnTarget, 9> ownTargets = { {
-    { ColumnUse::Ignore, "Ignore", "(ignore)" },
-    { ColumnUse::AddToNotes, "AddToNotes", "(add to notes)" },
-    { ColumnUse::Weight, "Weight", "Weight" },
-    { ColumnUse::Length, "LengthMm", "Length" },
-    { ColumnUse::Released, "Released", "Released" },
-    { ColumnUse::Kept, "Kept", "Kept" },
-    { ColumnUse::Latitude, "Latitude", "Latitude" },
-    { ColumnUse::Longitude, "Longitude", "Longitude" },
-    { ColumnUse::Position, "Position", "Position" },
+    //: What a column of the file is read as: not at all
+    { ColumnUse::Ignore, "Ignore", QT_TRANSLATE_NOOP("ImportColumns", "(ignore)") },
+    //: What a column of the file is read as: a value kept in the catch's notes
+    { ColumnUse::AddToNotes, "AddToNotes", QT_TRANSLATE_NOOP("ImportColumns", "(add to notes)") },
+    { ColumnUse::Weight, "Weight", QT_TRANSLATE_NOOP("ImportColumns", "Weight") },
+    { ColumnUse::Length, "LengthMm", QT_TRANSLATE_NOOP("ImportColumns", "Length") },
+    //: How many fish were let go
+    { ColumnUse::Released, "Released", QT_TRANSLATE_NOOP("ImportColumns", "Released") },
+    //: How many fish were kept
+    { ColumnUse::Kept, "Kept", QT_TRANSLATE_NOOP("ImportColumns", "Kept") },
+    { ColumnUse::Latitude, "Latitude", QT_TRANSLATE_NOOP("ImportColumns", "Latitude") },
+    { ColumnUse::Longitude, "Longitude", QT_TRANSLATE_NOOP("ImportColumns", "Longitude") },
+    //: Where a fish was caught, latitude and longitude in one column
+    { ColumnUse::Position, "Position", QT_TRANSLATE_NOOP("ImportColumns", "Position") },
 } };
 
 const OwnTarget &ownTarget(ColumnUse use)
@@ -122,10 +127,10 @@ QString targetKey(const ColumnTarget &target)
     return target.use == ColumnUse::Field ? storedName(target.field) : QString::fromLatin1(ownTarget(target.use).key);
 }
 
-QString targetCaption(const ColumnTarget &target)
+QString targetCaption(const ColumnTarget &target, Wording wording)
 {
     return target.use == ColumnUse::Field ? fieldCaption(target.field)
-                                          : QString::fromLatin1(ownTarget(target.use).caption);
+                                          : worded(wording, "ImportColumns", ownTarget(target.use).caption);
 }
 
 std::optional<ColumnTarget> targetFromKey(const QString &key)

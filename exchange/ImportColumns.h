@@ -2,6 +2,7 @@
 
 #include "CatchFields.h"
 #include "ValueRules.h"
+#include "Wording.h"
 
 #include <QList>
 #include <QString>
@@ -36,8 +37,9 @@ struct ColumnTarget {
 const QList<ColumnTarget> &columnTargets();
 // The name --map takes: the stored column's name where there is one ("Species", "OSTemp").
 QString targetKey(const ColumnTarget &target);
-// The name shown to the user.
-QString targetCaption(const ColumnTarget &target);
+// The name shown to the user, and kept in the notes beside a value, which is why it is English
+// unless asked otherwise. A field of the record has the caption record/ gives it.
+QString targetCaption(const ColumnTarget &target, Wording wording = Wording::English);
 std::optional<ColumnTarget> targetFromKey(const QString &key);
 
 // The unit a column's bare numbers are in, read from its name ("Weight (kg)", "Depth m").

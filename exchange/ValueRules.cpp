@@ -41,6 +41,12 @@ std::optional<double> readNumber(const QString &written)
     return value;
 }
 
+// A reason of these readers, as `wording` asks.
+QString why(Wording wording, const char *source)
+{
+    return worded(wording, "ValueRules", source);
+}
+
 // The sentence of a record/ reader ("Length is too long.") as the reasons here are written.
 QString asReason(QString sentence)
 {
@@ -204,19 +210,20 @@ std::optional<NumericDate> numericDate(const QString &text)
         match.captured(2) == QLatin1String("."), match.captured(5).trimmed() };
 }
 
-Reading<CatchDate> dated(const QDate &day, const QString &timeText)
+Reading<CatchDate> dated(const QDate &day, const QString &timeText, Wording wording)
 {
     if (!day.isValid())
-        return { std::nullopt, QStringLiteral("no such date") };
+        return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "no such date")) };
     const std::optional<QTime> time = readTime(timeText);
     if (!time)
-        return { std::nullopt, QStringLiteral("the time after the date cannot be read") };
+        return { std::nullopt,
+            why(wording, QT_TRANSLATE_NOOP("ValueRules", "the time after the date cannot be read")) };
     return { CatchDate { day, *time }, {} };
 }
 
 } // namespace
 
-Reading<TypedMeasure> readTypedWeight(const QString &text, WeightUnit bareUnit)
+Reading<TypedMeasure> readTypedWeight(const QString &text, WeightUnit bareUnit, Wording wording)
 {
     static const QRegularExpression part(QStringLiteral("^\\s*") + numberPattern
             + QStringLiteral("\\s*(lbs?\\.?|pounds?|#|oz\\.?|ounces?|kgs?\\.?|kilos?|"
@@ -232,7 +239,7 @@ Reading<TypedMeasure> readTypedWeight(const QString &text, WeightUnit bareUnit)
         const std::optional<double> number
             = match.hasMatch() && match.capturedLength() > 0 ? readNumber(match.captured(1)) : std::nullopt;
         if (!number || units.size() == 2)
-            return { std::nullopt, QStringLiteral("not a weight") };
+            return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "not a weight")) };
         QString unit = unitOf(match, 2).left(1);
         if (unit.isEmpty() && units.isEmpty())
             unit = bareUnit == WeightUnit::Kilograms ? QStringLiteral("k")
@@ -243,7 +250,7 @@ Reading<TypedMeasure> readTypedWeight(const QString &text, WeightUnit bareUnit)
         if (unit == QLatin1String("#") || unit == QLatin1String("p"))
             unit = QStringLiteral("l");
         if (!units.isEmpty() && (units.first() != QLatin1String("l") || unit != QLatin1String("o")))
-            return { std::nullopt, QStringLiteral("not a weight") };
+            return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "not a weight")) };
         units << unit;
         if (unit == QLatin1String("k") || unit == QLatin1String("g"))
             kilograms = unit == QLatin1String("k") ? *number : *number / 1000.0;
@@ -252,76 +259,78 @@ Reading<TypedMeasure> readTypedWeight(const QString &text, WeightUnit bareUnit)
         rest = rest.mid(match.capturedLength());
     }
     if (units.isEmpty())
-        return { std::nullopt, QStringLiteral("not a weight") };
+        return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "not a weight")) };
     TypedMeasure weight;
     if (kilograms) {
         weight.metric = metricFromNumber(Measure::Weight, *kilograms);
         if (!weight.metric)
-            return { std::nullopt, QStringLiteral("not a weight") };
+            return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "not a weight")) };
         weight.imperial = imperialImage(Measure::Weight, *weight.metric);
     } else {
         if (std::fabs(ounces) >= 1e15)
-            return { std::nullopt, QStringLiteral("not a weight") };
+            return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "not a weight")) };
         weight.imperial = roundHalfEven(ounces);
     }
     if (weight.imperial < 0 || (weight.metric && *weight.metric < 0))
-        return { std::nullopt, QStringLiteral("a weight cannot be below nothing") };
+        return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "a weight cannot be below nothing")) };
     if (!imperialImageFits(Measure::Weight, weight.imperial))
-        return { std::nullopt, QStringLiteral("more than %1 pounds").arg(widestPounds) };
+        return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "more than %1 pounds")).arg(widestPounds) };
     return { weight, {} };
 }
 
-Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit)
+Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit, Wording wording)
 {
-    const Reading<TypedMeasure> typed = readTypedWeight(text, bareUnit);
+    const Reading<TypedMeasure> typed = readTypedWeight(text, bareUnit, wording);
     if (!typed.value)
         return { std::nullopt, typed.problem };
     return { weightOf(typed.value->imperial), {} };
 }
 
-Reading<TypedMeasure> readTypedTemperature(const QString &text, TemperatureUnit bareUnit)
+Reading<TypedMeasure> readTypedTemperature(const QString &text, TemperatureUnit bareUnit, Wording wording)
 {
     static const QRegularExpression pattern(QStringLiteral("^") + numberPattern
             + QStringLiteral("\\s*(?:°|º|deg\\.?|degrees?)?\\s*(f|c|fahrenheit|celsius)?$"),
         QRegularExpression::CaseInsensitiveOption);
     const std::optional<NumberAndUnit> measure = readMeasure(text, pattern);
     if (!measure)
-        return { std::nullopt, QStringLiteral("not a temperature") };
+        return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "not a temperature")) };
     const bool celsius
         = measure->unit.isEmpty() ? bareUnit == TemperatureUnit::Celsius : measure->unit.startsWith(QLatin1Char('c'));
-    return typedMeasure(Measure::Temperature, *measure, celsius, QStringLiteral("a temperature out of reach (%1 °F)"));
+    return typedMeasure(Measure::Temperature, *measure, celsius,
+        why(wording, QT_TRANSLATE_NOOP("ValueRules", "a temperature out of reach (%1 °F)")));
 }
 
-Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit)
+Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit, Wording wording)
 {
-    return imperialOnly(readTypedTemperature(text, bareUnit));
+    return imperialOnly(readTypedTemperature(text, bareUnit, wording));
 }
 
-Reading<TypedMeasure> readTypedDepth(const QString &text, DepthUnit bareUnit)
+Reading<TypedMeasure> readTypedDepth(const QString &text, DepthUnit bareUnit, Wording wording)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^") + numberPattern + QStringLiteral("\\s*(ft\\.?|feet|foot|'|m\\.?|meters?|metres?)?$"),
         QRegularExpression::CaseInsensitiveOption);
     const std::optional<NumberAndUnit> measure = readMeasure(text, pattern);
     if (!measure)
-        return { std::nullopt, QStringLiteral("not a depth") };
+        return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "not a depth")) };
     const bool metres
         = measure->unit.isEmpty() ? bareUnit == DepthUnit::Metres : measure->unit.startsWith(QLatin1Char('m'));
-    return typedMeasure(Measure::Depth, *measure, metres, QStringLiteral("a depth out of reach (%1 feet)"));
+    return typedMeasure(Measure::Depth, *measure, metres,
+        why(wording, QT_TRANSLATE_NOOP("ValueRules", "a depth out of reach (%1 feet)")));
 }
 
-Reading<int> readDepth(const QString &text, DepthUnit bareUnit)
+Reading<int> readDepth(const QString &text, DepthUnit bareUnit, Wording wording)
 {
-    return imperialOnly(readTypedDepth(text, bareUnit));
+    return imperialOnly(readTypedDepth(text, bareUnit, wording));
 }
 
-Reading<int> readFishLength(const QString &text, BareLengthUnit bareUnit)
+Reading<int> readFishLength(const QString &text, BareLengthUnit bareUnit, Wording wording)
 {
     // The number as the other readers take it; its unit, or the column's, is read as the catch window reads one.
     static const QRegularExpression pattern(QStringLiteral("^") + numberPattern + QStringLiteral("\\s*(.*)$"));
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
-        return { std::nullopt, QStringLiteral("not a length") };
+        return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "not a length")) };
     QString unit = match.captured(2);
     if (unit.isEmpty())
         unit = bareUnit == BareLengthUnit::Millimetres ? QStringLiteral("mm")
@@ -353,7 +362,7 @@ Reading<GeoPosition> readPositionText(const QString &text)
     return { *position.position, {} };
 }
 
-Reading<ReleaseMark> readReleaseMark(const QString &text)
+Reading<ReleaseMark> readReleaseMark(const QString &text, Wording wording)
 {
     using enum ReleaseMark::Says;
     static const QHash<QString, ReleaseMark::Says> words = {
@@ -379,27 +388,27 @@ Reading<ReleaseMark> readReleaseMark(const QString &text)
     static const QRegularExpression count(QStringLiteral("^\\s*\\+?(\\d{1,5})\\s*$"));
     const QRegularExpressionMatch match = count.match(text);
     if (!match.hasMatch())
-        return { std::nullopt, QStringLiteral("not yes, no or a number of fish") };
+        return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "not yes, no or a number of fish")) };
     return { ReleaseMark { Count, match.captured(1).toInt() }, {} };
 }
 
-Reading<int> readWholeNumber(const QString &text, int widest)
+Reading<int> readWholeNumber(const QString &text, int widest, Wording wording)
 {
     static const QRegularExpression pattern(QStringLiteral("^") + numberPattern + QStringLiteral("$"));
     const std::optional<NumberAndUnit> measure = readMeasure(text, pattern);
     if (!measure)
-        return { std::nullopt, QStringLiteral("not a number") };
+        return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "not a number")) };
     const long long whole = roundHalfEven(measure->number);
     long long highest = 9;
     for (int digits = 1; digits < qBound(1, widest, 12); ++digits)
         highest = highest * 10 + 9;
     const long long lowest = -(highest / 10);
     if (whole < lowest || whole > highest)
-        return { std::nullopt, QStringLiteral("%1 does not fit its box").arg(whole) };
+        return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "%1 does not fit its box")).arg(whole) };
     return { int(whole), {} };
 }
 
-Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale &locale)
+Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale &locale, Wording wording)
 {
     const QString trimmed = text.simplified();
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](.*))?$"));
@@ -409,19 +418,21 @@ Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale 
         QString time = match.captured(4).trimmed();
         if (time.endsWith(QLatin1Char('Z')))
             time.chop(1);
-        return dated(QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()), time);
+        return dated(
+            QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()), time, wording);
     }
     if (const std::optional<NumericDate> numeric = numericDate(trimmed)) {
         bool dayFirst = numeric->dayFirstOnly || numeric->first > 12 || numeric->first == numeric->second;
         if (!dayFirst && numeric->second <= 12) {
             if (order == DateOrder::Unknown)
-                return { std::nullopt, QStringLiteral("day and month could be swapped") };
+                return { std::nullopt,
+                    why(wording, QT_TRANSLATE_NOOP("ValueRules", "day and month could be swapped")) };
             dayFirst = order == DateOrder::DayFirst;
         }
         // A month above 12 either way is no date, which QDate says for us.
         const int day = dayFirst ? numeric->first : numeric->second;
         const int month = dayFirst ? numeric->second : numeric->first;
-        return dated(QDate(numeric->year, month, day), numeric->rest);
+        return dated(QDate(numeric->year, month, day), numeric->rest, wording);
     }
     static const QRegularExpression monthFirst(
         QStringLiteral("^([A-Za-z\\x{00C0}-\\x{024F}.]+)\\s*(\\d{1,2})(?:st|nd|rd|th)?,?\\s*(\\d{4})(?:[ ,T]+(.*))?$"));
@@ -431,20 +442,20 @@ Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale 
     if (match.hasMatch()) {
         const int month = monthFromName(match.captured(1), locale);
         if (month > 0)
-            return dated(
-                QDate(match.captured(3).toInt(), month, match.captured(2).toInt()), match.captured(4).trimmed());
+            return dated(QDate(match.captured(3).toInt(), month, match.captured(2).toInt()),
+                match.captured(4).trimmed(), wording);
     }
     match = dayFirstNamed.match(trimmed);
     if (match.hasMatch()) {
         const int month = monthFromName(match.captured(2), locale);
         if (month > 0)
-            return dated(
-                QDate(match.captured(3).toInt(), month, match.captured(1).toInt()), match.captured(4).trimmed());
+            return dated(QDate(match.captured(3).toInt(), month, match.captured(1).toInt()),
+                match.captured(4).trimmed(), wording);
     }
     const QDate localeDay = locale.toDate(trimmed, QLocale::ShortFormat);
     if (localeDay.isValid())
         return { CatchDate { localeDay, QTime() }, {} };
-    return { std::nullopt, QStringLiteral("not a date") };
+    return { std::nullopt, why(wording, QT_TRANSLATE_NOOP("ValueRules", "not a date")) };
 }
 
 DateOrder dateOrderProvedBy(const QString &text)

@@ -3,6 +3,8 @@
 #include "GeoPosition.h"
 #include "Measures.h"
 #include "Weight.h"
+#include "Wording.h"
+#include "Wording.h"
 
 #include <QDate>
 #include <QLocale>
@@ -14,7 +16,8 @@
 
 // How values as people write them in spreadsheets become the values a catch stores. Each reader
 // gives the stored value, or says in a few words why the text cannot be one. Empty text is the
-// caller's business: these readers are handed something to read.
+// caller's business: these readers are handed something to read. Their own words for why are
+// English unless the caller asks for the user's language; record/'s readers say theirs.
 
 template <typename T> struct Reading {
     std::optional<T> value;
@@ -34,17 +37,18 @@ struct TypedMeasure {
 };
 
 // "7 lb 4 oz", "7.25 lb", "3,2 kg", "1500 g"; a bare number is in `bareUnit`. Rounded to the ounce.
-Reading<TypedMeasure> readTypedWeight(const QString &text, WeightUnit bareUnit);
-Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit);
+Reading<TypedMeasure> readTypedWeight(const QString &text, WeightUnit bareUnit, Wording wording = Wording::English);
+Reading<Weight> readWeight(const QString &text, WeightUnit bareUnit, Wording wording = Wording::English);
 // "51", "51°F", "10.5 °C" to whole degrees Fahrenheit.
-Reading<TypedMeasure> readTypedTemperature(const QString &text, TemperatureUnit bareUnit);
-Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit);
+Reading<TypedMeasure> readTypedTemperature(
+    const QString &text, TemperatureUnit bareUnit, Wording wording = Wording::English);
+Reading<int> readTemperature(const QString &text, TemperatureUnit bareUnit, Wording wording = Wording::English);
 // "12 ft", "3.5 m" to whole feet.
-Reading<TypedMeasure> readTypedDepth(const QString &text, DepthUnit bareUnit);
-Reading<int> readDepth(const QString &text, DepthUnit bareUnit);
+Reading<TypedMeasure> readTypedDepth(const QString &text, DepthUnit bareUnit, Wording wording = Wording::English);
+Reading<int> readDepth(const QString &text, DepthUnit bareUnit, Wording wording = Wording::English);
 // "21.5 in", "54.6 cm", "546 mm", "21,5"; a bare number is in `bareUnit`. To whole millimetres, as
 // the catch window reads a length.
-Reading<int> readFishLength(const QString &text, BareLengthUnit bareUnit);
+Reading<int> readFishLength(const QString &text, BareLengthUnit bareUnit, Wording wording = Wording::English);
 
 // A latitude or a longitude alone, as record/GeoPosition reads one; alone, a comma can only be a
 // decimal comma ("41,5012").
@@ -59,11 +63,11 @@ struct ReleaseMark {
     Says says = Says::No;
     int count = 0;
 };
-Reading<ReleaseMark> readReleaseMark(const QString &text);
+Reading<ReleaseMark> readReleaseMark(const QString &text, Wording wording = Wording::English);
 
 // A whole number as the catch window's number boxes take it (a fraction rounded half to even);
 // `widest` is how many characters its box holds.
-Reading<int> readWholeNumber(const QString &text, int widest);
+Reading<int> readWholeNumber(const QString &text, int widest, Wording wording = Wording::English);
 
 // Day and month, where a date is written with both as numbers.
 enum class DateOrder { Unknown, DayFirst, MonthFirst };
@@ -76,7 +80,8 @@ struct CatchDate {
 // ISO dates, "Jun 15, 2024", "15 June 2024", "15.06.2024", "6/15/2024" and the locale's short
 // form, each perhaps followed by a time. Where day and month could be swapped, `order` decides;
 // with Unknown the date is not read.
-Reading<CatchDate> readDate(const QString &text, DateOrder order, const QLocale &locale);
+Reading<CatchDate> readDate(
+    const QString &text, DateOrder order, const QLocale &locale, Wording wording = Wording::English);
 // The order the text proves (a number above 12 can only be a day); Unknown when it proves none.
 DateOrder dateOrderProvedBy(const QString &text);
 // True when the text reads as two different dates with day and month swapped.

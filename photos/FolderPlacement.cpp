@@ -8,6 +8,7 @@
 #include "StoredDate.h"
 #include "TimeOfDay.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -154,7 +155,7 @@ std::optional<QList<FolderPhoto>> readFolderPhotos(const QString &folder, QStrin
 {
     const QDir dir(folder);
     if (!QFileInfo(folder).isDir() || !dir.isReadable()) {
-        *problem = QStringLiteral("it is not a folder that can be read");
+        *problem = QCoreApplication::translate("FolderPlacement", "it is not a folder that can be read");
         return std::nullopt;
     }
     QList<FolderPhoto> photos;
@@ -182,7 +183,7 @@ std::optional<QList<PhotoPlace>> planFolder(const QString &folder, Fishbait &fis
     const std::optional<QList<CatchDay>> catches = readCatchDays(fishbait);
     const std::optional<QList<LoggedPhoto>> attached = CatchPhotos(fishbait.conDataBase()).everyPhoto();
     if (!catches || !attached) {
-        *problem = QStringLiteral("the catches and their photos cannot be read");
+        *problem = QCoreApplication::translate("FolderPlacement", "the catches and their photos cannot be read");
         return std::nullopt;
     }
     return placePhotos(*photos, *catches, *attached);
@@ -218,7 +219,8 @@ bool storePlacedPhotos(
             std::optional<NewPhoto> photo;
             if (readPhotoBytes(place.photo.path, &bytes, &place.problem)) {
                 if (digestOf(bytes) != place.photo.digest)
-                    place.problem = QStringLiteral("the file changed while the folder was read");
+                    place.problem = QStringLiteral(
+                        QT_TRANSLATE_NOOP("PhotoReading", "the file changed while the folder was read"));
                 else
                     photo = photoOfBytes(bytes, place.photo.fileName, &place.problem);
             }
@@ -227,7 +229,7 @@ bool storePlacedPhotos(
             else
                 read.append(*photo);
             if (goOn && !goOn())
-                return giveUpFrom(record, QStringLiteral("cancelled"));
+                return giveUpFrom(record, QStringLiteral(QT_TRANSLATE_NOOP("PhotoReading", "cancelled")));
         }
         if (!read.isEmpty() && !photos.add(record, read, problem))
             return giveUpFrom(record, *problem);

@@ -49,7 +49,7 @@ bool HeifPicture::open(QByteArrayView bytes, QString *problem)
     m_handle.reset();
     m_context.reset(heif_context_alloc());
     if (m_context == nullptr) {
-        *problem = QStringLiteral("there is not enough memory to read it");
+        *problem = QStringLiteral(QT_TRANSLATE_NOOP("PhotoReading", "there is not enough memory to read it"));
         return false;
     }
     heif_context_set_maximum_image_size_limit(m_context.get(), largestSide);
@@ -109,7 +109,7 @@ QImage HeifPicture::decode(QString *problem) const
     const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
     const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
     if (plane == nullptr || width <= 0 || height <= 0) {
-        *problem = QStringLiteral("the picture is damaged");
+        *problem = QStringLiteral(QT_TRANSLATE_NOOP("PhotoReading", "the picture is damaged"));
         return {};
     }
     // A copy, so the picture outlives libheif's.

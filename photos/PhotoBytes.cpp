@@ -45,7 +45,7 @@ std::optional<Examined> examine(const QByteArray &bytes, HeifPicture *heif, QStr
     examined.kind = pictureKindOf(bytes);
     switch (examined.kind) {
     case PictureKind::None:
-        *problem = QStringLiteral("not a picture (JPEG, PNG or HEIC)");
+        *problem = QStringLiteral(QT_TRANSLATE_NOOP("PhotoReading", "not a picture (JPEG, PNG or HEIC)"));
         return std::nullopt;
     case PictureKind::Jpeg:
     case PictureKind::Png: {
@@ -68,7 +68,7 @@ std::optional<Examined> examine(const QByteArray &bytes, HeifPicture *heif, QStr
         const qint64 margin = 256;
         if (qint64(largestItem.width()) * largestItem.height()
             > (examined.stored.width() + margin) * (examined.stored.height() + margin)) {
-            *problem = QStringLiteral("the picture is damaged");
+            *problem = QStringLiteral(QT_TRANSLATE_NOOP("PhotoReading", "the picture is damaged"));
             return std::nullopt;
         }
         examined.exif = readExifFacts(heif->exif());
@@ -77,7 +77,7 @@ std::optional<Examined> examine(const QByteArray &bytes, HeifPicture *heif, QStr
     }
     }
     if (examined.stored.width() <= 0 || examined.stored.height() <= 0) {
-        *problem = QStringLiteral("the picture is damaged");
+        *problem = QStringLiteral(QT_TRANSLATE_NOOP("PhotoReading", "the picture is damaged"));
         return std::nullopt;
     }
     *problem = pixelCapProblem(examined.stored);
@@ -194,7 +194,7 @@ std::optional<NewPhoto> photoOfBytes(const QByteArray &bytes, const QString &fil
     if (decoded.isNull())
         return std::nullopt;
     if (decoded.size() != examined->stored) {
-        *problem = QStringLiteral("the picture is damaged");
+        *problem = QStringLiteral(QT_TRANSLATE_NOOP("PhotoReading", "the picture is damaged"));
         return std::nullopt;
     }
     if (decoded.colorSpace().isValid() && decoded.colorSpace() != QColorSpace(QColorSpace::SRgb))
@@ -205,7 +205,7 @@ std::optional<NewPhoto> photoOfBytes(const QByteArray &bytes, const QString &fil
 std::optional<NewPhoto> storedPhotoOf(const QImage &upright, const PhotoFacts &facts, QString *problem)
 {
     if (upright.isNull()) {
-        *problem = QStringLiteral("not a picture");
+        *problem = QStringLiteral(QT_TRANSLATE_NOOP("PhotoReading", "not a picture"));
         return std::nullopt;
     }
     NewPhoto photo;
@@ -213,7 +213,7 @@ std::optional<NewPhoto> storedPhotoOf(const QImage &upright, const PhotoFacts &f
     const QImage picture = fitted(upright, pictureLongSide);
     if (!writeJpeg(picture, 90, &photo.picture)
         || !writeJpeg(fitted(picture, thumbnailLongSide), 85, &photo.thumbnail)) {
-        *problem = QStringLiteral("the picture cannot be stored as JPEG");
+        *problem = QStringLiteral(QT_TRANSLATE_NOOP("PhotoReading", "the picture cannot be stored as JPEG"));
         return std::nullopt;
     }
     return photo;

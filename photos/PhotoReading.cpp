@@ -2,6 +2,7 @@
 
 #include "PhotoBytes.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 
@@ -31,4 +32,9 @@ std::optional<PhotoFacts> readPhotoFacts(const QString &path, QString *problem)
     if (!readPhotoBytes(path, &bytes, problem))
         return std::nullopt;
     return photoFactsOfBytes(bytes, QFileInfo(path).fileName(), problem);
+}
+
+QString shownPhotoProblem(const QString &problem)
+{
+    return QCoreApplication::translate("PhotoReading", problem.toUtf8().constData());
 }

@@ -21,3 +21,7 @@ std::optional<NewPhoto> readPhotoFile(const QString &path, QString *problem);
 std::optional<NewPhoto> photoFromImage(const QImage &image, const QString &name, QString *problem);
 // The date and time taken and the position only, without decoding the picture (for a folder's plan).
 std::optional<PhotoFacts> readPhotoFacts(const QString &path, QString *problem);
+
+// A reason given by the photo reader, as a window shows it: in the user's language. The reasons
+// themselves stay English, since the command line prints them for scripts to read.
+QString shownPhotoProblem(const QString &problem);

@@ -12,8 +12,9 @@
 
 namespace {
 
-const QString cutShort = QStringLiteral("the file ends before its picture does");
-const QString damaged = QStringLiteral("the picture is damaged");
+// Kept in English, as the command line prints them; a window shows them through shownPhotoProblem.
+const QString cutShort = QStringLiteral(QT_TRANSLATE_NOOP("PhotoReading", "the file ends before its picture does"));
+const QString damaged = QStringLiteral(QT_TRANSLATE_NOOP("PhotoReading", "the picture is damaged"));
 
 quint32 bigEndian16(QByteArrayView bytes, qsizetype at)
 {

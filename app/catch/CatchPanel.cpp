@@ -15,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -95,9 +96,14 @@ void chooseNone(QButtonGroup *group)
     group->setExclusive(true);
 }
 
+QString storedChoice(const QComboBox *box)
+{
+    return box->currentIndex() >= 0 ? box->currentData().toString() : QString();
+}
+
 void pickExactly(QComboBox *box, const QString &text)
 {
-    box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    box->setCurrentIndex(box->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 } // namespace
@@ -114,7 +120,7 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
 
     const QFontMetrics metrics(font());
     m_rowHeight = std::max(21, metrics.height() + 8);
-    const int captionWidth = QFontMetrics(boldFont(this)).horizontalAdvance(QStringLiteral(" Wind Direction")) + 14;
+    const int captionWidth = QFontMetrics(boldFont(this)).horizontalAdvance(tr(" Wind Direction")) + 14;
     const int entryWidth = metrics.horizontalAdvance(QLatin1Char('n')) * 37;
     m_grid->setColumnMinimumWidth(0, captionWidth);
     m_grid->setColumnMinimumWidth(1, entryWidth);
@@ -137,14 +143,14 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     };
 
     // Water type: its own borderless frame, so its pair and the catch type pair never clear each other.
-    addCaption(WaterTypeRow, QStringLiteral(" Water Type"), QString());
+    addCaption(WaterTypeRow, tr(" Water Type"), QString());
     auto *waterFrame = new QFrame(this);
     waterFrame->setObjectName(kind == CatchPanelKind::Add ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
     waterFrame->setFrameShape(QFrame::NoFrame);
     auto *waterRow = new QHBoxLayout(waterFrame);
     waterRow->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
-        const QString caption = i == 0 ? QStringLiteral("Freshwater") : QStringLiteral("Saltwater");
+        const QString caption = i == 0 ? tr("Freshwater") : tr("Saltwater");
         m_optWater.at(std::size_t(i)) = new QRadioButton(caption, waterFrame);
         m_optWater.at(std::size_t(i))->setObjectName(indexed(QLatin1String("optWater") + m_word, i));
         m_optWater.at(std::size_t(i))->setAccessibleName(nameWithPlace(caption, place));
@@ -154,15 +160,15 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_grid->addWidget(waterFrame, WaterTypeRow, 1);
     m_waterGroup = optionPair(this, m_optWater[0], m_optWater[1]);
 
-    const QString locationTip = QStringLiteral(" Lake or waterway where this catch was recorded ");
+    const QString locationTip = tr(" Lake or waterway where this catch was recorded ");
     // The caption's tip differs from its box's.
-    QLabel *locationCaption = addCaption(
-        LocationRow, QStringLiteral(" Location"), QStringLiteral(" Lake - River - Creek - Bayou - Pond - Ocean"));
+    QLabel *locationCaption
+        = addCaption(LocationRow, tr(" Location"), tr(" Lake - River - Creek - Bayou - Pond - Ocean"));
     m_grid->addWidget(makeTextBox(0, boxWidth(CatchField::Location), Qt::AlignLeft, locationTip), LocationRow, 1);
     labelBox(locationCaption, m_txt[0], place);
 
-    const QString dateTip = QStringLiteral(" Select date from the drop-down calendar ");
-    QLabel *dateCaption = addCaption(CatchDateRow, QStringLiteral(" Catch Date"), dateTip);
+    const QString dateTip = tr(" Select date from the drop-down calendar ");
+    QLabel *dateCaption = addCaption(CatchDateRow, tr(" Catch Date"), dateTip);
     m_datBox = new QDateEdit(this);
     labelBox(dateCaption, m_datBox, place);
     m_datBox->setObjectName(QLatin1String("datBox") + m_word);
@@ -175,9 +181,9 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_datBox->setFixedHeight(m_rowHeight);
     m_grid->addLayout(leftAligned({ m_datBox }), CatchDateRow, 1);
 
-    addCaption(CatchTypeRow, QStringLiteral(" Catch Type"), QString());
+    addCaption(CatchTypeRow, tr(" Catch Type"), QString());
     for (int i = 0; i < 2; ++i) {
-        const QString caption = i == 0 ? QStringLiteral("Single Fish") : QStringLiteral("Multiple Fish");
+        const QString caption = i == 0 ? tr("Single Fish") : tr("Multiple Fish");
         m_optCatch.at(std::size_t(i)) = new QRadioButton(caption, this);
         m_optCatch.at(std::size_t(i))->setObjectName(indexed(QLatin1String("optCatch") + m_word, i));
         m_optCatch.at(std::size_t(i))->setAccessibleName(nameWithPlace(caption, place));
@@ -185,9 +191,9 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_grid->addLayout(leftAligned({ m_optCatch[0], m_optCatch[1] }), CatchTypeRow, 1);
     m_catchGroup = optionPair(this, m_optCatch[0], m_optCatch[1]);
 
-    addCaption(WeightRow, QStringLiteral(" Weight"), QString());
-    auto *pounds = new QLabel(QStringLiteral("Pounds"), this);
-    auto *ounces = new QLabel(QStringLiteral("Ounces"), this);
+    addCaption(WeightRow, tr(" Weight"), QString());
+    auto *pounds = new QLabel(tr("Pounds"), this);
+    auto *ounces = new QLabel(tr("Ounces"), this);
     QLineEdit *poundsBox = numberBox(1, boxWidth(CatchField::Pounds), Qt::AlignHCenter, QString());
     QLineEdit *ouncesBox = numberBox(2, boxWidth(CatchField::Ounces), Qt::AlignHCenter, QString());
     labelBox(pounds, poundsBox, place);
@@ -197,48 +203,48 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     m_grid->addLayout(
         leftAligned({ poundsBox, pounds, ouncesBox, ounces, kilogramsBox, m_metric[MetricWeight].unit }), WeightRow, 1);
 
-    const QString speciesTip = QStringLiteral(" Scroll list to select species ");
-    QLabel *speciesCaption = addCaption(SpeciesRow, QStringLiteral(" Fish Species"), speciesTip);
+    const QString speciesTip = tr(" Scroll list to select species ");
+    QLabel *speciesCaption = addCaption(SpeciesRow, tr(" Fish Species"), speciesTip);
     m_grid->addWidget(makePickList(0, CatchVocabularies::species(), speciesTip), SpeciesRow, 1);
     labelBox(speciesCaption, m_cboBox[0], place);
 
-    const QString timeTip = QStringLiteral(" Morning - Noon - Afternoot - Evening or time (AM/PM) ");
-    QLabel *timeOfDayCaption = addCaption(TimeOfDayRow, QStringLiteral(" Time Of Day"), timeTip);
+    const QString timeTip = tr(" Morning - Noon - Afternoot - Evening or time (AM/PM) ");
+    QLabel *timeOfDayCaption = addCaption(TimeOfDayRow, tr(" Time Of Day"), timeTip);
     m_grid->addWidget(makeTextBox(3, boxWidth(CatchField::TimeOfDay), Qt::AlignLeft, timeTip), TimeOfDayRow, 1);
     labelBox(timeOfDayCaption, m_txt[3], place);
-    QLabel *rodCaption = addCaption(RodRow, QStringLiteral(" Rod Used"), QString());
+    QLabel *rodCaption = addCaption(RodRow, tr(" Rod Used"), QString());
     m_grid->addWidget(makeTextBox(4, boxWidth(CatchField::Rod), Qt::AlignLeft, QString()), RodRow, 1);
     labelBox(rodCaption, m_txt[4], place);
-    QLabel *reelCaption = addCaption(ReelRow, QStringLiteral(" Reel Used"), QString());
+    QLabel *reelCaption = addCaption(ReelRow, tr(" Reel Used"), QString());
     m_grid->addWidget(makeTextBox(5, boxWidth(CatchField::Reel), Qt::AlignLeft, QString()), ReelRow, 1);
     labelBox(reelCaption, m_txt[5], place);
-    QLabel *baitCaption = addCaption(BaitRow, QStringLiteral(" Bait Used"), QString());
+    QLabel *baitCaption = addCaption(BaitRow, tr(" Bait Used"), QString());
     m_grid->addWidget(makeTextBox(6, boxWidth(CatchField::Bait), Qt::AlignLeft, QString()), BaitRow, 1);
     labelBox(baitCaption, m_txt[6], place);
-    const QString boatTip = QStringLiteral(" Name of charter boat ");
-    QLabel *boatCaption = addCaption(BoatRow, QStringLiteral(" Charter Boat"), boatTip);
+    const QString boatTip = tr(" Name of charter boat ");
+    QLabel *boatCaption = addCaption(BoatRow, tr(" Charter Boat"), boatTip);
     m_grid->addWidget(makeTextBox(7, boxWidth(CatchField::Boat), Qt::AlignLeft, boatTip), BoatRow, 1);
     labelBox(boatCaption, m_txt[7], place);
 
-    QLabel *weatherCaption = addCaption(WeatherRow, QStringLiteral(" Weather"), QString());
+    QLabel *weatherCaption = addCaption(WeatherRow, tr(" Weather"), QString());
     m_grid->addWidget(makePickList(1, CatchVocabularies::weather(), QString()), WeatherRow, 1);
     labelBox(weatherCaption, m_cboBox[1], place);
-    QLabel *windCaption = addCaption(WindRow, QStringLiteral(" Wind Direction"), QString());
+    QLabel *windCaption = addCaption(WindRow, tr(" Wind Direction"), QString());
     m_grid->addWidget(makePickList(2, CatchVocabularies::windDirections(), QString()), WindRow, 1);
     labelBox(windCaption, m_cboBox[2], place);
 
-    const QString outsideTip = QStringLiteral(" Outside temperature");
-    QLabel *oSTempCaption = addCaption(OSTempRow, QStringLiteral(" OS Temp"), outsideTip);
+    const QString outsideTip = tr(" Outside temperature");
+    QLabel *oSTempCaption = addCaption(OSTempRow, tr(" OS Temp"), outsideTip);
     QLineEdit *outsideBox = numberBox(8, boxWidth(CatchField::AirTemperature), Qt::AlignHCenter, outsideTip);
     labelBox(oSTempCaption, m_txt[8], place);
     QLineEdit *outsideCelsiusBox = makeMetricBox(MetricAir, metricUnitWord(Measure::Temperature), 8, place);
     outsideCelsiusBox->setToolTip(outsideTip);
     m_grid->addLayout(leftAligned({ outsideBox, outsideCelsiusBox, m_metric[MetricAir].unit }), OSTempRow, 1);
 
-    const QString waterTip = QStringLiteral(" Water temperature at which the catch was made ");
-    const QString depthTip = QStringLiteral(" Depth (in feet) at which the catch was made ");
-    QLabel *waterTempCaption = addCaption(WaterTempRow, QStringLiteral(" Water Temp"), waterTip);
-    auto *depthCaption = new QLabel(QStringLiteral(" Water Depth"), this);
+    const QString waterTip = tr(" Water temperature at which the catch was made ");
+    const QString depthTip = tr(" Depth (in feet) at which the catch was made ");
+    QLabel *waterTempCaption = addCaption(WaterTempRow, tr(" Water Temp"), waterTip);
+    auto *depthCaption = new QLabel(tr(" Water Depth"), this);
     depthCaption->setFont(boldFont(this));
     depthCaption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     depthCaption->setToolTip(depthTip);
@@ -260,14 +266,14 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     waterTempRow->addWidget(m_metric[MetricDepth].unit);
     m_grid->addLayout(waterTempRow, WaterTempRow, 1);
 
-    const QString qtyTip = QStringLiteral(" Number of fish caught ");
-    QLabel *qtyCaption = addCaption(QtyRow, QStringLiteral(" Qty Caught"), qtyTip);
+    const QString qtyTip = tr(" Number of fish caught ");
+    QLabel *qtyCaption = addCaption(QtyRow, tr(" Qty Caught"), qtyTip);
     m_grid->addLayout(
         leftAligned({ numberBox(11, boxWidth(CatchField::Quantity), Qt::AlignHCenter, qtyTip) }), QtyRow, 1);
     labelBox(qtyCaption, m_txt[11], place);
 
-    const QString notesTip = QStringLiteral(" 250 characters max! ");
-    QLabel *notesCaption = addCaption(NotesRow, QStringLiteral(" Notes"), notesTip);
+    const QString notesTip = tr(" 250 characters max! ");
+    QLabel *notesCaption = addCaption(NotesRow, tr(" Notes"), notesTip);
     m_rtBox = new NotesBox(this);
     m_rtBox->setObjectName(QLatin1String("rtBox") + m_word);
     m_rtBox->setTabChangesFocus(true);
@@ -317,7 +323,9 @@ QComboBox *CatchPanel::makePickList(int index, const QStringList &entries, const
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(12);
     box->setMaxVisibleItems(16);
-    box->addItems(entries);
+    // Each entry shows in the user's language and is stored as the log's own name.
+    for (const QString &entry : entries)
+        box->addItem(QCoreApplication::translate("CatchVocabularies", entry.toUtf8().constData()), entry);
     box->setCurrentIndex(-1);
     box->setToolTip(toolTip);
     box->setFixedHeight(m_rowHeight);
@@ -328,13 +336,13 @@ QComboBox *CatchPanel::makePickList(int index, const QStringList &entries, const
 void CatchPanel::offerOwnSpecies(const QStringList &names)
 {
     QComboBox *box = m_cboBox[0];
-    const QString picked = box->currentIndex() >= 0 ? box->currentText() : QString();
+    const QString picked = storedChoice(box);
     const QStringList &fixed = CatchVocabularies::species();
     while (box->count() > fixed.size())
         box->removeItem(box->count() - 1);
     for (const QString &name : names) {
         if (!fixed.contains(name, Qt::CaseInsensitive))
-            box->addItem(name);
+            box->addItem(name, name);
     }
     pickExactly(box, picked);
 }
@@ -455,13 +463,13 @@ CatchArguments CatchPanel::arguments(const QString &catchId) const
     args.strText[0] = m_optWater[0]->isChecked() ? QStringLiteral("Freshwater") : QStringLiteral("Saltwater");
     args.strText[1] = m_txt[0]->text();
     args.strText[2] = m_optCatch[0]->isChecked() ? QStringLiteral("Single Fish") : QStringLiteral("Multiple Fish");
-    args.strText[3] = m_cboBox[0]->currentText();
+    args.strText[3] = storedChoice(m_cboBox[0]);
     for (int i = 3; i <= 7; ++i)
         args.strText[i + 1] = m_txt.at(std::size_t(i))->text();
-    args.strText[9] = m_cboBox[1]->currentText();
+    args.strText[9] = storedChoice(m_cboBox[1]);
     args.strText[10] = m_rtBox->notes();
     args.strText[11] = catchId;
-    args.strText[12] = m_cboBox[2]->currentText();
+    args.strText[12] = storedChoice(m_cboBox[2]);
     args.datDate = dateToStore();
     args.intTemp = { textToInteger(m_txt[8]->text()), textToInteger(m_txt[9]->text()) };
     args.intWeight = { textToInteger(m_txt[1]->text()), textToInteger(m_txt[2]->text()) };

@@ -26,11 +26,11 @@ Reading<TypedMeasure> readTyped(Measure measure, const QString &text)
 {
     switch (measure) {
     case Measure::Weight:
-        return readTypedWeight(text, WeightUnit::Kilograms);
+        return readTypedWeight(text, WeightUnit::Kilograms, Wording::UsersLanguage);
     case Measure::Temperature:
-        return readTypedTemperature(text, TemperatureUnit::Celsius);
+        return readTypedTemperature(text, TemperatureUnit::Celsius, Wording::UsersLanguage);
     case Measure::Depth:
-        return readTypedDepth(text, DepthUnit::Metres);
+        return readTypedDepth(text, DepthUnit::Metres, Wording::UsersLanguage);
     }
     return {};
 }

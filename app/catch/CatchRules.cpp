@@ -1,5 +1,6 @@
 #include "CatchRules.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -62,26 +63,34 @@ qint16 textToInteger(const QString &text)
 std::optional<FailedCheck> firstFailedCheck(const CatchEntry &entry, const QDate &today, CatchPanelKind panel)
 {
     if (!entry.waterTypeChosen)
-        return FailedCheck { 1, QStringLiteral("Select Freshwater or Saltwater! "), std::nullopt };
+        return FailedCheck { 1, QCoreApplication::translate("CatchRules", "Select Freshwater or Saltwater! "),
+            std::nullopt };
     if (entry.location.isEmpty()) {
         const QString message = panel == CatchPanelKind::Add
-            ? QStringLiteral("Enter the location (lake, waterway, etc.) of this catch! ")
-            : QStringLiteral("Enter location (lake, waterway, etc.) of this catch! ");
+            ? QCoreApplication::translate("CatchRules", "Enter the location (lake, waterway, etc.) of this catch! ")
+            : QCoreApplication::translate("CatchRules", "Enter location (lake, waterway, etc.) of this catch! ");
         return FailedCheck { 2, message, CatchField::Location };
     }
     if (!entry.singleFish && !entry.multipleFish)
-        return FailedCheck { 3, QStringLiteral("Select Single Fish or Multiple Fish Catch! "), std::nullopt };
+        return FailedCheck { 3,
+            QCoreApplication::translate("CatchRules", "Select Single Fish or Multiple Fish Catch! "), std::nullopt };
     if (entry.catchDate > today)
-        return FailedCheck { 4, QStringLiteral("Catch Date is later than current date! "), CatchField::CaughtDate };
+        return FailedCheck { 4, QCoreApplication::translate("CatchRules", "Catch Date is later than current date! "),
+            CatchField::CaughtDate };
     if (!entry.speciesPicked)
-        return FailedCheck { 5, QStringLiteral("Select a Fish Species! "), CatchField::Species };
+        return FailedCheck { 5, QCoreApplication::translate("CatchRules", "Select a Fish Species! "),
+            CatchField::Species };
     if (entry.singleFish && entry.pounds.isEmpty())
-        return FailedCheck { 6, QStringLiteral("Enter Weight of this fish! "), CatchField::Pounds };
+        return FailedCheck { 6, QCoreApplication::translate("CatchRules", "Enter Weight of this fish! "),
+            CatchField::Pounds };
     if (entry.singleFish && entry.timeOfDay.isEmpty())
-        return FailedCheck { 7, QStringLiteral("Enter Time of Day this fish was caught! "), CatchField::TimeOfDay };
+        return FailedCheck { 7, QCoreApplication::translate("CatchRules", "Enter Time of Day this fish was caught! "),
+            CatchField::TimeOfDay };
     if (!entry.weatherPicked)
-        return FailedCheck { 8, QStringLiteral("Select Weather condition! "), CatchField::Weather };
+        return FailedCheck { 8, QCoreApplication::translate("CatchRules", "Select Weather condition! "),
+            CatchField::Weather };
     if (entry.multipleFish && entry.quantity.isEmpty())
-        return FailedCheck { 9, QStringLiteral("Enter number of fish caught! "), CatchField::Quantity };
+        return FailedCheck { 9, QCoreApplication::translate("CatchRules", "Enter number of fish caught! "),
+            CatchField::Quantity };
     return std::nullopt;
 }

@@ -43,7 +43,7 @@
 
 namespace {
 
-const QString errorTitle = QStringLiteral(" ERROR");
+const char *const errorTitle = QT_TRANSLATE_NOOP("frmCatch", " ERROR");
 
 QString indexed(const char *name, int index)
 {
@@ -58,9 +58,9 @@ frmCatch::frmCatch(QWidget *parent)
     setObjectName(QStringLiteral("frmCatch"));
     setFont(layoutFont(QStringLiteral("Verdana"), 8.25));
 
-    m_add = new CatchPanel(CatchPanelKind::Add, QStringLiteral("[ Add New Catch ]"), this);
+    m_add = new CatchPanel(CatchPanelKind::Add, tr("[ Add New Catch ]"), this);
     m_add->setObjectName(QStringLiteral("fraAddCatch"));
-    m_edit = new CatchPanel(CatchPanelKind::Update, QStringLiteral("[ Update Catch ]"), this);
+    m_edit = new CatchPanel(CatchPanelKind::Update, tr("[ Update Catch ]"), this);
     m_edit->setObjectName(QStringLiteral("fraEditcatch"));
 
     m_lvCatch = makeCatchList();
@@ -71,20 +71,19 @@ frmCatch::frmCatch(QWidget *parent)
 
     const QColor pale(255, 255, 192);
     const QColor green(0, 255, 0);
-    QPushButton *cmdClearAdd = makeButton(QStringLiteral("cmdClearAdd"), QStringLiteral("Clear"), pale);
+    QPushButton *cmdClearAdd = makeButton(QStringLiteral("cmdClearAdd"), tr("Clear"), pale);
     cmdClearAdd->setAccessibleName(tr("Clear, Add New Catch"));
-    QPushButton *cmdSaveAdd = makeButton(QStringLiteral("cmdSaveAdd"), QStringLiteral("&Save"), green);
+    QPushButton *cmdSaveAdd = makeButton(QStringLiteral("cmdSaveAdd"), tr("&Save"), green);
     auto *addButtons = new QVBoxLayout(m_add->buttonArea());
     addButtons->setContentsMargins(0, 0, 0, 0);
     addButtons->setSpacing(3);
     addButtons->addWidget(cmdClearAdd);
     addButtons->addWidget(cmdSaveAdd);
 
-    QPushButton *cmdClearEdit = makeButton(QStringLiteral("cmdClearEdit"), QStringLiteral("Clear"), pale);
+    QPushButton *cmdClearEdit = makeButton(QStringLiteral("cmdClearEdit"), tr("Clear"), pale);
     cmdClearEdit->setAccessibleName(tr("Clear, Update Catch"));
-    QPushButton *cmdDeleteEdit
-        = makeButton(QStringLiteral("cmdDeleteEdit"), QStringLiteral("&Delete"), QColor(255, 0, 0));
-    QPushButton *cmdUpdate = makeButton(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), green);
+    QPushButton *cmdDeleteEdit = makeButton(QStringLiteral("cmdDeleteEdit"), tr("&Delete"), QColor(255, 0, 0));
+    QPushButton *cmdUpdate = makeButton(QStringLiteral("cmdUpdate"), tr("&Update"), green);
     auto *editButtons = new QGridLayout(m_edit->buttonArea());
     editButtons->setContentsMargins(0, 0, 0, 0);
     editButtons->setSpacing(3);
@@ -92,8 +91,7 @@ frmCatch::frmCatch(QWidget *parent)
     editButtons->addWidget(cmdDeleteEdit, 0, 1);
     editButtons->addWidget(cmdUpdate, 1, 0, 1, 2);
 
-    QPushButton *cmdExit
-        = makeButton(QStringLiteral("cmdExit"), QStringLiteral("Close This Form"), QColor(255, 224, 192));
+    QPushButton *cmdExit = makeButton(QStringLiteral("cmdExit"), tr("Close This Form"), QColor(255, 224, 192));
     cmdExit->setFont(layoutFont(QStringLiteral("Verdana"), 9.75, true));
     auto *underAdd = new QHBoxLayout;
     underAdd->setContentsMargins(0, 0, 0, 0);
@@ -199,7 +197,7 @@ QTableView *frmCatch::makeCatchList()
     auto *list = new QTableView(m_edit);
     list->setObjectName(QStringLiteral("lvCatch"));
     list->setModel(m_catchList);
-    list->setToolTip(QStringLiteral(" Click on a record to select "));
+    list->setToolTip(tr(" Click on a record to select "));
     list->setAccessibleName(tr("Catches"));
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -365,14 +363,14 @@ void frmCatch::cmdSaveAdd_Click()
     if (!saved) {
         // The entry stays in the panel so the user can try again.
         busy.end();
-        showCritical(QStringLiteral("Catch Record was NOT Saved! "), errorTitle);
+        showCritical(tr("Catch Record was NOT Saved! "), tr(errorTitle));
         return;
     }
     cmdClearAdd_Click();
     refillAfterAChange(catchId);
     busy.end();
-    if (askYesNo(QStringLiteral("New Catch Record Saved! \r\n\r\nDo you want to add another Catch record? "),
-            QStringLiteral("Record Saved Successfully"))
+    if (askYesNo(tr("New Catch Record Saved! \r\n\r\nDo you want to add another Catch record? "),
+            tr("Record Saved Successfully"))
         != MessageAnswer::Yes)
         closeWindow(this);
 }
@@ -433,7 +431,7 @@ void frmCatch::cmdUpdate_Click()
 {
     TrimTextBoxes(*this);
     if (m_lblID->text().isEmpty()) {
-        showExclamation(QStringLiteral("Select a record to update! "), AppInfo::title);
+        showExclamation(tr("Select a record to update! "), AppInfo::title);
         return;
     }
     if (!ValidateUpdate() || !m_editAdditions->validate(m_edit->arguments(m_lblID->text())))
@@ -447,15 +445,15 @@ void frmCatch::cmdUpdate_Click()
     if (!updated) {
         // The correction and the record it belongs to stay loaded, so the user can try again.
         busy.end();
-        showCritical(QStringLiteral("Catch Record was NOT Updated! "), errorTitle);
+        showCritical(tr("Catch Record was NOT Updated! "), tr(errorTitle));
         return;
     }
     const QString catchId = m_lblID->text();
     cmdClearEdit_Click();
     refillAfterAChange(catchId);
     busy.end();
-    if (askYesNo(QStringLiteral("Catch Record Updated! \r\n\r\nDo you want to edit another Catch record? "),
-            QStringLiteral("Record Updated Successfully"))
+    if (askYesNo(tr("Catch Record Updated! \r\n\r\nDo you want to edit another Catch record? "),
+            tr("Record Updated Successfully"))
         == MessageAnswer::Yes)
         m_lvCatch->setFocus();
     else
@@ -466,22 +464,22 @@ void frmCatch::cmdDeleteEdit_Click()
 {
     TrimTextBoxes(*this);
     if (m_lblID->text().isEmpty()) {
-        showExclamation(QStringLiteral("Select a record to delete! "), AppInfo::title);
+        showExclamation(tr("Select a record to delete! "), AppInfo::title);
         return;
     }
     BusyPointer busy;
     const bool deleted = objFishbait && objFishbait->DeleteCatch(m_lblID->text());
     busy.end();
     if (!deleted) {
-        showExclamation(QStringLiteral("Catch Record was NOT Deleted! "), AppInfo::title);
+        showExclamation(tr("Catch Record was NOT Deleted! "), AppInfo::title);
         cmdClearEdit_Click();
         return;
     }
     const QString catchId = m_lblID->text();
     cmdClearEdit_Click();
     refillAfterAChange(catchId);
-    if (askYesNo(QStringLiteral("Catch Record Deleted! \r\n\r\nDo you want to delete another Catch record? "),
-            QStringLiteral("Record Removed Successfully"))
+    if (askYesNo(tr("Catch Record Deleted! \r\n\r\nDo you want to delete another Catch record? "),
+            tr("Record Removed Successfully"))
         != MessageAnswer::Yes)
         closeWindow(this);
 }
@@ -497,7 +495,7 @@ void frmCatch::cmdClearEdit_Click()
 void frmCatch::cmdExit_Click()
 {
     ScreenPointer::normal();
-    if (askYesNo(QStringLiteral("Are you sure you want to close this form? "), AppInfo::title) == MessageAnswer::Yes)
+    if (askYesNo(tr("Are you sure you want to close this form? "), AppInfo::title) == MessageAnswer::Yes)
         closeWindow(this);
 }
 

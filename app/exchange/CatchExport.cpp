@@ -11,6 +11,7 @@
 #include "Fishbait.h"
 #include "Recordset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
@@ -21,7 +22,7 @@ bool writeNamedCatches(Fishbait &fishbait, const QString &fileName, const CsvDia
 {
     const std::unique_ptr<Recordset> all = DetailsOfCatches(fishbait.conDataBase()).catchesInOrder(positions);
     if (all == nullptr) {
-        *reason = QStringLiteral("The catches could not be read from the database.");
+        *reason = QCoreApplication::translate("CatchExport", "The catches could not be read from the database.");
         return false;
     }
     const int idColumn = all->columnIndex(QStringLiteral("CatchID"));
@@ -40,8 +41,8 @@ Positions positionsChosen(Fishbait &fishbait)
     if (!held.value_or(false))
         return Positions::LeftOut;
     const MessageAnswer answer = askYesNo(
-        QStringLiteral("Include where each fish was caught in the file?\n\nAnyone who reads the file will see your "
-                       "spots."),
+        QCoreApplication::translate("CatchExport",
+            "Include where each fish was caught in the file?\n\nAnyone who reads the file will see your spots."),
         AppInfo::title);
     return answer == MessageAnswer::Yes ? Positions::Included : Positions::LeftOut;
 }
@@ -67,14 +68,17 @@ bool exportCatchesTo(const QString &fileName, ExportType type, const std::option
         : exportCatchLog(fishbait, fileName, dialect, positions, &exported, &reason);
     busy.end();
     if (!written) {
-        showCritical(QStringLiteral("The catches were NOT exported! \n\n") + QDir::toNativeSeparators(fileName)
-                + QLatin1Char('\n') + reason,
+        showCritical(QCoreApplication::translate("CatchExport", "The catches were NOT exported! \n\n%1\n%2")
+                         .arg(QDir::toNativeSeparators(fileName), reason),
             AppInfo::title);
         return false;
     }
-    const QString count
-        = exported == 1 ? QStringLiteral("1 catch was") : QStringLiteral("%1 catches were").arg(exported);
-    showInformation(count + QStringLiteral(" exported to\n\n") + QDir::toNativeSeparators(fileName), AppInfo::title);
+    // English has one word for one catch and another for every other count; other languages may
+    // have more forms, chosen from the count.
+    const QString exportedTo = exported == 1
+        ? QCoreApplication::translate("CatchExport", "1 catch was exported to\n\n%1")
+        : QCoreApplication::translate("CatchExport", "%n catches were exported to\n\n%1", nullptr, exported);
+    showInformation(exportedTo.arg(QDir::toNativeSeparators(fileName)), AppInfo::title);
     return true;
 }
 
@@ -82,14 +86,14 @@ void exportCatches(QWidget &owner, const std::optional<QStringList> &catchIds)
 {
     // A file of column names alone is of no use to anyone; Preview refuses the same way.
     if (catchIds ? catchIds->isEmpty() : logIsEmpty()) {
-        showExclamation(QStringLiteral("No Catch records were found! "), AppInfo::title);
+        showExclamation(QCoreApplication::translate("CatchExport", "No Catch records were found! "), AppInfo::title);
         return;
     }
-    const QString plain = QStringLiteral("CSV files (*.csv)");
-    const QString forSpreadsheets = QStringLiteral("CSV for spreadsheets (*.csv)");
+    const QString plain = QCoreApplication::translate("CatchExport", "CSV files (*.csv)");
+    const QString forSpreadsheets = QCoreApplication::translate("CatchExport", "CSV for spreadsheets (*.csv)");
     QString chosenType = plain;
-    const QString fileName = saveFileDialog(&owner, QStringLiteral("Export Catches"), FileKind::Csv,
-        QStringLiteral("catches.csv"), plain + QStringLiteral(";;") + forSpreadsheets, &chosenType);
+    const QString fileName = saveFileDialog(&owner, QCoreApplication::translate("CatchExport", "Export Catches"),
+        FileKind::Csv, QStringLiteral("catches.csv"), plain + QStringLiteral(";;") + forSpreadsheets, &chosenType);
     if (fileName.isEmpty())
         return;
     exportCatchesTo(

@@ -13,11 +13,14 @@ QString fateText(RowFate fate)
 {
     switch (fate) {
     case RowFate::Add:
-        return QStringLiteral("Add");
+        //: What the import does with a row of the file
+        return ImportPlanModel::tr("Add");
     case RowFate::Skip:
-        return QStringLiteral("Skip");
+        //: What the import does with a row of the file
+        return ImportPlanModel::tr("Skip");
     case RowFate::Reject:
-        return QStringLiteral("REJECTED");
+        //: What the import does with a row of the file
+        return ImportPlanModel::tr("REJECTED");
     }
     return {};
 }
@@ -106,11 +109,13 @@ QVariant ImportPlanModel::headerData(int section, Qt::Orientation orientation, i
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case FateColumn:
-        return QStringLiteral("Import");
+        //: Heading of the column that says whether a row is added, skipped or rejected
+        return tr("Import");
     case RowColumn:
-        return QStringLiteral("Row");
+        //: Heading of the column of the rows' numbers in the file
+        return tr("Row");
     case ProblemsColumn:
-        return QStringLiteral("Problems");
+        return tr("Problems");
     default:
         const int stored = section - firstStoredColumn;
         if (stored < tblMainColumnCount)

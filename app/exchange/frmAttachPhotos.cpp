@@ -12,6 +12,8 @@
 #include "CatchPhotos.h"
 #include "Fishbait.h"
 
+#include "PhotoReading.h"
+
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -30,6 +32,27 @@ qsizetype countOf(const QList<PhotoPlace> &places, Placement placement)
 {
     return std::count_if(
         places.cbegin(), places.cend(), [&](const PhotoPlace &place) { return place.placement == placement; });
+}
+
+// Why a photo goes where it goes, or nowhere, as the engine's placementNote says it for the command
+// line, here in the user's language.
+QString noteOf(const PhotoPlace &place)
+{
+    switch (place.placement) {
+    case Placement::Placed:
+        break;
+    case Placement::AlreadyAttached:
+        return frmAttachPhotos::tr("already attached to %1").arg(place.catchId);
+    case Placement::NotAPicture:
+        return shownPhotoProblem(place.problem);
+    case Placement::NoDateTaken:
+        return frmAttachPhotos::tr("no date taken");
+    case Placement::NoCatchThatDay:
+        return frmAttachPhotos::tr("no catch on %1").arg(place.photo.facts->taken.date().toString(Qt::ISODate));
+    case Placement::NotStored:
+        return frmAttachPhotos::tr("not stored: %1").arg(shownPhotoProblem(place.problem));
+    }
+    return {};
 }
 
 } // namespace
@@ -107,7 +130,7 @@ void frmAttachPhotos::showPlan()
         const bool dated = place.photo.facts && place.photo.facts->taken.isValid();
         const QStringList cells
             = { place.photo.fileName, place.placement == Placement::Placed ? place.catchId : QString(),
-                  dated ? UserFormats::dateTimeText(place.photo.facts->taken) : QString(), placementNote(place) };
+                  dated ? UserFormats::dateTimeText(place.photo.facts->taken) : QString(), noteOf(place) };
         for (int column = 0; column < cells.size(); ++column)
             m_plan->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
@@ -143,8 +166,12 @@ void frmAttachPhotos::attach()
     if (stored && attached == planned)
         showInformation(tr("%1 photos attached.").arg(attached), AppInfo::title);
     else
-        showExclamation(tr("%1 of %2 photos attached. The others are marked in the list.").arg(attached).arg(planned)
-                + (problem.isEmpty() ? QString() : QLatin1String("\r\n\r\n") + problem),
+        showExclamation(problem.isEmpty()
+                ? tr("%1 of %2 photos attached. The others are marked in the list.").arg(attached).arg(planned)
+                : tr("%1 of %2 photos attached. The others are marked in the list.\r\n\r\n%3")
+                      .arg(attached)
+                      .arg(planned)
+                      .arg(shownPhotoProblem(problem)),
             AppInfo::title);
 }
 

@@ -90,7 +90,8 @@ void offerChoices(QComboBox *box, bool fileHoldsIt, const QStringList &names, co
     const QSignalBlocker blocker(box);
     box->clear();
     if (fileHoldsIt)
-        box->addItem(QStringLiteral("From the file"), QString());
+        //: A water or catch type taken from each row's own column rather than one for the whole file
+        box->addItem(frmImport::tr("From the file"), QString());
     for (const QString &name : names)
         box->addItem(name, name);
     int index = fileHoldsIt && !offeredBefore ? 0 : box->findData(current);
@@ -127,11 +128,11 @@ frmImport::frmImport(QWidget *parent)
     : QWizard(parent)
 {
     setObjectName(QStringLiteral("frmImport"));
-    setWindowTitle(QStringLiteral("Import Catches"));
+    setWindowTitle(tr("Import Catches"));
     setOption(QWizard::NoCancelButtonOnLastPage);
     setOption(QWizard::NoBackButtonOnLastPage);
-    setButtonText(QWizard::CommitButton, QStringLiteral("&Import"));
-    setButtonText(QWizard::FinishButton, QStringLiteral("&Close"));
+    setButtonText(QWizard::CommitButton, tr("&Import"));
+    setButtonText(QWizard::FinishButton, tr("&Close"));
     setPage(FilePage, makeFilePage());
     setPage(ColumnsPage, makeColumnsPage());
     setPage(PreviewPage, makePreviewPage());
@@ -143,13 +144,13 @@ frmImport::frmImport(QWidget *parent)
 QWizardPage *frmImport::makeFilePage()
 {
     auto *page = new WizardStep([this] { return !m_file->text().isEmpty(); });
-    page->setTitle(QStringLiteral("The File"));
-    page->setSubTitle(QStringLiteral("Choose the CSV file that holds your catches. Check that its first rows "
-                                     "look right below; if not, change how the file is read."));
+    page->setTitle(tr("The File"));
+    page->setSubTitle(tr("Choose the CSV file that holds your catches. Check that its first rows look right below; "
+                         "if not, change how the file is read."));
 
     m_file = new QLineEdit(page);
     m_file->setObjectName(QStringLiteral("txtFile"));
-    auto *browse = new QPushButton(QStringLiteral("&Browse..."), page);
+    auto *browse = new QPushButton(tr("&Browse..."), page);
     browse->setObjectName(QStringLiteral("cmdBrowse"));
     connect(m_file, &QLineEdit::textChanged, page, &WizardStep::recheck);
     connect(m_file, &QLineEdit::editingFinished, this, &frmImport::openTypedFile);
@@ -175,7 +176,7 @@ QWizardPage *frmImport::makeFilePage()
     for (const TextEncoding encoding : { TextEncoding::Utf8, TextEncoding::Utf8WithByteOrderMark,
              TextEncoding::Windows1252, TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian })
         m_encoding->addItem(encodingName(encoding), int(encoding));
-    m_headerRow = new QCheckBox(QStringLiteral("First row is a &header"), page);
+    m_headerRow = new QCheckBox(tr("First row is a &header"), page);
     m_headerRow->setObjectName(QStringLiteral("chkHeaderRow"));
     for (QWidget *format : formatControls())
         format->setEnabled(false);
@@ -192,15 +193,15 @@ QWizardPage *frmImport::makeFilePage()
     m_firstRows = plainTable(page, QStringLiteral("grdFirstRows"));
 
     auto *fileRow = new QHBoxLayout;
-    auto *fileLabel = new QLabel(QStringLiteral("&File:"), page);
+    auto *fileLabel = new QLabel(tr("&File:"), page);
     fileLabel->setBuddy(m_file);
     fileRow->addWidget(fileLabel);
     fileRow->addWidget(m_file, 1);
     fileRow->addWidget(browse);
     auto *formatRow = new QHBoxLayout;
-    auto *delimiterLabel = new QLabel(QStringLiteral("&Delimiter:"), page);
+    auto *delimiterLabel = new QLabel(tr("&Delimiter:"), page);
     delimiterLabel->setBuddy(m_delimiter);
-    auto *encodingLabel = new QLabel(QStringLiteral("&Encoding:"), page);
+    auto *encodingLabel = new QLabel(tr("&Encoding:"), page);
     encodingLabel->setBuddy(m_encoding);
     formatRow->addWidget(delimiterLabel);
     formatRow->addWidget(m_delimiter);
@@ -214,7 +215,7 @@ QWizardPage *frmImport::makeFilePage()
     layout->addLayout(fileRow);
     layout->addLayout(formatRow);
     layout->addWidget(m_fileProblem);
-    auto *firstRowsLabel = new QLabel(QStringLiteral("The first rows, as read:"), page);
+    auto *firstRowsLabel = new QLabel(tr("The first rows, as read:"), page);
     labelBox(firstRowsLabel, m_firstRows);
     layout->addWidget(firstRowsLabel);
     layout->addWidget(m_firstRows, 1);
@@ -224,9 +225,10 @@ QWizardPage *frmImport::makeFilePage()
 QWizardPage *frmImport::makeColumnsPage()
 {
     auto *page = new WizardStep([this] { return !m_dateNeedsAnswer || m_dateOrder->checkedId() != -1; });
-    page->setTitle(QStringLiteral("The Columns"));
-    page->setSubTitle(QStringLiteral("Choose the catch field each column holds. A column left at (ignore) is not "
-                                     "imported; one added to the notes is kept there under its name."));
+    page->setTitle(tr("The Columns"));
+    //: "(ignore)" is the choice of a column's catch field that leaves the column out
+    page->setSubTitle(tr("Choose the catch field each column holds. A column left at (ignore) is not imported; one "
+                         "added to the notes is kept there under its name."));
     m_waterType = new QComboBox(page);
     m_waterType->setObjectName(QStringLiteral("cboWaterType"));
     m_catchType = new QComboBox(page);
@@ -234,9 +236,9 @@ QWizardPage *frmImport::makeColumnsPage()
     for (QComboBox *choice : { m_waterType, m_catchType })
         connect(choice, &QComboBox::currentIndexChanged, this, [this] { m_planIsCurrent = false; });
     auto *wholeFile = new QHBoxLayout;
-    auto *waterLabel = new QLabel(QStringLiteral("&Water type of every catch:"), page);
+    auto *waterLabel = new QLabel(tr("&Water type of every catch:"), page);
     waterLabel->setBuddy(m_waterType);
-    auto *catchLabel = new QLabel(QStringLiteral("Catch t&ype:"), page);
+    auto *catchLabel = new QLabel(tr("Catch t&ype:"), page);
     catchLabel->setBuddy(m_catchType);
     wholeFile->addWidget(waterLabel);
     wholeFile->addWidget(m_waterType);
@@ -247,21 +249,20 @@ QWizardPage *frmImport::makeColumnsPage()
 
     m_columnList = plainTable(page, QStringLiteral("grdColumns"));
     m_columnList->setColumnCount(3);
-    m_columnList->setHorizontalHeaderLabels(
-        { QStringLiteral("Column"), QStringLiteral("Sample values"), QStringLiteral("Catch field") });
+    m_columnList->setHorizontalHeaderLabels({ tr("Column"), tr("Sample values"), tr("Catch field") });
     m_columnList->setSelectionMode(QAbstractItemView::NoSelection);
     m_columnList->setFocusPolicy(Qt::NoFocus);
     m_columnList->setAccessibleName(tr("Columns"));
     m_columnList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
-    m_dateQuestion = new QGroupBox(QStringLiteral("Dates"), page);
+    m_dateQuestion = new QGroupBox(tr("Dates"), page);
     m_dateQuestion->setObjectName(QStringLiteral("fraDateOrder"));
     m_dateExample = new QLabel(m_dateQuestion);
     m_dateExample->setObjectName(QStringLiteral("lblDateExample"));
     // Their captions gain an example once the file is read.
-    auto *dayFirst = new QRadioButton(QStringLiteral("&Day first"), m_dateQuestion);
+    auto *dayFirst = new QRadioButton(tr("&Day first"), m_dateQuestion);
     dayFirst->setObjectName(QStringLiteral("optDayFirst"));
-    auto *monthFirst = new QRadioButton(QStringLiteral("&Month first"), m_dateQuestion);
+    auto *monthFirst = new QRadioButton(tr("&Month first"), m_dateQuestion);
     monthFirst->setObjectName(QStringLiteral("optMonthFirst"));
     m_dateOrder = new QButtonGroup(this);
     m_dateOrder->addButton(dayFirst, int(DateOrder::DayFirst));
@@ -286,9 +287,9 @@ QWizardPage *frmImport::makeColumnsPage()
 QWizardPage *frmImport::makePreviewPage()
 {
     auto *page = new WizardStep([this] { return m_planModel->plan().toAdd > 0; });
-    page->setTitle(QStringLiteral("The Catches"));
-    page->setSubTitle(QStringLiteral("Every row of the file as it will be stored, with its problems. Nothing is "
-                                     "stored until you click Import."));
+    page->setTitle(tr("The Catches"));
+    page->setSubTitle(tr("Every row of the file as it will be stored, with its problems. Nothing is stored until you "
+                         "click Import."));
     page->setCommitPage(true);
 
     m_planModel = new ImportPlanModel(this);
@@ -316,14 +317,14 @@ QWizardPage *frmImport::makePreviewPage()
 QWizardPage *frmImport::makeReportPage()
 {
     auto *page = new QWizardPage;
-    page->setTitle(QStringLiteral("Imported"));
-    page->setSubTitle(QStringLiteral("The catches were imported. What was added, skipped and rejected:"));
+    page->setTitle(tr("Imported"));
+    page->setSubTitle(tr("The catches were imported. What was added, skipped and rejected:"));
     m_report = new QPlainTextEdit(page);
     m_report->setObjectName(QStringLiteral("txtReport"));
     m_report->setAccessibleName(tr("Import report"));
     m_report->setReadOnly(true);
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto *save = new QPushButton(QStringLiteral("&Save Report..."), page);
+    auto *save = new QPushButton(tr("&Save Report..."), page);
     save->setObjectName(QStringLiteral("cmdSaveReport"));
     connect(save, &QPushButton::clicked, this, &frmImport::saveReportAs);
 
@@ -379,7 +380,7 @@ void frmImport::browseForFile()
 {
     const QString folder = m_fileName.isEmpty() ? startFolderFor(FileKind::Csv) : QFileInfo(m_fileName).absolutePath();
     const QString fileName = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Choose a CSV File"), folder, QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+        this, tr("Choose a CSV File"), folder, tr("CSV files (*.csv *.txt);;All files (*)"));
     if (!fileName.isEmpty())
         openFile(fileName);
 }
@@ -447,7 +448,7 @@ void frmImport::readTable()
 
 void frmImport::showTable(const QString &problem)
 {
-    m_fileProblem->setText(m_readable ? QString() : QStringLiteral("This file cannot be read: ") + problem);
+    m_fileProblem->setText(m_readable ? QString() : tr("This file cannot be read: %1").arg(problem));
     m_fileProblem->setVisible(!m_readable);
     m_columns = guessColumns(m_table.header, m_table.columnCount);
     m_planIsCurrent = false;
@@ -482,7 +483,7 @@ void frmImport::showFilePreview()
 QString frmImport::columnName(int column) const
 {
     const QString name = m_table.header.value(column).trimmed();
-    return name.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : name;
+    return name.isEmpty() ? tr("Column %1").arg(column + 1) : name;
 }
 
 void frmImport::showColumns()
@@ -503,7 +504,7 @@ void frmImport::showColumns()
         auto *field = new QComboBox;
         field->setObjectName(QStringLiteral("cboField(%1)").arg(column));
         for (const ColumnTarget &each : columnTargets())
-            field->addItem(targetCaption(each));
+            field->addItem(targetCaption(each, Wording::UsersLanguage));
         field->setCurrentIndex(int(columnTargets().indexOf(m_columns.at(column).field)));
         connect(field, &QComboBox::currentIndexChanged, this,
             [this, column](int chosen) { chooseField(column, columnTargets().at(chosen)); });
@@ -541,16 +542,22 @@ void frmImport::showDateQuestion()
     if (m_dateNeedsAnswer) {
         // The file's own first date that reads both ways, read both ways.
         const QString example = firstSwappableDate(m_table, m_columns);
-        const auto readAs = [&](DateOrder order, const QString &shape) {
-            const Reading<CatchDate> date = readDate(example, order, QLocale());
-            return date.value ? QStringLiteral(" (") + date.value->day.toString(shape) + QLatin1Char(')') : QString();
-        };
+        // The caption alone, or with the example read that way when it reads so.
+        const auto readAs
+            = [&](DateOrder order, const QString &caption, const QString &withExample, const QString &shape) {
+                  const Reading<CatchDate> date = readDate(example, order, QLocale());
+                  return date.value ? withExample.arg(date.value->day.toString(shape)) : caption;
+              };
         m_dateExample->setText(
-            QStringLiteral("Dates such as %1 can be read two ways. Which comes first in this file?").arg(example));
+            tr("Dates such as %1 can be read two ways. Which comes first in this file?").arg(example));
         m_dateOrder->button(int(DateOrder::DayFirst))
-            ->setText(QStringLiteral("&Day first") + readAs(DateOrder::DayFirst, QStringLiteral("d MMMM yyyy")));
+            ->setText(readAs(DateOrder::DayFirst, tr("&Day first"),
+                //: %1 is a date of the file read day first
+                tr("&Day first (%1)"), QStringLiteral("d MMMM yyyy")));
         m_dateOrder->button(int(DateOrder::MonthFirst))
-            ->setText(QStringLiteral("&Month first") + readAs(DateOrder::MonthFirst, QStringLiteral("MMMM d, yyyy")));
+            ->setText(readAs(DateOrder::MonthFirst, tr("&Month first"),
+                //: %1 is a date of the file read month first
+                tr("&Month first (%1)"), QStringLiteral("MMMM d, yyyy")));
     }
     m_planIsCurrent = false;
     recheck(page(ColumnsPage));
@@ -569,7 +576,7 @@ void frmImport::makePlan()
     Fishbait fishbait;
     StoredLog log;
     const ImportSettings settings { m_columns, chosenDateOrder(), QLocale(), QDate::currentDate(),
-        wholeFileChoice(m_waterType), wholeFileChoice(m_catchType) };
+        wholeFileChoice(m_waterType), wholeFileChoice(m_catchType), Wording::UsersLanguage };
     const bool logRead = readStoredLog(fishbait, &log);
     m_planModel->setPlan(m_table, settings, logRead ? planImport(m_table, settings, log) : ImportPlan {});
     m_planIsCurrent = logRead;
@@ -579,15 +586,14 @@ void frmImport::makePlan()
     busy.end();
 
     const ImportPlan &planned = m_planModel->plan();
-    m_counts->setText(QStringLiteral("To add: %1      To skip: %2      Rejected: %3%4")
+    m_counts->setText((planned.toAdd == 0 ? tr("To add: %1      To skip: %2      Rejected: %3      Nothing to import.")
+                                          : tr("To add: %1      To skip: %2      Rejected: %3"))
                           .arg(planned.toAdd)
                           .arg(planned.toSkip)
-                          .arg(planned.rejected)
-                          .arg(planned.toAdd == 0 ? QStringLiteral("      Nothing to import.") : QString()));
+                          .arg(planned.rejected));
     recheck(page(PreviewPage));
     if (!logRead)
-        showCritical(QStringLiteral("The catches in your log could not be read! \n\nNothing can be imported now."),
-            AppInfo::title);
+        showCritical(tr("The catches in your log could not be read! \n\nNothing can be imported now."), AppInfo::title);
 }
 
 bool frmImport::storePlan()
@@ -599,7 +605,7 @@ bool frmImport::storePlan()
         = storeImport(fishbait, m_planModel->table(), m_planModel->settings(), m_planModel->plan(), &reason);
     busy.end();
     if (!stored) {
-        showCritical(QStringLiteral("The catches were NOT imported! Nothing was stored.\n\n") + reason, AppInfo::title);
+        showCritical(tr("The catches were NOT imported! Nothing was stored.\n\n%1").arg(reason), AppInfo::title);
         // The log may have changed under the plan: what is shown is planned again on it.
         makePlan();
         return false;
@@ -607,17 +613,17 @@ bool frmImport::storePlan()
     CatchChanges::instance().announceWholeLog();
     UserSettings::setValue(lastWaterTypeKey, m_waterType->currentData().toString());
     UserSettings::setValue(lastCatchTypeKey, m_catchType->currentData().toString());
-    m_report->setPlainText(importReport(m_planModel->plan(), QDir::toNativeSeparators(m_fileName), true));
+    m_report->setPlainText(
+        importReport(m_planModel->plan(), QDir::toNativeSeparators(m_fileName), true, Wording::UsersLanguage));
     return true;
 }
 
 void frmImport::saveReportAs()
 {
-    const QString fileName = saveFileDialog(this, QStringLiteral("Save Report"), FileKind::Text,
-        QStringLiteral("import-report.txt"), QStringLiteral("Text files (*.txt);;All files (*)"));
+    const QString fileName = saveFileDialog(this, tr("Save Report"), FileKind::Text,
+        QStringLiteral("import-report.txt"), tr("Text files (*.txt);;All files (*)"));
     if (!fileName.isEmpty() && saveReport(fileName))
-        showInformation(
-            QStringLiteral("Report Saved! \r\n\r\n%1 ").arg(QDir::toNativeSeparators(fileName)), AppInfo::title);
+        showInformation(tr("Report Saved! \r\n\r\n%1 ").arg(QDir::toNativeSeparators(fileName)), AppInfo::title);
 }
 
 bool frmImport::saveReport(const QString &fileName)
@@ -627,8 +633,8 @@ bool frmImport::saveReport(const QString &fileName)
     const bool saved = notAFile.isEmpty() && file.open(QIODevice::WriteOnly)
         && file.write(m_report->toPlainText().toUtf8()) >= 0 && file.commit();
     if (!saved)
-        showCritical(QStringLiteral("The report was NOT saved! \n\n") + QDir::toNativeSeparators(fileName)
-                + QLatin1Char('\n') + (notAFile.isEmpty() ? file.errorString() : notAFile),
+        showCritical(tr("The report was NOT saved! \n\n%1\n%2")
+                         .arg(QDir::toNativeSeparators(fileName), notAFile.isEmpty() ? file.errorString() : notAFile),
             AppInfo::title);
     return saved;
 }

@@ -18,6 +18,7 @@
 #include "Recordset.h"
 #include "UserFormats.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 
@@ -27,7 +28,7 @@ namespace {
 
 struct ReportMenuEntry {
     std::unique_ptr<Recordset> (Fishbait::*emptinessCheck)();
-    QString message;
+    const char *message; // marked for translation, translated where it is shown
     ReportCommand command;
     ReportDefinition (*definition)();
 };
@@ -35,16 +36,16 @@ struct ReportMenuEntry {
 const ReportMenuEntry &menuEntry(ReportKind kind)
 {
     static const std::array<ReportMenuEntry, 5> entries = { {
-        { &Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdCatch,
-            &rptCatchRecords },
-        { &Fishbait::RefreshFreshwater, QStringLiteral("No Freshwater Catch records were found! "),
+        { &Fishbait::RefreshCatch, QT_TRANSLATE_NOOP("ReportActions", "No Catch records were found! "),
+            ReportCommand::cmdCatch, &rptCatchRecords },
+        { &Fishbait::RefreshFreshwater, QT_TRANSLATE_NOOP("ReportActions", "No Freshwater Catch records were found! "),
             ReportCommand::cmdFreshwater, &rptFreshwater },
-        { &Fishbait::RefreshSaltwater, QStringLiteral("No Saltwater Catch records were found! "),
+        { &Fishbait::RefreshSaltwater, QT_TRANSLATE_NOOP("ReportActions", "No Saltwater Catch records were found! "),
             ReportCommand::cmdSaltwater, &rptSaltwater },
-        { &Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdSpecies_Grouping,
-            &rptSpecies },
-        { &Fishbait::RefreshCatch, QStringLiteral("No Catch records were found! "), ReportCommand::cmdCatch,
-            &rptCatchRecordsWithPhotos },
+        { &Fishbait::RefreshCatch, QT_TRANSLATE_NOOP("ReportActions", "No Catch records were found! "),
+            ReportCommand::cmdSpecies_Grouping, &rptSpecies },
+        { &Fishbait::RefreshCatch, QT_TRANSLATE_NOOP("ReportActions", "No Catch records were found! "),
+            ReportCommand::cmdCatch, &rptCatchRecordsWithPhotos },
     } };
     static_assert(int(ReportKind::CatchRecords) == 0 && int(ReportKind::Freshwater) == 1
         && int(ReportKind::Saltwater) == 2 && int(ReportKind::Species) == 3
@@ -90,19 +91,24 @@ std::shared_ptr<const ReportDetails> readReportDetails()
     auto details = std::make_shared<ReportDetails>();
     Fishbait fishbait;
     details->byCatchId = DetailsOfCatches(fishbait.conDataBase()).everyCatch().value_or(QHash<QString, ShownDetails>());
-    details->lengthUnit = chosenLengthUnit();
+    details->units = chosenUnits();
+    details->lengthUnit = details->units.length;
+    if (details->units != imperialUnits)
+        details->metricByCatchId
+            = MetricMeasuresOfCatches(fishbait.conDataBase()).everyCatch().value_or(QHash<QString, MetricValues>());
     // Where a fish was caught is the angler's secret: a report of a log that knows any asks first.
     const bool anyPosition = std::any_of(details->byCatchId.cbegin(), details->byCatchId.cend(),
         [](const ShownDetails &shown) { return shown.where().has_value(); });
     details->withPositions = anyPosition
-        && askYesNo(QStringLiteral("Print the catches' positions in this report?"), AppInfo::title)
+        && askYesNo(QCoreApplication::translate("ReportActions", "Print the catches' positions in this report?"),
+               AppInfo::title)
             == MessageAnswer::Yes;
     return details;
 }
 
 QString noRecordsMessage(ReportKind kind)
 {
-    return menuEntry(kind).message;
+    return QCoreApplication::translate("ReportActions", menuEntry(kind).message);
 }
 
 ReportDefinition reportDefinition(ReportKind kind)
@@ -118,7 +124,8 @@ ReportCommand reportCommand(ReportKind kind)
 ReportPreview *createReport(ReportKind kind, const ReportData &data, const QString &titleSuffix)
 {
     const ReportDefinition definition = reportDefinition(kind);
-    const QString windowTitle = AppInfo::title + (titleSuffix.isEmpty() ? definition.titleSuffix : titleSuffix);
+    const QString windowTitle
+        = AppInfo::title + (titleSuffix.isEmpty() ? shownReportText(definition.titleSuffix) : titleSuffix);
     ReportContext context;
     context.title = strFullName;
     context.dateText = UserFormats::shortDate(QDate::currentDate());
@@ -151,7 +158,7 @@ void runReportAction(ReportKind kind, ChildWindowHost &host)
     if (rsData == nullptr || (rsData->Eof() && rsData->Bof())) {
         ReleaseRecordset();
         busy.end();
-        showExclamation(entry.message, AppInfo::title);
+        showExclamation(noRecordsMessage(kind), AppInfo::title);
         return;
     }
     // The check has served its purpose.
@@ -197,6 +204,8 @@ void previewCatchRecords(const QStringList &catchIds, ChildWindowHost &host)
         showExclamation(noRecordsMessage(ReportKind::CatchRecords), AppInfo::title);
         return;
     }
-    if (ReportPreview *preview = createReport(ReportKind::CatchRecords, chosen, QStringLiteral(" - Found Catches")))
+    //: Follows the program's name in the title bar of a report of the catches Find Catches found
+    const QString titleSuffix = QCoreApplication::translate("ReportActions", " - Found Catches");
+    if (ReportPreview *preview = createReport(ReportKind::CatchRecords, chosen, titleSuffix))
         host.showChildWindow(preview);
 }

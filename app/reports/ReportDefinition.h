@@ -49,6 +49,7 @@ struct ReportItem {
     ReportFontStyle font;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool multiLine = false; // wraps inside its box and is cut at the box's bottom edge
+    bool verbatim = false; // a label printed as it is, never translated: the program's name, a web address
 };
 
 // A photo section prints once for each photo of the catch the detail before it printed; its fields
@@ -71,6 +72,9 @@ struct ReportSection {
     bool printsNothing() const { return height == 0 && items.empty(); }
 };
 
+// A label's text (unless verbatim), the heading and the title suffix are the report's fixed words:
+// held in English, marked with QT_TRANSLATE_NOOP("Report", ...), and translated where they are drawn
+// or shown.
 struct ReportDefinition {
     QString name; // "rptCatchRecords"
     QString dataMember; // the command whose rows it prints
@@ -83,3 +87,6 @@ struct ReportDefinition {
     // The first section in that role, or null.
     const ReportSection *section(SectionRole role) const;
 };
+
+// A report's fixed words as the user reads them.
+QString shownReportText(const QString &text);

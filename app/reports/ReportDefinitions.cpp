@@ -3,9 +3,12 @@
 #include "ReportDetails.h"
 
 #include "Paper.h"
+#include "UnitChoice.h"
 
 #include "AppInfo.h"
 #include "CatchFields.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -102,45 +105,61 @@ ReportSection pageHeader(const QString &heading)
     return header;
 }
 
+// A label of words that are the same in every language.
+ReportItem verbatimLabel(
+    const QString &name, int left, int top, int width, const QString &text, Qt::Alignment alignment)
+{
+    ReportItem item = label(name, left, top, width, text, reportFont, alignment);
+    item.verbatim = true;
+    return item;
+}
+
 ReportSection pageFooter(int height)
 {
     ReportSection footer = section(QStringLiteral("Section3"), SectionRole::PageFooter, height);
     footer.items = {
-        label(QStringLiteral("lblPage"), 144, 144, 432, QStringLiteral("Page")),
+        //: Printed before the page number at the foot of a report's page, as in "Page 2 of 7"; its place
+        //: holds about five letters
+        label(QStringLiteral("lblPage"), 144, 144, 432, QStringLiteral(QT_TRANSLATE_NOOP("Report", "Page"))),
         label(QStringLiteral("lblPageNumber"), 576, 144, 432, FieldCode::page, reportFont, Qt::AlignHCenter),
-        label(QStringLiteral("lblOf"), 1008, 144, 288, QStringLiteral("of"), reportFont, Qt::AlignHCenter),
+        //: Printed between the page number and the number of pages, as in "Page 2 of 7"; its place holds
+        //: about three letters
+        label(QStringLiteral("lblOf"), 1008, 144, 288, QStringLiteral(QT_TRANSLATE_NOOP("Report", "of")), reportFont,
+            Qt::AlignHCenter),
         label(QStringLiteral("lblPageCount"), 1296, 144, 432, FieldCode::pages, reportFont, Qt::AlignHCenter),
-        label(QStringLiteral("lblProduct"), 4230, 144, 2160, AppInfo::title + QStringLiteral(" v") + AppInfo::version(),
-            reportFont, Qt::AlignHCenter),
-        label(QStringLiteral("lblWebAddress"), 8208, 144, 1872, AppInfo::makerWebAddress(), reportFont, Qt::AlignRight),
+        verbatimLabel(QStringLiteral("lblProduct"), 4230, 144, 2160,
+            AppInfo::title + QStringLiteral(" v") + AppInfo::version(), Qt::AlignHCenter),
+        verbatimLabel(QStringLiteral("lblWebAddress"), 8208, 144, 1872, AppInfo::makerWebAddress(), Qt::AlignRight),
         horizontalLine(QStringLiteral("linFooter"), 144, 432, 9930),
     };
     return footer;
 }
 
 // A value of the left column that the catch's record does not hold: a photo's facts, a catch's details.
-ReportItem fieldBeside(const QString &dataField, int top, int width)
+ReportItem fieldBeside(const QString &dataField, int left, int top, int width)
 {
-    ReportItem item = label(QStringLiteral("txt") + dataField, leftValue, top, width, QString());
+    ReportItem item = label(QStringLiteral("txt") + dataField, left, top, width, QString());
     item.kind = ItemKind::Field;
     item.dataField = dataField;
     return item;
 }
 
-void addPair(
-    std::vector<ReportItem> &items, const QString &caption, int captionLeft, int captionWidth, ReportItem value)
+// A caption, marked with QT_TRANSLATE_NOOP("Report", ...), and its value; the caption's label is
+// named after its English words.
+void addPair(std::vector<ReportItem> &items, const char *caption, int captionLeft, int captionWidth, ReportItem value)
 {
-    items.push_back(label(QStringLiteral("lbl") + QString(caption).remove(QLatin1Char(' ')), captionLeft, value.top,
-        captionWidth, caption, captionFont));
+    const QString text = QString::fromUtf8(caption);
+    items.push_back(label(QStringLiteral("lbl") + QString(text).remove(QLatin1Char(' ')), captionLeft, value.top,
+        captionWidth, text, captionFont));
     items.push_back(std::move(value));
 }
 
-void addLeft(std::vector<ReportItem> &items, const QString &caption, ReportItem value)
+void addLeft(std::vector<ReportItem> &items, const char *caption, ReportItem value)
 {
     addPair(items, caption, leftCaption, leftCaptionWidth, std::move(value));
 }
 
-void addRight(std::vector<ReportItem> &items, const QString &caption, ReportItem value)
+void addRight(std::vector<ReportItem> &items, const char *caption, ReportItem value)
 {
     addPair(items, caption, rightCaption, rightCaptionWidth, std::move(value));
 }
@@ -156,33 +175,62 @@ ReportSection detail(DetailColumns columns, const QString &dataMember)
     std::vector<ReportItem> &items = body.items;
     const FieldFormat number = FieldFormat::WholeNumber;
 
-    addLeft(items, QStringLiteral("Catch Date"),
+    addLeft(items, QT_TRANSLATE_NOOP("Report", "Catch Date"),
         field(CatchField::CaughtDate, leftValue, 144, 4176, FieldFormat::LongDate));
     if (columns == DetailColumns::WithWaterType)
-        addRight(items, QStringLiteral("Water"), field(CatchField::WaterType, rightValue, 144, 3024));
+        addRight(items, QT_TRANSLATE_NOOP("Report", "Water"), field(CatchField::WaterType, rightValue, 144, 3024));
     else
-        addRight(items, QStringLiteral("Boat Name"), field(CatchField::Boat, rightValue, 144, 3024));
+        addRight(items, QT_TRANSLATE_NOOP("Report", "Boat Name"), field(CatchField::Boat, rightValue, 144, 3024));
 
-    addLeft(items, QStringLiteral("Location"), field(CatchField::Location, leftValue, 576, 4176));
-    addRight(items, QStringLiteral("WaterTemp"), field(CatchField::WaterTemperature, rightValue, 576, 585, number));
-    addLeft(items, QStringLiteral("Species"), field(CatchField::Species, leftValue, 1008, 3024));
-    addRight(items, QStringLiteral("Depth"), field(CatchField::Depth, rightValue, 1008, 585, number));
-    addLeft(items, QStringLiteral("Pounds"), field(CatchField::Pounds, leftValue, 1440, 576, number));
-    addPair(items, QStringLiteral("Ounces"), 1872, 720, field(CatchField::Ounces, 2592, 1440, 435, number));
-    addRight(items, QStringLiteral("Quantity"), field(CatchField::Quantity, rightValue, 1440, 585, number));
-    addLeft(items, QStringLiteral("Time Of Day"), field(CatchField::TimeOfDay, leftValue, 1872, 4176));
-    addRight(items, QStringLiteral("Rod"), field(CatchField::Rod, rightValue, 1872, 3030));
-    addLeft(items, QStringLiteral("OS Temp"), field(CatchField::AirTemperature, leftValue, 2304, 576, number));
-    addRight(items, QStringLiteral("Reel"), field(CatchField::Reel, rightValue, 2304, 3030));
-    addLeft(items, QStringLiteral("Weather"), field(CatchField::Weather, leftValue, 2736, 4176));
-    addRight(items, QStringLiteral("Bait"), field(CatchField::Bait, rightValue, 2736, 3030));
-    addLeft(items, QStringLiteral("Wind"), field(CatchField::Wind, leftValue, 3168, 4176));
+    addLeft(items, QT_TRANSLATE_NOOP("Report", "Location"), field(CatchField::Location, leftValue, 576, 4176));
+    //: The water's temperature
+    const MeasureUnits units = chosenUnits();
+    const bool metricWeight = units.weight == UnitSystem::Metric;
+    const bool metricTemperature = units.temperature == UnitSystem::Metric;
+    const bool metricDepth = units.depth == UnitSystem::Metric;
+    // A measure in metric units is printed with its unit word, where its imperial value would be.
+    const int metricWidth = 1440;
+    if (metricTemperature)
+        addRight(items, QT_TRANSLATE_NOOP("Report", "WaterTemp"),
+            fieldBeside(DetailField::waterTemperatureC, rightValue, 576, metricWidth));
+    else
+        addRight(items, QT_TRANSLATE_NOOP("Report", "WaterTemp"),
+            field(CatchField::WaterTemperature, rightValue, 576, 585, number));
+    addLeft(items, QT_TRANSLATE_NOOP("Report", "Species"), field(CatchField::Species, leftValue, 1008, 3024));
+    if (metricDepth)
+        addRight(items, QT_TRANSLATE_NOOP("Report", "Depth"),
+            fieldBeside(DetailField::depthM, rightValue, 1008, metricWidth));
+    else
+        addRight(items, QT_TRANSLATE_NOOP("Report", "Depth"), field(CatchField::Depth, rightValue, 1008, 585, number));
+    if (metricWeight) {
+        addLeft(
+            items, QT_TRANSLATE_NOOP("Report", "Weight"), fieldBeside(DetailField::weightKg, leftValue, 1440, 2016));
+    } else {
+        addLeft(items, QT_TRANSLATE_NOOP("Report", "Pounds"), field(CatchField::Pounds, leftValue, 1440, 576, number));
+        addPair(items, QT_TRANSLATE_NOOP("Report", "Ounces"), 1872, 720,
+            field(CatchField::Ounces, 2592, 1440, 435, number));
+    }
+    addRight(
+        items, QT_TRANSLATE_NOOP("Report", "Quantity"), field(CatchField::Quantity, rightValue, 1440, 585, number));
+    addLeft(items, QT_TRANSLATE_NOOP("Report", "Time Of Day"), field(CatchField::TimeOfDay, leftValue, 1872, 4176));
+    addRight(items, QT_TRANSLATE_NOOP("Report", "Rod"), field(CatchField::Rod, rightValue, 1872, 3030));
+    //: The outside (air) temperature
+    if (metricTemperature)
+        addLeft(items, QT_TRANSLATE_NOOP("Report", "OS Temp"),
+            fieldBeside(DetailField::airTemperatureC, leftValue, 2304, metricWidth));
+    else
+        addLeft(items, QT_TRANSLATE_NOOP("Report", "OS Temp"),
+            field(CatchField::AirTemperature, leftValue, 2304, 576, number));
+    addRight(items, QT_TRANSLATE_NOOP("Report", "Reel"), field(CatchField::Reel, rightValue, 2304, 3030));
+    addLeft(items, QT_TRANSLATE_NOOP("Report", "Weather"), field(CatchField::Weather, leftValue, 2736, 4176));
+    addRight(items, QT_TRANSLATE_NOOP("Report", "Bait"), field(CatchField::Bait, rightValue, 2736, 3030));
+    addLeft(items, QT_TRANSLATE_NOOP("Report", "Wind"), field(CatchField::Wind, leftValue, 3168, 4176));
     if (columns == DetailColumns::WithWaterType)
-        addLeft(items, QStringLiteral("Boat"), field(CatchField::Boat, leftValue, 3600, 4176));
+        addLeft(items, QT_TRANSLATE_NOOP("Report", "Boat"), field(CatchField::Boat, leftValue, 3600, 4176));
 
     // The notes box: a heading row, then the notes, closed at the first ruled line.
-    items.push_back(label(
-        QStringLiteral("lblNotes"), rightCaption, 3168, 4176, QStringLiteral("Notes"), captionFont, Qt::AlignHCenter));
+    items.push_back(label(QStringLiteral("lblNotes"), rightCaption, 3168, 4176,
+        QStringLiteral(QT_TRANSLATE_NOOP("Report", "Notes")), captionFont, Qt::AlignHCenter));
     ReportItem notes = field(CatchField::Notes, 6048, 3600, 3885, FieldFormat::None, reportFont, 1872);
     notes.multiLine = true;
     items.push_back(notes);
@@ -221,8 +269,10 @@ ReportSection photoPage()
     picture.width = 9936;
     picture.height = pictureHeight;
     page.items.push_back(picture);
-    addLeft(page.items, QStringLiteral("Photo"), fieldBeside(QStringLiteral("FileName"), nameTop, 8640));
-    addLeft(page.items, QStringLiteral("Taken"), fieldBeside(QStringLiteral("TakenAt"), takenTop, 8640));
+    addLeft(page.items, QT_TRANSLATE_NOOP("Report", "Photo"),
+        fieldBeside(QStringLiteral("FileName"), leftValue, nameTop, 8640));
+    addLeft(page.items, QT_TRANSLATE_NOOP("Report", "Taken"),
+        fieldBeside(QStringLiteral("TakenAt"), leftValue, takenTop, 8640));
     return page;
 }
 
@@ -252,15 +302,18 @@ ReportDefinition oneCatchPerPage(ReportDefinition definition, DetailColumns colu
     return definition;
 }
 
-ReportDefinition oneWaterType(const QString &water)
+ReportDefinition oneWaterType(const QString &water, const QString &heading, const QString &titleSuffix)
 {
-    return oneCatchPerPage(
-        report(QStringLiteral("rpt") + water, QStringLiteral("cmd") + water, water + QStringLiteral(" Catch Record"),
-            QStringLiteral("  -  ") + water + QStringLiteral(" Catch Record")),
+    return oneCatchPerPage(report(QStringLiteral("rpt") + water, QStringLiteral("cmd") + water, heading, titleSuffix),
         DetailColumns::WithBoatAtTopRight, true);
 }
 
 } // namespace
+
+QString shownReportText(const QString &text)
+{
+    return QCoreApplication::translate("Report", text.toUtf8().constData());
+}
 
 const ReportSection *ReportDefinition::section(SectionRole role) const
 {
@@ -273,48 +326,67 @@ const ReportSection *ReportDefinition::section(SectionRole role) const
 
 ReportDefinition rptCatchRecords()
 {
-    return oneCatchPerPage(report(QStringLiteral("rptCatchRecords"), QStringLiteral("cmdCatch"),
-                               QStringLiteral("Catch Record"), QStringLiteral("  -  Catch Records")),
+    //: The heading of a report's every page
+    const QString heading = QStringLiteral(QT_TRANSLATE_NOOP("Report", "Catch Record"));
+    //: Follows the program's name in the report window's title bar
+    const QString titleSuffix = QStringLiteral(QT_TRANSLATE_NOOP("Report", "  -  Catch Records"));
+    return oneCatchPerPage(report(QStringLiteral("rptCatchRecords"), QStringLiteral("cmdCatch"), heading, titleSuffix),
         DetailColumns::WithWaterType, false);
 }
 
 ReportDefinition rptSaltwater()
 {
-    return oneWaterType(QStringLiteral("Saltwater"));
+    //: The heading of a report's every page
+    return oneWaterType(QStringLiteral("Saltwater"),
+        QStringLiteral(QT_TRANSLATE_NOOP("Report", "Saltwater Catch Record")),
+        //: Follows the program's name in the report window's title bar
+        QStringLiteral(QT_TRANSLATE_NOOP("Report", "  -  Saltwater Catch Record")));
 }
 
 ReportDefinition rptFreshwater()
 {
-    return oneWaterType(QStringLiteral("Freshwater"));
+    //: The heading of a report's every page
+    return oneWaterType(QStringLiteral("Freshwater"),
+        QStringLiteral(QT_TRANSLATE_NOOP("Report", "Freshwater Catch Record")),
+        //: Follows the program's name in the report window's title bar
+        QStringLiteral(QT_TRANSLATE_NOOP("Report", "  -  Freshwater Catch Record")));
 }
 
 ReportDefinition rptCatchRecordsWithPhotos()
 {
     ReportDefinition definition = rptCatchRecords();
     definition.name = QStringLiteral("rptCatchRecordsWithPhotos");
-    definition.titleSuffix = QStringLiteral("  -  Catch Records with Photos");
+    //: Follows the program's name in the report window's title bar
+    definition.titleSuffix = QStringLiteral(QT_TRANSLATE_NOOP("Report", "  -  Catch Records with Photos"));
     const auto detail = std::find_if(definition.sections.begin(), definition.sections.end(),
         [](const ReportSection &section) { return section.role == SectionRole::Detail; });
     // Below the left column: the catch's details, its position only where the user asks for it.
-    addLeft(detail->items, QStringLiteral("Length"), fieldBeside(DetailField::length, 4032, 4176));
-    addLeft(detail->items, QStringLiteral("Released"), fieldBeside(DetailField::released, 4464, 4176));
-    addLeft(detail->items, QStringLiteral("Position"), fieldBeside(DetailField::position, 4896, 4176));
+    addLeft(
+        detail->items, QT_TRANSLATE_NOOP("Report", "Length"), fieldBeside(DetailField::length, leftValue, 4032, 4176));
+    addLeft(detail->items, QT_TRANSLATE_NOOP("Report", "Released"),
+        fieldBeside(DetailField::released, leftValue, 4464, 4176));
+    addLeft(detail->items, QT_TRANSLATE_NOOP("Report", "Position"),
+        fieldBeside(DetailField::position, leftValue, 4896, 4176));
     definition.sections.insert(detail + 1, photoPage());
     return definition;
 }
 
 ReportDefinition rptSpecies()
 {
-    ReportDefinition definition = report(QStringLiteral("rptSpecies"), QStringLiteral("cmdSpecies_Grouping"),
-        QStringLiteral("Species Catch Record"), QStringLiteral("  -  Catch By Species"));
+    //: The heading of a report's every page
+    const QString heading = QStringLiteral(QT_TRANSLATE_NOOP("Report", "Species Catch Record"));
+    //: Follows the program's name in the report window's title bar
+    const QString titleSuffix = QStringLiteral(QT_TRANSLATE_NOOP("Report", "  -  Catch By Species"));
+    ReportDefinition definition
+        = report(QStringLiteral("rptSpecies"), QStringLiteral("cmdSpecies_Grouping"), heading, titleSuffix);
 
     ReportSection groupHeader = section(QStringLiteral("Section6"), SectionRole::GroupHeader, 579);
     groupHeader.dataMember = definition.dataMember;
     groupHeader.keepTogether = true;
     groupHeader.pageBreakBefore = true;
     groupHeader.items = {
-        label(QStringLiteral("lblGroupSpecies"), 144, 144, 1152, QStringLiteral("Species"), titleFont, Qt::AlignLeft,
-            largeTextHeight),
+        label(QStringLiteral("lblGroupSpecies"), 144, 144, 1152, QStringLiteral(QT_TRANSLATE_NOOP("Report", "Species")),
+            titleFont, Qt::AlignLeft, largeTextHeight),
         field(CatchField::Species, 1296, 144, 4464, FieldFormat::None, titleFont, largeTextHeight),
         horizontalLine(QStringLiteral("linGroup"), 144, 576, 9648),
     };

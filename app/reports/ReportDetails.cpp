@@ -7,6 +7,8 @@
 
 #include "Recordset.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString columnText(const Recordset &records, int row, CatchField field)
@@ -20,9 +22,46 @@ QString columnText(const Recordset &records, int row, CatchField field)
 QString releasedText(int released, const Recordset &records, int row)
 {
     if (columnText(records, row, CatchField::CatchType) != QLatin1String("Multiple Fish"))
-        return released > 0 ? QStringLiteral("yes") : QString();
+        //: Printed beside "Released" on a report for a fish that was let go
+        return released > 0 ? QCoreApplication::translate("Report", "yes") : QString();
     const int caught = columnText(records, row, CatchField::Quantity).toInt();
-    return caught > 0 ? QStringLiteral("%1 of %2").arg(released).arg(caught) : QString::number(released);
+    //: Fish released of fish caught, printed beside "Released" on a report: "3 of 5"
+    return caught > 0 ? QCoreApplication::translate("Report", "%1 of %2").arg(released).arg(caught)
+                      : QString::number(released);
+}
+
+// A measure of the record in metric units: as typed, else the image of its imperial value.
+QString metricFieldText(
+    const ReportDetails &details, const QString &field, const Recordset &records, int row, const QLocale &locale)
+{
+    const MetricValues typed = details.metricByCatchId.value(columnText(records, row, CatchField::CatchId));
+    const auto shown = [&](Measure measure, const std::optional<qint64> &asTyped, const std::optional<qint64> &stored) {
+        if (asTyped)
+            return metricText(measure, *asTyped, locale);
+        return stored ? metricText(measure, metricImage(measure, *stored), locale) : QString();
+    };
+    const auto stored = [&](CatchField column) {
+        const QString text = columnText(records, row, column);
+        return text.isEmpty() ? std::nullopt : std::optional<qint64>(text.toLongLong());
+    };
+    if (field == DetailField::weightKg) {
+        const std::optional<qint64> pounds = stored(CatchField::Pounds);
+        const std::optional<qint64> ounces = stored(CatchField::Ounces);
+        const std::optional<qint64> total
+            = pounds || ounces ? std::optional(totalOunces(pounds.value_or(0), ounces.value_or(0))) : std::nullopt;
+        return shown(Measure::Weight, typed.weightGrams, total);
+    }
+    if (field == DetailField::airTemperatureC)
+        return shown(Measure::Temperature, typed.airTenthsC, stored(CatchField::AirTemperature));
+    if (field == DetailField::waterTemperatureC)
+        return shown(Measure::Temperature, typed.waterTenthsC, stored(CatchField::WaterTemperature));
+    return shown(Measure::Depth, typed.depthCm, stored(CatchField::Depth));
+}
+
+bool isMetricField(const QString &field)
+{
+    return field == DetailField::weightKg || field == DetailField::airTemperatureC
+        || field == DetailField::waterTemperatureC || field == DetailField::depthM;
 }
 
 } // namespace
@@ -33,7 +72,7 @@ bool printsDetails(const ReportDefinition &definition)
         for (const ReportItem &item : section.items) {
             if (item.kind == ItemKind::Field
                 && (item.dataField == DetailField::length || item.dataField == DetailField::released
-                    || item.dataField == DetailField::position))
+                    || item.dataField == DetailField::position || isMetricField(item.dataField)))
                 return true;
         }
     }
@@ -43,6 +82,8 @@ bool printsDetails(const ReportDefinition &definition)
 QString detailFieldText(
     const ReportDetails &details, const QString &field, const Recordset &records, int row, const QLocale &locale)
 {
+    if (isMetricField(field))
+        return metricFieldText(details, field, records, row, locale);
     const auto found = details.byCatchId.constFind(columnText(records, row, CatchField::CatchId));
     if (found == details.byCatchId.constEnd())
         return {};

@@ -185,7 +185,7 @@ private:
                     break;
                 case ItemKind::Label:
                     if (item.text != FieldCode::page) {
-                        placeText(item, fontIndex(item.font), QPoint(), fixedText(item.text), fixed);
+                        placeText(item, fontIndex(item.font), QPoint(), fixedText(item), fixed);
                         break;
                     }
                     [[fallthrough]];
@@ -198,15 +198,18 @@ private:
         }
     }
 
-    QString fixedText(const QString &text) const
+    QString fixedText(const ReportItem &item) const
     {
+        const QString &text = item.text;
+        if (item.verbatim)
+            return text;
         if (text == FieldCode::title)
             return m_context.title;
         if (text == FieldCode::date)
             return m_context.dateText;
         if (text == FieldCode::pages)
             return QString::number(pageCount());
-        return text;
+        return shownReportText(text);
     }
 
     int columnOf(const ReportSection &section, const ReportItem &item) const

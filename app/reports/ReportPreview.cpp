@@ -30,12 +30,6 @@ const int initialZoom = 100;
 // A short printout is done before its progress would show.
 const int progressDelayMs = 500;
 
-// What could not be done, then where, in the one critical box of the preview.
-void sayNotDone(const QString &headline, const QString &details)
-{
-    showCritical(headline + QStringLiteral("\n\n") + details, AppInfo::title);
-}
-
 QToolButton *pageButton(QWidget *parent, const QString &name, QStyle::StandardPixmap icon, const QString &tip)
 {
     auto *button = new QToolButton(parent);
@@ -62,25 +56,28 @@ ReportPreview::ReportPreview(ReportDefinition definition, ReportData data, Repor
     setWindowTitle(windowTitle);
     setWindowIcon(icon);
 
-    m_first = pageButton(this, QStringLiteral("cmdFirst"), QStyle::SP_MediaSkipBackward, QStringLiteral("First Page"));
-    m_previous = pageButton(this, QStringLiteral("cmdPrevious"), QStyle::SP_ArrowLeft, QStringLiteral("Previous Page"));
-    m_next = pageButton(this, QStringLiteral("cmdNext"), QStyle::SP_ArrowRight, QStringLiteral("Next Page"));
-    m_last = pageButton(this, QStringLiteral("cmdLast"), QStyle::SP_MediaSkipForward, QStringLiteral("Last Page"));
+    m_first = pageButton(this, QStringLiteral("cmdFirst"), QStyle::SP_MediaSkipBackward, tr("First Page"));
+    m_previous = pageButton(this, QStringLiteral("cmdPrevious"), QStyle::SP_ArrowLeft, tr("Previous Page"));
+    m_next = pageButton(this, QStringLiteral("cmdNext"), QStyle::SP_ArrowRight, tr("Next Page"));
+    m_last = pageButton(this, QStringLiteral("cmdLast"), QStyle::SP_MediaSkipForward, tr("Last Page"));
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
-    m_pageLabel->setMinimumWidth(m_pageLabel->fontMetrics().horizontalAdvance(QStringLiteral("Page 00000 of 00000")));
+    // As wide as the widest page numbers make it.
+    const QString widest = QStringLiteral("00000");
+    m_pageLabel->setMinimumWidth(m_pageLabel->fontMetrics().horizontalAdvance(pageText().arg(widest, widest)));
     m_pageLabel->setAlignment(Qt::AlignCenter);
 
     m_zoom = new QComboBox(this);
     m_zoom->setObjectName(QStringLiteral("cboZoom"));
-    m_zoom->setToolTip(QStringLiteral("Zoom"));
-    m_zoom->setAccessibleName(QStringLiteral("Zoom"));
+    m_zoom->setToolTip(tr("Zoom"));
+    m_zoom->setAccessibleName(tr("Zoom"));
     for (int step : zoomSteps)
-        m_zoom->addItem(QString::number(step) + QLatin1Char('%'), step);
+        //: A zoom of the page, in per cent
+        m_zoom->addItem(tr("%1%").arg(step), step);
 
-    m_print = new QPushButton(QStringLiteral("&Print..."), this);
+    m_print = new QPushButton(tr("&Print..."), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
-    m_savePdf = new QPushButton(QStringLiteral("Save as P&DF..."), this);
+    m_savePdf = new QPushButton(tr("Save as P&DF..."), this);
     m_savePdf->setObjectName(QStringLiteral("cmdSavePdf"));
 
     m_view = new ReportPageView(m_document);
@@ -135,6 +132,12 @@ ReportPreview::ReportPreview(ReportDefinition definition, ReportData data, Repor
     WindowPlacement::keep(*this, QStringLiteral("reportPreview"));
 }
 
+QString ReportPreview::pageText()
+{
+    //: %1 is the page shown, %2 the number of pages
+    return tr("Page %1 of %2");
+}
+
 int ReportPreview::currentPage() const
 {
     return m_view->page();
@@ -167,7 +170,7 @@ void ReportPreview::updatePageControls()
 {
     const int page = currentPage();
     const int last = m_document.pageCount() - 1;
-    m_pageLabel->setText(QStringLiteral("Page %1 of %2").arg(page + 1).arg(last + 1));
+    m_pageLabel->setText(pageText().arg(page + 1).arg(last + 1));
     m_first->setEnabled(page > 0);
     m_previous->setEnabled(page > 0);
     m_next->setEnabled(page < last);
@@ -184,14 +187,15 @@ QSize ReportPreview::sizeHint() const
 bool ReportPreview::saveAsPdf(const QString &fileName)
 {
     PageProgressDialog progress(
-        this, QStringLiteral("Saving the report as a PDF file..."), m_document.pageCount(), m_progressDelay);
+        this, tr("Saving the report as a PDF file..."), m_document.pageCount(), m_progressDelay);
     QString reason;
     if (saveReportPdf(m_document, fileName, windowTitle(), &reason, progress.progress()))
         return true;
     if (progress.cancelled())
         return false;
-    sayNotDone(QStringLiteral("The report was NOT saved as a PDF file! "),
-        QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + reason);
+    showCritical(
+        tr("The report was NOT saved as a PDF file! \n\n%1\n%2").arg(QDir::toNativeSeparators(fileName), reason),
+        AppInfo::title);
     return false;
 }
 
@@ -200,15 +204,14 @@ bool ReportPreview::print(QPrinter &printer)
     // The form is taller than any sheet is wide, whatever the dialog offered.
     printer.setPageOrientation(QPageLayout::Portrait);
     const ReportDocument onPrinterPaper = m_document.onPaper(printer.pageLayout().pageSize());
-    PageProgressDialog progress(
-        this, QStringLiteral("Printing the report..."), onPrinterPaper.pageCount(), m_progressDelay);
+    PageProgressDialog progress(this, tr("Printing the report..."), onPrinterPaper.pageCount(), m_progressDelay);
     if (printReport(onPrinterPaper, printer, progress.progress()))
         return true;
     if (progress.cancelled())
         return false;
     const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
                                                              : QDir::toNativeSeparators(printer.outputFileName());
-    sayNotDone(QStringLiteral("The report was NOT printed! "), where);
+    showCritical(tr("The report was NOT printed! \n\n%1").arg(where), AppInfo::title);
     return false;
 }
 

@@ -58,6 +58,8 @@ private:
     void cmdPrint_Click();
     void cmdSavePdf_Click();
     void updatePageControls();
+    // "Page %1 of %2", the page shown and the number of pages.
+    static QString pageText();
 
     ReportDocument m_document;
     ReportPageView *m_view = nullptr;

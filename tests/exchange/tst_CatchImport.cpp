@@ -5,6 +5,7 @@
 #include "Recordset.h"
 
 #include "CatchFixtures.h"
+#include "MarkingTranslator.h"
 #include "ScriptedMessageBoxes.h"
 #include "RefusedCommits.h"
 #include "TestProgramFolder.h"
@@ -93,6 +94,7 @@ private slots:
     void anOwnExportsDetailsAreCheckedWhereTheLogWouldRefuseThem();
     void positionsLeftOutOfAnExportComeBackAsNone();
     void ownSpeciesAreMatchedAfterTheProgramsNamesAndBeforeOther();
+    void aWindowsPlanSaysItsProblemsInTheUsersLanguageAndStoresTheSame();
 };
 
 void tst_CatchImport::exportThenImportIntoAnEmptyLogKeepsEveryByte_data()
@@ -646,4 +648,51 @@ void tst_CatchImport::ownSpeciesAreMatchedAfterTheProgramsNamesAndBeforeOther()
 }
 
 QTEST_MAIN(tst_CatchImport)
+// The command line prints the plan for scripts, in English whatever catalogue is loaded; a window
+// says the same problems in the user's language. What is stored is the same either way: the notes
+// keep the file's values under English names.
+void tst_CatchImport::aWindowsPlanSaysItsProblemsInTheUsersLanguageAndStoresTheSame()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    const QString file = folder.path() + QStringLiteral("/worded.csv");
+    writeFile(file, "Date,Species,Weight,Sky\n2024-06-15,Zander,3 lb,Sunny\n2024-06-16,Walleye,heavy,Clear - Warm\n");
+    CsvTable table;
+    QString problem;
+    QVERIFY(readCsvFile(file, &table, &problem));
+    ImportSettings english;
+    english.columns = guessColumns(table.header, table.columnCount);
+    english.today = QDate(2026, 12, 16);
+    ImportSettings usersLanguage = english;
+    usersLanguage.wording = Wording::UsersLanguage;
+    Fishbait fishbait;
+    StoredLog log;
+    QVERIFY(readStoredLog(fishbait, &log));
+    const MarkingTranslator catalogue;
+
+    const ImportPlan forScripts = planImport(table, english, log);
+    const ImportPlan forTheWindow = planImport(table, usersLanguage, log);
+
+    QCOMPARE(forScripts.rows.at(0).problems,
+        QStringList({ QStringLiteral("Species \"Zander\" is not in the list: stored as Other, kept in the notes"),
+            QStringLiteral("Weather \"Sunny\" is not in the list: stored as Other - See Notes, kept in the notes") }));
+    QCOMPARE(forScripts.rows.at(1).problems, QStringList(QStringLiteral("Weight \"heavy\": not a weight")));
+    QVERIFY(!importReport(forScripts, file, false).contains(QLatin1Char('[')));
+    // The stored values named in a problem (Other, Other - See Notes) are never translated.
+    QCOMPARE(forTheWindow.rows.at(0).problems,
+        QStringList({ QStringLiteral("[[Species] \"Zander\" is not in the list: stored as Other, kept in the notes]"),
+            QStringLiteral(
+                "[Weather \"Sunny\" is not in the list: stored as Other - See Notes, kept in the notes]") }));
+    QCOMPARE(forTheWindow.rows.at(1).problems, QStringList(QStringLiteral("[[Weight] \"heavy\": [not a weight]]")));
+    const QStringList report = importReport(forTheWindow, file, false, Wording::UsersLanguage).split(QLatin1Char('\n'));
+    QCOMPARE(report.mid(0, 2),
+        QStringList({ QStringLiteral("[Import of %1]").arg(file), QStringLiteral("[To add: 1 (nothing stored)]") }));
+    QVERIFY2(report.contains(QStringLiteral("[Row 3 rejected: [[Weight] \"heavy\": [not a weight]]]")),
+        qPrintable(report.join(QLatin1Char('\n'))));
+
+    const QVariantList stored = plannedValues(table, usersLanguage, forTheWindow, 0);
+    QCOMPARE(stored, plannedValues(table, english, forScripts, 0));
+    QCOMPARE(stored.at(int(CatchField::Notes)).toString(), QStringLiteral("Species: Zander\nWeather: Sunny"));
+}
+
 #include "tst_CatchImport.moc"

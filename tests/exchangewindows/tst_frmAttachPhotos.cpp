@@ -2,9 +2,12 @@
 
 #include "frmAttachPhotos.h"
 
+#include "MarkingTranslator.h"
 #include "ScriptedMessageBoxes.h"
 #include "TestPictures.h"
 #include "TestProgramFolder.h"
+
+#include "Fishbait.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +23,7 @@ class tst_frmAttachPhotos : public QObject
 
 private slots:
     void showsThePlanThenAttachesOnlyWhatIsPlaced();
+    void theNotesAreInTheUsersLanguageWhileTheCommandLineKeepsEnglish();
 };
 
 namespace {
@@ -79,6 +83,40 @@ void tst_frmAttachPhotos::showsThePlanThenAttachesOnlyWhatIsPlaced()
         (QStringList {
             QStringLiteral("a.jpg||already attached to C-1"), QStringLiteral("b.jpg||already attached to C-2") }));
     QVERIFY(!attach->isEnabled());
+    QVERIFY(boxes.unexpected.isEmpty());
+}
+
+// The engine's notes are printed by the command line for scripts; the window says the same in the
+// user's language, the photo reader's reasons among them.
+void tst_frmAttachPhotos::theNotesAreInTheUsersLanguageWhileTheCommandLineKeepsEnglish()
+{
+    TestProgramFolder folder;
+    CatchFixtures::insertCatch(folder, 1, { { QStringLiteral("CaughtDate"), QStringLiteral("'2024-05-18'") } });
+    QTemporaryDir pictures;
+    writeJpeg(pictures.filePath(QStringLiteral("c.jpg")), QStringLiteral("2024:06:01 12:00:00"));
+    writeJpeg(pictures.filePath(QStringLiteral("d.jpg")), QString());
+    QFile notAPicture(pictures.filePath(QStringLiteral("e.jpg")));
+    QVERIFY(notAPicture.open(QIODevice::WriteOnly) && notAPicture.write("no picture at all") > 0);
+    notAPicture.close();
+    ScriptedMessageBoxes boxes;
+    const MarkingTranslator catalogue;
+    frmAttachPhotos window;
+
+    window.showPlanFor(pictures.path());
+
+    QCOMPARE(planRows(window),
+        (QStringList { QStringLiteral("c.jpg||[no catch on 2024-06-01]"), QStringLiteral("d.jpg||[no date taken]"),
+            QStringLiteral("e.jpg||[not a picture (JPEG, PNG or HEIC)]") }));
+    Fishbait fishbait;
+    QString problem;
+    const std::optional<QList<PhotoPlace>> places = planFolder(pictures.path(), fishbait, &problem);
+    QVERIFY(places.has_value());
+    QStringList forScripts;
+    for (const PhotoPlace &place : *places)
+        forScripts << placementNote(place);
+    QCOMPARE(forScripts,
+        (QStringList { QStringLiteral("no catch on 2024-06-01"), QStringLiteral("no date taken"),
+            QStringLiteral("not a picture (JPEG, PNG or HEIC)") }));
     QVERIFY(boxes.unexpected.isEmpty());
 }
 

@@ -9,6 +9,7 @@
 
 #include "CatchFixtures.h"
 #include "FindControl.h"
+#include "MarkingTranslator.h"
 #include "ScriptedMessageBoxes.h"
 #include "TestProgramFolder.h"
 
@@ -93,6 +94,7 @@ private slots:
     void aFailedStoreSaysWhyStoresNothingAndCanBeTriedAgain();
     void theWaterAndCatchTypeOfEveryCatchAreChosenAndRemembered();
     void comesBackWhereItWasAndBrowsesFromTheLastCsvFolder();
+    void speaksTheUsersLanguageAndStoresWhatTheCommandLineWould();
 };
 
 void tst_frmImport::showsTheFormatFoundAndTheGuessedColumns()
@@ -509,6 +511,41 @@ void tst_frmImport::comesBackWhereItWasAndBrowsesFromTheLastCsvFolder()
     });
     control<QPushButton>(wizard, QStringLiteral("cmdBrowse"))->click();
     QCOMPARE(startedIn, dir.path());
+}
+
+// The engine says a window's plan in the user's language; the command line's, for scripts, in
+// English. Either way the notes keep English names, as the command line would store them.
+void tst_frmImport::speaksTheUsersLanguageAndStoresWhatTheCommandLineWould()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir dir;
+    const MarkingTranslator catalogue;
+    frmImport wizard;
+    wizard.show();
+    wizard.openFile(writeFile(dir, mixedFile));
+    wizard.next();
+    QCOMPARE(fieldShown(wizard, 2), QStringLiteral("[Weight]"));
+    wizard.next();
+
+    QCOMPARE(control<QLabel>(wizard, QStringLiteral("lblCounts"))->text(),
+        QStringLiteral("[To add: 3      To skip: 0      Rejected: 1]"));
+    QCOMPARE(previewCell(wizard, 2, QStringLiteral("[Import]")), QStringLiteral("[REJECTED]"));
+    QCOMPARE(
+        previewCell(wizard, 2, QStringLiteral("[Problems]")), QStringLiteral("[[Weight] \"heavy\": [not a weight]]"));
+    QCOMPARE(previewCell(wizard, 3, QStringLiteral("[Problems]")),
+        QStringLiteral("[[Species] \"Trout Thing\" is not in the list: stored as Other, kept in the notes]"));
+
+    wizard.next();
+
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT Notes FROM tblMain WHERE Location = 'Creek'")),
+        QStringLiteral("Species: Trout Thing"));
+    const QStringList report
+        = control<QPlainTextEdit>(wizard, QStringLiteral("txtReport"))->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY2(report.contains(QStringLiteral("[Added: 3]"))
+            && report.contains(QStringLiteral("[Row 4 rejected: [[Weight] \"heavy\": [not a weight]]]")),
+        qPrintable(report.join(QLatin1Char('\n'))));
+    QVERIFY(boxes.shown.isEmpty());
 }
 
 QTEST_MAIN(tst_frmImport)

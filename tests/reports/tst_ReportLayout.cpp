@@ -4,6 +4,7 @@
 #include "ReportLayout.h"
 #include "dataReport.h"
 
+#include "MarkingTranslator.h"
 #include "ReportTestSupport.h"
 
 #include <QFontMetricsF>
@@ -31,6 +32,7 @@ private slots:
     void everyCaptionIsFollowedByItsOwnColumnsValue();
     void waterTypeReportsPrintTheBoatNameTopRightAndNoWaterType();
     void fiveDigitPageNumbersPrintWhole();
+    void theFixedWordsPrintInTheUsersLanguageAndEverythingElseAsItIs();
 };
 
 namespace {
@@ -539,4 +541,33 @@ void tst_ReportLayout::fiveDigitPageNumbersPrintWhole()
 }
 
 QTEST_MAIN(tst_ReportLayout)
+// A report is a printed form: its captions, heading and page words are the user's language, while
+// the catch's values, the angler's name, the date, the page numbers and the program's name are
+// printed as they are.
+void tst_ReportLayout::theFixedWordsPrintInTheUsersLanguageAndEverythingElseAsItIs()
+{
+    ReportFolder env;
+    CatchRow row;
+    row.catchId = QStringLiteral("C-1");
+    env.insert(row);
+    const MarkingTranslator catalogue;
+
+    const ReportPage page = layOut(ReportKind::CatchRecords).page(0);
+
+    const QStringList words = { "lblHeading=[Catch Record]", "lblCatchDate=[Catch Date]", "lblOSTemp=[OS Temp]",
+        "lblWaterTemp=[WaterTemp]", "lblNotes=[Notes]" };
+    const QStringList asTheyAre = { "lblTitle=Ann Lee", "lblDate=6/2/2007", "lblPageNumber=1", "lblPageCount=1",
+        "txtSpecies=Bluegill", "txtWaterType=Freshwater", "txtNotes=Near the dam" };
+    QStringList printed;
+    for (const QString &expected : words + asTheyAre) {
+        const QString item = expected.section(QLatin1Char('='), 0, 0);
+        printed << item + QLatin1Char('=') + textsOf(page, item).join(QLatin1Char('|'));
+    }
+    QCOMPARE(printed, words + asTheyAre);
+    // The page words' places are narrow: a longer word is cut at their edge.
+    QVERIFY(textsOf(page, QStringLiteral("lblPage")).join(QString()).startsWith(QLatin1Char('[')));
+    QVERIFY(textsOf(page, QStringLiteral("lblOf")).join(QString()).startsWith(QLatin1Char('[')));
+    QVERIFY(!textsOf(page, QStringLiteral("lblProduct")).join(QString()).contains(QLatin1Char('[')));
+}
+
 #include "tst_ReportLayout.moc"

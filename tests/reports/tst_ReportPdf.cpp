@@ -35,6 +35,7 @@ private slots:
     void eachPhotoFollowsItsCatchsPage();
     void eachCatchsPagePrintsItsDetailsAndPositionsOnlyWhenAsked_data();
     void eachCatchsPagePrintsItsDetailsAndPositionsOnlyWhenAsked();
+    void theFormPrintsMeasuresInTheChosenUnits();
 };
 
 namespace {
@@ -364,6 +365,37 @@ void tst_ReportPdf::eachCatchsPagePrintsItsDetailsAndPositionsOnlyWhenAsked()
     QCOMPARE(pages[2].contains(QLatin1String("Position 29.50000, -89.90000")), printed);
     for (const QString &page : pages)
         QVERIFY2(printed || !page.contains(QRegularExpression(QStringLiteral("41\\.5|29\\.5"))), qPrintable(page));
+}
+
+void tst_ReportPdf::theFormPrintsMeasuresInTheChosenUnits()
+{
+    // GIVEN a catch typed in metric units and one stored in imperial units only
+    ReportFolder env;
+    insertThreeCatches(env);
+    env.folder.exec(QStringLiteral(
+        "UPDATE tblMain SET Pounds = 5, Ounces = 3, OSTemp = 28, WaterTemp = 58, Depth = 14 WHERE CatchID = 'C-1';"
+        "UPDATE tblMain SET Pounds = 1, Ounces = 4, OSTemp = 78, WaterTemp = 71, Depth = 6 WHERE CatchID = 'C-2';"
+        "INSERT INTO tblMetricMeasures VALUES (1, 2350, -25, 145, 420);"));
+    chooseUnits(metricUnits);
+
+    // WHEN the catch records are printed
+    const std::unique_ptr<ReportPreview> preview(
+        createReport(ReportKind::CatchRecords, reportCommandData(ReportKind::CatchRecords)));
+    chooseUnits(imperialUnits);
+    QVERIFY(preview != nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("metric.pdf"));
+    QString error;
+    QVERIFY2(saveReportPdf(preview->document(), pdf, QStringLiteral("test"), &error), qPrintable(error));
+
+    // THEN the one typed in metric units prints as typed, the other its metric image, each with its unit
+    const QString typed = pdfPageText(pdf, 1);
+    for (const char *printed : { "Weight 2.35 kg", "WaterTemp 14.5 °C", "Depth 4.2 m", "OS Temp -2.5 °C" })
+        QVERIFY2(typed.contains(QString::fromUtf8(printed)), qPrintable(typed));
+    QVERIFY2(!typed.contains(QLatin1String("Pounds")) && !typed.contains(QLatin1String("Ounces")), qPrintable(typed));
+    const QString image = pdfPageText(pdf, 2);
+    for (const char *printed : { "Weight 0.57 kg", "WaterTemp 21.7 °C", "Depth 1.8 m", "OS Temp 25.6 °C" })
+        QVERIFY2(image.contains(QString::fromUtf8(printed)), qPrintable(image));
 }
 
 QTEST_MAIN(tst_ReportPdf)
