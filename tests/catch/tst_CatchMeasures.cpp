@@ -1,5 +1,6 @@
 #include "CatchFixtures.h"
 #include "CatchListClicks.h"
+#include "MarkingTranslator.h"
 
 #include "CatchDetailsBox.h"
 #include "CatchPanel.h"
@@ -11,6 +12,7 @@
 #include "TestProgramFolder.h"
 #include "WindowDriver.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QPushButton>
@@ -29,6 +31,7 @@ private slots:
     void aCatchTypedInMetricUnitsComesBackAsTyped();
     void aWeightChangedInPoundsDropsTheKilograms();
     void switchingUnitsCarriesWhatIsTypedOver();
+    void aCatchSavedInAnotherLanguageIsStoredAsInEnglish();
 };
 
 using namespace WindowDriver;
@@ -213,6 +216,51 @@ void tst_CatchMeasures::switchingUnitsCarriesWhatIsTypedOver()
     chooseUnits(metricUnits);
     QCOMPARE(metricBox(window, CatchPanelKind::Add, 0)->text(), QStringLiteral("2.35"));
     QCOMPARE(metricBox(window, CatchPanelKind::Add, 3)->text(), QStringLiteral("4.3"));
+}
+
+void tst_CatchMeasures::aCatchSavedInAnotherLanguageIsStoredAsInEnglish()
+{
+    // GIVEN an angler whose program speaks another language (every text marked) with a decimal
+    // comma, and the same catch saved by one whose program speaks English
+    TestProgramFolder folder;
+    chooseUnits(metricUnits);
+    ScriptedMessageBoxes boxes;
+    const auto saveCatch = [&](const QString &weight) {
+        frmCatch window;
+        window.show();
+        fillValidAdd(window, QStringLiteral("Mill Pond"), QStringLiteral("Near the dam"));
+        cboBoxAdd(window, 2)->setCurrentIndex(6);
+        metricBox(window, CatchPanelKind::Add, 0)->setText(weight);
+        boxes.answer(MessageAnswer::No);
+        cmdSaveAdd(window)->click();
+    };
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        MarkingTranslator otherLanguage;
+        {
+            frmCatch window;
+            // The pick lists show their entries in the other language.
+            QCOMPARE(cboBoxAdd(window, 0)->itemText(7), QStringLiteral("[Bluegill]"));
+        }
+        saveCatch(QStringLiteral("2,35"));
+        QLocale::setDefault(before);
+    }
+    saveCatch(QStringLiteral("2.35"));
+
+    // THEN both are stored alike, in the log's own words, and read back as such in English
+    const QString eachRecord = QStringLiteral(
+        "SELECT WaterType || '|' || CatchType || '|' || Species || '|' || Weather || '|' || Wind || '|' || Pounds || "
+        "'|' || Ounces || '|' || Notes || '|' || coalesce(t.WeightGrams, '-') FROM tblMain m LEFT JOIN "
+        "tblMetricMeasures t ON t.MainID = m.ID WHERE m.ID = %1");
+    QCOMPARE(folder.scalar(eachRecord.arg(1)), folder.scalar(eachRecord.arg(2)));
+    QCOMPARE(folder.scalar(eachRecord.arg(1)),
+        QStringLiteral("Freshwater|Single Fish|Bluegill|Clear - Warm|East|5|3|Near the dam|2350"));
+    frmCatch english;
+    english.show();
+    clickCatchRow(english, QStringLiteral("C-1"));
+    QCOMPARE(control<QComboBox>(english, QStringLiteral("cboBoxEdit(0)"))->currentText(), QStringLiteral("Bluegill"));
+    QCOMPARE(metricBox(english, CatchPanelKind::Update, 0)->text(), QStringLiteral("2.35"));
 }
 
 QTEST_MAIN(tst_CatchMeasures)
