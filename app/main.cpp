@@ -15,9 +15,11 @@
 #include "frmOwnSpecies.h"
 #include "frmSpots.h"
 #include "frmStats.h"
+#include "LanguageChoice.h"
 #include "modMain.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -25,6 +27,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Creelix"));
     // The desktop entry the package installs, so a desktop shows its name and icon for the windows.
     QApplication::setDesktopFileName(QStringLiteral("creelix"));
+    // Before any window is made, so every window speaks it.
+    startInChosenLanguage(QLocale::system().uiLanguages());
     installAccessibleNames();
     RealMessageBoxes boxes;
     installMessageBoxService(&boxes);
