@@ -4,12 +4,29 @@
 
 #include "Catalogues.h"
 
+#include <QHash>
 #include <QLocale>
 
 namespace {
 
 const QString languageKey = QStringLiteral("Language");
 const QString english = QStringLiteral("en");
+
+// A language as its speakers name it. The locale's own name of some languages names a country too
+// ("español de España"), so the program's languages are named here.
+QString ownName(const QString &code)
+{
+    static const QHash<QString, QString> names {
+        { QStringLiteral("de"), QStringLiteral("Deutsch") },
+        { QStringLiteral("es"), QStringLiteral("Español") },
+        { QStringLiteral("fr"), QStringLiteral("Français") },
+    };
+    if (names.contains(code))
+        return names.value(code);
+    const QLocale locale(code);
+    const QString name = locale.nativeLanguageName();
+    return locale.toUpper(name.left(1)) + name.mid(1);
+}
 
 } // namespace
 
@@ -27,10 +44,9 @@ QList<OfferedLanguage> offeredLanguages()
 {
     QList<OfferedLanguage> offered { { english, QStringLiteral("English") } };
     for (const QString &code : cataloguedLanguages()) {
-        const QLocale locale(code);
-        const QString name = locale.nativeLanguageName();
+        const QString name = ownName(code);
         if (code != english && !name.isEmpty())
-            offered.append({ code, locale.toUpper(name.left(1)) + name.mid(1) });
+            offered.append({ code, name });
     }
     return offered;
 }
