@@ -11,6 +11,77 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <location filename="../backup/CatchesBack.cpp" line="41"/>
+        <source>the catch log cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../backup/CatchesBack.cpp" line="45"/>
+        <source>its catches are not kept as the log keeps them</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupActions</name>
+    <message>
+        <location filename="../app/backup/BackupActions.cpp" line="34"/>
+        <location filename="../app/backup/BackupActions.cpp" line="93"/>
+        <source>The Backup was NOT Made! <byte value="xd"/>
+<byte value="xd"/>
+%1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/BackupActions.cpp" line="38"/>
+        <source>Backup Made! <byte value="xd"/>
+<byte value="xd"/>
+%1 Catch records were copied to<byte value="xd"/>
+%2 <byte value="xd"/>
+<byte value="xd"/>
+The backup takes %3. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/BackupActions.cpp" line="68"/>
+        <source>Second Backup Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/BackupActions.cpp" line="72"/>
+        <source>Backups are also written to<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Stop writing them there? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/BackupActions.cpp" line="81"/>
+        <source>That is the backups folder beside the catch log. Choose a folder on another disk. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/BackupActions.cpp" line="98"/>
+        <source>Backup Made! <byte value="xd"/>
+<byte value="xd"/>
+%1 Catch records were copied to<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+The day&apos;s backup will be written there too whenever the folder is there. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/BackupActions.cpp" line="120"/>
+        <source>The second backup folder<byte value="xd"/>
+%1<byte value="xd"/>
+has had no backup for %2 days.<byte value="xd"/>
+<byte value="xd"/>
+Plug in its disk, or choose another folder with File &gt; Second Backup Folder... </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatchDetailsBox</name>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="43"/>
@@ -102,6 +173,137 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../cli/BackupCommand.cpp" line="16"/>
+        <source>The backup was NOT made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/CleanCommand.cpp" line="18"/>
+        <source>The sound copy was NOT made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/CommandLine.cpp" line="51"/>
+        <location filename="../cli/CommandLine.cpp" line="55"/>
+        <location filename="../cli/PhotosCommand.cpp" line="161"/>
+        <source>Usage: creelix-cli %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/CommandLine.cpp" line="76"/>
+        <source>The program&apos;s folder cannot be found, so neither can its database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/CommandLine.cpp" line="92"/>
+        <source>%1 could not be brought up to this version of Creelix: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/CommandLine.cpp" line="97"/>
+        <source>%1 was brought up to this version of Creelix; as it was, it is kept in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/ExportCommand.cpp" line="31"/>
+        <source>The catches were NOT exported: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/ImportCommand.cpp" line="26"/>
+        <source>--map %1: the field must be one of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/ImportCommand.cpp" line="35"/>
+        <source>--map %1: the file has no column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/ImportCommand.cpp" line="51"/>
+        <source>--%1 must be %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/ImportCommand.cpp" line="80"/>
+        <source>--day-first and --month-first cannot both be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/ImportCommand.cpp" line="94"/>
+        <location filename="../cli/PhotosCommand.cpp" line="45"/>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/ImportCommand.cpp" line="108"/>
+        <source>Some dates, such as %1, read either day first or month first: say which with --day-first or --month-first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/ImportCommand.cpp" line="119"/>
+        <source>The catches in %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/ImportCommand.cpp" line="128"/>
+        <source>Nothing was imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="83"/>
+        <source>Usage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/PhotosCommand.cpp" line="64"/>
+        <source>Some photos were not stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/PhotosCommand.cpp" line="107"/>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/PhotosCommand.cpp" line="116"/>
+        <source>The photos in %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/PhotosCommand.cpp" line="134"/>
+        <source>its picture could not be read with its position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/PhotosCommand.cpp" line="135"/>
+        <source>its picture could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/PhotosCommand.cpp" line="142"/>
+        <source>%1 was NOT exported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/PhotosCommand.cpp" line="145"/>
+        <source>%1 is there already; it was not overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/RestoreCommand.cpp" line="18"/>
+        <source>The backup was NOT restored: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/RestoreCommand.cpp" line="23"/>
+        <source>The backup was NOT restored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DetailFilters</name>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="37"/>
@@ -116,6 +318,147 @@
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="57"/>
         <source>Within, of the spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <location filename="../common/FileAccess.cpp" line="40"/>
+        <source>%1 is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/FileAccess.cpp" line="42"/>
+        <source>%1 is a pipe, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/FileAccess.cpp" line="44"/>
+        <source>%1 is a device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Fishbait</name>
+    <message>
+        <location filename="../fish/Fishbait.cpp" line="140"/>
+        <source>The database cannot be found!  If the database has been <byte value="xd"/>
+moved it must be relocated back to the original folder! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/Fishbait.cpp" line="222"/>
+        <source>ERROR # %1<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+In the Dynamic Link Library<byte value="xd"/>
+Function: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/Fishbait.cpp" line="333"/>
+        <source>Delete this Catch Record?<byte value="xd"/>
+<byte value="xd"/>
+Once deleted it can&apos;t be recovered!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/Fishbait.cpp" line="335"/>
+        <source>** WARNING **</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/Fishbait.cpp" line="366"/>
+        <source>Catches were saved while the import was being prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapLink</name>
+    <message>
+        <location filename="../app/kit/MapLink.cpp" line="13"/>
+        <source>No web browser could be started. The map is at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDatabase</name>
+    <message>
+        <location filename="../fish/NewDatabase.cpp" line="19"/>
+        <source>the database cannot be made (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/NewDatabase.cpp" line="24"/>
+        <source>the database cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/NewDatabase.cpp" line="37"/>
+        <source>the database schema does not run (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/NewDatabase.cpp" line="41"/>
+        <source>the schema is not the one this version of Creelix understands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/NewDatabase.cpp" line="56"/>
+        <source>the schema %1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/NewDatabase.cpp" line="60"/>
+        <source>the folder %1 cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/NewDatabase.cpp" line="67"/>
+        <source>a folder cannot be made in %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/NewDatabase.cpp" line="70"/>
+        <source>the folder %1/bait cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/NewDatabase.cpp" line="75"/>
+        <source>the new folder cannot be moved to its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageProgressDialog</name>
+    <message>
+        <location filename="../app/paper/PageProgressDialog.cpp" line="8"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/paper/PageProgressDialog.cpp" line="14"/>
+        <source>Page %v of %m</source>
+        <extracomment>%v is the page being made, %m how many there are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PagedOutput</name>
+    <message>
+        <location filename="../app/paper/PagedOutput.cpp" line="68"/>
+        <source>The PDF could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/paper/PagedOutput.cpp" line="116"/>
+        <source>Save as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/paper/PagedOutput.cpp" line="117"/>
+        <source>PDF files (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -205,18 +548,111 @@
 <context>
     <name>PhotoViewer</name>
     <message>
-        <location filename="../app/kit/PhotoViewer.cpp" line="24"/>
+        <location filename="../app/kit/PhotoViewer.cpp" line="14"/>
+        <source>This picture cannot be shown: it is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/kit/PhotoViewer.cpp" line="27"/>
         <source>Photo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>ProfileForm</name>
     <message>
-        <location filename="../app/kit/MapLink.cpp" line="14"/>
-        <source>No web browser could be started. The map is at %1</source>
+        <location filename="../app/profile/ProfileForm.cpp" line="28"/>
+        <source>Last Name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="29"/>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="30"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="31"/>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="32"/>
+        <source>State/Prov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="33"/>
+        <source>Postal Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="34"/>
+        <source>Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="45"/>
+        <source>Last Name is missing! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="46"/>
+        <source>First Name is missing! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="47"/>
+        <source>Address is missing! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="48"/>
+        <source>City Name is missing! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="49"/>
+        <source>State/Prov is incomplete! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="50"/>
+        <source>Postal (ZIP) Code is incomplete! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="134"/>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="135"/>
+        <source>e&amp;Xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="170"/>
+        <source>Profile Information Saved! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="170"/>
+        <source>Record Saved Successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/ProfileForm.cpp" line="172"/>
+        <source>Profile Record was NOT Saved! </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="11"/>
         <source>Longest fish</source>
@@ -315,6 +751,94 @@
     </message>
 </context>
 <context>
+    <name>SoundCopy</name>
+    <message>
+        <location filename="../fish/SoundCopy.cpp" line="90"/>
+        <source>%1 is there already; name a new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fish/SoundCopy.cpp" line="96"/>
+        <source>the log cannot be opened (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <location filename="../app/shell/modMain.cpp" line="92"/>
+        <source>ERROR #%1<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+In the: ModMain code module<byte value="xd"/>
+Procedure: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/modMain.cpp" line="141"/>
+        <source>%1 is already running on this computer! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/modMain.cpp" line="152"/>
+        <source>Your catch log could not be made in<byte value="xd"/>
+%1<byte value="xd"/>
+%2.<byte value="xd"/>
+<byte value="xd"/>
+Creelix will now close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/modMain.cpp" line="160"/>
+        <source>Database Not Found.<byte value="xd"/>
+<byte value="xd"/>
+The database must reside in the folder where it was originally installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/modMain.cpp" line="163"/>
+        <source> ERROR - DATABASE NOT FOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/modMain.cpp" line="179"/>
+        <source>The catch database<byte value="xd"/>
+%1<byte value="xd"/>
+could not be brought up to this version of Creelix: %2.<byte value="xd"/>
+<byte value="xd"/>
+Creelix will now close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/UnsoundLog.cpp" line="14"/>
+        <source>The catch database<byte value="xd"/>
+%1<byte value="xd"/>
+cannot be used: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/UnsoundLog.cpp" line="18"/>
+        <source>The file has been left as it is. Creelix will now close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/UnsoundLog.cpp" line="27"/>
+        <source>The newest backup, %1, holds %2 catches.<byte value="xd"/>
+<byte value="xd"/>
+Restore it now? The file as it is will be kept in the backups folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/UnsoundLog.cpp" line="40"/>
+        <source>The Catch Log was NOT Restored! <byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Creelix will now close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatsCharts</name>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="580"/>
@@ -326,6 +850,37 @@
         <location filename="../app/stats/StatsCharts.cpp" line="582"/>
         <source>%1: %2</source>
         <comment>a chart&apos;s row: its category, its figures</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <location filename="../app/shell/frmAbout.cpp" line="39"/>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmAbout.cpp" line="50"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmAbout.cpp" line="73"/>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAddOwner</name>
+    <message>
+        <location filename="../app/profile/frmAddOwner.cpp" line="25"/>
+        <source>User Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/profile/frmAddOwner.cpp" line="27"/>
+        <source>This only needs to be done on first use</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -418,6 +973,106 @@
     </message>
 </context>
 <context>
+    <name>frmBringBack</name>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="43"/>
+        <source>Bring Back Catches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="46"/>
+        <source>Catches in the backup made %1 that the catch log lacks, or holds changed. Tick the ones to bring back: each is added to the log, under its own catch ID when no catch holds it, else under a new one. Nothing in the log is changed or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="59"/>
+        <source>Catch ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="59"/>
+        <source>Catch Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="59"/>
+        <source>Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="59"/>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="59"/>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="59"/>
+        <source>In the Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="70"/>
+        <source>changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="70"/>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="80"/>
+        <source>Tick &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="82"/>
+        <source>&amp;Bring Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="84"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="118"/>
+        <source>%1 of %2 ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="134"/>
+        <source>The Catches were NOT Brought Back! Nothing was stored.<byte value="xd"/>
+<byte value="xd"/>
+%1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="138"/>
+        <source>Catches Brought Back! <byte value="xd"/>
+<byte value="xd"/>
+%1 Catch records were added to the catch log: %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="152"/>
+        <source>This Backup cannot be Read! <byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmBringBack.cpp" line="158"/>
+        <source>The catch log holds every catch of the backup made %1, as it is there. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCatch</name>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="73"/>
@@ -449,6 +1104,14 @@
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="383"/>
         <source>Use the moment this photo was taken, %1 %2, for this catch?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmEditOwner</name>
+    <message>
+        <location filename="../app/profile/frmEditOwner.cpp" line="31"/>
+        <source>Update User Profile</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -492,6 +1155,14 @@
     </message>
 </context>
 <context>
+    <name>frmFishPic</name>
+    <message>
+        <location filename="../app/shell/frmFishPic.cpp" line="30"/>
+        <source>e&amp;Xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmImport</name>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="254"/>
@@ -512,13 +1183,163 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="161"/>
+        <location filename="../app/shell/frmMain.cpp" line="133"/>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="134"/>
+        <source>Add New Catch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="136"/>
+        <source>&amp;Find Catches...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="139"/>
+        <source>&amp;Export Catches...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="140"/>
+        <source>&amp;Import Catches...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="141"/>
+        <source>A&amp;ttach Photos from Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="143"/>
+        <source>&amp;Back Up Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="144"/>
+        <source>&amp;Restore From Backup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="146"/>
+        <source>&amp;Second Backup Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="148"/>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="150"/>
+        <source>&amp;Utilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="151"/>
+        <source>Update Your Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="153"/>
+        <source>Fish - External Anatomy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="155"/>
+        <source>Fish - Internal Anatomy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="158"/>
         <source>Species of Your &amp;Own...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="162"/>
+        <location filename="../app/shell/frmMain.cpp" line="159"/>
         <source>S&amp;pots...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="161"/>
+        <source>&amp;Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="170"/>
+        <source>Catch Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="172"/>
+        <source>Freshwater Catch Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="174"/>
+        <source>Saltwater Catch Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="176"/>
+        <source>Species Catch Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="180"/>
+        <source>&amp;Statistics and Personal Bests...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="182"/>
+        <source>Catch Records with Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="184"/>
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="185"/>
+        <source>Cascade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="188"/>
+        <source>Tile Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="191"/>
+        <source>Tile Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="194"/>
+        <source>Arrange Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="198"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="199"/>
+        <source>Creelix Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="201"/>
+        <source>Check For Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="203"/>
+        <source>About Creelix</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -588,8 +1409,139 @@
 <context>
     <name>frmRestore</name>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="71"/>
+        <location filename="../app/backup/frmRestore.cpp" line="49"/>
+        <source>The catch log cannot be read just now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="51"/>
+        <source>The catch log holds 1 catch now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/backup/frmRestore.cpp" line="52"/>
+        <source>The catch log holds %n catches now.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="61"/>
+        <source>Restore From Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="73"/>
         <source>Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="77"/>
+        <source>Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="77"/>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="77"/>
+        <source>Catches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="77"/>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="91"/>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="93"/>
+        <source>Bring &amp;Back Catches...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="96"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="125"/>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="139"/>
+        <source>No backups yet in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="139"/>
+        <source>Backups in %1, newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="166"/>
+        <source>This backup cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="183"/>
+        <source>Replace the catch log with the backup made %1? <byte value="xd"/>
+<byte value="xd"/>
+The catch log as it is now is backed up first. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="196"/>
+        <source>This Backup cannot be Restored! <byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="200"/>
+        <source>The Catch Log was NOT Restored! <byte value="xd"/>
+<byte value="xd"/>
+%1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="208"/>
+        <source>Catch Log Restored! <byte value="xd"/>
+<byte value="xd"/>
+%1 Catch records from the backup made %2.<byte value="xd"/>
+The damaged catch log is kept in<byte value="xd"/>
+%3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/backup/frmRestore.cpp" line="210"/>
+        <source>Catch Log Restored! <byte value="xd"/>
+<byte value="xd"/>
+%1 Catch records from the backup made %2.<byte value="xd"/>
+The catch log as it was is kept in<byte value="xd"/>
+%3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <location filename="../app/shell/frmSplash.cpp" line="121"/>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmSplash.cpp" line="142"/>
+        <source>Initializing...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
