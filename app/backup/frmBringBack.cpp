@@ -67,6 +67,7 @@ frmBringBack::frmBringBack(const QString &backupMade, QList<LostCatch> lost, QWi
         item->setText(WeightColumn,
             weightText(Weight { each.values.value(PoundsValue).toInt(), each.values.value(OuncesValue).toInt() }));
         item->setText(LocationColumn, each.values.value(LocationValue).toString());
+        //: The catch as the log holds it, under "In the Log": held changed, or not held at all.
         item->setText(InLogColumn, each.changedInLog ? tr("changed") : tr("missing"));
     }
     for (int column = CatchIdColumn; column < InLogColumn; ++column)

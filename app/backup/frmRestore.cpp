@@ -47,9 +47,10 @@ QString logText()
     const qint64 catches = log.openReadOnly(databasePath()).isEmpty() && log.run("BEGIN") ? log.catchCount() : -1;
     if (catches < 0)
         return QCoreApplication::translate("frmRestore", "The catch log cannot be read just now.");
-    return catches == 1
-        ? QCoreApplication::translate("frmRestore", "The catch log holds 1 catch now.")
-        : QCoreApplication::translate("frmRestore", "The catch log holds %n catches now.", nullptr, int(catches));
+    if (catches == 1)
+        return QCoreApplication::translate("frmRestore", "The catch log holds 1 catch now.");
+    //: Never shown for 1 catch: the text before is.
+    return QCoreApplication::translate("frmRestore", "The catch log holds %n catches now.", nullptr, int(catches));
 }
 
 } // namespace
@@ -74,6 +75,7 @@ frmRestore::frmRestore(QWidget *parent)
     m_lvBackups->setRootIsDecorated(false);
     m_lvBackups->setUniformRowHeights(true);
     m_lvBackups->setAlternatingRowColors(true);
+    //: Column headings of the list of backups: when each was made, its size, its catches, its profile's name.
     m_lvBackups->setHeaderLabels({ tr("Made"), tr("Size"), tr("Catches"), tr("Profile") });
     m_lvBackups->header()->setStretchLastSection(true);
 
