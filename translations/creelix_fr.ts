@@ -1015,51 +1015,52 @@ Creelix will now close.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmBringBack.cpp" line="70"/>
+        <location filename="../app/backup/frmBringBack.cpp" line="71"/>
         <source>changed</source>
+        <extracomment>The catch as the log holds it, under &quot;In the Log&quot;: held changed, or not held at all.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmBringBack.cpp" line="70"/>
+        <location filename="../app/backup/frmBringBack.cpp" line="71"/>
         <source>missing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmBringBack.cpp" line="80"/>
+        <location filename="../app/backup/frmBringBack.cpp" line="81"/>
         <source>Tick &amp;All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmBringBack.cpp" line="82"/>
+        <location filename="../app/backup/frmBringBack.cpp" line="83"/>
         <source>&amp;Bring Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmBringBack.cpp" line="84"/>
+        <location filename="../app/backup/frmBringBack.cpp" line="85"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmBringBack.cpp" line="118"/>
+        <location filename="../app/backup/frmBringBack.cpp" line="119"/>
         <source>%1 of %2 ticked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmBringBack.cpp" line="134"/>
+        <location filename="../app/backup/frmBringBack.cpp" line="135"/>
         <source>The Catches were NOT Brought Back! Nothing was stored.<byte value="xd"/>
 <byte value="xd"/>
 %1 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmBringBack.cpp" line="138"/>
+        <location filename="../app/backup/frmBringBack.cpp" line="139"/>
         <source>Catches Brought Back! <byte value="xd"/>
 <byte value="xd"/>
 %1 Catch records were added to the catch log: %2 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmBringBack.cpp" line="152"/>
+        <location filename="../app/backup/frmBringBack.cpp" line="153"/>
         <source>This Backup cannot be Read! <byte value="xd"/>
 <byte value="xd"/>
 %1<byte value="xd"/>
@@ -1067,7 +1068,7 @@ Creelix will now close.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmBringBack.cpp" line="158"/>
+        <location filename="../app/backup/frmBringBack.cpp" line="159"/>
         <source>The catch log holds every catch of the backup made %1, as it is there. </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1419,87 +1420,89 @@ Creelix will now close.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backup/frmRestore.cpp" line="52"/>
+        <location filename="../app/backup/frmRestore.cpp" line="53"/>
         <source>The catch log holds %n catches now.</source>
+        <extracomment>Never shown for 1 catch: the text before is.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="61"/>
+        <location filename="../app/backup/frmRestore.cpp" line="62"/>
         <source>Restore From Backup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="73"/>
+        <location filename="../app/backup/frmRestore.cpp" line="74"/>
         <source>Backups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="77"/>
+        <location filename="../app/backup/frmRestore.cpp" line="79"/>
         <source>Made</source>
+        <extracomment>Column headings of the list of backups: when each was made, its size, its catches, its profile&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="77"/>
+        <location filename="../app/backup/frmRestore.cpp" line="79"/>
         <source>Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="77"/>
+        <location filename="../app/backup/frmRestore.cpp" line="79"/>
         <source>Catches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="77"/>
+        <location filename="../app/backup/frmRestore.cpp" line="79"/>
         <source>Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="91"/>
+        <location filename="../app/backup/frmRestore.cpp" line="93"/>
         <source>&amp;Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="93"/>
+        <location filename="../app/backup/frmRestore.cpp" line="95"/>
         <source>Bring &amp;Back Catches...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="96"/>
+        <location filename="../app/backup/frmRestore.cpp" line="98"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="125"/>
+        <location filename="../app/backup/frmRestore.cpp" line="127"/>
         <source>cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="139"/>
+        <location filename="../app/backup/frmRestore.cpp" line="141"/>
         <source>No backups yet in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="139"/>
+        <location filename="../app/backup/frmRestore.cpp" line="141"/>
         <source>Backups in %1, newest first:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="166"/>
+        <location filename="../app/backup/frmRestore.cpp" line="168"/>
         <source>This backup cannot be read: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="183"/>
+        <location filename="../app/backup/frmRestore.cpp" line="185"/>
         <source>Replace the catch log with the backup made %1? <byte value="xd"/>
 <byte value="xd"/>
 The catch log as it is now is backed up first. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="196"/>
+        <location filename="../app/backup/frmRestore.cpp" line="198"/>
         <source>This Backup cannot be Restored! <byte value="xd"/>
 <byte value="xd"/>
 %1<byte value="xd"/>
@@ -1507,14 +1510,14 @@ The catch log as it is now is backed up first. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="200"/>
+        <location filename="../app/backup/frmRestore.cpp" line="202"/>
         <source>The Catch Log was NOT Restored! <byte value="xd"/>
 <byte value="xd"/>
 %1 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="208"/>
+        <location filename="../app/backup/frmRestore.cpp" line="210"/>
         <source>Catch Log Restored! <byte value="xd"/>
 <byte value="xd"/>
 %1 Catch records from the backup made %2.<byte value="xd"/>
@@ -1523,7 +1526,7 @@ The damaged catch log is kept in<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/backup/frmRestore.cpp" line="210"/>
+        <location filename="../app/backup/frmRestore.cpp" line="212"/>
         <source>Catch Log Restored! <byte value="xd"/>
 <byte value="xd"/>
 %1 Catch records from the backup made %2.<byte value="xd"/>
