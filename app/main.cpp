@@ -16,9 +16,11 @@
 #include "frmSpots.h"
 #include "frmStats.h"
 #include "frmUnitsAndLanguage.h"
+#include "LanguageChoice.h"
 #include "modMain.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -26,6 +28,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Creelix"));
     // The desktop entry the package installs, so a desktop shows its name and icon for the windows.
     QApplication::setDesktopFileName(QStringLiteral("creelix"));
+    // Before any window is made, so every window speaks it.
+    startInChosenLanguage(QLocale::system().uiLanguages());
     installAccessibleNames();
     RealMessageBoxes boxes;
     installMessageBoxService(&boxes);

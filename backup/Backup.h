@@ -20,7 +20,7 @@ enum class WhenBusy { Wait, Skip };
 struct BackupOutcome {
     QString file; // the backup made
     qint64 catches = 0; // the catches it holds
-    QString problem; // in words for the user; empty when made
+    QString problem; // in words for the user, in English as error.log keeps them; empty when made
     qint64 size = 0; // the backup's bytes
 };
 
@@ -31,7 +31,7 @@ struct BackupOutcome {
 BackupOutcome makeBackup(const BackupPlace &place, const QDateTime &now, WhenBusy whenBusy = WhenBusy::Wait);
 
 struct RestoreOutcome {
-    QString problem; // in words for the user; empty when restored
+    QString problem; // in words for the user, in English as error.log keeps them; empty when restored
     bool backupRefused = false; // the chosen backup failed its checks and was left as it is
     QString keptAs; // where the log as it was before the restore is kept
     bool keptDamaged = false; // the log was damaged, and is kept as it was

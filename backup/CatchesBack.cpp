@@ -3,6 +3,7 @@
 #include "Fishbait.h"
 #include "Recordset.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -37,11 +38,11 @@ bool findLostCatches(const QString &backupFile, QList<LostCatch> *lost, QString 
         return false;
     const std::unique_ptr<Recordset> log = Fishbait().LoadCatchesInOrder();
     if (log == nullptr) {
-        *problem = QStringLiteral("the catch log cannot be read");
+        *problem = QCoreApplication::translate("Backup", "the catch log cannot be read");
         return false;
     }
     if (backup->columnNames() != log->columnNames()) {
-        *problem = QStringLiteral("its catches are not kept as the log keeps them");
+        *problem = QCoreApplication::translate("Backup", "its catches are not kept as the log keeps them");
         return false;
     }
     const int catchId = log->columnIndex(QStringLiteral("CatchID"));

@@ -8,7 +8,7 @@
 struct UpgradeOutcome {
     int from = 0; // the schema version the log had
     QString backup; // the backup made before the upgrade; empty when none was needed or made
-    QString problem; // in words for the user; empty when the log is of this program's version
+    QString problem; // in English words, as error.log keeps them; empty when the log is of this version
 };
 
 // Brings a sound log of an older schema version up to this program's: a backup of it as it is

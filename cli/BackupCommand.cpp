@@ -4,6 +4,8 @@
 #include "BackupRoom.h"
 #include "CommandLine.h"
 
+#include <QCoreApplication>
+
 int runBackupCommand(const QStringList &arguments)
 {
     CommandLine command(QStringLiteral("backup"), QLatin1String(backupSynopsis));
@@ -11,7 +13,7 @@ int runBackupCommand(const QStringList &arguments)
         return exitFailed;
     const BackupOutcome outcome = makeBackup(backupPlaceFor(command.database()), QDateTime::currentDateTime());
     if (!outcome.problem.isEmpty()) {
-        sayError(QStringLiteral("The backup was NOT made: ") + outcome.problem);
+        sayError(QCoreApplication::translate("CommandLine", "The backup was NOT made: %1").arg(outcome.problem));
         return exitFailed;
     }
     sayOut(QStringLiteral("Backup made: %1 (%2 catches). The backup takes %3.")

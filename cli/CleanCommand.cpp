@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "SoundCopy.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 int runCleanCommand(const QStringList &arguments)
@@ -14,7 +15,7 @@ int runCleanCommand(const QStringList &arguments)
     qint64 catches = 0;
     const QString problem = makeSoundCopy(command.database(), copy, &catches);
     if (!problem.isEmpty()) {
-        sayError(QStringLiteral("The sound copy was NOT made: ") + problem);
+        sayError(QCoreApplication::translate("CommandLine", "The sound copy was NOT made: %1").arg(problem));
         return exitFailed;
     }
     sayOut(QStringLiteral("Sound copy made: %1 (%2 catches); restore it with: creelix-cli restore %1")

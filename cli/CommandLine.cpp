@@ -5,6 +5,7 @@
 #include "PrivateFiles.h"
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -47,11 +48,11 @@ bool CommandLine::parse(const QStringList &arguments, int positionalCount)
     all.prepend(m_command);
     if (!m_parser.parse(all)) {
         sayError(m_parser.errorText());
-        sayError(QStringLiteral("Usage: creelix-cli ") + m_synopsis);
+        sayError(QCoreApplication::translate("CommandLine", "Usage: creelix-cli %1").arg(m_synopsis));
         return false;
     }
     if (m_parser.positionalArguments().size() != positionalCount) {
-        sayError(QStringLiteral("Usage: creelix-cli ") + m_synopsis);
+        sayError(QCoreApplication::translate("CommandLine", "Usage: creelix-cli %1").arg(m_synopsis));
         return false;
     }
     if (m_parser.isSet(databaseOption))
@@ -72,7 +73,8 @@ bool CommandLine::checkDatabase() const
 {
     const QString path = database();
     if (path.isEmpty()) {
-        sayError(QStringLiteral("The program's folder cannot be found, so neither can its database."));
+        sayError(QCoreApplication::translate(
+            "CommandLine", "The program's folder cannot be found, so neither can its database."));
         return false;
     }
     const QString problem = databaseFileProblem(path);
@@ -87,12 +89,13 @@ bool CommandLine::upgradeDatabase() const
 {
     const UpgradeOutcome outcome = upgradeLog(backupPlaceFor(database()), QDateTime::currentDateTime());
     if (!outcome.problem.isEmpty()) {
-        sayError(
-            database() + QStringLiteral(" could not be brought up to this version of Creelix: ") + outcome.problem);
+        sayError(QCoreApplication::translate("CommandLine", "%1 could not be brought up to this version of Creelix: %2")
+                     .arg(database(), outcome.problem));
         return false;
     }
     if (!outcome.backup.isEmpty())
-        sayError(QStringLiteral("%1 was brought up to this version of Creelix; as it was, it is kept in %2")
+        sayError(QCoreApplication::translate(
+            "CommandLine", "%1 was brought up to this version of Creelix; as it was, it is kept in %2")
                      .arg(database(), outcome.backup));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "DatabaseConnection.h"
 #include "Fishbait.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 int runExportCommand(const QStringList &arguments)
@@ -27,7 +28,7 @@ int runExportCommand(const QStringList &arguments)
     QString reason;
     const Positions positions = command.parser().isSet(withPositions) ? Positions::Included : Positions::LeftOut;
     if (!exportCatchLog(fishbait, file, dialect, positions, &exported, &reason)) {
-        sayError(QStringLiteral("The catches were NOT exported: ") + file + QStringLiteral(": ") + reason);
+        sayError(QCoreApplication::translate("CommandLine", "The catches were NOT exported: %1: %2").arg(file, reason));
         return exitFailed;
     }
     sayOut(QStringLiteral("%1 catches exported to %2").arg(exported).arg(file));

@@ -5,6 +5,7 @@
 #include "DatabaseConnection.h"
 #include "Fishbait.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -22,7 +23,8 @@ bool applyMap(const QString &map, const QStringList &header, QList<ColumnChoice>
         QStringList keys;
         for (const ColumnTarget &each : columnTargets())
             keys << targetKey(each);
-        sayError(QStringLiteral("--map %1: the field must be one of %2").arg(map, keys.join(QStringLiteral(", "))));
+        sayError(QCoreApplication::translate("CommandLine", "--map %1: the field must be one of %2")
+                     .arg(map, keys.join(QStringLiteral(", "))));
         return false;
     }
     bool isNumber = false;
@@ -30,7 +32,7 @@ bool applyMap(const QString &map, const QStringList &header, QList<ColumnChoice>
     if (!isNumber)
         index = int(header.indexOf(column));
     if (index < 0 || index >= columns->size()) {
-        sayError(QStringLiteral("--map %1: the file has no column %2").arg(map, column));
+        sayError(QCoreApplication::translate("CommandLine", "--map %1: the file has no column %2").arg(map, column));
         return false;
     }
     (*columns)[index] = { *field, unitsFromName(header.value(index)) };
@@ -46,7 +48,8 @@ bool readWholeFileChoice(const QCommandLineParser &parser, const QString &option
         return true;
     *choice = match(parser.value(option));
     if (!*choice)
-        sayError(QStringLiteral("--%1 must be %2.").arg(option, names.join(QStringLiteral(" or "))));
+        sayError(QCoreApplication::translate("CommandLine", "--%1 must be %2.")
+                     .arg(option, names.join(QStringLiteral(" or "))));
     return choice->has_value();
 }
 
@@ -74,7 +77,7 @@ int runImportCommand(const QStringList &arguments)
     if (!command.parse(arguments, 1) || !command.checkDatabase())
         return exitFailed;
     if (parser.isSet(dayFirst) && parser.isSet(monthFirst)) {
-        sayError(QStringLiteral("--day-first and --month-first cannot both be given."));
+        sayError(QCoreApplication::translate("CommandLine", "--day-first and --month-first cannot both be given."));
         return exitFailed;
     }
     ImportSettings settings;
@@ -88,7 +91,7 @@ int runImportCommand(const QStringList &arguments)
     if (readCsvFile(file, &table, &problem))
         problem = unimportableTable(table);
     if (!problem.isEmpty()) {
-        sayError(QStringLiteral("%1 could not be read: %2").arg(file, problem));
+        sayError(QCoreApplication::translate("CommandLine", "%1 could not be read: %2").arg(file, problem));
         return exitFailed;
     }
 
@@ -102,8 +105,9 @@ int runImportCommand(const QStringList &arguments)
         : parser.isSet(monthFirst)              ? DateOrder::MonthFirst
                                                 : dateOrderOfFile(table, settings.columns, &needsAnswer);
     if (needsAnswer)
-        sayError(QStringLiteral("Some dates, such as %1, read either day first or month first: say which with "
-                                "--day-first or --month-first.")
+        sayError(QCoreApplication::translate("CommandLine",
+            "Some dates, such as %1, read either day first or month first: say which with "
+            "--day-first or --month-first.")
                      .arg(firstSwappableDate(table, settings.columns)));
     settings.today = QDate::currentDate();
 
@@ -111,7 +115,8 @@ int runImportCommand(const QStringList &arguments)
     fishbait.conDataBase()->setDatabasePath(command.database());
     StoredLog log;
     if (!readStoredLog(fishbait, &log)) {
-        sayError(QStringLiteral("The catches in %1 could not be read.").arg(command.database()));
+        sayError(
+            QCoreApplication::translate("CommandLine", "The catches in %1 could not be read.").arg(command.database()));
         return exitFailed;
     }
     const ImportPlan plan = planImport(table, settings, log);
@@ -120,7 +125,7 @@ int runImportCommand(const QStringList &arguments)
         return exitFailed;
     if (store && !storeImport(fishbait, table, settings, plan, &problem)) {
         sayOut(importReport(plan, file, false).trimmed());
-        sayError(QStringLiteral("Nothing was imported: ") + problem);
+        sayError(QCoreApplication::translate("CommandLine", "Nothing was imported: %1").arg(problem));
         return exitFailed;
     }
     sayOut(importReport(plan, file, store).trimmed());

@@ -8,6 +8,7 @@
 #include "FolderPlacement.h"
 #include "PositionTag.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -41,7 +42,7 @@ int runImport(const QStringList &arguments)
     QString problem;
     std::optional<QList<PhotoPlace>> places = planFolder(folder, fishbait, &problem);
     if (!places) {
-        sayError(QStringLiteral("%1 could not be read: %2").arg(folder, problem));
+        sayError(QCoreApplication::translate("CommandLine", "%1 could not be read: %2").arg(folder, problem));
         return exitFailed;
     }
     const bool anyToStore = std::any_of(
@@ -60,7 +61,7 @@ int runImport(const QStringList &arguments)
             = allPlaced && (place.placement == Placement::Placed || place.placement == Placement::AlreadyAttached);
     }
     if (!stored) {
-        sayError(QStringLiteral("Some photos were not stored: ") + problem);
+        sayError(QCoreApplication::translate("CommandLine", "Some photos were not stored: %1").arg(problem));
         return exitFailed;
     }
     return allPlaced ? exitDone : exitPartly;
@@ -103,7 +104,7 @@ int runExport(const QStringList &arguments)
         return exitFailed;
     const QString folder = command.positional(0);
     if (!QFileInfo(folder).isDir()) {
-        sayError(QStringLiteral("%1 is not a folder.").arg(folder));
+        sayError(QCoreApplication::translate("CommandLine", "%1 is not a folder.").arg(folder));
         return exitFailed;
     }
     Fishbait fishbait;
@@ -111,7 +112,8 @@ int runExport(const QStringList &arguments)
     CatchPhotos photos(fishbait.conDataBase());
     const std::optional<QList<LoggedPhoto>> logged = photos.everyPhoto();
     if (!logged) {
-        sayError(QStringLiteral("The photos in %1 could not be read.").arg(command.database()));
+        sayError(
+            QCoreApplication::translate("CommandLine", "The photos in %1 could not be read.").arg(command.database()));
         return exitFailed;
     }
     int written = 0;
@@ -128,18 +130,19 @@ int runExport(const QStringList &arguments)
         bool wasThere = false;
         QString problem;
         if (picture.isEmpty()) {
-            problem = placed ? QStringLiteral("its picture could not be read with its position")
-                             : QStringLiteral("its picture could not be read");
+            problem = placed
+                ? QCoreApplication::translate("CommandLine", "its picture could not be read with its position")
+                : QCoreApplication::translate("CommandLine", "its picture could not be read");
         } else if (writeNewFile(QDir(folder).filePath(name), picture, &wasThere, &problem)) {
             sayOut(name);
             ++written;
             continue;
         }
         if (!wasThere) {
-            sayError(QStringLiteral("%1 was NOT exported: %2").arg(name, problem));
+            sayError(QCoreApplication::translate("CommandLine", "%1 was NOT exported: %2").arg(name, problem));
             return exitFailed;
         }
-        sayError(QStringLiteral("%1 is there already; it was not overwritten.").arg(name));
+        sayError(QCoreApplication::translate("CommandLine", "%1 is there already; it was not overwritten.").arg(name));
         ++there;
     }
     sayOut(QStringLiteral("%1 photos exported to %2").arg(written).arg(folder));
@@ -155,6 +158,6 @@ int runPhotosCommand(const QStringList &arguments)
         return runImport(arguments.mid(1));
     if (verb == QLatin1String("export"))
         return runExport(arguments.mid(1));
-    sayError(QStringLiteral("Usage: creelix-cli ") + QLatin1String(photosSynopsis));
+    sayError(QCoreApplication::translate("CommandLine", "Usage: creelix-cli %1").arg(QLatin1String(photosSynopsis)));
     return exitFailed;
 }

@@ -3,6 +3,7 @@
 #include "Backup.h"
 #include "CommandLine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 int runRestoreCommand(const QStringList &arguments)
@@ -14,11 +15,12 @@ int runRestoreCommand(const QStringList &arguments)
     const RestoreOutcome outcome
         = restoreBackup(backupPlaceFor(command.database()), backup, QDateTime::currentDateTime());
     if (outcome.backupRefused) {
-        sayError(QStringLiteral("The backup was NOT restored: %1: %2").arg(backup, outcome.problem));
+        sayError(QCoreApplication::translate("CommandLine", "The backup was NOT restored: %1: %2")
+                     .arg(backup, outcome.problem));
         return exitFailed;
     }
     if (!outcome.problem.isEmpty()) {
-        sayError(QStringLiteral("The backup was NOT restored: ") + outcome.problem);
+        sayError(QCoreApplication::translate("CommandLine", "The backup was NOT restored: %1").arg(outcome.problem));
         return exitFailed;
     }
     sayOut(QStringLiteral("Restored %1 (%2 catches) into %3").arg(backup).arg(outcome.catches).arg(command.database()));

@@ -6,9 +6,11 @@
 #include "PhotosCommand.h"
 #include "RestoreCommand.h"
 
+#include "Catalogues.h"
 #include "MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <functional>
 
@@ -46,10 +48,11 @@ const QList<Command> &commands()
     return all;
 }
 
-// Asked for, the usage is the answer; after a wrong command it is the complaint.
-void sayUsage(const std::function<void(const QString &)> &say)
+// Asked for, the usage is the answer, on standard output as scripts read it; after a wrong command
+// it is the complaint, in the user's language.
+void sayUsage(const std::function<void(const QString &)> &say, const QString &heading)
 {
-    say(QStringLiteral("Usage:"));
+    say(heading);
     for (const Command &command : commands())
         say(QStringLiteral("  creelix-cli ") + command.synopsis);
 }
@@ -60,6 +63,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("creelix-cli"));
+    // Messages on standard error in the user's language; what goes to standard output stays as
+    // scripts read it.
+    installCatalogues(QLocale::system().uiLanguages());
     StandardErrorBoxes boxes;
     installMessageBoxService(&boxes);
 
@@ -71,9 +77,9 @@ int main(int argc, char *argv[])
             return command.run(arguments);
     }
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
-        sayUsage(sayOut);
+        sayUsage(sayOut, QStringLiteral("Usage:"));
         return exitDone;
     }
-    sayUsage(sayError);
+    sayUsage(sayError, QCoreApplication::translate("CommandLine", "Usage:"));
     return exitFailed;
 }

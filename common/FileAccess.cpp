@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -12,33 +13,48 @@ bool sameState(const struct stat &a, const struct stat &b)
         && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// What is at `path` when it is there and is not a regular file ("a folder", "a pipe", "a device").
-QString notAFileKind(const QString &path)
+// What is at a path: a regular file (or nothing yet), or something else.
+enum class Kind { File, Folder, Pipe, Device };
+
+Kind kindAt(const QString &path)
 {
     struct stat status {
     };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
-        return {};
+        return Kind::File;
     if (S_ISDIR(status.st_mode))
-        return QStringLiteral("a folder");
+        return Kind::Folder;
     if (S_ISFIFO(status.st_mode))
-        return QStringLiteral("a pipe");
-    return QStringLiteral("a device");
+        return Kind::Pipe;
+    return Kind::Device;
 }
 
 } // namespace
 
 QString notWritableFileProblem(const QString &path)
 {
-    const QString kind = notAFileKind(path);
-    return kind.isEmpty() ? QString() : QStringLiteral("%1 is %2, not a file").arg(path, kind);
+    switch (kindAt(path)) {
+    case Kind::File:
+        break;
+    case Kind::Folder:
+        return QCoreApplication::translate("FileAccess", "%1 is a folder, not a file").arg(path);
+    case Kind::Pipe:
+        return QCoreApplication::translate("FileAccess", "%1 is a pipe, not a file").arg(path);
+    case Kind::Device:
+        return QCoreApplication::translate("FileAccess", "%1 is a device, not a file").arg(path);
+    }
+    return {};
 }
 
+// The reading problems stay in English: a photo's goes into the line creelix-cli writes on standard
+// output for it, which scripts read.
 bool readWholeRegularFile(const QString &path, qint64 largest, QByteArray *bytes, QString *problem)
 {
-    const QString kind = notAFileKind(path);
-    if (!kind.isEmpty()) {
-        *problem = QStringLiteral("it is %1, not a file").arg(kind);
+    const Kind kind = kindAt(path);
+    if (kind != Kind::File) {
+        *problem = kind == Kind::Folder ? QStringLiteral("it is a folder, not a file")
+            : kind == Kind::Pipe        ? QStringLiteral("it is a pipe, not a file")
+                                        : QStringLiteral("it is a device, not a file");
         return false;
     }
     return readWholeFile(path, largest, bytes, problem);

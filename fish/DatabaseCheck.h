@@ -10,6 +10,9 @@ class SqliteFile;
 inline constexpr int creelixApplicationId = 1129466968; // "CRLX"
 inline constexpr int creelixSchemaVersion = 4;
 
+// The problems below are in English whatever the user's language: the backups write them into
+// error.log too.
+
 // What is wrong with a database file, in words for the user; empty when it is a sound catch
 // database of this program: its schema exactly one this program knows (no trigger, view or other
 // object a catch log never holds) and every page readable. Never changes a file that is not one.

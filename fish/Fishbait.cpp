@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -142,8 +143,9 @@ Fishbait::Fishbait()
 
     if (database.isEmpty()) {
         // Without its own folder the library cannot name the database at all.
-        showMessageBox({ QStringLiteral("The database cannot be found!  If the database has been \r\n"
-                                        "moved it must be relocated back to the original folder! "),
+        showMessageBox({ QCoreApplication::translate("Fishbait",
+                             "The database cannot be found!  If the database has been \r\n"
+                             "moved it must be relocated back to the original folder! "),
             AppInfo::libraryTitle, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok });
         AppendErrorLog({ ErrorLogEntry::Construction, QStringLiteral("Initialize Database Connection"), 53,
             QStringLiteral("File not found") });
@@ -222,9 +224,10 @@ bool Fishbait::writeCatch(const QString &logLabel, const QString &functionName, 
 
 void Fishbait::showLibraryErrorBox(int number, const QString &description) const
 {
-    showMessageBox({ QLatin1String("ERROR # ") + QString::number(number) + QLatin1String("\r\n\r\n") + description
-            + QLatin1String("\r\nIn the Dynamic Link Library\r\nFunction: ") + m_strFunction,
-        AppInfo::libraryTitle, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok });
+    showMessageBox(
+        { QCoreApplication::translate("Fishbait", "ERROR # %1\r\n\r\n%2\r\nIn the Dynamic Link Library\r\nFunction: %3")
+                .arg(QString::number(number), description, m_strFunction),
+            AppInfo::libraryTitle, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok });
 }
 
 void Fishbait::logMethodFailure(const QString &label, int number, const QString &description) const
@@ -332,9 +335,11 @@ bool Fishbait::DeleteCatch(const QString &strID)
         // alone decides whether it stays gone.
         if (connection.open() && connection.beginWriteTransaction()
             && connection.execute(QStringLiteral("DELETE FROM tblMain WHERE CatchID = ?;"), { text(strID) })) {
-            const MessageAnswer answer = showMessageBox(
-                { QStringLiteral("Delete this Catch Record?\r\n\r\nOnce deleted it can't be recovered!"),
-                    QStringLiteral("** WARNING **"), MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No });
+            const MessageAnswer answer
+                = showMessageBox({ QCoreApplication::translate("Fishbait",
+                                       "Delete this Catch Record?\r\n\r\nOnce deleted it can't be recovered!"),
+                    QCoreApplication::translate("Fishbait", "** WARNING **"), MessageIcon::Question,
+                    MessageButtons::YesNo, MessageAnswer::No });
             if (answer != MessageAnswer::Yes) {
                 connection.rollbackTransaction();
                 connection.close();
@@ -364,7 +369,8 @@ bool Fishbait::AddCatches(qsizetype count, const std::function<QVariantList(qsiz
                 = connection.query(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM tblMain;"));
             if (last != nullptr && last->integer(0, 0) != lastId) {
                 abandon(connection, error);
-                *reason = QStringLiteral("Catches were saved while the import was being prepared.");
+                *reason = QCoreApplication::translate(
+                    "Fishbait", "Catches were saved while the import was being prepared.");
                 return false;
             }
             const auto writeAdditionsOf = [&](qsizetype at, qint64 record) {

@@ -5,6 +5,7 @@
 
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,9 +13,15 @@
 
 namespace {
 
-QString sqliteProblem(const SqliteFile &file, const char *what)
+// Each with SQLite's words for what went wrong.
+QString notMade(const SqliteFile &file)
 {
-    return QStringLiteral("the database %1 (%2)").arg(QLatin1String(what), file.lastProblem());
+    return QCoreApplication::translate("NewDatabase", "the database cannot be made (%1)").arg(file.lastProblem());
+}
+
+QString notWritten(const SqliteFile &file)
+{
+    return QCoreApplication::translate("NewDatabase", "the database cannot be written (%1)").arg(file.lastProblem());
 }
 
 } // namespace
@@ -23,16 +30,18 @@ QString createCatchDatabase(const QString &path, const QByteArray &schema)
 {
     SqliteFile file;
     if (!file.openNew(path).isEmpty())
-        return sqliteProblem(file, "cannot be made");
+        return notMade(file);
     if (!file.run("PRAGMA synchronous=EXTRA; BEGIN IMMEDIATE"))
-        return sqliteProblem(file, "cannot be written");
+        return notWritten(file);
     if (!file.run(schema.constData()))
-        return sqliteProblem(file, "schema does not run");
+        return QCoreApplication::translate("NewDatabase", "the database schema does not run (%1)")
+            .arg(file.lastProblem());
     if (file.firstValue("PRAGMA application_id").toInt() != creelixApplicationId
         || file.firstValue("PRAGMA user_version").toInt() != creelixSchemaVersion)
-        return QStringLiteral("the schema is not the one this version of Creelix understands");
+        return QCoreApplication::translate(
+            "NewDatabase", "the schema is not the one this version of Creelix understands");
     if (!file.run("COMMIT"))
-        return sqliteProblem(file, "cannot be written");
+        return notWritten(file);
     return {};
 }
 
@@ -44,24 +53,26 @@ QString makeDataFolderOnFirstStart()
 
     QFile schema(programFile(QStringLiteral("schema/fish.sql")));
     if (!schema.open(QIODevice::ReadOnly))
-        return QStringLiteral("the schema %1 cannot be read (%2)").arg(schema.fileName(), schema.errorString());
+        return QCoreApplication::translate("NewDatabase", "the schema %1 cannot be read (%2)")
+            .arg(schema.fileName(), schema.errorString());
     const QString parent = QFileInfo(folder).absolutePath();
     if (!QDir().mkpath(parent))
-        return QStringLiteral("the folder %1 cannot be made").arg(parent);
+        return QCoreApplication::translate("NewDatabase", "the folder %1 cannot be made").arg(parent);
 
     // Made whole beside its place and moved in by one rename, so a first start cut short never
     // leaves a data folder without a sound database. The database is closed, with no journal, by
     // the time its folder moves.
     QTemporaryDir staging(folder + QLatin1String(".new-XXXXXX"));
     if (!staging.isValid())
-        return QStringLiteral("a folder cannot be made in %1 (%2)").arg(parent, staging.errorString());
+        return QCoreApplication::translate("NewDatabase", "a folder cannot be made in %1 (%2)")
+            .arg(parent, staging.errorString());
     if (!QDir(staging.path()).mkdir(QStringLiteral("bait")))
-        return QStringLiteral("the folder %1/bait cannot be made").arg(staging.path());
+        return QCoreApplication::translate("NewDatabase", "the folder %1/bait cannot be made").arg(staging.path());
     const QString problem = createCatchDatabase(staging.path() + QLatin1String("/bait/fish.tfn"), schema.readAll());
     if (!problem.isEmpty())
         return problem;
     if (!QDir().rename(staging.path(), folder))
-        return QStringLiteral("the new folder cannot be moved to its place");
+        return QCoreApplication::translate("NewDatabase", "the new folder cannot be moved to its place");
     staging.setAutoRemove(false);
     return {};
 }

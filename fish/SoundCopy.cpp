@@ -6,6 +6,7 @@
 #include "SqliteFile.h"
 #include "SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -87,13 +88,13 @@ QString copyRows(SqliteFile &file, qint64 *catches)
 QString makeSoundCopy(const QString &log, const QString &copy, qint64 *catches)
 {
     if (QFileInfo::exists(copy))
-        return QStringLiteral("%1 is there already; name a new file").arg(copy);
+        return QCoreApplication::translate("SoundCopy", "%1 is there already; name a new file").arg(copy);
     QString problem = createCatchDatabase(copy, knownSchemaSql(creelixSchemaVersion));
     if (problem.isEmpty()) {
         SqliteFile file;
         problem = file.openWritable(copy);
         if (problem.isEmpty() && !attach(file, log))
-            problem = QStringLiteral("the log cannot be opened (%1)").arg(file.lastProblem());
+            problem = QCoreApplication::translate("SoundCopy", "the log cannot be opened (%1)").arg(file.lastProblem());
         if (problem.isEmpty())
             problem = copyRows(file, catches);
         if (problem.isEmpty())

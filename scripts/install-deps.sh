@@ -7,6 +7,7 @@ program=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev libcsv-dev
     libexif-dev libheif-dev
+    qt6-l10n-tools qt6-translations-l10n
     sqlite3 xvfb xauth
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 )

@@ -19,6 +19,7 @@
 #include "ModalDialogs.h"
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,13 +30,15 @@ void backUpNow()
     const BackupOutcome outcome = makeBackup(logBackupPlace(), QDateTime::currentDateTime());
     busy.end();
     if (!outcome.problem.isEmpty()) {
-        showCritical(QStringLiteral("The Backup was NOT Made! \r\n\r\n%1 ").arg(outcome.problem), AppInfo::title);
+        showCritical(
+            QCoreApplication::translate("BackupActions", "The Backup was NOT Made! \r\n\r\n%1 ").arg(outcome.problem),
+            AppInfo::title);
         return;
     }
-    showInformation(QStringLiteral("Backup Made! \r\n\r\n%1 Catch records were copied to\r\n%2 ")
-                        .arg(outcome.catches)
-                        .arg(QDir::toNativeSeparators(outcome.file))
-            + QStringLiteral("\r\n\r\nThe backup takes %1. ").arg(backupSizeText(outcome.size)),
+    showInformation(QCoreApplication::translate("BackupActions",
+                        "Backup Made! \r\n\r\n%1 Catch records were copied to\r\n%2 \r\n\r\nThe backup takes %3. ")
+                        .arg(QString::number(outcome.catches), QDir::toNativeSeparators(outcome.file),
+                            backupSizeText(outcome.size)),
         AppInfo::title);
 }
 
@@ -61,11 +64,13 @@ QString secondFolder()
 void chooseSecondBackupFolder(QWidget &owner)
 {
     const QString chosen = secondFolder();
-    const QString folder = QFileDialog::getExistingDirectory(
-        &owner, QStringLiteral("Second Backup Folder"), chosen.isEmpty() ? startFolderFor(FileKind::Backup) : chosen);
+    const QString folder = QFileDialog::getExistingDirectory(&owner,
+        QCoreApplication::translate("BackupActions", "Second Backup Folder"),
+        chosen.isEmpty() ? startFolderFor(FileKind::Backup) : chosen);
     if (folder.isEmpty()) {
         if (!chosen.isEmpty()
-            && askYesNo(QStringLiteral("Backups are also written to\r\n%1\r\n\r\nStop writing them there? ")
+            && askYesNo(QCoreApplication::translate(
+                            "BackupActions", "Backups are also written to\r\n%1\r\n\r\nStop writing them there? ")
                             .arg(QDir::toNativeSeparators(chosen)),
                    AppInfo::title)
                 == MessageAnswer::Yes)
@@ -73,8 +78,9 @@ void chooseSecondBackupFolder(QWidget &owner)
         return;
     }
     if (QFileInfo(folder).canonicalFilePath() == QFileInfo(logBackupPlace().folder).canonicalFilePath()) {
-        showExclamation(QStringLiteral("That is the backups folder beside the catch log. Choose a folder on another "
-                                       "disk. "),
+        showExclamation(QCoreApplication::translate("BackupActions",
+                            "That is the backups folder beside the catch log. Choose a folder on another "
+                            "disk. "),
             AppInfo::title);
         return;
     }
@@ -83,12 +89,15 @@ void chooseSecondBackupFolder(QWidget &owner)
     const BackupOutcome outcome = makeBackup({ databasePath(), folder }, QDateTime::currentDateTime());
     busy.end();
     if (!outcome.problem.isEmpty()) {
-        showCritical(QStringLiteral("The Backup was NOT Made! \r\n\r\n%1 ").arg(outcome.problem), AppInfo::title);
+        showCritical(
+            QCoreApplication::translate("BackupActions", "The Backup was NOT Made! \r\n\r\n%1 ").arg(outcome.problem),
+            AppInfo::title);
         return;
     }
     UserSettings::setValue(secondWrittenKey, QDate::currentDate());
-    showInformation(QStringLiteral("Backup Made! \r\n\r\n%1 Catch records were copied to\r\n%2\r\n\r\nThe day's "
-                                   "backup will be written there too whenever the folder is there. ")
+    showInformation(QCoreApplication::translate("BackupActions",
+                        "Backup Made! \r\n\r\n%1 Catch records were copied to\r\n%2\r\n\r\nThe day's "
+                        "backup will be written there too whenever the folder is there. ")
                         .arg(outcome.catches)
                         .arg(QDir::toNativeSeparators(outcome.file)),
         AppInfo::title);
@@ -108,8 +117,9 @@ void remindOfSecondBackupFolder()
     const int overdue = secondFolderOverdueDays(written, today);
     if (overdue == 0)
         return;
-    showExclamation(QStringLiteral("The second backup folder\r\n%1\r\nhas had no backup for %2 days.\r\n\r\n"
-                                   "Plug in its disk, or choose another folder with File > Second Backup Folder... ")
+    showExclamation(QCoreApplication::translate("BackupActions",
+                        "The second backup folder\r\n%1\r\nhas had no backup for %2 days.\r\n\r\n"
+                        "Plug in its disk, or choose another folder with File > Second Backup Folder... ")
                         .arg(QDir::toNativeSeparators(folder))
                         .arg(overdue),
         AppInfo::title);

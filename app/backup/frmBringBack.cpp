@@ -11,6 +11,7 @@
 #include "StoredDate.h"
 #include "Weight.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -39,14 +40,14 @@ frmBringBack::frmBringBack(const QString &backupMade, QList<LostCatch> lost, QWi
     , m_lost(std::move(lost))
 {
     setObjectName(QStringLiteral("frmBringBack"));
-    setWindowTitle(QStringLiteral("Bring Back Catches"));
+    setWindowTitle(tr("Bring Back Catches"));
 
-    auto *explained = new QLabel(
-        QStringLiteral("Catches in the backup made %1 that the catch log lacks, or holds changed. Tick the ones to "
-                       "bring back: each is added to the log, under its own catch ID when no catch holds it, else "
-                       "under a new one. Nothing in the log is changed or removed.")
-            .arg(backupMade),
-        this);
+    auto *explained
+        = new QLabel(tr("Catches in the backup made %1 that the catch log lacks, or holds changed. Tick the ones to "
+                        "bring back: each is added to the log, under its own catch ID when no catch holds it, else "
+                        "under a new one. Nothing in the log is changed or removed.")
+                         .arg(backupMade),
+            this);
     explained->setWordWrap(true);
 
     m_lvCatches = new QTreeWidget(this);
@@ -54,8 +55,8 @@ frmBringBack::frmBringBack(const QString &backupMade, QList<LostCatch> lost, QWi
     m_lvCatches->setRootIsDecorated(false);
     m_lvCatches->setUniformRowHeights(true);
     m_lvCatches->setAlternatingRowColors(true);
-    m_lvCatches->setHeaderLabels({ QStringLiteral("Catch ID"), QStringLiteral("Catch Date"), QStringLiteral("Species"),
-        QStringLiteral("Weight"), QStringLiteral("Location"), QStringLiteral("In the Log") });
+    m_lvCatches->setHeaderLabels(
+        { tr("Catch ID"), tr("Catch Date"), tr("Species"), tr("Weight"), tr("Location"), tr("In the Log") });
     for (const LostCatch &each : std::as_const(m_lost)) {
         auto *item = new QTreeWidgetItem(m_lvCatches);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -66,7 +67,8 @@ frmBringBack::frmBringBack(const QString &backupMade, QList<LostCatch> lost, QWi
         item->setText(WeightColumn,
             weightText(Weight { each.values.value(PoundsValue).toInt(), each.values.value(OuncesValue).toInt() }));
         item->setText(LocationColumn, each.values.value(LocationValue).toString());
-        item->setText(InLogColumn, each.changedInLog ? QStringLiteral("changed") : QStringLiteral("missing"));
+        //: The catch as the log holds it, under "In the Log": held changed, or not held at all.
+        item->setText(InLogColumn, each.changedInLog ? tr("changed") : tr("missing"));
     }
     for (int column = CatchIdColumn; column < InLogColumn; ++column)
         m_lvCatches->resizeColumnToContents(column);
@@ -76,11 +78,11 @@ frmBringBack::frmBringBack(const QString &backupMade, QList<LostCatch> lost, QWi
     m_lblTicked->setObjectName(QStringLiteral("lblTicked"));
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *tickAll = buttons->addButton(QStringLiteral("Tick &All"), QDialogButtonBox::ActionRole);
+    QPushButton *tickAll = buttons->addButton(tr("Tick &All"), QDialogButtonBox::ActionRole);
     tickAll->setObjectName(QStringLiteral("cmdTickAll"));
-    m_cmdBringBack = buttons->addButton(QStringLiteral("&Bring Back"), QDialogButtonBox::AcceptRole);
+    m_cmdBringBack = buttons->addButton(tr("&Bring Back"), QDialogButtonBox::AcceptRole);
     m_cmdBringBack->setObjectName(QStringLiteral("cmdBringBack"));
-    QPushButton *cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cmdCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(tickAll, &QPushButton::clicked, this, [this] {
         for (int row = 0; row < m_lvCatches->topLevelItemCount(); ++row)
@@ -114,7 +116,7 @@ QList<LostCatch> frmBringBack::ticked() const
 void frmBringBack::showTicked()
 {
     const qsizetype count = ticked().size();
-    m_lblTicked->setText(QStringLiteral("%1 of %2 ticked").arg(count).arg(m_lost.size()));
+    m_lblTicked->setText(tr("%1 of %2 ticked").arg(count).arg(m_lost.size()));
     m_cmdBringBack->setEnabled(count > 0);
 }
 
@@ -129,14 +131,13 @@ void frmBringBack::cmdBringBack_Click()
     const bool stored = bringBackCatches(chosen, &catchIds, &problem);
     busy.end();
     if (!stored) {
-        showCritical(QStringLiteral("The Catches were NOT Brought Back! Nothing was stored.\r\n\r\n%1 ").arg(problem),
-            AppInfo::title);
+        showCritical(
+            tr("The Catches were NOT Brought Back! Nothing was stored.\r\n\r\n%1 ").arg(problem), AppInfo::title);
         return;
     }
     CatchChanges::instance().announceWholeLog();
-    showInformation(QStringLiteral("Catches Brought Back! \r\n\r\n%1 Catch records were added to the catch log: %2 ")
-                        .arg(catchIds.size())
-                        .arg(catchIds.join(QStringLiteral(", "))),
+    showInformation(tr("Catches Brought Back! \r\n\r\n%1 Catch records were added to the catch log: %2 ")
+                        .arg(QString::number(catchIds.size()), catchIds.join(QStringLiteral(", "))),
         AppInfo::title);
     accept();
 }
@@ -149,14 +150,15 @@ void bringBackFrom(QWidget &owner, const QString &backupFile, const QString &bac
     const bool read = findLostCatches(backupFile, &lost, &problem);
     busy.end();
     if (!read) {
-        showCritical(QStringLiteral("This Backup cannot be Read! \r\n\r\n%1\r\n%2 ")
+        showCritical(QCoreApplication::translate("frmBringBack", "This Backup cannot be Read! \r\n\r\n%1\r\n%2 ")
                          .arg(QDir::toNativeSeparators(backupFile), problem),
             AppInfo::title);
         return;
     }
     if (lost.isEmpty()) {
-        showInformation(
-            QStringLiteral("The catch log holds every catch of the backup made %1, as it is there. ").arg(backupMade),
+        showInformation(QCoreApplication::translate(
+                            "frmBringBack", "The catch log holds every catch of the backup made %1, as it is there. ")
+                            .arg(backupMade),
             AppInfo::title);
         return;
     }

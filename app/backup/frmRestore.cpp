@@ -17,6 +17,7 @@
 
 #include "SqliteFile.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -45,9 +46,11 @@ QString logText()
     SqliteFile log;
     const qint64 catches = log.openReadOnly(databasePath()).isEmpty() && log.run("BEGIN") ? log.catchCount() : -1;
     if (catches < 0)
-        return QStringLiteral("The catch log cannot be read just now.");
-    return catches == 1 ? QStringLiteral("The catch log holds 1 catch now.")
-                        : QStringLiteral("The catch log holds %1 catches now.").arg(catches);
+        return QCoreApplication::translate("frmRestore", "The catch log cannot be read just now.");
+    if (catches == 1)
+        return QCoreApplication::translate("frmRestore", "The catch log holds 1 catch now.");
+    //: Never shown for 1 catch: the text before is.
+    return QCoreApplication::translate("frmRestore", "The catch log holds %n catches now.", nullptr, int(catches));
 }
 
 } // namespace
@@ -56,7 +59,7 @@ frmRestore::frmRestore(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmRestore"));
-    setWindowTitle(QStringLiteral("Restore From Backup"));
+    setWindowTitle(tr("Restore From Backup"));
     const QIcon icon = loadIcon(QStringLiteral("earth"));
     if (!icon.isNull())
         setWindowIcon(icon);
@@ -72,8 +75,8 @@ frmRestore::frmRestore(QWidget *parent)
     m_lvBackups->setRootIsDecorated(false);
     m_lvBackups->setUniformRowHeights(true);
     m_lvBackups->setAlternatingRowColors(true);
-    m_lvBackups->setHeaderLabels(
-        { QStringLiteral("Made"), QStringLiteral("Size"), QStringLiteral("Catches"), QStringLiteral("Profile") });
+    //: Column headings of the list of backups: when each was made, its size, its catches, its profile's name.
+    m_lvBackups->setHeaderLabels({ tr("Made"), tr("Size"), tr("Catches"), tr("Profile") });
     m_lvBackups->header()->setStretchLastSection(true);
 
     // Why the chosen backup cannot be read, whole: the list's column cuts it short.
@@ -87,12 +90,12 @@ frmRestore::frmRestore(QWidget *parent)
     m_lblLog->setObjectName(QStringLiteral("lblLog"));
 
     auto *buttons = new QDialogButtonBox(this);
-    m_cmdRestore = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
+    m_cmdRestore = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
     m_cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
-    m_cmdBringBack = buttons->addButton(QStringLiteral("Bring &Back Catches..."), QDialogButtonBox::ActionRole);
+    m_cmdBringBack = buttons->addButton(tr("Bring &Back Catches..."), QDialogButtonBox::ActionRole);
     m_cmdBringBack->setObjectName(QStringLiteral("cmdBringBack"));
     connect(m_cmdBringBack, &QPushButton::clicked, this, &frmRestore::cmdBringBack_Click);
-    QPushButton *cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cmdCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(m_cmdRestore, &QPushButton::clicked, this, &frmRestore::cmdRestore_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -121,7 +124,7 @@ void frmRestore::fillList()
         auto *item = new QTreeWidgetItem(m_lvBackups);
         item->setText(Made, madeText(backup));
         item->setText(Size, backupSizeText(backup.size));
-        item->setText(Catches, backup.catches < 0 ? QStringLiteral("cannot be read") : QString::number(backup.catches));
+        item->setText(Catches, backup.catches < 0 ? tr("cannot be read") : QString::number(backup.catches));
         item->setText(Profile, backup.catches < 0 ? backup.problem : backup.profileName);
         item->setTextAlignment(Size, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(Catches, Qt::AlignRight | Qt::AlignVCenter);
@@ -134,8 +137,8 @@ void frmRestore::fillList()
     for (int column = Made; column < Profile; ++column)
         m_lvBackups->resizeColumnToContents(column);
     const QString folder = QDir::toNativeSeparators(place.folder);
-    m_lblFolder->setText(m_backups.isEmpty() ? QStringLiteral("No backups yet in %1").arg(folder)
-                                             : QStringLiteral("Backups in %1, newest first:").arg(folder));
+    m_lblFolder->setText(
+        m_backups.isEmpty() ? tr("No backups yet in %1").arg(folder) : tr("Backups in %1, newest first:").arg(folder));
     m_lblLog->setText(logText());
     const auto readable = std::find_if(
         m_backups.cbegin(), m_backups.cend(), [](const BackupSummary &each) { return each.catches >= 0; });
@@ -162,7 +165,7 @@ void frmRestore::showChoice()
     const int row = m_lvBackups->indexOfTopLevelItem(m_lvBackups->currentItem());
     const bool unreadable = row >= 0 && m_backups.at(row).catches < 0;
     m_lblProblem->setText(
-        unreadable ? QStringLiteral("This backup cannot be read: %1.").arg(m_backups.at(row).problem) : QString());
+        unreadable ? tr("This backup cannot be read: %1.").arg(m_backups.at(row).problem) : QString());
     m_lblProblem->setVisible(unreadable);
 }
 
@@ -179,8 +182,8 @@ void frmRestore::cmdRestore_Click()
     if (chosenBackup() == nullptr)
         return;
     const BackupSummary chosen = *chosenBackup();
-    if (askYesNo(QStringLiteral("Replace the catch log with the backup made %1? \r\n\r\n"
-                                "The catch log as it is now is backed up first. ")
+    if (askYesNo(tr("Replace the catch log with the backup made %1? \r\n\r\n"
+                    "The catch log as it is now is backed up first. ")
                      .arg(madeText(chosen)),
             AppInfo::title)
         != MessageAnswer::Yes)
@@ -191,24 +194,25 @@ void frmRestore::cmdRestore_Click()
     busy.end();
     const QString file = QDir::toNativeSeparators(chosen.backup.path);
     if (outcome.backupRefused) {
-        showCritical(QStringLiteral("This Backup cannot be Restored! \r\n\r\n%1\r\n%2 ").arg(file, outcome.problem),
-            AppInfo::title);
+        showCritical(
+            tr("This Backup cannot be Restored! \r\n\r\n%1\r\n%2 ").arg(file, outcome.problem), AppInfo::title);
         return;
     }
     if (!outcome.problem.isEmpty()) {
-        showCritical(
-            QStringLiteral("The Catch Log was NOT Restored! \r\n\r\n%1 ").arg(outcome.problem), AppInfo::title);
+        showCritical(tr("The Catch Log was NOT Restored! \r\n\r\n%1 ").arg(outcome.problem), AppInfo::title);
         fillList();
         return;
     }
 
     strFullName = outcome.profileName;
     CatchChanges::instance().announceWholeLog();
-    const QString kept = outcome.keptDamaged ? QStringLiteral("The damaged catch log is kept in")
-                                             : QStringLiteral("The catch log as it was is kept in");
-    showInformation(QStringLiteral("Catch Log Restored! \r\n\r\n%1 Catch records from the backup made %2.\r\n%3\r\n%4 ")
-                        .arg(outcome.catches)
-                        .arg(madeText(chosen), kept, QDir::toNativeSeparators(outcome.keptAs)),
+    const QString restored = outcome.keptDamaged
+        ? tr("Catch Log Restored! \r\n\r\n%1 Catch records from the backup made %2.\r\n"
+             "The damaged catch log is kept in\r\n%3 ")
+        : tr("Catch Log Restored! \r\n\r\n%1 Catch records from the backup made %2.\r\n"
+             "The catch log as it was is kept in\r\n%3 ");
+    showInformation(
+        restored.arg(QString::number(outcome.catches), madeText(chosen), QDir::toNativeSeparators(outcome.keptAs)),
         AppInfo::title);
     accept();
 }

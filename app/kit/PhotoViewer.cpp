@@ -9,7 +9,10 @@
 
 namespace {
 
-const QString unreadableText = QStringLiteral("This picture cannot be shown: it is damaged.");
+QString unreadableText()
+{
+    return QCoreApplication::translate("PhotoViewer", "This picture cannot be shown: it is damaged.");
+}
 
 } // namespace
 
@@ -21,7 +24,7 @@ PhotoViewer::PhotoViewer(const QByteArray &jpeg, const QString &fileName, QWidge
     setObjectName(QStringLiteral("PhotoViewer"));
     setWindowTitle(fileName);
     setAccessibleName(fileName);
-    setAccessibleDescription(m_picture.isNull() ? unreadableText : tr("Photo"));
+    setAccessibleDescription(m_picture.isNull() ? unreadableText() : tr("Photo"));
     setMinimumSize(160, 120);
 }
 
@@ -42,7 +45,7 @@ void PhotoViewer::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::black);
     if (m_picture.isNull()) {
         painter.setPen(Qt::white);
-        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, unreadableText);
+        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, unreadableText());
         return;
     }
     QRect fitted(QPoint(), m_picture.size().scaled(size(), Qt::KeepAspectRatio));

@@ -5,12 +5,13 @@
 #include <QProgressBar>
 
 PageProgressDialog::PageProgressDialog(QWidget *parent, const QString &label, int pageCount, int showAfterMs)
-    : m_dialog(label, QStringLiteral("Cancel"), 0, pageCount, parent)
+    : m_dialog(label, QCoreApplication::translate("PageProgressDialog", "Cancel"), 0, pageCount, parent)
 {
     m_dialog.setObjectName(QStringLiteral("dlgPageProgress"));
     m_dialog.setWindowTitle(parent != nullptr ? parent->windowTitle() : QString());
     auto *bar = new QProgressBar(&m_dialog);
-    bar->setFormat(QStringLiteral("Page %v of %m"));
+    //: %v is the page being made, %m how many there are.
+    bar->setFormat(QCoreApplication::translate("PageProgressDialog", "Page %v of %m"));
     m_dialog.setBar(bar);
     m_dialog.setRange(0, pageCount);
     m_dialog.setWindowModality(Qt::WindowModal);

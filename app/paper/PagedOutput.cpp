@@ -5,6 +5,7 @@
 #include "AppInfo.h"
 #include "FileAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -62,8 +63,9 @@ bool savePagesPdf(const PrintedPages &pages, const QString &fileName, const QStr
         return false;
     }
     if (!writePagesPdf(pages, file, title, progress)) {
-        *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                      : QStringLiteral("The PDF could not be written.");
+        *error = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QCoreApplication::translate("PagedOutput", "The PDF could not be written.");
         file.cancelWriting();
         return false;
     }
@@ -111,8 +113,8 @@ bool runPrintDialog(QPrinter &printer, QWidget *parent)
 
 QString askPdfFile(QWidget *parent, const QString &suggestedName)
 {
-    return QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Save as PDF"), suggestedName, QStringLiteral("PDF files (*.pdf)"));
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("PagedOutput", "Save as PDF"),
+        suggestedName, QCoreApplication::translate("PagedOutput", "PDF files (*.pdf)"));
 }
 
 bool choosePrinter(QPrinter &printer, const QPageSize &pageSize, const QString &documentName, int pageCount,

@@ -25,13 +25,13 @@ struct BoxLayout {
 };
 
 const std::array<BoxLayout, ProfileForm::boxCount> boxLayouts { {
-    { "Last Name", 35, 3495, Qt::AlignLeft },
-    { "First Name", 35, 3495, Qt::AlignLeft },
-    { "Address", 35, 3495, Qt::AlignLeft },
-    { "City", 35, 3495, Qt::AlignLeft },
-    { "State/Prov", 3, 615, Qt::AlignHCenter },
-    { "Postal Code", 10, 2115, Qt::AlignLeft },
-    { "Email Address", 45, 3495, Qt::AlignLeft },
+    { QT_TRANSLATE_NOOP("ProfileForm", "Last Name"), 35, 3495, Qt::AlignLeft },
+    { QT_TRANSLATE_NOOP("ProfileForm", "First Name"), 35, 3495, Qt::AlignLeft },
+    { QT_TRANSLATE_NOOP("ProfileForm", "Address"), 35, 3495, Qt::AlignLeft },
+    { QT_TRANSLATE_NOOP("ProfileForm", "City"), 35, 3495, Qt::AlignLeft },
+    { QT_TRANSLATE_NOOP("ProfileForm", "State/Prov"), 3, 615, Qt::AlignHCenter },
+    { QT_TRANSLATE_NOOP("ProfileForm", "Postal Code"), 10, 2115, Qt::AlignLeft },
+    { QT_TRANSLATE_NOOP("ProfileForm", "Email Address"), 45, 3495, Qt::AlignLeft },
 } };
 
 // The checks in the order the user hears about them; the e-mail address is optional.
@@ -42,12 +42,12 @@ struct Check {
 };
 
 const Check checks[] = {
-    { 0, 1, "Last Name is missing! " },
-    { 1, 1, "First Name is missing! " },
-    { 2, 1, "Address is missing! " },
-    { 3, 1, "City Name is missing! " },
-    { 4, 2, "State/Prov is incomplete! " },
-    { 5, 5, "Postal (ZIP) Code is incomplete! " },
+    { 0, 1, QT_TRANSLATE_NOOP("ProfileForm", "Last Name is missing! ") },
+    { 1, 1, QT_TRANSLATE_NOOP("ProfileForm", "First Name is missing! ") },
+    { 2, 1, QT_TRANSLATE_NOOP("ProfileForm", "Address is missing! ") },
+    { 3, 1, QT_TRANSLATE_NOOP("ProfileForm", "City Name is missing! ") },
+    { 4, 2, QT_TRANSLATE_NOOP("ProfileForm", "State/Prov is incomplete! ") },
+    { 5, 5, QT_TRANSLATE_NOOP("ProfileForm", "Postal (ZIP) Code is incomplete! ") },
 };
 
 const QString fontFamily = QStringLiteral("Verdana");
@@ -114,7 +114,7 @@ ProfileForm::ProfileForm(QWidget &form, const QString &heading)
         const int top = 600 + 360 * i;
         const QString index = QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
 
-        auto *caption = new QLabel(QLatin1String(row.caption), &form);
+        auto *caption = new QLabel(tr(row.caption), &form);
         caption->setObjectName(QLatin1String("lblData") + index);
         caption->setGeometry(twipsRect(120, top, 1755, 315));
         m_lblData.at(std::size_t(i)) = caption;
@@ -131,8 +131,8 @@ ProfileForm::ProfileForm(QWidget &form, const QString &heading)
         labelBox(caption, box);
     }
 
-    m_cmdSave = makeButton(form, "cmdSave", QStringLiteral("&Save"), 120, QColor(0, 255, 0));
-    m_cmdExit = makeButton(form, "cmdExit", QStringLiteral("e&Xit"), 4200, QColor(255, 224, 192));
+    m_cmdSave = makeButton(form, "cmdSave", tr("&Save"), 120, QColor(0, 255, 0));
+    m_cmdExit = makeButton(form, "cmdExit", tr("e&Xit"), 4200, QColor(255, 224, 192));
 }
 
 bool ProfileForm::ValidateProfile()
@@ -142,7 +142,7 @@ bool ProfileForm::ValidateProfile()
         if (characterCount(box->text()) >= check.minimumLength)
             continue;
         m_form.unsetCursor();
-        showCritical(QLatin1String(check.message), AppInfo::title);
+        showCritical(tr(check.message), AppInfo::title);
         box->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -167,9 +167,9 @@ bool ProfileForm::Save(qsizetype entries, const std::function<bool(QStringList &
     strText.clear();
 
     if (saved)
-        showExclamation(QStringLiteral("Profile Information Saved! "), QStringLiteral("Record Saved Successfully"));
+        showExclamation(tr("Profile Information Saved! "), tr("Record Saved Successfully"));
     else
-        showCritical(QStringLiteral("Profile Record was NOT Saved! "), AppInfo::title);
+        showCritical(tr("Profile Record was NOT Saved! "), AppInfo::title);
     return saved;
 }
 

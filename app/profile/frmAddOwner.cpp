@@ -22,9 +22,9 @@ frmAddOwner::frmAddOwner(QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
-    m_profile = new ProfileForm(*this, QStringLiteral("User Profile"));
+    m_profile = new ProfileForm(*this, tr("User Profile"));
 
-    m_Label1 = new QLabel(QStringLiteral("This only needs to be done on first use"), this);
+    m_Label1 = new QLabel(tr("This only needs to be done on first use"), this);
     m_Label1->setObjectName(QStringLiteral("Label1"));
     m_Label1->setGeometry(twipsRect(120, 3720, 5295, 255));
     m_Label1->setFrameStyle(QFrame::Box | QFrame::Plain);

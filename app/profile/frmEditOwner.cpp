@@ -28,7 +28,7 @@ frmEditOwner::frmEditOwner(QWidget *parent)
     setObjectName(QStringLiteral("frmEditOwner"));
     setFixedSize(twips(5550), twips(3735));
     keepFixedBorder(this);
-    m_profile = new ProfileForm(*this, QStringLiteral("Update User Profile"));
+    m_profile = new ProfileForm(*this, tr("Update User Profile"));
 
     const QIcon icon = loadIcon(QStringLiteral("earth"));
     if (!icon.isNull())

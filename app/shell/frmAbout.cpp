@@ -36,7 +36,7 @@ frmAbout::frmAbout(QWidget *parent)
     lblTitle->setPalette(titlePalette);
     lblTitle->setAutoFillBackground(true);
 
-    lblVersion = new QLabel(QStringLiteral("Version"), this);
+    lblVersion = new QLabel(tr("Version"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(twipsRect(3960, 600, 735, 195));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -47,7 +47,7 @@ frmAbout::frmAbout(QWidget *parent)
     rtBox->setGeometry(twipsRect(120, 840, 4635, 2295));
     rtBox->setOpenLinks(false);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(3060, 3225, 1680, 405));
     cmdOK->setFont(layoutFont(QStringLiteral("Verdana"), 8.25, true));
@@ -70,7 +70,7 @@ bool frmAbout::Form_Load()
     if (icon.isNull())
         return false;
     setWindowIcon(icon);
-    setWindowTitle(QLatin1String("About ") + AppInfo::title);
+    setWindowTitle(tr("About %1").arg(AppInfo::title));
     lblVersion->setText(QLatin1Char('v') + AppInfo::version());
 
     QFile about(programFile(QStringLiteral("text/About.html")));

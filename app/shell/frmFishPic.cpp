@@ -27,7 +27,7 @@ frmFishPic::frmFishPic(const char *name, const QString &picture, QWidget *parent
     imgBox->setObjectName(QStringLiteral("imgBox"));
     imgBox->setGeometry(twipsRect(120, 120, 11415, 6735));
 
-    cmdExit = new QPushButton(QStringLiteral("e&Xit"), this);
+    cmdExit = new QPushButton(tr("e&Xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setGeometry(twipsRect(4680, 7020, 2295, 435));
     cmdExit->setFont(layoutFont(QStringLiteral("Verdana"), 9.75, true));

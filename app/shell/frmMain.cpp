@@ -130,32 +130,29 @@ void frmMain::buildMenus()
         return action;
     };
 
-    QMenu *file = addMenu("mnuFile", QStringLiteral("&File"));
-    addItem(file, "mnuFileAddTrip", QStringLiteral("Add New Catch"), &frmMain::mnuFileAddTrip_Click);
+    QMenu *file = addMenu("mnuFile", tr("&File"));
+    addItem(file, "mnuFileAddTrip", tr("Add New Catch"), &frmMain::mnuFileAddTrip_Click);
     file->addSeparator();
-    addItem(file, "mnuFileFind", QStringLiteral("&Find Catches..."), &frmMain::mnuFileFind_Click)
+    addItem(file, "mnuFileFind", tr("&Find Catches..."), &frmMain::mnuFileFind_Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     file->addSeparator();
-    addItem(file, "mnuFileExport", QStringLiteral("&Export Catches..."), &frmMain::mnuFileExport_Click);
-    addItem(file, "mnuFileImport", QStringLiteral("&Import Catches..."), &frmMain::mnuFileImport_Click);
-    addItem(file, "mnuFileAttachPhotos", QStringLiteral("A&ttach Photos from Folder..."),
-        &frmMain::mnuFileAttachPhotos_Click);
+    addItem(file, "mnuFileExport", tr("&Export Catches..."), &frmMain::mnuFileExport_Click);
+    addItem(file, "mnuFileImport", tr("&Import Catches..."), &frmMain::mnuFileImport_Click);
+    addItem(file, "mnuFileAttachPhotos", tr("A&ttach Photos from Folder..."), &frmMain::mnuFileAttachPhotos_Click);
     file->addSeparator();
-    addItem(file, "mnuFileBackUp", QStringLiteral("&Back Up Now"), &frmMain::mnuFileBackUp_Click);
-    addItem(file, "mnuFileRestore", QStringLiteral("&Restore From Backup..."), &frmMain::mnuFileRestore_Click);
-    addItem(file, "mnuFileSecondBackupFolder", QStringLiteral("&Second Backup Folder..."),
-        &frmMain::mnuFileSecondBackupFolder_Click);
-    file->addSeparator();
-    addItem(file, "mnuFileExit", QStringLiteral("Exit"), &frmMain::mnuFileExit_Click);
-
-    QMenu *utils = addMenu("mnuUtils", QStringLiteral("&Utilities"));
-    addItem(utils, "mnuUtilsEditUserProfile", QStringLiteral("Update Your Profile"),
-        &frmMain::mnuUtilsEditUserProfile_Click);
-    utils->addSeparator();
+    addItem(file, "mnuFileBackUp", tr("&Back Up Now"), &frmMain::mnuFileBackUp_Click);
+    addItem(file, "mnuFileRestore", tr("&Restore From Backup..."), &frmMain::mnuFileRestore_Click);
     addItem(
-        utils, "mnuUtilsFishAnatomy", QStringLiteral("Fish - External Anatomy"), &frmMain::mnuUtilsFishAnatomy_Click);
+        file, "mnuFileSecondBackupFolder", tr("&Second Backup Folder..."), &frmMain::mnuFileSecondBackupFolder_Click);
+    file->addSeparator();
+    addItem(file, "mnuFileExit", tr("Exit"), &frmMain::mnuFileExit_Click);
+
+    QMenu *utils = addMenu("mnuUtils", tr("&Utilities"));
+    addItem(utils, "mnuUtilsEditUserProfile", tr("Update Your Profile"), &frmMain::mnuUtilsEditUserProfile_Click);
     utils->addSeparator();
-    addItem(utils, "mnuUtilsFishInternalAnatomy", QStringLiteral("Fish - Internal Anatomy"),
+    addItem(utils, "mnuUtilsFishAnatomy", tr("Fish - External Anatomy"), &frmMain::mnuUtilsFishAnatomy_Click);
+    utils->addSeparator();
+    addItem(utils, "mnuUtilsFishInternalAnatomy", tr("Fish - Internal Anatomy"),
         &frmMain::mnuUtilsFishInternalAnatomy_Click);
     utils->addSeparator();
     addItem(utils, "mnuUtilsOwnSpecies", tr("Species of Your &Own..."), &frmMain::mnuUtilsOwnSpecies_Click);
@@ -163,7 +160,7 @@ void frmMain::buildMenus()
     utils->addSeparator();
     addItem(utils, "mnuUtilsUnitsAndLanguage", tr("Units and &Language..."), &frmMain::mnuUtilsUnitsAndLanguage_Click);
 
-    QMenu *reports = addMenu("mnuReports", QStringLiteral("&Reports"));
+    QMenu *reports = addMenu("mnuReports", tr("&Reports"));
     const auto addReport = [&](const char *name, const QString &caption, ReportKind kind) {
         QAction *action = addItem(reports, name, caption, nullptr);
         connect(action, &QAction::triggered, this, [this, kind] {
@@ -172,42 +169,40 @@ void frmMain::buildMenus()
         });
         return action;
     };
-    addReport("mnuReportsCatchRecords", QStringLiteral("Catch Records"), ReportKind::CatchRecords);
+    addReport("mnuReportsCatchRecords", tr("Catch Records"), ReportKind::CatchRecords);
     reports->addSeparator();
-    addReport("mnuReportsFreshwater", QStringLiteral("Freshwater Catch Records"), ReportKind::Freshwater);
+    addReport("mnuReportsFreshwater", tr("Freshwater Catch Records"), ReportKind::Freshwater);
     reports->addSeparator();
-    addReport("mnuReportsSaltwater", QStringLiteral("Saltwater Catch Records"), ReportKind::Saltwater);
+    addReport("mnuReportsSaltwater", tr("Saltwater Catch Records"), ReportKind::Saltwater);
     reports->addSeparator()->setVisible(false);
-    QAction *species = addReport("mnuReportsSpecies", QStringLiteral("Species Catch Records"), ReportKind::Species);
+    QAction *species = addReport("mnuReportsSpecies", tr("Species Catch Records"), ReportKind::Species);
     species->setVisible(false);
     species->setEnabled(false);
     reports->addSeparator();
-    addItem(reports, "mnuReportsStats", QStringLiteral("&Statistics and Personal Bests..."),
-        &frmMain::mnuReportsStats_Click);
+    addItem(reports, "mnuReportsStats", tr("&Statistics and Personal Bests..."), &frmMain::mnuReportsStats_Click);
     reports->addSeparator();
-    addReport("mnuReportsCatchRecordsWithPhotos", QStringLiteral("Catch Records with Photos"),
-        ReportKind::CatchRecordsWithPhotos);
+    addReport("mnuReportsCatchRecordsWithPhotos", tr("Catch Records with Photos"), ReportKind::CatchRecordsWithPhotos);
 
-    m_windowMenu = addMenu("mnuWindow", QStringLiteral("&Window"));
-    QAction *cascadeItem = addItem(m_windowMenu, "mnuWindowCascade", QStringLiteral("Cascade"), nullptr);
+    m_windowMenu = addMenu("mnuWindow", tr("&Window"));
+    QAction *cascadeItem = addItem(m_windowMenu, "mnuWindowCascade", tr("Cascade"), nullptr);
     connect(cascadeItem, &QAction::triggered, this, &frmMain::cascade);
     m_windowMenu->addSeparator();
-    QAction *tileH = addItem(m_windowMenu, "mnuWindowH", QStringLiteral("Tile Horizontally"), nullptr);
+    QAction *tileH = addItem(m_windowMenu, "mnuWindowH", tr("Tile Horizontally"), nullptr);
     connect(tileH, &QAction::triggered, m_workArea, &MdiWorkArea::tileHorizontally);
     m_windowMenu->addSeparator();
-    QAction *tileV = addItem(m_windowMenu, "mnuWindowV", QStringLiteral("Tile Vertically"), nullptr);
+    QAction *tileV = addItem(m_windowMenu, "mnuWindowV", tr("Tile Vertically"), nullptr);
     connect(tileV, &QAction::triggered, m_workArea, &MdiWorkArea::tileVertically);
     m_windowMenu->addSeparator();
-    QAction *icons = addItem(m_windowMenu, "mnuWindowArrangeIcons", QStringLiteral("Arrange Icons"), nullptr);
+    QAction *icons = addItem(m_windowMenu, "mnuWindowArrangeIcons", tr("Arrange Icons"), nullptr);
     connect(icons, &QAction::triggered, m_workArea, &MdiWorkArea::arrangeIcons);
     connect(m_windowMenu, &QMenu::aboutToShow, this, &frmMain::rebuildWindowList);
 
-    QMenu *help = addMenu("mnuHelp", QStringLiteral("&Help"));
-    addItem(help, "mnuHelpShowHelp", QStringLiteral("Creelix Help"), &frmMain::mnuHelpShowHelp_Click);
+    QMenu *help = addMenu("mnuHelp", tr("&Help"));
+    addItem(help, "mnuHelpShowHelp", tr("Creelix Help"), &frmMain::mnuHelpShowHelp_Click);
     help->addSeparator();
-    addItem(help, "mnuHelpCheckUpdates", QStringLiteral("Check For Updates"), &frmMain::mnuHelpCheckUpdates_Click);
+    addItem(help, "mnuHelpCheckUpdates", tr("Check For Updates"), &frmMain::mnuHelpCheckUpdates_Click);
     help->addSeparator();
-    addItem(help, "mnuHelpAbout", QStringLiteral("About Creelix"), &frmMain::mnuHelpAbout_Click);
+    addItem(help, "mnuHelpAbout", tr("About Creelix"), &frmMain::mnuHelpAbout_Click);
 }
 
 void frmMain::rebuildWindowList()

@@ -118,8 +118,7 @@ frmSplash::frmSplash(Pause pause, QWidget *parent)
     setTextColour(lblProductName, darkGreen);
     placeLabel(lblProductName, twipsRect(2460, 1140, 4425, 900));
 
-    lblVersion = makeLabel(
-        Frame1, "lblVersion", QStringLiteral("Version"), layoutFont(verdana, 9), Qt::AlignRight | Qt::AlignTop);
+    lblVersion = makeLabel(Frame1, "lblVersion", tr("Version"), layoutFont(verdana, 9), Qt::AlignRight | Qt::AlignTop);
     placeLabel(lblVersion, versionBox());
 
     lblCompany = makeLabel(
@@ -140,7 +139,7 @@ frmSplash::frmSplash(Pause pause, QWidget *parent)
     proBar->setRange(0, 16);
     proBar->setGeometry(twipsRect(1200, 3780, 5955, 255));
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Initializing..."), layoutFont(sansSerif, 8.25));
+    Label1 = makeLabel(this, "Label1", tr("Initializing..."), layoutFont(sansSerif, 8.25));
     QPalette label1Palette = Label1->palette();
     label1Palette.setColor(QPalette::Window, labelBackground);
     Label1->setPalette(label1Palette);

@@ -89,9 +89,9 @@ bool runTrapped(const std::vector<std::function<void()>> &steps)
             AppendErrorLog({ ErrorLogEntry::StartUp, startUpLogLabel, error.number, error.description });
             busy.end();
             strProcedure = startUpLogLabel;
-            showCritical(QLatin1String("ERROR #") + QString::number(error.number) + QLatin1String("\r\n\r\n")
-                    + error.description + QLatin1String("\r\nIn the: ModMain code module\r\nProcedure: ")
-                    + strProcedure,
+            showCritical(QCoreApplication::translate(
+                             "StartUp", "ERROR #%1\r\n\r\n%2\r\nIn the: ModMain code module\r\nProcedure: %3")
+                             .arg(QString::number(error.number), error.description, strProcedure),
                 AppInfo::title);
             return false;
         }
@@ -137,7 +137,9 @@ bool Main()
 
     if (!claimSingleInstance()) {
         busy.end();
-        showExclamation(AppInfo::title + QLatin1String(" is already running on this computer! "), AppInfo::title);
+        showExclamation(
+            QCoreApplication::translate("StartUp", "%1 is already running on this computer! ").arg(AppInfo::title),
+            AppInfo::title);
         return false;
     }
     // Registering the data library has nothing to do on this platform.
@@ -147,17 +149,18 @@ bool Main()
             const QString notMade = makeDataFolderOnFirstStart();
             if (!notMade.isEmpty()) {
                 ScreenPointer::normal();
-                showCritical(QLatin1String("Your catch log could not be made in\r\n") + dataFolder()
-                        + QLatin1String("\r\n") + notMade + QLatin1String(".\r\n\r\nCreelix will now close."),
+                showCritical(QCoreApplication::translate("StartUp",
+                                 "Your catch log could not be made in\r\n%1\r\n%2.\r\n\r\nCreelix will now close.")
+                                 .arg(dataFolder(), notMade),
                     AppInfo::title);
                 ShutDown();
             }
             if (!DatabaseExists()) {
                 ScreenPointer::normal();
-                showCritical(
-                    QStringLiteral("Database Not Found.\r\n\r\n"
-                                   "The database must reside in the folder where it was originally installed."),
-                    QStringLiteral(" ERROR - DATABASE NOT FOUND"));
+                showCritical(QCoreApplication::translate("StartUp",
+                                 "Database Not Found.\r\n\r\n"
+                                 "The database must reside in the folder where it was originally installed."),
+                    QCoreApplication::translate("StartUp", " ERROR - DATABASE NOT FOUND"));
                 ShutDown();
             }
             // A file that is there but is not a sound catch database is refused before anything
@@ -173,8 +176,9 @@ bool Main()
             const UpgradeOutcome upgrade = upgradeLog(logBackupPlace(), QDateTime::currentDateTime());
             if (!upgrade.problem.isEmpty()) {
                 ScreenPointer::normal();
-                showCritical(QStringLiteral("The catch database\r\n%1\r\ncould not be brought up to this "
-                                            "version of Creelix: %2.\r\n\r\nCreelix will now close.")
+                showCritical(QCoreApplication::translate("StartUp",
+                                 "The catch database\r\n%1\r\ncould not be brought up to this "
+                                 "version of Creelix: %2.\r\n\r\nCreelix will now close.")
                                  .arg(QDir::toNativeSeparators(database), upgrade.problem),
                     AppInfo::title);
                 ShutDown();
