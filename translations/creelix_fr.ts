@@ -82,93 +82,1218 @@ Plug in its disk, or choose another folder with File &gt; Second Backup Folder..
     </message>
 </context>
 <context>
+    <name>CatchCsv</name>
+    <message>
+        <location filename="../exchange/CatchCsv.cpp" line="91"/>
+        <source>the file could not be written in full; the disk may be full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchCsv.cpp" line="126"/>
+        <source>The catches could not be read from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatchDetailsBox</name>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="43"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="44"/>
         <source>Length and Place: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="49"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="51"/>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="53"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="55"/>
         <source>Length</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="55"/>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="56"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="57"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="58"/>
         <source>Released</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="57"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="59"/>
         <source>Released:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="59"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="61"/>
         <source>Fish released</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="62"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="64"/>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="64"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="66"/>
         <source>Position</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="66"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="68"/>
         <source>Latitude and longitude, e.g. 41.5012, -81.6944, or a map link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="68"/>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="69"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="70"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="71"/>
         <source>Show on Map</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="106"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="109"/>
         <source>Length (%1):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="106"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="109"/>
         <source>Longest (%1):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="123"/>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="157"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="136"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="170"/>
         <source>Spot: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="179"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="192"/>
         <source>Fish released must be a whole number.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="214"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="227"/>
         <source>More fish released than caught.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="222"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="235"/>
         <source>This position is %1 km from the spot of %2. Save it for this catch?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchDetailsBox.cpp" line="263"/>
+        <location filename="../app/catch/CatchDetailsBox.cpp" line="276"/>
         <source>Type a position, or give this location one, to show it on a map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatchExport</name>
+    <message>
+        <location filename="../app/exchange/CatchExport.cpp" line="25"/>
+        <source>The catches could not be read from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/CatchExport.cpp" line="44"/>
+        <source>Include where each fish was caught in the file?
+
+Anyone who reads the file will see your spots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/CatchExport.cpp" line="71"/>
+        <source>The catches were NOT exported! 
+
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/CatchExport.cpp" line="79"/>
+        <source>1 catch was exported to
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/exchange/CatchExport.cpp" line="80"/>
+        <source>%n catches were exported to
+
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/CatchExport.cpp" line="89"/>
+        <source>No Catch records were found! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/CatchExport.cpp" line="92"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/CatchExport.cpp" line="93"/>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/CatchExport.cpp" line="95"/>
+        <source>Export Catches</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatchImport</name>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="98"/>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="110"/>
+        <location filename="../exchange/CatchImport.cpp" line="519"/>
+        <location filename="../exchange/CatchImport.cpp" line="591"/>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <extracomment>%1 names a catch field, %2 is a value of the file, %3 says why it cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="127"/>
+        <source>%1 &quot;%2&quot; is not in the list: stored as %3, kept in the notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="129"/>
+        <source>%1 &quot;%2&quot; is not in the list: kept in the notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="137"/>
+        <source>%1 &quot;%2&quot; differs from the whole file&apos;s %3: kept in the notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="181"/>
+        <source>%1 holds a NUL character, which is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="185"/>
+        <source>%1 holds bytes that cannot be read as text, stored as &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="193"/>
+        <source>%1 longer than %2 characters: kept whole in the notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="291"/>
+        <source>fewer than one fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="302"/>
+        <source>later than today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="338"/>
+        <source>species &quot;%1&quot; read as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="344"/>
+        <source>Species</source>
+        <extracomment>The catch field that names the kind of fish</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="402"/>
+        <source>more kept than caught</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="403"/>
+        <location filename="../exchange/CatchImport.cpp" line="541"/>
+        <source>more released than caught</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="409"/>
+        <source>%1 &quot;%2&quot; is every fish, but no number of fish is given: kept in the notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="418"/>
+        <source>the released and kept columns disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="428"/>
+        <location filename="../exchange/CatchImport.cpp" line="561"/>
+        <source>a longitude without a latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="429"/>
+        <location filename="../exchange/CatchImport.cpp" line="562"/>
+        <source>a latitude without a longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="437"/>
+        <source>the position and the latitude and longitude are different places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="488"/>
+        <source>no catch date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="490"/>
+        <source>no species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="522"/>
+        <location filename="../exchange/CatchImport.cpp" line="593"/>
+        <source>not a stored number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="533"/>
+        <location filename="../exchange/CatchImport.cpp" line="553"/>
+        <source>outside %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="596"/>
+        <source>no catch ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="643"/>
+        <source>it holds no rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="726"/>
+        <source>empty row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="731"/>
+        <source>%1 cells where the header names %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="739"/>
+        <source>already in the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="746"/>
+        <source>the catch ID or record number is in the file twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="833"/>
+        <source>Import of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="834"/>
+        <source>Added: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="835"/>
+        <source>To add: %1 (nothing stored)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="836"/>
+        <source>Skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="837"/>
+        <source>Rejected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="839"/>
+        <source>Values kept in the notes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="843"/>
+        <source>Row %1 added: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="844"/>
+        <source>Row %1 skipped: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CatchImport.cpp" line="845"/>
+        <source>Row %1 rejected: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatchPanel</name>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="123"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
+        <source> Wind Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="146"/>
+        <source> Water Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="153"/>
+        <source>Freshwater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="153"/>
+        <source>Saltwater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="163"/>
+        <source> Lake or waterway where this catch was recorded </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="166"/>
+        <source> Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="166"/>
+        <source> Lake - River - Creek - Bayou - Pond - Ocean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="170"/>
+        <source> Select date from the drop-down calendar </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="171"/>
+        <source> Catch Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="184"/>
+        <source> Catch Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
+        <source>Single Fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
+        <source>Multiple Fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="194"/>
+        <source> Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="195"/>
+        <source>Pounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="196"/>
+        <source>Ounces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="206"/>
+        <source> Scroll list to select species </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="207"/>
+        <source> Fish Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="211"/>
+        <source> Morning - Noon - Afternoot - Evening or time (AM/PM) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="212"/>
+        <source> Time Of Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
+        <source> Rod Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="218"/>
+        <source> Reel Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="221"/>
+        <source> Bait Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="224"/>
+        <source> Name of charter boat </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="225"/>
+        <source> Charter Boat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="229"/>
+        <source> Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="236"/>
+        <source> Outside temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="237"/>
+        <source> OS Temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="244"/>
+        <source> Water temperature at which the catch was made </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="245"/>
+        <source> Depth (in feet) at which the catch was made </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="246"/>
+        <source> Water Temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="247"/>
+        <source> Water Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="269"/>
+        <source> Number of fish caught </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="270"/>
+        <source> Qty Caught</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="275"/>
+        <source> 250 characters max! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="276"/>
+        <source> Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="19"/>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="19"/>
+        <source>OS Temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="20"/>
+        <source>Water Temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="20"/>
+        <source>Water Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="67"/>
+        <source>%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="205"/>
+        <source>%1 cannot be stored: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatchRules</name>
+    <message>
+        <location filename="../app/catch/CatchRules.cpp" line="66"/>
+        <source>Select Freshwater or Saltwater! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchRules.cpp" line="70"/>
+        <source>Enter the location (lake, waterway, etc.) of this catch! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchRules.cpp" line="71"/>
+        <source>Enter location (lake, waterway, etc.) of this catch! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchRules.cpp" line="76"/>
+        <source>Select Single Fish or Multiple Fish Catch! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchRules.cpp" line="78"/>
+        <source>Catch Date is later than current date! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchRules.cpp" line="81"/>
+        <source>Select a Fish Species! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchRules.cpp" line="84"/>
+        <source>Enter Weight of this fish! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchRules.cpp" line="87"/>
+        <source>Enter Time of Day this fish was caught! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchRules.cpp" line="90"/>
+        <source>Select Weather condition! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchRules.cpp" line="93"/>
+        <source>Enter number of fish caught! </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatchVocabularies</name>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="24"/>
+        <source>Amberjack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="25"/>
+        <source>Barracuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="26"/>
+        <source>Bass - Largemouth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="27"/>
+        <source>Bass - Redeye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="28"/>
+        <source>Bass - Shoal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="29"/>
+        <source>Bass - Smallmouth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="30"/>
+        <source>Bass - Suwannee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="31"/>
+        <source>Bluegill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="32"/>
+        <source>Bonito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="33"/>
+        <source>Bowfin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="34"/>
+        <source>Bream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="35"/>
+        <source>Buffalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="36"/>
+        <source>Carp - Common</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="37"/>
+        <source>Catfish - Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="38"/>
+        <source>Catfish - Brown Bullhead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="39"/>
+        <source>Catfish - Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="40"/>
+        <source>Catfish - Flathead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="41"/>
+        <source>Catfish - Spoonbill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="42"/>
+        <source>Catfish - White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="43"/>
+        <source>Catfish - Yellow Bullhead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="44"/>
+        <source>Cobia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="45"/>
+        <source>Cod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="46"/>
+        <source>Croaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="47"/>
+        <source>Drum - Freshwater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="48"/>
+        <source>Flounder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="49"/>
+        <source>Gar - Alligator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="50"/>
+        <source>Gar - Florida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="51"/>
+        <source>Gar - Longnose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="52"/>
+        <source>Gar - Spotted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="53"/>
+        <source>Grayling - Arctic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="54"/>
+        <source>Grouper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="55"/>
+        <source>Grouper - Yellowfin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="56"/>
+        <source>Halibut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="57"/>
+        <source>Mackerel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="58"/>
+        <source>Mackerel - Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="59"/>
+        <source>Marlin - Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="60"/>
+        <source>Marlin - Striped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="61"/>
+        <source>Muskie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="62"/>
+        <source>Ocean Perch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="63"/>
+        <source>Paddlefish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="64"/>
+        <source>Panfish - Bluegill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="65"/>
+        <source>Panfish - Crappie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="66"/>
+        <source>Panfish - Goggle Eye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="67"/>
+        <source>Panfish - Redbreast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="68"/>
+        <source>Panfish - Redear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="69"/>
+        <source>Panfish - Rock Bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="70"/>
+        <source>Perch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="71"/>
+        <source>Pickerel - Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="72"/>
+        <source>Pickerel - Redfin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="73"/>
+        <source>Pike - Northern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="74"/>
+        <source>Pompano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="75"/>
+        <source>Sailfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="76"/>
+        <source>Salmon - Atlantic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="77"/>
+        <source>Salmon - Chinook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="78"/>
+        <source>Salmon - Chum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="79"/>
+        <source>Salmon - Coho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="80"/>
+        <source>Salmon - Sockeye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="81"/>
+        <source>Sauger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="82"/>
+        <source>Saugeye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="83"/>
+        <source>Seatrout - Spotted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="84"/>
+        <source>Sheepshead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="85"/>
+        <source>Skipjack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="86"/>
+        <source>Snapper - Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="87"/>
+        <source>Snapper - Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="88"/>
+        <source>Striper - Striped Bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="89"/>
+        <source>Striper - Sunshine Bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="90"/>
+        <source>Striper - White Bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="91"/>
+        <source>Sturgeon - Atlantic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="92"/>
+        <source>Sturgeon - Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="93"/>
+        <source>Sturgeon - Gulf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="94"/>
+        <source>Sturgeon - Lake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="95"/>
+        <source>Sturgeon - Shortnose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="96"/>
+        <source>Sunfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="97"/>
+        <source>Swordfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="98"/>
+        <source>Tarpon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="99"/>
+        <source>Trout - Apache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="100"/>
+        <source>Trout - Arctic Char</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="101"/>
+        <source>Trout - Aurora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="102"/>
+        <source>Trout - Brook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="103"/>
+        <source>Trout - Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="104"/>
+        <source>Trout - Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="105"/>
+        <source>Trout - Cut Throat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="106"/>
+        <source>Trout - Dolly Varden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="107"/>
+        <source>Trout - Gila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="108"/>
+        <source>Trout - Golden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="109"/>
+        <source>Trout - Lake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="110"/>
+        <source>Trout - Rainbow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="111"/>
+        <source>Trout - Speckled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="112"/>
+        <source>Trout - Steelhead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="113"/>
+        <source>Trout - Tiger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="114"/>
+        <source>Tuna - Bigeye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="115"/>
+        <source>Tuna - Skipjack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="116"/>
+        <source>Tuna - Yellowfin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="117"/>
+        <source>Walleye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="118"/>
+        <source>Yellowtail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="119"/>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="127"/>
+        <source>Clear - Cold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="128"/>
+        <source>Clear - Cool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="129"/>
+        <source>Clear - Hot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="130"/>
+        <source>Clear - Warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="131"/>
+        <source>Clear - Mild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="132"/>
+        <source>Clear - Humid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="133"/>
+        <source>Overcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="134"/>
+        <source>Rain - Heavy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="135"/>
+        <source>Rain - Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="136"/>
+        <source>Rain - Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="137"/>
+        <source>Stormy - Cold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="138"/>
+        <source>Stormy - Hot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="139"/>
+        <source>Other - See Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="147"/>
+        <source>North</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="148"/>
+        <source>Northeast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="149"/>
+        <source>Northwest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="150"/>
+        <source>South</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="151"/>
+        <source>Southeast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="152"/>
+        <source>Southwest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="153"/>
+        <source>East</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/CatchVocabularies.cpp" line="154"/>
+        <source>West</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -304,6 +1429,54 @@ Plug in its disk, or choose another folder with File &gt; Second Backup Folder..
     </message>
 </context>
 <context>
+    <name>CsvReading</name>
+    <message>
+        <location filename="../exchange/CsvReading.cpp" line="141"/>
+        <source>there is not enough memory to read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CsvReading.cpp" line="153"/>
+        <source>row %1 has a quote inside a cell that is not quoted, or text after a closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CsvReading.cpp" line="162"/>
+        <source>a quoted cell is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CsvReading.cpp" line="247"/>
+        <source>UTF-8 with byte-order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CsvReading.cpp" line="251"/>
+        <source>UTF-16 (little-endian)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CsvReading.cpp" line="253"/>
+        <source>UTF-16 (big-endian)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CsvReading.cpp" line="262"/>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CsvReading.cpp" line="264"/>
+        <source>Semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/CsvReading.cpp" line="266"/>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DetailFilters</name>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="37"/>
@@ -342,13 +1515,13 @@ Plug in its disk, or choose another folder with File &gt; Second Backup Folder..
 <context>
     <name>Fishbait</name>
     <message>
-        <location filename="../fish/Fishbait.cpp" line="140"/>
+        <location filename="../fish/Fishbait.cpp" line="146"/>
         <source>The database cannot be found!  If the database has been <byte value="xd"/>
 moved it must be relocated back to the original folder! </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../fish/Fishbait.cpp" line="222"/>
+        <location filename="../fish/Fishbait.cpp" line="228"/>
         <source>ERROR # %1<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
@@ -357,20 +1530,148 @@ Function: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../fish/Fishbait.cpp" line="333"/>
+        <location filename="../fish/Fishbait.cpp" line="339"/>
         <source>Delete this Catch Record?<byte value="xd"/>
 <byte value="xd"/>
 Once deleted it can&apos;t be recovered!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../fish/Fishbait.cpp" line="335"/>
+        <location filename="../fish/Fishbait.cpp" line="341"/>
         <source>** WARNING **</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../fish/Fishbait.cpp" line="366"/>
+        <location filename="../fish/Fishbait.cpp" line="372"/>
         <source>Catches were saved while the import was being prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderPlacement</name>
+    <message>
+        <location filename="../photos/FolderPlacement.cpp" line="158"/>
+        <source>it is not a folder that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../photos/FolderPlacement.cpp" line="186"/>
+        <source>the catches and their photos cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../app/shell/HelpWindow.cpp" line="44"/>
+        <source>%1 Help</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/HelpWindow.cpp" line="48"/>
+        <source>&lt; &amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/HelpWindow.cpp" line="50"/>
+        <source>&amp;Forward &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/HelpWindow.cpp" line="52"/>
+        <source>Help &amp;Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportColumns</name>
+    <message>
+        <location filename="../exchange/ImportColumns.cpp" line="23"/>
+        <source>(ignore)</source>
+        <extracomment>What a column of the file is read as: not at all</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ImportColumns.cpp" line="25"/>
+        <source>(add to notes)</source>
+        <extracomment>What a column of the file is read as: a value kept in the catch&apos;s notes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ImportColumns.cpp" line="26"/>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ImportColumns.cpp" line="27"/>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ImportColumns.cpp" line="29"/>
+        <source>Released</source>
+        <extracomment>How many fish were let go</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ImportColumns.cpp" line="31"/>
+        <source>Kept</source>
+        <extracomment>How many fish were kept</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ImportColumns.cpp" line="32"/>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ImportColumns.cpp" line="33"/>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ImportColumns.cpp" line="35"/>
+        <source>Position</source>
+        <extracomment>Where a fish was caught, latitude and longitude in one column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportPlanModel</name>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="17"/>
+        <source>Add</source>
+        <extracomment>What the import does with a row of the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="20"/>
+        <source>Skip</source>
+        <extracomment>What the import does with a row of the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="23"/>
+        <source>REJECTED</source>
+        <extracomment>What the import does with a row of the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="113"/>
+        <source>Import</source>
+        <extracomment>Heading of the column that says whether a row is added, skipped or rejected</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="116"/>
+        <source>Row</source>
+        <extracomment>Heading of the column of the rows&apos; numbers in the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="118"/>
+        <source>Problems</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -459,6 +1760,53 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/paper/PagedOutput.cpp" line="117"/>
         <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReading</name>
+    <message>
+        <location filename="../photos/FolderPlacement.cpp" line="223"/>
+        <source>the file changed while the folder was read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../photos/FolderPlacement.cpp" line="232"/>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../photos/HeifPicture.cpp" line="52"/>
+        <source>there is not enough memory to read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../photos/HeifPicture.cpp" line="112"/>
+        <location filename="../photos/PhotoBytes.cpp" line="71"/>
+        <location filename="../photos/PhotoBytes.cpp" line="80"/>
+        <location filename="../photos/PhotoBytes.cpp" line="197"/>
+        <location filename="../photos/PictureLayout.cpp" line="17"/>
+        <source>the picture is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../photos/PhotoBytes.cpp" line="48"/>
+        <source>not a picture (JPEG, PNG or HEIC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../photos/PhotoBytes.cpp" line="208"/>
+        <source>not a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../photos/PhotoBytes.cpp" line="216"/>
+        <source>the picture cannot be stored as JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../photos/PictureLayout.cpp" line="16"/>
+        <source>the file ends before its picture does</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -743,6 +2091,249 @@ Once deleted it can&apos;t be recovered!</source>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="123"/>
+        <source>Page</source>
+        <extracomment>Printed before the page number at the foot of a report&apos;s page, as in &quot;Page 2 of 7&quot;; its place holds about five letters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="127"/>
+        <source>of</source>
+        <extracomment>Printed between the page number and the number of pages, as in &quot;Page 2 of 7&quot;; its place holds about three letters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="178"/>
+        <source>Catch Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="181"/>
+        <source>Water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="183"/>
+        <source>Boat Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="185"/>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="195"/>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="198"/>
+        <source>WaterTemp</source>
+        <extracomment>The water&apos;s temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="200"/>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="390"/>
+        <source>Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="202"/>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="205"/>
+        <source>Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="208"/>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="210"/>
+        <source>Pounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="211"/>
+        <source>Ounces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="215"/>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="216"/>
+        <source>Time Of Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="217"/>
+        <source>Rod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="221"/>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="224"/>
+        <source>OS Temp</source>
+        <extracomment>The outside (air) temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="226"/>
+        <source>Reel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="227"/>
+        <source>Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="228"/>
+        <source>Bait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="229"/>
+        <source>Wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="231"/>
+        <source>Boat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="235"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="274"/>
+        <source>Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="276"/>
+        <source>Taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="332"/>
+        <source>Catch Record</source>
+        <extracomment>The heading of a report&apos;s every page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="334"/>
+        <source>  -  Catch Records</source>
+        <extracomment>Follows the program&apos;s name in the report window&apos;s title bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="343"/>
+        <source>Saltwater Catch Record</source>
+        <extracomment>The heading of a report&apos;s every page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="345"/>
+        <source>  -  Saltwater Catch Record</source>
+        <extracomment>Follows the program&apos;s name in the report window&apos;s title bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="352"/>
+        <source>Freshwater Catch Record</source>
+        <extracomment>The heading of a report&apos;s every page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="354"/>
+        <source>  -  Freshwater Catch Record</source>
+        <extracomment>Follows the program&apos;s name in the report window&apos;s title bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="362"/>
+        <source>  -  Catch Records with Photos</source>
+        <extracomment>Follows the program&apos;s name in the report window&apos;s title bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="367"/>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="368"/>
+        <source>Released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="370"/>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="379"/>
+        <source>Species Catch Record</source>
+        <extracomment>The heading of a report&apos;s every page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDefinitions.cpp" line="381"/>
+        <source>  -  Catch By Species</source>
+        <extracomment>Follows the program&apos;s name in the report window&apos;s title bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDetails.cpp" line="26"/>
+        <source>yes</source>
+        <extracomment>Printed beside &quot;Released&quot; on a report for a fish that was let go</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportDetails.cpp" line="29"/>
+        <source>%1 of %2</source>
+        <extracomment>Fish released of fish caught, printed beside &quot;Released&quot; on a report: &quot;3 of 5&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportActions</name>
+    <message>
+        <location filename="../app/reports/ReportActions.cpp" line="39"/>
+        <location filename="../app/reports/ReportActions.cpp" line="45"/>
+        <location filename="../app/reports/ReportActions.cpp" line="47"/>
+        <source>No Catch records were found! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportActions.cpp" line="41"/>
+        <source>No Freshwater Catch records were found! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportActions.cpp" line="43"/>
+        <source>No Saltwater Catch records were found! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportActions.cpp" line="103"/>
+        <source>Print the catches&apos; positions in this report?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportActions.cpp" line="208"/>
+        <source> - Found Catches</source>
+        <extracomment>Follows the program&apos;s name in the title bar of a report of the catches Find Catches found</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportPageView</name>
     <message>
         <location filename="../app/reports/ReportPageView.cpp" line="46"/>
@@ -751,14 +2342,90 @@ Once deleted it can&apos;t be recovered!</source>
     </message>
 </context>
 <context>
+    <name>ReportPreview</name>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="59"/>
+        <source>First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="60"/>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="61"/>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="62"/>
+        <source>Last Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="72"/>
+        <location filename="../app/reports/ReportPreview.cpp" line="73"/>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="76"/>
+        <source>%1%</source>
+        <extracomment>A zoom of the page, in per cent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="78"/>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="80"/>
+        <source>Save as P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="138"/>
+        <source>Page %1 of %2</source>
+        <extracomment>%1 is the page shown, %2 the number of pages</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="190"/>
+        <source>Saving the report as a PDF file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="197"/>
+        <source>The report was NOT saved as a PDF file! 
+
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="207"/>
+        <source>Printing the report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/reports/ReportPreview.cpp" line="214"/>
+        <source>The report was NOT printed! 
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SoundCopy</name>
     <message>
-        <location filename="../fish/SoundCopy.cpp" line="90"/>
+        <location filename="../fish/SoundCopy.cpp" line="91"/>
         <source>%1 is there already; name a new file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../fish/SoundCopy.cpp" line="96"/>
+        <location filename="../fish/SoundCopy.cpp" line="97"/>
         <source>the log cannot be opened (%1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -854,6 +2521,88 @@ Creelix will now close.</source>
     </message>
 </context>
 <context>
+    <name>ValueRules</name>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="216"/>
+        <source>no such date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="220"/>
+        <source>the time after the date cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="242"/>
+        <location filename="../exchange/ValueRules.cpp" line="253"/>
+        <location filename="../exchange/ValueRules.cpp" line="262"/>
+        <location filename="../exchange/ValueRules.cpp" line="267"/>
+        <location filename="../exchange/ValueRules.cpp" line="271"/>
+        <source>not a weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="275"/>
+        <source>a weight cannot be below nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="277"/>
+        <source>more than %1 pounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="296"/>
+        <source>not a temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="300"/>
+        <source>a temperature out of reach (%1 °F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="315"/>
+        <source>not a depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="319"/>
+        <source>a depth out of reach (%1 feet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="333"/>
+        <source>not a length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="391"/>
+        <source>not yes, no or a number of fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="400"/>
+        <source>not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="407"/>
+        <source>%1 does not fit its box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="429"/>
+        <source>day and month could be swapped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/ValueRules.cpp" line="458"/>
+        <source>not a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <location filename="../app/shell/frmAbout.cpp" line="39"/>
@@ -887,88 +2636,115 @@ Creelix will now close.</source>
 <context>
     <name>frmAttachPhotos</name>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="41"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="45"/>
+        <source>already attached to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="49"/>
+        <source>no date taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="51"/>
+        <source>no catch on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="53"/>
+        <source>not stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="64"/>
         <source>Attach Photos from Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="45"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="68"/>
         <source>Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="46"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="69"/>
         <source>&amp;Browse...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="50"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="73"/>
         <source>Where each photo goes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="51"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="74"/>
         <source>Photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="51"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="74"/>
         <source>Catch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="51"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="74"/>
         <source>Taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="51"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="74"/>
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="59"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="82"/>
         <source>&amp;Attach</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="65"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="88"/>
         <source>Folder:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="81"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="104"/>
         <source>Folder of Photos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="99"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="122"/>
         <source>The folder could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="116"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="139"/>
         <source>%1 photos to attach, %2 attached already, %3 not placed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="126"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="149"/>
         <source>Attaching photos...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="126"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="149"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="144"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="167"/>
         <source>%1 photos attached.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmAttachPhotos.cpp" line="146"/>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="170"/>
         <source>%1 of %2 photos attached. The others are marked in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmAttachPhotos.cpp" line="171"/>
+        <source>%1 of %2 photos attached. The others are marked in the list.<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1076,13 +2852,54 @@ Creelix will now close.</source>
 <context>
     <name>frmCatch</name>
     <message>
-        <location filename="../app/catch/frmCatch.cpp" line="73"/>
+        <location filename="../app/catch/frmCatch.cpp" line="46"/>
+        <source> ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="61"/>
+        <source>[ Add New Catch ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="63"/>
+        <source>[ Update Catch ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="74"/>
+        <location filename="../app/catch/frmCatch.cpp" line="83"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="75"/>
         <source>Clear, Add New Catch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/frmCatch.cpp" line="82"/>
+        <location filename="../app/catch/frmCatch.cpp" line="76"/>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="84"/>
         <source>Clear, Update Catch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="85"/>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="86"/>
+        <source>&amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="94"/>
+        <source>Close This Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1098,13 +2915,84 @@ Creelix will now close.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/frmCatch.cpp" line="195"/>
+        <location filename="../app/catch/frmCatch.cpp" line="200"/>
+        <source> Click on a record to select </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="201"/>
         <source>Catches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/catch/frmCatch.cpp" line="383"/>
+        <location filename="../app/catch/frmCatch.cpp" line="366"/>
+        <source>Catch Record was NOT Saved! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="372"/>
+        <source>New Catch Record Saved! <byte value="xd"/>
+<byte value="xd"/>
+Do you want to add another Catch record? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="373"/>
+        <source>Record Saved Successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="389"/>
         <source>Use the moment this photo was taken, %1 %2, for this catch?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="434"/>
+        <source>Select a record to update! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="448"/>
+        <source>Catch Record was NOT Updated! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="455"/>
+        <source>Catch Record Updated! <byte value="xd"/>
+<byte value="xd"/>
+Do you want to edit another Catch record? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="456"/>
+        <source>Record Updated Successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="467"/>
+        <source>Select a record to delete! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="474"/>
+        <source>Catch Record was NOT Deleted! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="481"/>
+        <source>Catch Record Deleted! <byte value="xd"/>
+<byte value="xd"/>
+Do you want to delete another Catch record? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="482"/>
+        <source>Record Removed Successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catch/frmCatch.cpp" line="498"/>
+        <source>Are you sure you want to close this form? </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1166,18 +3054,243 @@ Creelix will now close.</source>
 <context>
     <name>frmImport</name>
     <message>
-        <location filename="../app/exchange/frmImport.cpp" line="254"/>
+        <location filename="../app/exchange/frmImport.cpp" line="94"/>
+        <source>From the file</source>
+        <extracomment>A water or catch type taken from each row&apos;s own column rather than one for the whole file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="131"/>
+        <source>Import Catches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="134"/>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="135"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="147"/>
+        <source>The File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="148"/>
+        <source>Choose the CSV file that holds your catches. Check that its first rows look right below; if not, change how the file is read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="153"/>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="179"/>
+        <source>First row is a &amp;header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="196"/>
+        <source>&amp;File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="202"/>
+        <source>&amp;Delimiter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="204"/>
+        <source>&amp;Encoding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="218"/>
+        <source>The first rows, as read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="228"/>
+        <source>The Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="230"/>
+        <source>Choose the catch field each column holds. A column left at (ignore) is not imported; one added to the notes is kept there under its name.</source>
+        <extracomment>&quot;(ignore)&quot; is the choice of a column&apos;s catch field that leaves the column out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="239"/>
+        <source>&amp;Water type of every catch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="241"/>
+        <source>Catch t&amp;ype:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="252"/>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="252"/>
+        <source>Sample values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="252"/>
+        <source>Catch field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="255"/>
         <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmImport.cpp" line="297"/>
+        <location filename="../app/exchange/frmImport.cpp" line="258"/>
+        <source>Dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="263"/>
+        <location filename="../app/exchange/frmImport.cpp" line="554"/>
+        <source>&amp;Day first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="265"/>
+        <location filename="../app/exchange/frmImport.cpp" line="558"/>
+        <source>&amp;Month first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="290"/>
+        <source>The Catches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="291"/>
+        <source>Every row of the file as it will be stored, with its problems. Nothing is stored until you click Import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="298"/>
         <source>Catches as they will be stored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/exchange/frmImport.cpp" line="323"/>
+        <location filename="../app/exchange/frmImport.cpp" line="320"/>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="321"/>
+        <source>The catches were imported. What was added, skipped and rejected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="324"/>
         <source>Import report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="327"/>
+        <source>&amp;Save Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="383"/>
+        <source>Choose a CSV File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="383"/>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="451"/>
+        <source>This file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="486"/>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="552"/>
+        <source>Dates such as %1 can be read two ways. Which comes first in this file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="556"/>
+        <source>&amp;Day first (%1)</source>
+        <extracomment>%1 is a date of the file read day first</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="560"/>
+        <source>&amp;Month first (%1)</source>
+        <extracomment>%1 is a date of the file read month first</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="589"/>
+        <source>To add: %1      To skip: %2      Rejected: %3      Nothing to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="590"/>
+        <source>To add: %1      To skip: %2      Rejected: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="596"/>
+        <source>The catches in your log could not be read! 
+
+Nothing can be imported now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="608"/>
+        <source>The catches were NOT imported! Nothing was stored.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="623"/>
+        <source>Save Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="624"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="626"/>
+        <source>Report Saved! <byte value="xd"/>
+<byte value="xd"/>
+%1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/frmImport.cpp" line="636"/>
+        <source>The report was NOT saved! 
+
+%1
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1265,81 +3378,86 @@ Creelix will now close.</source>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="161"/>
+        <source>Units and &amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/shell/frmMain.cpp" line="163"/>
         <source>&amp;Reports</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="170"/>
+        <location filename="../app/shell/frmMain.cpp" line="172"/>
         <source>Catch Records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="172"/>
+        <location filename="../app/shell/frmMain.cpp" line="174"/>
         <source>Freshwater Catch Records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="174"/>
+        <location filename="../app/shell/frmMain.cpp" line="176"/>
         <source>Saltwater Catch Records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="176"/>
+        <location filename="../app/shell/frmMain.cpp" line="178"/>
         <source>Species Catch Records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="180"/>
+        <location filename="../app/shell/frmMain.cpp" line="182"/>
         <source>&amp;Statistics and Personal Bests...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="182"/>
+        <location filename="../app/shell/frmMain.cpp" line="184"/>
         <source>Catch Records with Photos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="184"/>
+        <location filename="../app/shell/frmMain.cpp" line="186"/>
         <source>&amp;Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="185"/>
+        <location filename="../app/shell/frmMain.cpp" line="187"/>
         <source>Cascade</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="188"/>
+        <location filename="../app/shell/frmMain.cpp" line="190"/>
         <source>Tile Horizontally</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="191"/>
+        <location filename="../app/shell/frmMain.cpp" line="193"/>
         <source>Tile Vertically</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="194"/>
+        <location filename="../app/shell/frmMain.cpp" line="196"/>
         <source>Arrange Icons</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="198"/>
+        <location filename="../app/shell/frmMain.cpp" line="200"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="199"/>
+        <location filename="../app/shell/frmMain.cpp" line="201"/>
         <source>Creelix Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="201"/>
+        <location filename="../app/shell/frmMain.cpp" line="203"/>
         <source>Check For Updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/shell/frmMain.cpp" line="203"/>
+        <location filename="../app/shell/frmMain.cpp" line="205"/>
         <source>About Creelix</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1641,6 +3759,104 @@ The catch log as it was is kept in<byte value="xd"/>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="508"/>
         <source>%1: none in this choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmUnitsAndLanguage</name>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="27"/>
+        <source>&amp;Weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="28"/>
+        <source>Pounds and ounces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="29"/>
+        <source>Kilograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="30"/>
+        <source>&amp;Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="31"/>
+        <source>Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="31"/>
+        <source>Centimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="32"/>
+        <source>&amp;Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="33"/>
+        <source>Degrees Fahrenheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="34"/>
+        <source>Degrees Celsius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="35"/>
+        <source>&amp;Depth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="35"/>
+        <source>Feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="36"/>
+        <source>Metres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="50"/>
+        <source>Units and Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="52"/>
+        <source>Measures are shown and typed in these units. The log keeps them either way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="73"/>
+        <source>All &amp;Imperial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="75"/>
+        <source>All &amp;Metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="85"/>
+        <source>L&amp;anguage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="89"/>
+        <source>The system&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="93"/>
+        <source>A new language is spoken from the next start.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

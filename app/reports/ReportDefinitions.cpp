@@ -183,7 +183,6 @@ ReportSection detail(DetailColumns columns, const QString &dataMember)
         addRight(items, QT_TRANSLATE_NOOP("Report", "Boat Name"), field(CatchField::Boat, rightValue, 144, 3024));
 
     addLeft(items, QT_TRANSLATE_NOOP("Report", "Location"), field(CatchField::Location, leftValue, 576, 4176));
-    //: The water's temperature
     const MeasureUnits units = chosenUnits();
     const bool metricWeight = units.weight == UnitSystem::Metric;
     const bool metricTemperature = units.temperature == UnitSystem::Metric;
@@ -191,7 +190,9 @@ ReportSection detail(DetailColumns columns, const QString &dataMember)
     // A measure in metric units is printed with its unit word, where its imperial value would be.
     const int metricWidth = 1440;
     if (metricTemperature)
-        addRight(items, QT_TRANSLATE_NOOP("Report", "WaterTemp"),
+        addRight(items,
+            //: The water's temperature
+            QT_TRANSLATE_NOOP("Report", "WaterTemp"),
             fieldBeside(DetailField::waterTemperatureC, rightValue, 576, metricWidth));
     else
         addRight(items, QT_TRANSLATE_NOOP("Report", "WaterTemp"),
@@ -214,9 +215,10 @@ ReportSection detail(DetailColumns columns, const QString &dataMember)
         items, QT_TRANSLATE_NOOP("Report", "Quantity"), field(CatchField::Quantity, rightValue, 1440, 585, number));
     addLeft(items, QT_TRANSLATE_NOOP("Report", "Time Of Day"), field(CatchField::TimeOfDay, leftValue, 1872, 4176));
     addRight(items, QT_TRANSLATE_NOOP("Report", "Rod"), field(CatchField::Rod, rightValue, 1872, 3030));
-    //: The outside (air) temperature
     if (metricTemperature)
-        addLeft(items, QT_TRANSLATE_NOOP("Report", "OS Temp"),
+        addLeft(items,
+            //: The outside (air) temperature
+            QT_TRANSLATE_NOOP("Report", "OS Temp"),
             fieldBeside(DetailField::airTemperatureC, leftValue, 2304, metricWidth));
     else
         addLeft(items, QT_TRANSLATE_NOOP("Report", "OS Temp"),

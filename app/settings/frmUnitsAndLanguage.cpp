@@ -1,5 +1,6 @@
 #include "frmUnitsAndLanguage.h"
 
+#include "LanguageChoice.h"
 #include "UnitChoice.h"
 
 #include <QButtonGroup>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +82,20 @@ frmUnitsAndLanguage::frmUnitsAndLanguage(QWidget *parent)
     connect(imperial, &QPushButton::clicked, this, [this] { showUnits(imperialUnits); });
     connect(metric, &QPushButton::clicked, this, [this] { showUnits(metricUnits); });
 
+    auto *languageCaption = new QLabel(tr("L&anguage:"), this);
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("cboLanguage"));
+    languageCaption->setBuddy(m_language);
+    m_language->addItem(tr("The system's language"), QString());
+    for (const OfferedLanguage &language : offeredLanguages())
+        m_language->addItem(language.name, language.code);
+    m_language->setCurrentIndex(std::max(0, m_language->findData(chosenLanguage())));
+    auto *languageNote = new QLabel(tr("A new language is spoken from the next start."), this);
+    languageNote->setWordWrap(true);
+    layout->addWidget(languageCaption, 6, 0);
+    layout->addWidget(m_language, 6, 1);
+    layout->addWidget(languageNote, 7, 1, 1, 2);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons, 8, 0, 1, 3);
     connect(buttons, &QDialogButtonBox::accepted, this, &frmUnitsAndLanguage::accept);
@@ -106,5 +123,6 @@ void frmUnitsAndLanguage::accept()
 {
     if (shownUnits() != chosenUnits())
         chooseUnits(shownUnits());
+    chooseLanguage(m_language->currentData().toString());
     QDialog::accept();
 }

@@ -1,11 +1,13 @@
 #include "frmUnitsAndLanguage.h"
 
+#include "LanguageChoice.h"
 #include "ShellHooks.h"
 #include "UnitChoice.h"
 
 #include "TestProgramFolder.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -18,6 +20,7 @@ class tst_frmUnitsAndLanguage : public QObject
 private slots:
     void okChoosesTheShownUnitsAndTellsTheWindows();
     void cancelLeavesTheUnitsAsTheyWere();
+    void theLanguageChosenIsKeptForTheNextStart();
     void theLocaleDecidesUntilTheAnglerChooses_data();
     void theLocaleDecidesUntilTheAnglerChooses();
 };
@@ -65,6 +68,26 @@ void tst_frmUnitsAndLanguage::cancelLeavesTheUnitsAsTheyWere()
     window.reject();
     QCOMPARE(chosenUnits(), imperialUnits);
     QCOMPARE(told.count(), 0);
+}
+
+void tst_frmUnitsAndLanguage::theLanguageChosenIsKeptForTheNextStart()
+{
+    TestProgramFolder folder;
+    frmUnitsAndLanguage window;
+    auto *language = window.findChild<QComboBox *>(QStringLiteral("cboLanguage"));
+    QCOMPARE(language->currentData().toString(), QString()); // the system's, until chosen
+    const int english = language->findData(QStringLiteral("en"));
+    QVERIFY(english > 0);
+    language->setCurrentIndex(english);
+    window.accept();
+    QCOMPARE(chosenLanguage(), QStringLiteral("en"));
+
+    frmUnitsAndLanguage again;
+    QCOMPARE(
+        again.findChild<QComboBox *>(QStringLiteral("cboLanguage"))->currentData().toString(), QStringLiteral("en"));
+    again.findChild<QComboBox *>(QStringLiteral("cboLanguage"))->setCurrentIndex(0);
+    again.accept();
+    QCOMPARE(chosenLanguage(), QString());
 }
 
 void tst_frmUnitsAndLanguage::theLocaleDecidesUntilTheAnglerChooses_data()
