@@ -7,7 +7,7 @@
         <location filename="../app/kit/AccessibleNames.cpp" line="92"/>
         <source>%1, %2</source>
         <comment>a control&apos;s name: its caption, then where it stands</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -15,12 +15,12 @@
     <message>
         <location filename="../backup/CatchesBack.cpp" line="41"/>
         <source>the catch log cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le carnet de prises est illisible</translation>
     </message>
     <message>
         <location filename="../backup/CatchesBack.cpp" line="45"/>
         <source>its catches are not kept as the log keeps them</source>
-        <translation type="unfinished"></translation>
+        <translation>ses prises ne sont pas conservées comme le carnet les conserve</translation>
     </message>
 </context>
 <context>
@@ -31,7 +31,9 @@
         <source>The Backup was NOT Made! <byte value="xd"/>
 <byte value="xd"/>
 %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;a PAS été faite ! <byte value="xd"/>
+<byte value="xd"/>
+%1 </translation>
     </message>
     <message>
         <location filename="../app/backup/BackupActions.cpp" line="38"/>
@@ -41,12 +43,17 @@
 %2 <byte value="xd"/>
 <byte value="xd"/>
 The backup takes %3. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde faite ! <byte value="xd"/>
+<byte value="xd"/>
+%1 fiches de prise ont été copiées dans<byte value="xd"/>
+%2 <byte value="xd"/>
+<byte value="xd"/>
+La sauvegarde occupe %3. </translation>
     </message>
     <message>
         <location filename="../app/backup/BackupActions.cpp" line="68"/>
         <source>Second Backup Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième dossier de sauvegarde</translation>
     </message>
     <message>
         <location filename="../app/backup/BackupActions.cpp" line="72"/>
@@ -54,12 +61,15 @@ The backup takes %3. </source>
 %1<byte value="xd"/>
 <byte value="xd"/>
 Stop writing them there? </source>
-        <translation type="unfinished"></translation>
+        <translation>Les sauvegardes sont aussi écrites dans<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Ne plus les y écrire ? </translation>
     </message>
     <message>
         <location filename="../app/backup/BackupActions.cpp" line="81"/>
         <source>That is the backups folder beside the catch log. Choose a folder on another disk. </source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le dossier des sauvegardes, à côté du carnet de prises. Choisissez un dossier sur un autre disque. </translation>
     </message>
     <message>
         <location filename="../app/backup/BackupActions.cpp" line="98"/>
@@ -69,7 +79,12 @@ Stop writing them there? </source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 The day&apos;s backup will be written there too whenever the folder is there. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde faite ! <byte value="xd"/>
+<byte value="xd"/>
+%1 fiches de prise ont été copiées dans<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+La sauvegarde du jour y sera aussi écrite chaque fois que le dossier sera disponible. </translation>
     </message>
     <message>
         <location filename="../app/backup/BackupActions.cpp" line="120"/>
@@ -78,7 +93,11 @@ The day&apos;s backup will be written there too whenever the folder is there. </
 has had no backup for %2 days.<byte value="xd"/>
 <byte value="xd"/>
 Plug in its disk, or choose another folder with File &gt; Second Backup Folder... </source>
-        <translation type="unfinished"></translation>
+        <translation>Le deuxième dossier de sauvegarde<byte value="xd"/>
+%1<byte value="xd"/>
+n&apos;a reçu aucune sauvegarde depuis %2 jours.<byte value="xd"/>
+<byte value="xd"/>
+Branchez son disque, ou choisissez un autre dossier avec Fichier &gt; Deuxième dossier de sauvegarde... </translation>
     </message>
 </context>
 <context>
@@ -86,12 +105,12 @@ Plug in its disk, or choose another folder with File &gt; Second Backup Folder..
     <message>
         <location filename="../exchange/CatchCsv.cpp" line="91"/>
         <source>the file could not be written in full; the disk may be full</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être écrit en entier ; le disque est peut-être plein</translation>
     </message>
     <message>
         <location filename="../exchange/CatchCsv.cpp" line="126"/>
         <source>The catches could not be read from the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prises n&apos;ont pas pu être lues dans la base de données.</translation>
     </message>
 </context>
 <context>
@@ -99,90 +118,90 @@ Plug in its disk, or choose another folder with File &gt; Second Backup Folder..
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="44"/>
         <source>Length and Place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur et lieu : %1</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="51"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="55"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="57"/>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="58"/>
         <source>Released</source>
-        <translation type="unfinished"></translation>
+        <translation>Remis à l&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="59"/>
         <source>Released:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remis à l&apos;eau :</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="61"/>
         <source>Fish released</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissons remis à l&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="64"/>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position :</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="66"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="68"/>
         <source>Latitude and longitude, e.g. 41.5012, -81.6944, or a map link</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude et longitude, p. ex. 41.5012, -81.6944, ou un lien de carte</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="70"/>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="71"/>
         <source>Show on Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir sur la carte</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="109"/>
         <source>Length (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur (%1) :</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="109"/>
         <source>Longest (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus long (%1) :</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="136"/>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="170"/>
         <source>Spot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du lieu : %1</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="192"/>
         <source>Fish released must be a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de poissons remis à l&apos;eau doit être un nombre entier.</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="227"/>
         <source>More fish released than caught.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de poissons remis à l&apos;eau que de poissons pris.</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="235"/>
         <source>This position is %1 km from the spot of %2. Save it for this catch?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette position est à %1 km de celle du lieu %2. L&apos;enregistrer pour cette prise ?</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="276"/>
         <source>Type a position, or give this location one, to show it on a map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une position, ou donnez-en une à ce lieu, pour l&apos;afficher sur une carte.</translation>
     </message>
 </context>
 <context>
@@ -190,14 +209,16 @@ Plug in its disk, or choose another folder with File &gt; Second Backup Folder..
     <message>
         <location filename="../app/exchange/CatchExport.cpp" line="25"/>
         <source>The catches could not be read from the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prises n&apos;ont pas pu être lues dans la base de données.</translation>
     </message>
     <message>
         <location filename="../app/exchange/CatchExport.cpp" line="44"/>
         <source>Include where each fish was caught in the file?
 
 Anyone who reads the file will see your spots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure dans le fichier l&apos;endroit où chaque poisson a été pris ?
+
+Quiconque lira le fichier verra vos coins de pêche.</translation>
     </message>
     <message>
         <location filename="../app/exchange/CatchExport.cpp" line="71"/>
@@ -205,44 +226,53 @@ Anyone who reads the file will see your spots.</source>
 
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prises n&apos;ont PAS été exportées ! 
+
+%1
+%2</translation>
     </message>
     <message>
         <location filename="../app/exchange/CatchExport.cpp" line="79"/>
         <source>1 catch was exported to
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 prise a été exportée vers
+
+%1</translation>
     </message>
     <message numerus="yes">
         <location filename="../app/exchange/CatchExport.cpp" line="80"/>
         <source>%n catches were exported to
 
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prise a été exportée vers
+
+%1</numerusform>
+            <numerusform>%n prises ont été exportées vers
+
+%1</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../app/exchange/CatchExport.cpp" line="89"/>
         <source>No Catch records were found! </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fiche de prise n&apos;a été trouvée ! </translation>
     </message>
     <message>
         <location filename="../app/exchange/CatchExport.cpp" line="92"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <location filename="../app/exchange/CatchExport.cpp" line="93"/>
         <source>CSV for spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV pour tableurs (*.csv)</translation>
     </message>
     <message>
         <location filename="../app/exchange/CatchExport.cpp" line="95"/>
         <source>Export Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les prises</translation>
     </message>
 </context>
 <context>
@@ -250,7 +280,7 @@ Anyone who reads the file will see your spots.</source>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="98"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="110"/>
@@ -258,193 +288,193 @@ Anyone who reads the file will see your spots.</source>
         <location filename="../exchange/CatchImport.cpp" line="591"/>
         <source>%1 &quot;%2&quot;: %3</source>
         <extracomment>%1 names a catch field, %2 is a value of the file, %3 says why it cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 « %2 » : %3</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="127"/>
         <source>%1 &quot;%2&quot; is not in the list: stored as %3, kept in the notes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 « %2 » n&apos;est pas dans la liste : enregistré comme %3, conservé dans les notes</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="129"/>
         <source>%1 &quot;%2&quot; is not in the list: kept in the notes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 « %2 » n&apos;est pas dans la liste : conservé dans les notes</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="137"/>
         <source>%1 &quot;%2&quot; differs from the whole file&apos;s %3: kept in the notes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 « %2 » diffère de %3, choisi pour tout le fichier : conservé dans les notes</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="181"/>
         <source>%1 holds a NUL character, which is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un caractère NUL, qui est omis</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="185"/>
         <source>%1 holds bytes that cannot be read as text, stored as &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient des octets illisibles comme texte ; valeur enregistrée : « %2 »</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="193"/>
         <source>%1 longer than %2 characters: kept whole in the notes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de plus de %2 caractères : conservé en entier dans les notes</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="291"/>
         <source>fewer than one fish</source>
-        <translation type="unfinished"></translation>
+        <translation>moins d&apos;un poisson</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="302"/>
         <source>later than today</source>
-        <translation type="unfinished"></translation>
+        <translation>postérieure à aujourd&apos;hui</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="338"/>
         <source>species &quot;%1&quot; read as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>espèce « %1 » lue comme %2</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="344"/>
         <source>Species</source>
         <extracomment>The catch field that names the kind of fish</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espèce</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="402"/>
         <source>more kept than caught</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de poissons gardés que pris</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="403"/>
         <location filename="../exchange/CatchImport.cpp" line="541"/>
         <source>more released than caught</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de poissons remis à l&apos;eau que pris</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="409"/>
         <source>%1 &quot;%2&quot; is every fish, but no number of fish is given: kept in the notes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 « %2 » vaut pour tous les poissons, mais aucun nombre de poissons n&apos;est donné : conservé dans les notes</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="418"/>
         <source>the released and kept columns disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>les colonnes des poissons remis à l&apos;eau et gardés ne concordent pas</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="428"/>
         <location filename="../exchange/CatchImport.cpp" line="561"/>
         <source>a longitude without a latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>une longitude sans latitude</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="429"/>
         <location filename="../exchange/CatchImport.cpp" line="562"/>
         <source>a latitude without a longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>une latitude sans longitude</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="437"/>
         <source>the position and the latitude and longitude are different places</source>
-        <translation type="unfinished"></translation>
+        <translation>la position et la latitude et longitude désignent des endroits différents</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="488"/>
         <source>no catch date</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune date de prise</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="490"/>
         <source>no species</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune espèce</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="522"/>
         <location filename="../exchange/CatchImport.cpp" line="593"/>
         <source>not a stored number</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un nombre enregistrable</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="533"/>
         <location filename="../exchange/CatchImport.cpp" line="553"/>
         <source>outside %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>hors de la plage %1 à %2</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="596"/>
         <source>no catch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun identifiant de prise</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="643"/>
         <source>it holds no rows</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucune ligne</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="726"/>
         <source>empty row</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne vide</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="731"/>
         <source>%1 cells where the header names %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules alors que l&apos;en-tête en nomme %2</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="739"/>
         <source>already in the log</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà dans le carnet</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="746"/>
         <source>the catch ID or record number is in the file twice</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;identifiant de prise ou le numéro de fiche figure deux fois dans le fichier</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="833"/>
         <source>Import of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import de %1</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="834"/>
         <source>Added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutées : %1</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="835"/>
         <source>To add: %1 (nothing stored)</source>
-        <translation type="unfinished"></translation>
+        <translation>À ajouter : %1 (rien n&apos;est enregistré)</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="836"/>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorées : %1</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="837"/>
         <source>Rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejetées : %1</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="839"/>
         <source>Values kept in the notes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs conservées dans les notes : %1</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="843"/>
         <source>Row %1 added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 ajoutée : %2</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="844"/>
         <source>Row %1 skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 ignorée : %2</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="845"/>
         <source>Row %1 rejected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 rejetée : %2</translation>
     </message>
 </context>
 <context>
@@ -453,207 +483,207 @@ Anyone who reads the file will see your spots.</source>
         <location filename="../app/catch/CatchPanel.cpp" line="123"/>
         <location filename="../app/catch/CatchPanel.cpp" line="232"/>
         <source> Wind Direction</source>
-        <translation type="unfinished"></translation>
+        <translation> Direction du vent</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="146"/>
         <source> Water Type</source>
-        <translation type="unfinished"></translation>
+        <translation> Type d&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="153"/>
         <source>Freshwater</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau douce</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="153"/>
         <source>Saltwater</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau salée</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="163"/>
         <source> Lake or waterway where this catch was recorded </source>
-        <translation type="unfinished"></translation>
+        <translation> Lac ou cours d&apos;eau où cette prise a été faite </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="166"/>
         <source> Location</source>
-        <translation type="unfinished"></translation>
+        <translation> Lieu</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="166"/>
         <source> Lake - River - Creek - Bayou - Pond - Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation> Lac - Rivière - Ruisseau - Bayou - Étang - Océan</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="170"/>
         <source> Select date from the drop-down calendar </source>
-        <translation type="unfinished"></translation>
+        <translation> Choisissez la date dans le calendrier déroulant </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="171"/>
         <source> Catch Date</source>
-        <translation type="unfinished"></translation>
+        <translation> Date de prise</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="184"/>
         <source> Catch Type</source>
-        <translation type="unfinished"></translation>
+        <translation> Type de prise</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="186"/>
         <source>Single Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson unique</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="186"/>
         <source>Multiple Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs poissons</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="194"/>
         <source> Weight</source>
-        <translation type="unfinished"></translation>
+        <translation> Poids</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="195"/>
         <source>Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Livres</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="196"/>
         <source>Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Onces</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="206"/>
         <source> Scroll list to select species </source>
-        <translation type="unfinished"></translation>
+        <translation> Faites défiler la liste pour choisir l&apos;espèce </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="207"/>
         <source> Fish Species</source>
-        <translation type="unfinished"></translation>
+        <translation> Espèce de poisson</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="211"/>
         <source> Morning - Noon - Afternoot - Evening or time (AM/PM) </source>
-        <translation type="unfinished"></translation>
+        <translation> Matin - Midi - Après-midi - Soir ou heure </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="212"/>
         <source> Time Of Day</source>
-        <translation type="unfinished"></translation>
+        <translation> Moment de la journée</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="215"/>
         <source> Rod Used</source>
-        <translation type="unfinished"></translation>
+        <translation> Canne utilisée</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="218"/>
         <source> Reel Used</source>
-        <translation type="unfinished"></translation>
+        <translation> Moulinet utilisé</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="221"/>
         <source> Bait Used</source>
-        <translation type="unfinished"></translation>
+        <translation> Appât utilisé</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="224"/>
         <source> Name of charter boat </source>
-        <translation type="unfinished"></translation>
+        <translation> Nom du bateau charter </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="225"/>
         <source> Charter Boat</source>
-        <translation type="unfinished"></translation>
+        <translation> Bateau charter</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="229"/>
         <source> Weather</source>
-        <translation type="unfinished"></translation>
+        <translation> Météo</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="236"/>
         <source> Outside temperature</source>
-        <translation type="unfinished"></translation>
+        <translation> Température extérieure</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="237"/>
         <source> OS Temp</source>
-        <translation type="unfinished"></translation>
+        <translation> Temp. ext.</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="244"/>
         <source> Water temperature at which the catch was made </source>
-        <translation type="unfinished"></translation>
+        <translation> Température de l&apos;eau au moment de la prise </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="245"/>
         <source> Depth (in feet) at which the catch was made </source>
-        <translation type="unfinished"></translation>
+        <translation> Profondeur (en pieds) à laquelle la prise a été faite </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="246"/>
         <source> Water Temp</source>
-        <translation type="unfinished"></translation>
+        <translation> Temp. eau</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="247"/>
         <source> Water Depth</source>
-        <translation type="unfinished"></translation>
+        <translation> Profondeur</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="269"/>
         <source> Number of fish caught </source>
-        <translation type="unfinished"></translation>
+        <translation> Nombre de poissons pris </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="270"/>
         <source> Qty Caught</source>
-        <translation type="unfinished"></translation>
+        <translation> Qté prise</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="275"/>
         <source> 250 characters max! </source>
-        <translation type="unfinished"></translation>
+        <translation> 250 caractères au maximum ! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="276"/>
         <source> Notes</source>
-        <translation type="unfinished"></translation>
+        <translation> Notes</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanelMeasures.cpp" line="19"/>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanelMeasures.cpp" line="19"/>
         <source>OS Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanelMeasures.cpp" line="20"/>
         <source>Water Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. eau</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanelMeasures.cpp" line="20"/>
         <source>Water Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanelMeasures.cpp" line="67"/>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanelMeasures.cpp" line="205"/>
         <source>%1 cannot be stored: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -661,52 +691,52 @@ Anyone who reads the file will see your spots.</source>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="66"/>
         <source>Select Freshwater or Saltwater! </source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez eau douce ou eau salée ! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="70"/>
         <source>Enter the location (lake, waterway, etc.) of this catch! </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le lieu (lac, cours d&apos;eau, etc.) de cette prise ! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="71"/>
         <source>Enter location (lake, waterway, etc.) of this catch! </source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez le lieu (lac, cours d&apos;eau, etc.) de cette prise ! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="76"/>
         <source>Select Single Fish or Multiple Fish Catch! </source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez Poisson unique ou Plusieurs poissons ! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="78"/>
         <source>Catch Date is later than current date! </source>
-        <translation type="unfinished"></translation>
+        <translation>La date de prise est postérieure à la date du jour ! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="81"/>
         <source>Select a Fish Species! </source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une espèce de poisson ! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="84"/>
         <source>Enter Weight of this fish! </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le poids de ce poisson ! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="87"/>
         <source>Enter Time of Day this fish was caught! </source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez le moment de la journée où ce poisson a été pris ! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="90"/>
         <source>Select Weather condition! </source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les conditions météo ! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="93"/>
         <source>Enter number of fish caught! </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nombre de poissons pris ! </translation>
     </message>
 </context>
 <context>
@@ -714,587 +744,587 @@ Anyone who reads the file will see your spots.</source>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="24"/>
         <source>Amberjack</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériole couronnée</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="25"/>
         <source>Barracuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Barracuda</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="26"/>
         <source>Bass - Largemouth</source>
-        <translation type="unfinished"></translation>
+        <translation>Black-bass - Grande bouche</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="27"/>
         <source>Bass - Redeye</source>
-        <translation type="unfinished"></translation>
+        <translation>Black-bass - Yeux rouges</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="28"/>
         <source>Bass - Shoal</source>
-        <translation type="unfinished"></translation>
+        <translation>Black-bass - Shoal</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="29"/>
         <source>Bass - Smallmouth</source>
-        <translation type="unfinished"></translation>
+        <translation>Black-bass - Petite bouche</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="30"/>
         <source>Bass - Suwannee</source>
-        <translation type="unfinished"></translation>
+        <translation>Black-bass - Suwannee</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="31"/>
         <source>Bluegill</source>
-        <translation type="unfinished"></translation>
+        <translation>Crapet arlequin</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="32"/>
         <source>Bonito</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonite</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="33"/>
         <source>Bowfin</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson-castor</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="34"/>
         <source>Bream</source>
-        <translation type="unfinished"></translation>
+        <translation>Brème</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="35"/>
         <source>Buffalo</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffalo</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="36"/>
         <source>Carp - Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpe - Commune</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="37"/>
         <source>Catfish - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson-chat - Bleu</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="38"/>
         <source>Catfish - Brown Bullhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson-chat - Barbotte brune</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="39"/>
         <source>Catfish - Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson-chat - Barbue de rivière</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="40"/>
         <source>Catfish - Flathead</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson-chat - Tête plate</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="41"/>
         <source>Catfish - Spoonbill</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson-chat - Spatulaire</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="42"/>
         <source>Catfish - White</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson-chat - Blanc</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="43"/>
         <source>Catfish - Yellow Bullhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson-chat - Barbotte jaune</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="44"/>
         <source>Cobia</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobia</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="45"/>
         <source>Cod</source>
-        <translation type="unfinished"></translation>
+        <translation>Morue</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="46"/>
         <source>Croaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambour</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="47"/>
         <source>Drum - Freshwater</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambour - Eau douce</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="48"/>
         <source>Flounder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flet</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="49"/>
         <source>Gar - Alligator</source>
-        <translation type="unfinished"></translation>
+        <translation>Lépisosté - Alligator</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="50"/>
         <source>Gar - Florida</source>
-        <translation type="unfinished"></translation>
+        <translation>Lépisosté - Floride</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="51"/>
         <source>Gar - Longnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Lépisosté - Osseux</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="52"/>
         <source>Gar - Spotted</source>
-        <translation type="unfinished"></translation>
+        <translation>Lépisosté - Tacheté</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="53"/>
         <source>Grayling - Arctic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre - Arctique</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="54"/>
         <source>Grouper</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérou</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="55"/>
         <source>Grouper - Yellowfin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérou - Nageoires jaunes</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="56"/>
         <source>Halibut</source>
-        <translation type="unfinished"></translation>
+        <translation>Flétan</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="57"/>
         <source>Mackerel</source>
-        <translation type="unfinished"></translation>
+        <translation>Maquereau</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="58"/>
         <source>Mackerel - Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Maquereau - Thazard</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="59"/>
         <source>Marlin - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Marlin - Bleu</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="60"/>
         <source>Marlin - Striped</source>
-        <translation type="unfinished"></translation>
+        <translation>Marlin - Rayé</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="61"/>
         <source>Muskie</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinongé</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="62"/>
         <source>Ocean Perch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sébaste</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="63"/>
         <source>Paddlefish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatulaire</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="64"/>
         <source>Panfish - Bluegill</source>
-        <translation type="unfinished"></translation>
+        <translation>Crapet - Arlequin</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="65"/>
         <source>Panfish - Crappie</source>
-        <translation type="unfinished"></translation>
+        <translation>Crapet - Marigane</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="66"/>
         <source>Panfish - Goggle Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Crapet - Sac-à-lait</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="67"/>
         <source>Panfish - Redbreast</source>
-        <translation type="unfinished"></translation>
+        <translation>Crapet - Rouge</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="68"/>
         <source>Panfish - Redear</source>
-        <translation type="unfinished"></translation>
+        <translation>Crapet - Oreille rouge</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="69"/>
         <source>Panfish - Rock Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Crapet - De roche</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="70"/>
         <source>Perch</source>
-        <translation type="unfinished"></translation>
+        <translation>Perche</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="71"/>
         <source>Pickerel - Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Brochet - Maillé</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="72"/>
         <source>Pickerel - Redfin</source>
-        <translation type="unfinished"></translation>
+        <translation>Brochet - D&apos;Amérique</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="73"/>
         <source>Pike - Northern</source>
-        <translation type="unfinished"></translation>
+        <translation>Brochet</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="74"/>
         <source>Pompano</source>
-        <translation type="unfinished"></translation>
+        <translation>Pompaneau</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="75"/>
         <source>Sailfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Voilier</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="76"/>
         <source>Salmon - Atlantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Saumon - Atlantique</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="77"/>
         <source>Salmon - Chinook</source>
-        <translation type="unfinished"></translation>
+        <translation>Saumon - Chinook</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="78"/>
         <source>Salmon - Chum</source>
-        <translation type="unfinished"></translation>
+        <translation>Saumon - Kéta</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="79"/>
         <source>Salmon - Coho</source>
-        <translation type="unfinished"></translation>
+        <translation>Saumon - Coho</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="80"/>
         <source>Salmon - Sockeye</source>
-        <translation type="unfinished"></translation>
+        <translation>Saumon - Rouge</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="81"/>
         <source>Sauger</source>
-        <translation type="unfinished"></translation>
+        <translation>Doré noir</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="82"/>
         <source>Saugeye</source>
-        <translation type="unfinished"></translation>
+        <translation>Doré hybride</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="83"/>
         <source>Seatrout - Spotted</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite de mer - Tachetée</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="84"/>
         <source>Sheepshead</source>
-        <translation type="unfinished"></translation>
+        <translation>Sar tête-de-mouton</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="85"/>
         <source>Skipjack</source>
-        <translation type="unfinished"></translation>
+        <translation>Alose - Skipjack</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="86"/>
         <source>Snapper - Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivaneau - Gris</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="87"/>
         <source>Snapper - Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivaneau - Rouge</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="88"/>
         <source>Striper - Striped Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar - Rayé</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="89"/>
         <source>Striper - Sunshine Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar - Hybride (sunshine)</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="90"/>
         <source>Striper - White Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar - Blanc</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="91"/>
         <source>Sturgeon - Atlantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Esturgeon - Atlantique</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="92"/>
         <source>Sturgeon - Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Esturgeon - Vert</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="93"/>
         <source>Sturgeon - Gulf</source>
-        <translation type="unfinished"></translation>
+        <translation>Esturgeon - Golfe</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="94"/>
         <source>Sturgeon - Lake</source>
-        <translation type="unfinished"></translation>
+        <translation>Esturgeon - Jaune</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="95"/>
         <source>Sturgeon - Shortnose</source>
-        <translation type="unfinished"></translation>
+        <translation>Esturgeon - À museau court</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="96"/>
         <source>Sunfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Perche-soleil</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="97"/>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espadon</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="98"/>
         <source>Tarpon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarpon</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="99"/>
         <source>Trout - Apache</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Apache</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="100"/>
         <source>Trout - Arctic Char</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Omble chevalier</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="101"/>
         <source>Trout - Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Aurora</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="102"/>
         <source>Trout - Brook</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Omble de fontaine</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="103"/>
         <source>Trout - Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Fario</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="104"/>
         <source>Trout - Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Omble à tête plate</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="105"/>
         <source>Trout - Cut Throat</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Fardée</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="106"/>
         <source>Trout - Dolly Varden</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Dolly Varden</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="107"/>
         <source>Trout - Gila</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Gila</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="108"/>
         <source>Trout - Golden</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Dorée</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="109"/>
         <source>Trout - Lake</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Touladi</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="110"/>
         <source>Trout - Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Arc-en-ciel</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="111"/>
         <source>Trout - Speckled</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Mouchetée</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="112"/>
         <source>Trout - Steelhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Steelhead</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="113"/>
         <source>Trout - Tiger</source>
-        <translation type="unfinished"></translation>
+        <translation>Truite - Tigre</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="114"/>
         <source>Tuna - Bigeye</source>
-        <translation type="unfinished"></translation>
+        <translation>Thon - Obèse</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="115"/>
         <source>Tuna - Skipjack</source>
-        <translation type="unfinished"></translation>
+        <translation>Thon - Listao</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="116"/>
         <source>Tuna - Yellowfin</source>
-        <translation type="unfinished"></translation>
+        <translation>Thon - Albacore</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="117"/>
         <source>Walleye</source>
-        <translation type="unfinished"></translation>
+        <translation>Doré jaune</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="118"/>
         <source>Yellowtail</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériole chicard</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="119"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="127"/>
         <source>Clear - Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégagé - Froid</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="128"/>
         <source>Clear - Cool</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégagé - Frais</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="129"/>
         <source>Clear - Hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégagé - Très chaud</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="130"/>
         <source>Clear - Warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégagé - Chaud</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="131"/>
         <source>Clear - Mild</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégagé - Doux</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="132"/>
         <source>Clear - Humid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégagé - Humide</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="133"/>
         <source>Overcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Couvert</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="134"/>
         <source>Rain - Heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluie - Forte</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="135"/>
         <source>Rain - Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluie - Faible</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="136"/>
         <source>Rain - Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluie - Modérée</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="137"/>
         <source>Stormy - Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Orageux - Froid</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="138"/>
         <source>Stormy - Hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Orageux - Chaud</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="139"/>
         <source>Other - See Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre - Voir les notes</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="147"/>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="148"/>
         <source>Northeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord-est</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="149"/>
         <source>Northwest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord-ouest</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="150"/>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="151"/>
         <source>Southeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud-est</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="152"/>
         <source>Southwest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud-ouest</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="153"/>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Est</translation>
     </message>
     <message>
         <location filename="../common/CatchVocabularies.cpp" line="154"/>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouest</translation>
     </message>
 </context>
 <context>
@@ -1302,130 +1332,130 @@ Anyone who reads the file will see your spots.</source>
     <message>
         <location filename="../cli/BackupCommand.cpp" line="16"/>
         <source>The backup was NOT made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;a PAS été faite : %1</translation>
     </message>
     <message>
         <location filename="../cli/CleanCommand.cpp" line="18"/>
         <source>The sound copy was NOT made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie saine n&apos;a PAS été faite : %1</translation>
     </message>
     <message>
         <location filename="../cli/CommandLine.cpp" line="51"/>
         <location filename="../cli/CommandLine.cpp" line="55"/>
         <location filename="../cli/PhotosCommand.cpp" line="161"/>
         <source>Usage: creelix-cli %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : creelix-cli %1</translation>
     </message>
     <message>
         <location filename="../cli/CommandLine.cpp" line="76"/>
         <source>The program&apos;s folder cannot be found, so neither can its database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier du programme est introuvable, et sa base de données l&apos;est donc aussi.</translation>
     </message>
     <message>
         <location filename="../cli/CommandLine.cpp" line="92"/>
         <source>%1 could not be brought up to this version of Creelix: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être mis à niveau pour cette version de Creelix : %2</translation>
     </message>
     <message>
         <location filename="../cli/CommandLine.cpp" line="97"/>
         <source>%1 was brought up to this version of Creelix; as it was, it is kept in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été mis à niveau pour cette version de Creelix ; tel qu&apos;il était, il est conservé dans %2</translation>
     </message>
     <message>
         <location filename="../cli/ExportCommand.cpp" line="31"/>
         <source>The catches were NOT exported: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prises n&apos;ont PAS été exportées : %1 : %2</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="26"/>
         <source>--map %1: the field must be one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--map %1 : le champ doit être l&apos;un des suivants : %2</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="35"/>
         <source>--map %1: the file has no column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--map %1 : le fichier n&apos;a pas de colonne %2</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="51"/>
         <source>--%1 must be %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 doit être %2.</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="80"/>
         <source>--day-first and --month-first cannot both be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--day-first et --month-first ne peuvent pas être donnés ensemble.</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="94"/>
         <location filename="../cli/PhotosCommand.cpp" line="45"/>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="108"/>
         <source>Some dates, such as %1, read either day first or month first: say which with --day-first or --month-first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines dates, comme %1, se lisent jour d&apos;abord ou mois d&apos;abord : précisez-le avec --day-first ou --month-first.</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="119"/>
         <source>The catches in %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prises de %1 n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="128"/>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé : %1</translation>
     </message>
     <message>
         <location filename="../cli/main.cpp" line="83"/>
         <source>Usage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation :</translation>
     </message>
     <message>
         <location filename="../cli/PhotosCommand.cpp" line="64"/>
         <source>Some photos were not stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines photos n&apos;ont pas été enregistrées : %1</translation>
     </message>
     <message>
         <location filename="../cli/PhotosCommand.cpp" line="107"/>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <location filename="../cli/PhotosCommand.cpp" line="116"/>
         <source>The photos in %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les photos de %1 n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <location filename="../cli/PhotosCommand.cpp" line="134"/>
         <source>its picture could not be read with its position</source>
-        <translation type="unfinished"></translation>
+        <translation>son image n&apos;a pas pu être lue avec sa position</translation>
     </message>
     <message>
         <location filename="../cli/PhotosCommand.cpp" line="135"/>
         <source>its picture could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>son image n&apos;a pas pu être lue</translation>
     </message>
     <message>
         <location filename="../cli/PhotosCommand.cpp" line="142"/>
         <source>%1 was NOT exported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a PAS été exporté : %2</translation>
     </message>
     <message>
         <location filename="../cli/PhotosCommand.cpp" line="145"/>
         <source>%1 is there already; it was not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà ; il n&apos;a pas été écrasé.</translation>
     </message>
     <message>
         <location filename="../cli/RestoreCommand.cpp" line="18"/>
         <source>The backup was NOT restored: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;a PAS été restaurée : %1 : %2</translation>
     </message>
     <message>
         <location filename="../cli/RestoreCommand.cpp" line="23"/>
         <source>The backup was NOT restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;a PAS été restaurée : %1</translation>
     </message>
 </context>
 <context>
@@ -1433,47 +1463,47 @@ Anyone who reads the file will see your spots.</source>
     <message>
         <location filename="../exchange/CsvReading.cpp" line="141"/>
         <source>there is not enough memory to read it</source>
-        <translation type="unfinished"></translation>
+        <translation>la mémoire est insuffisante pour le lire</translation>
     </message>
     <message>
         <location filename="../exchange/CsvReading.cpp" line="153"/>
         <source>row %1 has a quote inside a cell that is not quoted, or text after a closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 contient un guillemet dans une cellule sans guillemets, ou du texte après un guillemet fermant</translation>
     </message>
     <message>
         <location filename="../exchange/CsvReading.cpp" line="162"/>
         <source>a quoted cell is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>une cellule entre guillemets n&apos;est jamais fermée</translation>
     </message>
     <message>
         <location filename="../exchange/CsvReading.cpp" line="247"/>
         <source>UTF-8 with byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 avec indicateur d&apos;ordre des octets</translation>
     </message>
     <message>
         <location filename="../exchange/CsvReading.cpp" line="251"/>
         <source>UTF-16 (little-endian)</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 (petit-boutiste)</translation>
     </message>
     <message>
         <location filename="../exchange/CsvReading.cpp" line="253"/>
         <source>UTF-16 (big-endian)</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 (gros-boutiste)</translation>
     </message>
     <message>
         <location filename="../exchange/CsvReading.cpp" line="262"/>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <location filename="../exchange/CsvReading.cpp" line="264"/>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Point-virgule</translation>
     </message>
     <message>
         <location filename="../exchange/CsvReading.cpp" line="266"/>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulation</translation>
     </message>
 </context>
 <context>
@@ -1481,17 +1511,17 @@ Anyone who reads the file will see your spots.</source>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="37"/>
         <source>Length at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur minimale</translation>
     </message>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="51"/>
         <source>Within, kilometres</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un rayon de, kilomètres</translation>
     </message>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="57"/>
         <source>Within, of the spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un rayon de, autour du lieu</translation>
     </message>
 </context>
 <context>
@@ -1499,17 +1529,17 @@ Anyone who reads the file will see your spots.</source>
     <message>
         <location filename="../common/FileAccess.cpp" line="40"/>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier</translation>
     </message>
     <message>
         <location filename="../common/FileAccess.cpp" line="42"/>
         <source>%1 is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un tube, pas un fichier</translation>
     </message>
     <message>
         <location filename="../common/FileAccess.cpp" line="44"/>
         <source>%1 is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un périphérique, pas un fichier</translation>
     </message>
 </context>
 <context>
@@ -1518,7 +1548,8 @@ Anyone who reads the file will see your spots.</source>
         <location filename="../fish/Fishbait.cpp" line="146"/>
         <source>The database cannot be found!  If the database has been <byte value="xd"/>
 moved it must be relocated back to the original folder! </source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est introuvable !  Si la base de données a été <byte value="xd"/>
+déplacée, elle doit être remise dans son dossier d&apos;origine ! </translation>
     </message>
     <message>
         <location filename="../fish/Fishbait.cpp" line="228"/>
@@ -1527,24 +1558,30 @@ moved it must be relocated back to the original folder! </source>
 %2<byte value="xd"/>
 In the Dynamic Link Library<byte value="xd"/>
 Function: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR # %1<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+Dans la bibliothèque de liens dynamiques<byte value="xd"/>
+Fonction : %3</translation>
     </message>
     <message>
         <location filename="../fish/Fishbait.cpp" line="339"/>
         <source>Delete this Catch Record?<byte value="xd"/>
 <byte value="xd"/>
 Once deleted it can&apos;t be recovered!</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette fiche de prise ?<byte value="xd"/>
+<byte value="xd"/>
+Une fois supprimée, elle ne pourra pas être récupérée !</translation>
     </message>
     <message>
         <location filename="../fish/Fishbait.cpp" line="341"/>
         <source>** WARNING **</source>
-        <translation type="unfinished"></translation>
+        <translation>** AVERTISSEMENT **</translation>
     </message>
     <message>
         <location filename="../fish/Fishbait.cpp" line="372"/>
         <source>Catches were saved while the import was being prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des prises ont été enregistrées pendant la préparation de l&apos;import.</translation>
     </message>
 </context>
 <context>
@@ -1552,12 +1589,12 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../photos/FolderPlacement.cpp" line="158"/>
         <source>it is not a folder that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un dossier lisible</translation>
     </message>
     <message>
         <location filename="../photos/FolderPlacement.cpp" line="186"/>
         <source>the catches and their photos cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>les prises et leurs photos sont illisibles</translation>
     </message>
 </context>
 <context>
@@ -1566,22 +1603,22 @@ Once deleted it can&apos;t be recovered!</source>
         <location filename="../app/shell/HelpWindow.cpp" line="44"/>
         <source>%1 Help</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide de %1</translation>
     </message>
     <message>
         <location filename="../app/shell/HelpWindow.cpp" line="48"/>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Précédent</translation>
     </message>
     <message>
         <location filename="../app/shell/HelpWindow.cpp" line="50"/>
         <source>&amp;Forward &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant &gt;</translation>
     </message>
     <message>
         <location filename="../app/shell/HelpWindow.cpp" line="52"/>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -1590,51 +1627,51 @@ Once deleted it can&apos;t be recovered!</source>
         <location filename="../exchange/ImportColumns.cpp" line="23"/>
         <source>(ignore)</source>
         <extracomment>What a column of the file is read as: not at all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(ignorer)</translation>
     </message>
     <message>
         <location filename="../exchange/ImportColumns.cpp" line="25"/>
         <source>(add to notes)</source>
         <extracomment>What a column of the file is read as: a value kept in the catch&apos;s notes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(ajouter aux notes)</translation>
     </message>
     <message>
         <location filename="../exchange/ImportColumns.cpp" line="26"/>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <location filename="../exchange/ImportColumns.cpp" line="27"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <location filename="../exchange/ImportColumns.cpp" line="29"/>
         <source>Released</source>
         <extracomment>How many fish were let go</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Remis à l&apos;eau</translation>
     </message>
     <message>
         <location filename="../exchange/ImportColumns.cpp" line="31"/>
         <source>Kept</source>
         <extracomment>How many fish were kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gardés</translation>
     </message>
     <message>
         <location filename="../exchange/ImportColumns.cpp" line="32"/>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <location filename="../exchange/ImportColumns.cpp" line="33"/>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <location filename="../exchange/ImportColumns.cpp" line="35"/>
         <source>Position</source>
         <extracomment>Where a fish was caught, latitude and longitude in one column</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -1643,36 +1680,36 @@ Once deleted it can&apos;t be recovered!</source>
         <location filename="../app/exchange/ImportPlanModel.cpp" line="17"/>
         <source>Add</source>
         <extracomment>What the import does with a row of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../app/exchange/ImportPlanModel.cpp" line="20"/>
         <source>Skip</source>
         <extracomment>What the import does with a row of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <location filename="../app/exchange/ImportPlanModel.cpp" line="23"/>
         <source>REJECTED</source>
         <extracomment>What the import does with a row of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REJETÉE</translation>
     </message>
     <message>
         <location filename="../app/exchange/ImportPlanModel.cpp" line="113"/>
         <source>Import</source>
         <extracomment>Heading of the column that says whether a row is added, skipped or rejected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <location filename="../app/exchange/ImportPlanModel.cpp" line="116"/>
         <source>Row</source>
         <extracomment>Heading of the column of the rows&apos; numbers in the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <location filename="../app/exchange/ImportPlanModel.cpp" line="118"/>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes</translation>
     </message>
 </context>
 <context>
@@ -1680,7 +1717,7 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/kit/MapLink.cpp" line="13"/>
         <source>No web browser could be started. The map is at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n&apos;a pu être lancé. La carte se trouve à l&apos;adresse %1</translation>
     </message>
 </context>
 <context>
@@ -1688,47 +1725,47 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../fish/NewDatabase.cpp" line="19"/>
         <source>the database cannot be made (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données ne peut pas être créée (%1)</translation>
     </message>
     <message>
         <location filename="../fish/NewDatabase.cpp" line="24"/>
         <source>the database cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données ne peut pas être écrite (%1)</translation>
     </message>
     <message>
         <location filename="../fish/NewDatabase.cpp" line="37"/>
         <source>the database schema does not run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le schéma de la base de données ne s&apos;exécute pas (%1)</translation>
     </message>
     <message>
         <location filename="../fish/NewDatabase.cpp" line="41"/>
         <source>the schema is not the one this version of Creelix understands</source>
-        <translation type="unfinished"></translation>
+        <translation>le schéma n&apos;est pas celui que comprend cette version de Creelix</translation>
     </message>
     <message>
         <location filename="../fish/NewDatabase.cpp" line="56"/>
         <source>the schema %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le schéma %1 est illisible (%2)</translation>
     </message>
     <message>
         <location filename="../fish/NewDatabase.cpp" line="60"/>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
     <message>
         <location filename="../fish/NewDatabase.cpp" line="67"/>
         <source>a folder cannot be made in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un dossier dans %1 (%2)</translation>
     </message>
     <message>
         <location filename="../fish/NewDatabase.cpp" line="70"/>
         <source>the folder %1/bait cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1/bait ne peut pas être créé</translation>
     </message>
     <message>
         <location filename="../fish/NewDatabase.cpp" line="75"/>
         <source>the new folder cannot be moved to its place</source>
-        <translation type="unfinished"></translation>
+        <translation>le nouveau dossier ne peut pas être mis à sa place</translation>
     </message>
 </context>
 <context>
@@ -1736,13 +1773,13 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/paper/PageProgressDialog.cpp" line="8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../app/paper/PageProgressDialog.cpp" line="14"/>
         <source>Page %v of %m</source>
         <extracomment>%v is the page being made, %m how many there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page %v sur %m</translation>
     </message>
 </context>
 <context>
@@ -1750,17 +1787,17 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/paper/PagedOutput.cpp" line="68"/>
         <source>The PDF could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <location filename="../app/paper/PagedOutput.cpp" line="116"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <location filename="../app/paper/PagedOutput.cpp" line="117"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1768,17 +1805,17 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../photos/FolderPlacement.cpp" line="223"/>
         <source>the file changed while the folder was read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a changé pendant la lecture du dossier</translation>
     </message>
     <message>
         <location filename="../photos/FolderPlacement.cpp" line="232"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
     <message>
         <location filename="../photos/HeifPicture.cpp" line="52"/>
         <source>there is not enough memory to read it</source>
-        <translation type="unfinished"></translation>
+        <translation>la mémoire est insuffisante pour le lire</translation>
     </message>
     <message>
         <location filename="../photos/HeifPicture.cpp" line="112"/>
@@ -1787,27 +1824,27 @@ Once deleted it can&apos;t be recovered!</source>
         <location filename="../photos/PhotoBytes.cpp" line="197"/>
         <location filename="../photos/PictureLayout.cpp" line="17"/>
         <source>the picture is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image est endommagée</translation>
     </message>
     <message>
         <location filename="../photos/PhotoBytes.cpp" line="48"/>
         <source>not a picture (JPEG, PNG or HEIC)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une image (JPEG, PNG ou HEIC)</translation>
     </message>
     <message>
         <location filename="../photos/PhotoBytes.cpp" line="208"/>
         <source>not a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une image</translation>
     </message>
     <message>
         <location filename="../photos/PhotoBytes.cpp" line="216"/>
         <source>the picture cannot be stored as JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image ne peut pas être enregistrée en JPEG</translation>
     </message>
     <message>
         <location filename="../photos/PictureLayout.cpp" line="16"/>
         <source>the file ends before its picture does</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier se termine avant la fin de son image</translation>
     </message>
 </context>
 <context>
@@ -1815,82 +1852,82 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="63"/>
         <source>Photos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos : %1</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="68"/>
         <source>Photos, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos, %1</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="69"/>
         <source>Drop or paste photos here; drag one to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez ou collez des photos ici ; faites-en glisser une pour la déplacer</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="87"/>
         <source>Add Photos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des photos...</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="87"/>
         <source>Add Photos, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des photos, %1</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="88"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="88"/>
         <source>Remove Photo, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la photo, %1</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="89"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="89"/>
         <source>View Photo, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la photo, %1</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="98"/>
         <source>Add Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des photos</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="99"/>
         <source>Pictures (*.jpg *.jpeg *.png *.heic *.heif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.jpg *.jpeg *.png *.heic *.heif);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="165"/>
         <source>Reading photos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des photos...</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="165"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="182"/>
         <source>These files were not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas été ajoutés :</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="189"/>
         <source>Pasted picture.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>Image collée.jpg</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="192"/>
         <source>The picture was not added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas été ajoutée : %1</translation>
     </message>
 </context>
 <context>
@@ -1898,12 +1935,12 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/kit/PhotoViewer.cpp" line="14"/>
         <source>This picture cannot be shown: it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image ne peut pas être affichée : elle est endommagée.</translation>
     </message>
     <message>
         <location filename="../app/kit/PhotoViewer.cpp" line="27"/>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo</translation>
     </message>
 </context>
 <context>
@@ -1911,92 +1948,92 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="28"/>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="29"/>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom</translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="30"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="31"/>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="32"/>
         <source>State/Prov</source>
-        <translation type="unfinished"></translation>
+        <translation>État/Prov.</translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="33"/>
         <source>Postal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code postal</translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="34"/>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail</translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="45"/>
         <source>Last Name is missing! </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est manquant ! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="46"/>
         <source>First Name is missing! </source>
-        <translation type="unfinished"></translation>
+        <translation>Le prénom est manquant ! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="47"/>
         <source>Address is missing! </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse est manquante ! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="48"/>
         <source>City Name is missing! </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la ville est manquant ! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="49"/>
         <source>State/Prov is incomplete! </source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ État/Prov. est incomplet ! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="50"/>
         <source>Postal (ZIP) Code is incomplete! </source>
-        <translation type="unfinished"></translation>
+        <translation>Le code postal est incomplet ! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="134"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="135"/>
         <source>e&amp;Xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="170"/>
         <source>Profile Information Saved! </source>
-        <translation type="unfinished"></translation>
+        <translation>Informations du profil enregistrées ! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="170"/>
         <source>Record Saved Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche enregistrée avec succès</translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="172"/>
         <source>Profile Record was NOT Saved! </source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche de profil n&apos;a PAS été enregistrée ! </translation>
     </message>
 </context>
 <context>
@@ -2004,90 +2041,90 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="11"/>
         <source>Longest fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus long poisson</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="12"/>
         <location filename="../app/stats/DetailTables.cpp" line="26"/>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèce</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="12"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="12"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="12"/>
         <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="13"/>
         <source>Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="25"/>
         <source>Fish released</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissons remis à l&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="26"/>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="26"/>
         <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissons</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="26"/>
         <source>Released</source>
-        <translation type="unfinished"></translation>
+        <translation>Remis à l&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="27"/>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="32"/>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans date</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="34"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="42"/>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Coins de pêche</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Best bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur appât</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="44"/>
         <source>Best month</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur mois</translation>
     </message>
 </context>
 <context>
@@ -2096,210 +2133,210 @@ Once deleted it can&apos;t be recovered!</source>
         <location filename="../app/reports/ReportDefinitions.cpp" line="123"/>
         <source>Page</source>
         <extracomment>Printed before the page number at the foot of a report&apos;s page, as in &quot;Page 2 of 7&quot;; its place holds about five letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="127"/>
         <source>of</source>
         <extracomment>Printed between the page number and the number of pages, as in &quot;Page 2 of 7&quot;; its place holds about three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="178"/>
         <source>Catch Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="181"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="183"/>
         <source>Boat Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateau</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="185"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="195"/>
         <location filename="../app/reports/ReportDefinitions.cpp" line="198"/>
         <source>WaterTemp</source>
         <extracomment>The water&apos;s temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temp. eau</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="200"/>
         <location filename="../app/reports/ReportDefinitions.cpp" line="390"/>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèce</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="202"/>
         <location filename="../app/reports/ReportDefinitions.cpp" line="205"/>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="208"/>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="210"/>
         <source>Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Livres</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="211"/>
         <source>Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Onces</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="215"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="216"/>
         <source>Time Of Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="217"/>
         <source>Rod</source>
-        <translation type="unfinished"></translation>
+        <translation>Canne</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="221"/>
         <location filename="../app/reports/ReportDefinitions.cpp" line="224"/>
         <source>OS Temp</source>
         <extracomment>The outside (air) temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="226"/>
         <source>Reel</source>
-        <translation type="unfinished"></translation>
+        <translation>Moulinet</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="227"/>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Météo</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="228"/>
         <source>Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Appât</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="229"/>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="231"/>
         <source>Boat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateau</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="235"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="274"/>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="276"/>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Date photo</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="332"/>
         <source>Catch Record</source>
         <extracomment>The heading of a report&apos;s every page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relevé des prises</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="334"/>
         <source>  -  Catch Records</source>
         <extracomment>Follows the program&apos;s name in the report window&apos;s title bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -  Relevé des prises</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="343"/>
         <source>Saltwater Catch Record</source>
         <extracomment>The heading of a report&apos;s every page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relevé des prises en eau salée</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="345"/>
         <source>  -  Saltwater Catch Record</source>
         <extracomment>Follows the program&apos;s name in the report window&apos;s title bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -  Relevé des prises en eau salée</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="352"/>
         <source>Freshwater Catch Record</source>
         <extracomment>The heading of a report&apos;s every page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relevé des prises en eau douce</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="354"/>
         <source>  -  Freshwater Catch Record</source>
         <extracomment>Follows the program&apos;s name in the report window&apos;s title bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -  Relevé des prises en eau douce</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="362"/>
         <source>  -  Catch Records with Photos</source>
         <extracomment>Follows the program&apos;s name in the report window&apos;s title bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -  Relevé des prises avec photos</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="367"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="368"/>
         <source>Released</source>
-        <translation type="unfinished"></translation>
+        <translation>Relâchés</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="370"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="379"/>
         <source>Species Catch Record</source>
         <extracomment>The heading of a report&apos;s every page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relevé des prises par espèce</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDefinitions.cpp" line="381"/>
         <source>  -  Catch By Species</source>
         <extracomment>Follows the program&apos;s name in the report window&apos;s title bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -  Prises par espèce</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDetails.cpp" line="26"/>
         <source>yes</source>
         <extracomment>Printed beside &quot;Released&quot; on a report for a fish that was let go</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportDetails.cpp" line="29"/>
         <source>%1 of %2</source>
         <extracomment>Fish released of fish caught, printed beside &quot;Released&quot; on a report: &quot;3 of 5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -2309,28 +2346,28 @@ Once deleted it can&apos;t be recovered!</source>
         <location filename="../app/reports/ReportActions.cpp" line="45"/>
         <location filename="../app/reports/ReportActions.cpp" line="47"/>
         <source>No Catch records were found! </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fiche de prise n&apos;a été trouvée ! </translation>
     </message>
     <message>
         <location filename="../app/reports/ReportActions.cpp" line="41"/>
         <source>No Freshwater Catch records were found! </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fiche de prise en eau douce n&apos;a été trouvée ! </translation>
     </message>
     <message>
         <location filename="../app/reports/ReportActions.cpp" line="43"/>
         <source>No Saltwater Catch records were found! </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fiche de prise en eau salée n&apos;a été trouvée ! </translation>
     </message>
     <message>
         <location filename="../app/reports/ReportActions.cpp" line="103"/>
         <source>Print the catches&apos; positions in this report?</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les positions des prises dans ce rapport ?</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportActions.cpp" line="208"/>
         <source> - Found Catches</source>
         <extracomment>Follows the program&apos;s name in the title bar of a report of the catches Find Catches found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - Prises trouvées</translation>
     </message>
 </context>
 <context>
@@ -2338,7 +2375,7 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/reports/ReportPageView.cpp" line="46"/>
         <source>Report page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page du rapport</translation>
     </message>
 </context>
 <context>
@@ -2346,55 +2383,55 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="59"/>
         <source>First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="60"/>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="61"/>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="62"/>
         <source>Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière page</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="72"/>
         <location filename="../app/reports/ReportPreview.cpp" line="73"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="76"/>
         <source>%1%</source>
         <extracomment>A zoom of the page, in per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="78"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="80"/>
         <source>Save as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en P&amp;DF...</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="138"/>
         <source>Page %1 of %2</source>
         <extracomment>%1 is the page shown, %2 the number of pages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="190"/>
         <source>Saving the report as a PDF file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du rapport en PDF...</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="197"/>
@@ -2402,19 +2439,24 @@ Once deleted it can&apos;t be recovered!</source>
 
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a PAS été enregistré en PDF ! 
+
+%1
+%2</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="207"/>
         <source>Printing the report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression du rapport...</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="214"/>
         <source>The report was NOT printed! 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a PAS été imprimé ! 
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2422,12 +2464,12 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../fish/SoundCopy.cpp" line="91"/>
         <source>%1 is there already; name a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà ; nommez un nouveau fichier</translation>
     </message>
     <message>
         <location filename="../fish/SoundCopy.cpp" line="97"/>
         <source>the log cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le carnet ne peut pas être ouvert (%1)</translation>
     </message>
 </context>
 <context>
@@ -2439,12 +2481,16 @@ Once deleted it can&apos;t be recovered!</source>
 %2<byte value="xd"/>
 In the: ModMain code module<byte value="xd"/>
 Procedure: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR #%1<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+Dans le module de code ModMain<byte value="xd"/>
+Procédure : %3</translation>
     </message>
     <message>
         <location filename="../app/shell/modMain.cpp" line="141"/>
         <source>%1 is already running on this computer! </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà en cours d&apos;exécution sur cet ordinateur ! </translation>
     </message>
     <message>
         <location filename="../app/shell/modMain.cpp" line="152"/>
@@ -2453,19 +2499,25 @@ Procedure: %3</source>
 %2.<byte value="xd"/>
 <byte value="xd"/>
 Creelix will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre carnet de prises n&apos;a pas pu être créé dans<byte value="xd"/>
+%1<byte value="xd"/>
+%2.<byte value="xd"/>
+<byte value="xd"/>
+Creelix va maintenant se fermer.</translation>
     </message>
     <message>
         <location filename="../app/shell/modMain.cpp" line="160"/>
         <source>Database Not Found.<byte value="xd"/>
 <byte value="xd"/>
 The database must reside in the folder where it was originally installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données introuvable.<byte value="xd"/>
+<byte value="xd"/>
+La base de données doit se trouver dans le dossier où elle a été installée à l&apos;origine.</translation>
     </message>
     <message>
         <location filename="../app/shell/modMain.cpp" line="163"/>
         <source> ERROR - DATABASE NOT FOUND</source>
-        <translation type="unfinished"></translation>
+        <translation> ERREUR - BASE DE DONNÉES INTROUVABLE</translation>
     </message>
     <message>
         <location filename="../app/shell/modMain.cpp" line="179"/>
@@ -2474,26 +2526,34 @@ The database must reside in the folder where it was originally installed.</sourc
 could not be brought up to this version of Creelix: %2.<byte value="xd"/>
 <byte value="xd"/>
 Creelix will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des prises<byte value="xd"/>
+%1<byte value="xd"/>
+n&apos;a pas pu être mise à niveau pour cette version de Creelix : %2.<byte value="xd"/>
+<byte value="xd"/>
+Creelix va maintenant se fermer.</translation>
     </message>
     <message>
         <location filename="../app/shell/UnsoundLog.cpp" line="14"/>
         <source>The catch database<byte value="xd"/>
 %1<byte value="xd"/>
 cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des prises<byte value="xd"/>
+%1<byte value="xd"/>
+est inutilisable : %2.</translation>
     </message>
     <message>
         <location filename="../app/shell/UnsoundLog.cpp" line="18"/>
         <source>The file has been left as it is. Creelix will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été laissé tel quel. Creelix va maintenant se fermer.</translation>
     </message>
     <message>
         <location filename="../app/shell/UnsoundLog.cpp" line="27"/>
         <source>The newest backup, %1, holds %2 catches.<byte value="xd"/>
 <byte value="xd"/>
 Restore it now? The file as it is will be kept in the backups folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde la plus récente, %1, contient %2 prises.<byte value="xd"/>
+<byte value="xd"/>
+La restaurer maintenant ? Le fichier tel qu&apos;il est sera conservé dans le dossier des sauvegardes.</translation>
     </message>
     <message>
         <location filename="../app/shell/UnsoundLog.cpp" line="40"/>
@@ -2502,7 +2562,11 @@ Restore it now? The file as it is will be kept in the backups folder.</source>
 %1<byte value="xd"/>
 <byte value="xd"/>
 Creelix will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet de prises n&apos;a PAS été restauré ! <byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Creelix va maintenant se fermer.</translation>
     </message>
 </context>
 <context>
@@ -2511,13 +2575,13 @@ Creelix will now close.</source>
         <location filename="../app/stats/StatsCharts.cpp" line="580"/>
         <source>%1 %2</source>
         <comment>a chart&apos;s figure: its measure, its value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="582"/>
         <source>%1: %2</source>
         <comment>a chart&apos;s row: its category, its figures</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2525,12 +2589,12 @@ Creelix will now close.</source>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="216"/>
         <source>no such date</source>
-        <translation type="unfinished"></translation>
+        <translation>cette date n&apos;existe pas</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="220"/>
         <source>the time after the date cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;heure qui suit la date est illisible</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="242"/>
@@ -2539,67 +2603,67 @@ Creelix will now close.</source>
         <location filename="../exchange/ValueRules.cpp" line="267"/>
         <location filename="../exchange/ValueRules.cpp" line="271"/>
         <source>not a weight</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un poids</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="275"/>
         <source>a weight cannot be below nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>un poids ne peut pas être négatif</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="277"/>
         <source>more than %1 pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 livres</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="296"/>
         <source>not a temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une température</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="300"/>
         <source>a temperature out of reach (%1 °F)</source>
-        <translation type="unfinished"></translation>
+        <translation>une température hors limites (%1 °F)</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="315"/>
         <source>not a depth</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une profondeur</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="319"/>
         <source>a depth out of reach (%1 feet)</source>
-        <translation type="unfinished"></translation>
+        <translation>une profondeur hors limites (%1 pieds)</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="333"/>
         <source>not a length</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une longueur</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="391"/>
         <source>not yes, no or a number of fish</source>
-        <translation type="unfinished"></translation>
+        <translation>ni oui, ni non, ni un nombre de poissons</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="400"/>
         <source>not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un nombre</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="407"/>
         <source>%1 does not fit its box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne tient pas dans son champ</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="429"/>
         <source>day and month could be swapped</source>
-        <translation type="unfinished"></translation>
+        <translation>le jour et le mois pourraient être inversés</translation>
     </message>
     <message>
         <location filename="../exchange/ValueRules.cpp" line="458"/>
         <source>not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une date</translation>
     </message>
 </context>
 <context>
@@ -2607,17 +2671,17 @@ Creelix will now close.</source>
     <message>
         <location filename="../app/shell/frmAbout.cpp" line="39"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../app/shell/frmAbout.cpp" line="50"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../app/shell/frmAbout.cpp" line="73"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
@@ -2625,12 +2689,12 @@ Creelix will now close.</source>
     <message>
         <location filename="../app/profile/frmAddOwner.cpp" line="25"/>
         <source>User Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil utilisateur</translation>
     </message>
     <message>
         <location filename="../app/profile/frmAddOwner.cpp" line="27"/>
         <source>This only needs to be done on first use</source>
-        <translation type="unfinished"></translation>
+        <translation>À faire uniquement lors de la première utilisation</translation>
     </message>
 </context>
 <context>
@@ -2638,114 +2702,116 @@ Creelix will now close.</source>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="45"/>
         <source>already attached to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà jointe à %1</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="49"/>
         <source>no date taken</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de date de prise de vue</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="51"/>
         <source>no catch on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune prise le %1</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="53"/>
         <source>not stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non enregistrée : %1</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="64"/>
         <source>Attach Photos from Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre des photos depuis un dossier</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="68"/>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="69"/>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="73"/>
         <source>Where each photo goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Où va chaque photo</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="74"/>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="74"/>
         <source>Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="74"/>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise de vue</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="74"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="82"/>
         <source>&amp;Attach</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joindre</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="88"/>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="104"/>
         <source>Folder of Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de photos</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="122"/>
         <source>The folder could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="139"/>
         <source>%1 photos to attach, %2 attached already, %3 not placed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photos à joindre, %2 déjà jointes, %3 non placées</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="149"/>
         <source>Attaching photos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des photos...</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="149"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="167"/>
         <source>%1 photos attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photos jointes.</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="170"/>
         <source>%1 of %2 photos attached. The others are marked in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photos sur %2 jointes. Les autres sont signalées dans la liste.</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="171"/>
         <source>%1 of %2 photos attached. The others are marked in the list.<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photos sur %2 jointes. Les autres sont signalées dans la liste.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
 </context>
 <context>
@@ -2753,87 +2819,91 @@ Creelix will now close.</source>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="43"/>
         <source>Bring Back Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer des prises</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="46"/>
         <source>Catches in the backup made %1 that the catch log lacks, or holds changed. Tick the ones to bring back: each is added to the log, under its own catch ID when no catch holds it, else under a new one. Nothing in the log is changed or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises de la sauvegarde du %1 qui manquent au carnet de prises, ou qui y sont modifiées. Cochez celles à récupérer : chacune est ajoutée au carnet, sous son propre identifiant de prise si aucune prise ne le porte, sinon sous un nouvel identifiant. Rien n&apos;est modifié ni supprimé dans le carnet.</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="59"/>
         <source>Catch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="59"/>
         <source>Catch Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de prise</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="59"/>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèce</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="59"/>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="59"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="59"/>
         <source>In the Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le carnet</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="71"/>
         <source>changed</source>
         <extracomment>The catch as the log holds it, under &quot;In the Log&quot;: held changed, or not held at all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>modifiée</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="71"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>absente</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="81"/>
         <source>Tick &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout cocher</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="83"/>
         <source>&amp;Bring Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récupérer</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="85"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="119"/>
         <source>%1 of %2 ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 cochées</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="135"/>
         <source>The Catches were NOT Brought Back! Nothing was stored.<byte value="xd"/>
 <byte value="xd"/>
 %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les prises n&apos;ont PAS été récupérées ! Rien n&apos;a été enregistré.<byte value="xd"/>
+<byte value="xd"/>
+%1 </translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="139"/>
         <source>Catches Brought Back! <byte value="xd"/>
 <byte value="xd"/>
 %1 Catch records were added to the catch log: %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Prises récupérées ! <byte value="xd"/>
+<byte value="xd"/>
+%1 fiches de prise ont été ajoutées au carnet de prises : %2 </translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="153"/>
@@ -2841,12 +2911,15 @@ Creelix will now close.</source>
 <byte value="xd"/>
 %1<byte value="xd"/>
 %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sauvegarde est illisible ! <byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2 </translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="159"/>
         <source>The catch log holds every catch of the backup made %1, as it is there. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet de prises contient déjà chaque prise de la sauvegarde du %1, telle qu&apos;elle y figure. </translation>
     </message>
 </context>
 <context>
@@ -2854,146 +2927,152 @@ Creelix will now close.</source>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="46"/>
         <source> ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> ERREUR</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="61"/>
         <source>[ Add New Catch ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Nouvelle prise ]</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="63"/>
         <source>[ Update Catch ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Modifier la prise ]</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="74"/>
         <location filename="../app/catch/frmCatch.cpp" line="83"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="75"/>
         <source>Clear, Add New Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer, Nouvelle prise</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="76"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="84"/>
         <source>Clear, Update Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer, Modifier la prise</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="85"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="86"/>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="94"/>
         <source>Close This Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer ce formulaire</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="122"/>
         <location filename="../app/catch/frmCatch.cpp" line="124"/>
         <source>Add New Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle prise</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="128"/>
         <location filename="../app/catch/frmCatch.cpp" line="130"/>
         <source>Update Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la prise</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="200"/>
         <source> Click on a record to select </source>
-        <translation type="unfinished"></translation>
+        <translation> Cliquez sur une fiche pour la sélectionner </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="201"/>
         <source>Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="366"/>
         <source>Catch Record was NOT Saved! </source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche de prise n&apos;a PAS été enregistrée ! </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="372"/>
         <source>New Catch Record Saved! <byte value="xd"/>
 <byte value="xd"/>
 Do you want to add another Catch record? </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle fiche de prise enregistrée ! <byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous ajouter une autre fiche de prise ? </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="373"/>
         <source>Record Saved Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche enregistrée avec succès</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="389"/>
         <source>Use the moment this photo was taken, %1 %2, for this catch?</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la date et l&apos;heure de cette photo, %1 %2, pour cette prise ?</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="434"/>
         <source>Select a record to update! </source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une fiche à modifier ! </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="448"/>
         <source>Catch Record was NOT Updated! </source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche de prise n&apos;a PAS été modifiée ! </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="455"/>
         <source>Catch Record Updated! <byte value="xd"/>
 <byte value="xd"/>
 Do you want to edit another Catch record? </source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de prise modifiée ! <byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous modifier une autre fiche de prise ? </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="456"/>
         <source>Record Updated Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche modifiée avec succès</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="467"/>
         <source>Select a record to delete! </source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une fiche à supprimer ! </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="474"/>
         <source>Catch Record was NOT Deleted! </source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche de prise n&apos;a PAS été supprimée ! </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="481"/>
         <source>Catch Record Deleted! <byte value="xd"/>
 <byte value="xd"/>
 Do you want to delete another Catch record? </source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de prise supprimée ! <byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous supprimer une autre fiche de prise ? </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="482"/>
         <source>Record Removed Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche supprimée avec succès</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="498"/>
         <source>Are you sure you want to close this form? </source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment fermer ce formulaire ? </translation>
     </message>
 </context>
 <context>
@@ -3001,7 +3080,7 @@ Do you want to delete another Catch record? </source>
     <message>
         <location filename="../app/profile/frmEditOwner.cpp" line="31"/>
         <source>Update User Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le profil utilisateur</translation>
     </message>
 </context>
 <context>
@@ -3009,38 +3088,38 @@ Do you want to delete another Catch record? </source>
     <message>
         <location filename="../app/find/frmFind.cpp" line="153"/>
         <source>Found catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises trouvées</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="254"/>
         <source>Clear %1</source>
         <comment>a filter&apos;s clear button; %1 is the filter&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Effacer %1</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="335"/>
         <source>Dates from</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates depuis le</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="336"/>
         <source>Dates to</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates jusqu&apos;au</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="359"/>
         <source>Weight at least, pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids minimal, livres</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="360"/>
         <source>Weight at least, ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids minimal, onces</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="670"/>
         <source>Photo of the chosen catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo de la prise choisie</translation>
     </message>
 </context>
 <context>
@@ -3048,7 +3127,7 @@ Do you want to delete another Catch record? </source>
     <message>
         <location filename="../app/shell/frmFishPic.cpp" line="30"/>
         <source>e&amp;Xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -3057,233 +3136,239 @@ Do you want to delete another Catch record? </source>
         <location filename="../app/exchange/frmImport.cpp" line="94"/>
         <source>From the file</source>
         <extracomment>A water or catch type taken from each row&apos;s own column rather than one for the whole file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;après le fichier</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="131"/>
         <source>Import Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des prises</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="134"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="135"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="147"/>
         <source>The File</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="148"/>
         <source>Choose the CSV file that holds your catches. Check that its first rows look right below; if not, change how the file is read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le fichier CSV qui contient vos prises. Vérifiez ci-dessous que ses premières lignes sont correctes ; sinon, changez la façon dont le fichier est lu.</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="153"/>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="179"/>
         <source>First row is a &amp;header</source>
-        <translation type="unfinished"></translation>
+        <translation>La première ligne est un en-&amp;tête</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="196"/>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fic&amp;hier :</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="202"/>
         <source>&amp;Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Séparateur :</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="204"/>
         <source>&amp;Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encodage :</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="218"/>
         <source>The first rows, as read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les premières lignes, telles que lues :</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="228"/>
         <source>The Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="230"/>
         <source>Choose the catch field each column holds. A column left at (ignore) is not imported; one added to the notes is kept there under its name.</source>
         <extracomment>&quot;(ignore)&quot; is the choice of a column&apos;s catch field that leaves the column out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le champ de prise que contient chaque colonne. Une colonne laissée sur (ignorer) n&apos;est pas importée ; une colonne ajoutée aux notes y est conservée sous son nom.</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="239"/>
         <source>&amp;Water type of every catch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;ea&amp;u de toutes les prises :</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="241"/>
         <source>Catch t&amp;ype:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ype de prise :</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="252"/>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="252"/>
         <source>Sample values</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples de valeurs</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="252"/>
         <source>Catch field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de prise</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="255"/>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="258"/>
         <source>Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="263"/>
         <location filename="../app/exchange/frmImport.cpp" line="554"/>
         <source>&amp;Day first</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jour d&apos;abord</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="265"/>
         <location filename="../app/exchange/frmImport.cpp" line="558"/>
         <source>&amp;Month first</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mois d&apos;abord</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="290"/>
         <source>The Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prises</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="291"/>
         <source>Every row of the file as it will be stored, with its problems. Nothing is stored until you click Import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque ligne du fichier telle qu&apos;elle sera enregistrée, avec ses problèmes. Rien n&apos;est enregistré tant que vous n&apos;avez pas cliqué sur Importer.</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="298"/>
         <source>Catches as they will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises telles qu&apos;elles seront enregistrées</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="320"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Import terminé</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="321"/>
         <source>The catches were imported. What was added, skipped and rejected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prises ont été importées. Ce qui a été ajouté, ignoré et rejeté :</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="324"/>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;import</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="327"/>
         <source>&amp;Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le &amp;rapport...</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="383"/>
         <source>Choose a CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier CSV</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="383"/>
         <source>CSV files (*.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="451"/>
         <source>This file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est illisible : %1</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="486"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="552"/>
         <source>Dates such as %1 can be read two ways. Which comes first in this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates comme %1 peuvent se lire de deux façons. Dans ce fichier, est-ce le jour ou le mois qui vient en premier ?</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="556"/>
         <source>&amp;Day first (%1)</source>
         <extracomment>%1 is a date of the file read day first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jour d&apos;abord (%1)</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="560"/>
         <source>&amp;Month first (%1)</source>
         <extracomment>%1 is a date of the file read month first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mois d&apos;abord (%1)</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="589"/>
         <source>To add: %1      To skip: %2      Rejected: %3      Nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>À ajouter : %1      À ignorer : %2      Rejetées : %3      Rien à importer.</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="590"/>
         <source>To add: %1      To skip: %2      Rejected: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>À ajouter : %1      À ignorer : %2      Rejetées : %3</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="596"/>
         <source>The catches in your log could not be read! 
 
 Nothing can be imported now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prises de votre carnet n&apos;ont pas pu être lues ! 
+
+Rien ne peut être importé pour le moment.</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="608"/>
         <source>The catches were NOT imported! Nothing was stored.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prises n&apos;ont PAS été importées ! Rien n&apos;a été enregistré.
+
+%1</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="623"/>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="624"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="626"/>
         <source>Report Saved! <byte value="xd"/>
 <byte value="xd"/>
 %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport enregistré ! <byte value="xd"/>
+<byte value="xd"/>
+%1 </translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="636"/>
@@ -3291,7 +3376,10 @@ Nothing can be imported now.</source>
 
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a PAS été enregistré ! 
+
+%1
+%2</translation>
     </message>
 </context>
 <context>
@@ -3299,167 +3387,167 @@ Nothing can be imported now.</source>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="133"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="134"/>
         <source>Add New Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle prise</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="136"/>
         <source>&amp;Find Catches...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher des prises...</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="139"/>
         <source>&amp;Export Catches...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter les prises...</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="140"/>
         <source>&amp;Import Catches...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des prises...</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="141"/>
         <source>A&amp;ttach Photos from Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joindre des photos depuis un dossier...</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="143"/>
         <source>&amp;Back Up Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sauvegarder maintenant</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="144"/>
         <source>&amp;Restore From Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Res&amp;taurer une sauvegarde...</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="146"/>
         <source>&amp;Second Backup Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deuxième dossier de sauvegarde...</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="148"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="150"/>
         <source>&amp;Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="151"/>
         <source>Update Your Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier votre profil</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="153"/>
         <source>Fish - External Anatomy</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson - Anatomie externe</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="155"/>
         <source>Fish - Internal Anatomy</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson - Anatomie interne</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="158"/>
         <source>Species of Your &amp;Own...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vos propres espèces...</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="159"/>
         <source>S&amp;pots...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coins de pêche...</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="161"/>
         <source>Units and &amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités et &amp;langue...</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="163"/>
         <source>&amp;Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapports</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="172"/>
         <source>Catch Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé des prises</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="174"/>
         <source>Freshwater Catch Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé des prises en eau douce</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="176"/>
         <source>Saltwater Catch Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé des prises en eau salée</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="178"/>
         <source>Species Catch Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé des prises par espèce</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="182"/>
         <source>&amp;Statistics and Personal Bests...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques et records personnels...</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="184"/>
         <source>Catch Records with Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé des prises avec photos</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="186"/>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="187"/>
         <source>Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascade</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="190"/>
         <source>Tile Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque horizontale</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="193"/>
         <source>Tile Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque verticale</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="196"/>
         <source>Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Réorganiser les icônes</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="200"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="201"/>
         <source>Creelix Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Creelix</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="203"/>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <location filename="../app/shell/frmMain.cpp" line="205"/>
         <source>About Creelix</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Creelix</translation>
     </message>
 </context>
 <context>
@@ -3467,62 +3555,62 @@ Nothing can be imported now.</source>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="36"/>
         <source>Species of Your Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos propres espèces</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="38"/>
         <source>Species you add here are offered after the program&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les espèces ajoutées ici sont proposées après celles du programme.</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="42"/>
         <source>Species of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos propres espèces</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="43"/>
         <source>&amp;New species:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle espèce :</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="48"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="50"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="52"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="90"/>
         <source>Type the name of the species to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de l&apos;espèce à ajouter.</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="96"/>
         <source>%1 is in the species list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure déjà dans la liste des espèces.</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="103"/>
         <source>The species was not added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espèce n&apos;a pas été ajoutée : %1</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="117"/>
         <source>Take %1 out of the species list? Catches of it keep the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1 de la liste des espèces ? Les prises de cette espèce gardent ce nom.</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="123"/>
         <source>The species was not removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espèce n&apos;a pas été retirée : %1</translation>
     </message>
 </context>
 <context>
@@ -3530,94 +3618,96 @@ Nothing can be imported now.</source>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="49"/>
         <source>The catch log cannot be read just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet de prises est illisible pour le moment.</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="51"/>
         <source>The catch log holds 1 catch now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet de prises contient maintenant 1 prise.</translation>
     </message>
     <message numerus="yes">
         <location filename="../app/backup/frmRestore.cpp" line="53"/>
         <source>The catch log holds %n catches now.</source>
         <extracomment>Never shown for 1 catch: the text before is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le carnet de prises contient maintenant %n prise.</numerusform>
+            <numerusform>Le carnet de prises contient maintenant %n prises.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="62"/>
         <source>Restore From Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="74"/>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="79"/>
         <source>Made</source>
         <extracomment>Column headings of the list of backups: when each was made, its size, its catches, its profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="79"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="79"/>
         <source>Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="79"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="93"/>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="95"/>
         <source>Bring &amp;Back Catches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;cupérer des prises...</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="98"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="127"/>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="141"/>
         <source>No backups yet in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde pour l&apos;instant dans %1</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="141"/>
         <source>Backups in %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes dans %1, les plus récentes en premier :</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="168"/>
         <source>This backup cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sauvegarde est illisible : %1.</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="185"/>
         <source>Replace the catch log with the backup made %1? <byte value="xd"/>
 <byte value="xd"/>
 The catch log as it is now is backed up first. </source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le carnet de prises par la sauvegarde du %1 ? <byte value="xd"/>
+<byte value="xd"/>
+Le carnet de prises actuel est d&apos;abord sauvegardé. </translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="198"/>
@@ -3625,14 +3715,19 @@ The catch log as it is now is backed up first. </source>
 <byte value="xd"/>
 %1<byte value="xd"/>
 %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sauvegarde ne peut pas être restaurée ! <byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2 </translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="202"/>
         <source>The Catch Log was NOT Restored! <byte value="xd"/>
 <byte value="xd"/>
 %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet de prises n&apos;a PAS été restauré ! <byte value="xd"/>
+<byte value="xd"/>
+%1 </translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="210"/>
@@ -3641,7 +3736,11 @@ The catch log as it is now is backed up first. </source>
 %1 Catch records from the backup made %2.<byte value="xd"/>
 The damaged catch log is kept in<byte value="xd"/>
 %3 </source>
-        <translation type="unfinished"></translation>
+        <translation>Carnet de prises restauré ! <byte value="xd"/>
+<byte value="xd"/>
+%1 fiches de prise issues de la sauvegarde du %2.<byte value="xd"/>
+Le carnet de prises endommagé est conservé dans<byte value="xd"/>
+%3 </translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="212"/>
@@ -3650,7 +3749,11 @@ The damaged catch log is kept in<byte value="xd"/>
 %1 Catch records from the backup made %2.<byte value="xd"/>
 The catch log as it was is kept in<byte value="xd"/>
 %3 </source>
-        <translation type="unfinished"></translation>
+        <translation>Carnet de prises restauré ! <byte value="xd"/>
+<byte value="xd"/>
+%1 fiches de prise issues de la sauvegarde du %2.<byte value="xd"/>
+Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
+%3 </translation>
     </message>
 </context>
 <context>
@@ -3658,12 +3761,12 @@ The catch log as it was is kept in<byte value="xd"/>
     <message>
         <location filename="../app/shell/frmSplash.cpp" line="121"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../app/shell/frmSplash.cpp" line="142"/>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation...</translation>
     </message>
 </context>
 <context>
@@ -3671,77 +3774,77 @@ The catch log as it was is kept in<byte value="xd"/>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="34"/>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Coins de pêche</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="37"/>
         <source>A location&apos;s position is shared by every catch logged there; a catch&apos;s own position wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position d&apos;un lieu vaut pour toutes les prises qui y sont notées ; la position propre d&apos;une prise l&apos;emporte.</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="41"/>
         <source>Locations and their positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieux et leurs positions</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="42"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="42"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="48"/>
         <source>&amp;Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Position :</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="52"/>
         <source>Latitude and longitude, e.g. 41.5012, -81.6944, or a map link</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude et longitude, p. ex. 41.5012, -81.6944, ou un lien de carte</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="54"/>
         <source>&amp;Save Position</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la position</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="56"/>
         <source>&amp;Clear Position</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer la position</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="58"/>
         <source>Show on &amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir sur la &amp;carte</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="60"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="128"/>
         <source>Type a position to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une position à enregistrer.</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="135"/>
         <source>The position was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La position n&apos;a pas été enregistrée : %1</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="150"/>
         <source>The position was not cleared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La position n&apos;a pas été effacée : %1</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="162"/>
         <source>This location has no position yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce lieu n&apos;a pas encore de position.</translation>
     </message>
 </context>
 <context>
@@ -3749,17 +3852,17 @@ The catch log as it was is kept in<byte value="xd"/>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="160"/>
         <source>Lengths, Releases and Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueurs, remises à l&apos;eau et coins de pêche</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="269"/>
         <source>Personal Bests</source>
-        <translation type="unfinished"></translation>
+        <translation>Records personnels</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="508"/>
         <source>%1: none in this choice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : rien dans cette sélection</translation>
     </message>
 </context>
 <context>
@@ -3767,97 +3870,97 @@ The catch log as it was is kept in<byte value="xd"/>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="27"/>
         <source>&amp;Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poids :</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="28"/>
         <source>Pounds and ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Livres et onces</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="29"/>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogrammes</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="30"/>
         <source>&amp;Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Longueur :</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="31"/>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="31"/>
         <source>Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="32"/>
         <source>&amp;Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Température :</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="33"/>
         <source>Degrees Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés Fahrenheit</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="34"/>
         <source>Degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés Celsius</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="35"/>
         <source>&amp;Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;ofondeur :</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="35"/>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="36"/>
         <source>Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="50"/>
         <source>Units and Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités et langue</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="52"/>
         <source>Measures are shown and typed in these units. The log keeps them either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures sont affichées et saisies dans ces unités. Le carnet les conserve de toute façon.</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="73"/>
         <source>All &amp;Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout en unités &amp;impériales</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="75"/>
         <source>All &amp;Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout en unités &amp;métriques</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="85"/>
         <source>L&amp;anguage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lan&amp;gue :</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="89"/>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="93"/>
         <source>A new language is spoken from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle langue s&apos;applique au prochain démarrage.</translation>
     </message>
 </context>
 </TS>
