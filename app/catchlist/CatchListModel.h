@@ -76,6 +76,10 @@ public:
     QString rowSummary(int row) const;
     // The units the measures are shown in: the chosen ones, until another choice is announced.
     const MeasureUnits &units() const { return m_units; }
+    // A record's measure (the pounds' column for the weight) as metric units show it, whichever
+    // are shown, in record/Measures' small units: as typed where it was typed in them, else its
+    // stored value's image; none when none is stored.
+    std::optional<qint64> metricValue(int record, int column) const;
     // The record a shown row holds: records are counted in the order they were appended, which a
     // sort does not change.
     int recordAt(int row) const { return m_order.at(std::size_t(row)); }
@@ -117,9 +121,6 @@ private:
     std::optional<Measure> metricMeasureOf(int column) const;
     std::optional<qint64> storedNumber(int record, int column) const;
     ImperialValues storedValues(int record) const;
-    // A record's measure as shown in metric units, in record/Measures' small units: as typed where
-    // it was typed in them, else its stored value's image; none when none is stored.
-    std::optional<qint64> metricValue(int record, int column) const;
     MetricValues typedValues(int record) const;
 
     std::vector<Source> m_sources;

@@ -80,6 +80,12 @@ QList<QWidget *> DetailFilters::boxes() const
 
 void DetailFilters::setLengthUnit(LengthUnit unit)
 {
+    // A length typed goes over into the new unit; text that does not read stays as typed.
+    const std::optional<int> typed = readLength(m_length->text(), m_unit).millimetres;
+    if (unit != m_unit && typed) {
+        const QSignalBlocker quiet(m_length);
+        m_length->setText(lengthNumber(*typed, unit));
+    }
     m_unit = unit;
     m_lengthUnit->setText(lengthUnitWord(unit));
     showLengthProblem();

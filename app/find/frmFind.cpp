@@ -114,6 +114,20 @@ std::optional<int> leastOunces(const QString &pounds, const QString &ounces)
     return int(totalOunces(weight.value->pounds, weight.value->ounces));
 }
 
+// What "Weight at least" finds from in metric units: kilograms with either decimal mark, or a weight
+// with its own unit ("1500 g", "5 lb"); nothing when the box is empty or says no weight.
+std::optional<TypedMeasure> leastWeight(const QString &kilograms)
+{
+    QString text = kilograms.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    // The locale's decimal point is one whatever follows it ("1,500" is 1.5 kg where ',' is one).
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        text.replace(point, QLatin1String("."));
+    return readTypedWeight(text, WeightUnit::Kilograms).value;
+}
+
 } // namespace
 
 frmFind::frmFind(QWidget *parent)
@@ -210,6 +224,11 @@ frmFind::frmFind(QWidget *parent)
     connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmFind::takeIn);
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmFind::reload);
     connect(&CatchChanges::instance(), &CatchChanges::ownSpeciesChanged, this, &frmFind::offerOwnSpecies);
+    // The list redraws itself; the filters, the summary and the details' lengths follow here.
+    connect(&CatchChanges::instance(), &CatchChanges::unitsChanged, this, [this] {
+        useUnits(chosenUnits());
+        applyFilter();
+    });
     // A spot is the position of every catch at its location that has none of its own.
     connect(&CatchChanges::instance(), &CatchChanges::spotsChanged, this, [this] {
         if (readSpots()) {
@@ -225,6 +244,7 @@ frmFind::frmFind(QWidget *parent)
             m_foldingAhead->stop();
     });
 
+    useUnits(chosenUnits());
     applyDatePreset(DatePreset::All);
     reload();
     WindowPlacement::keep(*this, QStringLiteral("find"))
@@ -348,16 +368,30 @@ QWidget *frmFind::makeFilters()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}([.,]\\d{0,2})?")), m_pounds));
     m_ounces->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}([.,]\\d?)?")), m_ounces));
+    m_kilograms = new QLineEdit(weight);
+    m_kilograms->setObjectName(QStringLiteral("txtKilograms"));
+    m_kilograms->setMaxLength(20);
+    auto *poundsWord = new QLabel(tr("lb"), weight);
+    auto *ouncesWord = new QLabel(tr("oz"), weight);
+    auto *kilogramsWord = new QLabel(metricUnitWord(Measure::Weight), weight);
     weightRow->addWidget(m_pounds);
-    weightRow->addWidget(new QLabel(QStringLiteral("lb"), weight));
+    weightRow->addWidget(poundsWord);
     weightRow->addWidget(m_ounces);
-    weightRow->addWidget(new QLabel(QStringLiteral("oz"), weight));
-    addRow(QStringLiteral("Weight at least"), weight, "cmdClearWeight", [this] {
+    weightRow->addWidget(ouncesWord);
+    weightRow->addWidget(m_kilograms);
+    weightRow->addWidget(kilogramsWord);
+    m_imperialWeight = { m_pounds, poundsWord, m_ounces, ouncesWord };
+    m_metricWeight = { m_kilograms, kilogramsWord };
+    for (QWidget *metric : std::as_const(m_metricWeight))
+        metric->hide();
+    addRow(tr("Weight at least"), weight, "cmdClearWeight", [this] {
         m_pounds->clear();
         m_ounces->clear();
+        m_kilograms->clear();
     });
     m_pounds->setAccessibleName(tr("Weight at least, pounds"));
     m_ounces->setAccessibleName(tr("Weight at least, ounces"));
+    m_kilograms->setAccessibleName(tr("Weight at least, kilograms"));
 
     m_location = pickList(panel, QStringLiteral("cboLocation"), {});
     addRow(QStringLiteral("Location"), m_location, "cmdClearLocation", [this] { m_location->setCurrentIndex(0); });
@@ -405,7 +439,7 @@ QWidget *frmFind::makeFilters()
             filterChanged();
         });
     }
-    for (QLineEdit *box : { m_pounds, m_ounces })
+    for (QLineEdit *box : { m_pounds, m_ounces, m_kilograms })
         connect(box, &QLineEdit::textChanged, this, &frmFind::filterChanged);
     panel->setFixedWidth(320);
     return panel;
@@ -425,7 +459,16 @@ FindFilter frmFind::filter() const
         filter.from = m_from->date();
         filter.to = m_to->date();
     }
-    filter.minimumOunces = leastOunces(m_pounds->text(), m_ounces->text());
+    if (m_weightUnit == UnitSystem::Metric) {
+        // Typed in kilograms or grams it finds by the kilograms shown; in pounds, by the ounces stored.
+        const std::optional<TypedMeasure> least = leastWeight(m_kilograms->text());
+        if (least && least->metric)
+            filter.minimumGrams = least->metric;
+        else if (least)
+            filter.minimumOunces = int(least->imperial);
+    } else {
+        filter.minimumOunces = leastOunces(m_pounds->text(), m_ounces->text());
+    }
     filter.location = chosen(m_location);
     filter.weather = chosen(m_weather);
     filter.wind = chosen(m_wind);
@@ -486,7 +529,7 @@ void frmFind::showActiveFilters()
         !current.catchType.isEmpty(),
         !current.species.isEmpty(),
         current.from.has_value(),
-        current.minimumOunces.has_value(),
+        current.minimumOunces.has_value() || current.minimumGrams.has_value(),
         !current.location.isEmpty(),
         !current.weather.isEmpty(),
         !current.wind.isEmpty(),
@@ -512,8 +555,6 @@ void frmFind::reload()
         BusyPointer busy;
         Fishbait fishbait;
         offerOwnSpecies();
-        m_found->setLengthUnit(chosenLengthUnit());
-        m_details->setLengthUnit(m_found->lengthUnit());
         readCatchesWithPhotos();
         readDetails();
         readSpots();
@@ -657,6 +698,34 @@ QSize frmFind::sizeHint() const
     return QSize(1040, 640)
         + QSize(m_photoButton->parentWidget()->sizeHint().width(), m_withPhotos->sizeHint().height() + detailRows)
         + QSize(layout()->spacing(), 0);
+}
+
+void frmFind::useUnits(const MeasureUnits &units)
+{
+    m_found->setLengthUnit(units.length);
+    m_details->setLengthUnit(units.length);
+    if (units.weight == m_weightUnit)
+        return;
+    const QSignalBlocker quietPounds(m_pounds);
+    const QSignalBlocker quietOunces(m_ounces);
+    const QSignalBlocker quietKilograms(m_kilograms);
+    if (units.weight == UnitSystem::Metric) {
+        const std::optional<int> ounces = leastOunces(m_pounds->text(), m_ounces->text());
+        m_kilograms->setText(ounces ? metricNumber(Measure::Weight, metricImage(Measure::Weight, *ounces)) : QString());
+        m_pounds->clear();
+        m_ounces->clear();
+    } else {
+        const std::optional<TypedMeasure> least = leastWeight(m_kilograms->text());
+        const Weight weight = weightOf(least ? least->imperial : 0);
+        m_pounds->setText(least ? QString::number(weight.pounds) : QString());
+        m_ounces->setText(least && weight.ounces > 0 ? QString::number(weight.ounces) : QString());
+        m_kilograms->clear();
+    }
+    m_weightUnit = units.weight;
+    for (QWidget *imperial : std::as_const(m_imperialWeight))
+        imperial->setVisible(units.weight == UnitSystem::Imperial);
+    for (QWidget *metric : std::as_const(m_metricWeight))
+        metric->setVisible(units.weight == UnitSystem::Metric);
 }
 
 QWidget *frmFind::makePhotoArea()
