@@ -14,10 +14,20 @@ QString catchesText(int catches)
     return catches == 1 ? QStringLiteral("1 catch") : QStringLiteral("%1 catches").arg(catches);
 }
 
-BestsLine catchLine(const QString &best, const BestCatch &caught, const QString &fish)
+QString shownWeight(const BestCatch &caught, UnitSystem weight)
 {
-    return { { best, caught.species, caught.ounces > 0 ? weightText(qint64(caught.ounces)) : QString(), fish,
-                 UserFormats::shortDate(caught.date), caught.location, caught.bait },
+    if (caught.ounces <= 0)
+        return {};
+    if (weight == UnitSystem::Metric)
+        return metricText(
+            Measure::Weight, caught.typedGrams.value_or(metricImage(Measure::Weight, qint64(caught.ounces))));
+    return weightText(qint64(caught.ounces));
+}
+
+BestsLine catchLine(const QString &best, const BestCatch &caught, const QString &fish, UnitSystem weight)
+{
+    return { { best, caught.species, shownWeight(caught, weight), fish, UserFormats::shortDate(caught.date),
+                 caught.location, caught.bait },
         caught.catchId };
 }
 
@@ -29,7 +39,7 @@ QStringList bestsColumns()
         QStringLiteral("Date"), QStringLiteral("Location"), QStringLiteral("Bait") };
 }
 
-std::vector<BestsLine> bestsLines(const PersonalBests &bests)
+std::vector<BestsLine> bestsLines(const PersonalBests &bests, const MeasureUnits &units)
 {
     std::vector<BestsLine> lines;
     if (const std::optional<BestDay> &day = bests.mostFishInADay) {
@@ -47,10 +57,12 @@ std::vector<BestsLine> bestsLines(const PersonalBests &bests)
             month->biggest.catchId });
     }
     if (const std::optional<BestCatch> &multi = bests.biggestMultiFishCatch)
-        lines.push_back(catchLine(QStringLiteral("Biggest multi-fish catch"), *multi, QString::number(multi->fish)));
+        lines.push_back(
+            catchLine(QStringLiteral("Biggest multi-fish catch"), *multi, QString::number(multi->fish), units.weight));
     for (const BestCatch &heaviest : bests.heaviest)
-        lines.push_back(catchLine(QStringLiteral("Heaviest fish"), heaviest, QString::number(heaviest.fish)));
+        lines.push_back(
+            catchLine(QStringLiteral("Heaviest fish"), heaviest, QString::number(heaviest.fish), units.weight));
     for (const BestCatch &bag : bests.biggestBags)
-        lines.push_back(catchLine(QStringLiteral("Biggest bag"), bag, QString::number(bag.fish)));
+        lines.push_back(catchLine(QStringLiteral("Biggest bag"), bag, QString::number(bag.fish), units.weight));
     return lines;
 }

@@ -384,22 +384,25 @@ QChart *windRose(const Bars &bars, const ChartFonts &fonts)
     return chart;
 }
 
-Bars waterTempBars(const StatsFigures &figures)
+Bars waterTempBars(const StatsFigures &figures, UnitSystem temperature)
 {
+    const bool celsius = temperature == UnitSystem::Metric;
+    const int width = celsius ? celsiusBandWidth : temperatureBandWidth;
+    const QString unit = celsius ? metricUnitWord(Measure::Temperature) : imperialUnitWord(Measure::Temperature);
     Bars bars;
     BarSet fish { QStringLiteral("Fish (quantity summed)"), {}, saltColour };
-    for (const TemperatureBand &band : figures.waterTemps) {
-        const QString name = QStringLiteral("%1-%2").arg(band.from).arg(band.from + temperatureBandWidth - 1);
+    for (const TemperatureBand &band : celsius ? figures.waterTempsCelsius : figures.waterTemps) {
+        const QString name = QStringLiteral("%1-%2").arg(band.from).arg(band.from + width - 1);
         bars.categories << name;
         fish.values << band.tally.fish;
-        bars.tips << QStringLiteral("%1 °F: %2 fish in %3")
-                         .arg(name)
+        bars.tips << QStringLiteral("%1 %2: %3 fish in %4")
+                         .arg(name, unit)
                          .arg(band.tally.fish)
                          .arg(catchesText(band.tally.catches));
     }
     bars.sets = { fish };
     bars.categoryTitle = withLeftOut(
-        QStringLiteral("Water temperature, °F"), figures.waterTempNotGiven.catches, QStringLiteral("one"));
+        QStringLiteral("Water temperature, %1").arg(unit), figures.waterTempNotGiven.catches, QStringLiteral("one"));
     bars.valueTitle = QStringLiteral("Fish (quantity summed)");
     return bars;
 }
@@ -413,7 +416,7 @@ Bars moonBars(const StatsFigures &figures)
         withLeftOut(QStringLiteral("Moon phase"), figures.undated.catches, QStringLiteral("a date")));
 }
 
-Bars chartBars(StatsChart chart, const StatsFigures &figures)
+Bars chartBars(StatsChart chart, const StatsFigures &figures, const MeasureUnits &units)
 {
     switch (chart) {
     case StatsChart::Months:
@@ -429,7 +432,7 @@ Bars chartBars(StatsChart chart, const StatsFigures &figures)
     case StatsChart::Wind:
         return windBars(figures);
     case StatsChart::WaterTemp:
-        return waterTempBars(figures);
+        return waterTempBars(figures, units.temperature);
     case StatsChart::Moon:
         return moonBars(figures);
     }
@@ -543,20 +546,20 @@ bool chartHasFigures(StatsChart chart, const StatsFigures &figures)
     return figures.total.catches > 0;
 }
 
-QChart *makeChart(StatsChart chart, const StatsFigures &figures, const ChartFonts &fonts)
+QChart *makeChart(StatsChart chart, const StatsFigures &figures, const ChartFonts &fonts, const MeasureUnits &units)
 {
     if (!chartHasFigures(chart, figures))
         return nullptr;
     if (chart == StatsChart::Wind)
-        return windRose(chartBars(chart, figures), fonts);
-    return barChart(chart, chartBars(chart, figures), shapeOf(chart), fonts);
+        return windRose(chartBars(chart, figures, units), fonts);
+    return barChart(chart, chartBars(chart, figures, units), shapeOf(chart), fonts);
 }
 
-ChartTable chartTable(StatsChart chart, const StatsFigures &figures)
+ChartTable chartTable(StatsChart chart, const StatsFigures &figures, const MeasureUnits &units)
 {
     if (!chartHasFigures(chart, figures))
         return {};
-    const Bars bars = chartBars(chart, figures);
+    const Bars bars = chartBars(chart, figures, units);
     ChartTable table;
     table.columns << bars.categoryTitle;
     for (const BarSet &set : bars.sets)

@@ -103,7 +103,7 @@ std::array<int, 7> fittedColumnWidths(const std::vector<BestsLine> &lines)
 
 StatsPrintout::StatsPrintout(StatsFigures figures, StatsPrintContext context)
     : m_figures(std::move(figures))
-    , m_lines(bestsLines(m_figures.bests))
+    , m_lines(bestsLines(m_figures.bests, context.units))
     , m_context(std::move(context))
     , m_paper(m_context.pageSize.size(QPageSize::Inch) * 1440.0)
     , m_columnWidths(fittedColumnWidths(m_lines))
@@ -195,7 +195,7 @@ void StatsPrintout::paintHeaderAndFooter(QPainter &painter, int page) const
 
 void StatsPrintout::paintChart(QPainter &painter, const StatsBlock &block) const
 {
-    std::unique_ptr<QChart> made(makeChart(block.chart, m_figures, printFonts()));
+    std::unique_ptr<QChart> made(makeChart(block.chart, m_figures, printFonts(), m_context.units));
     if (made == nullptr) {
         drawText(painter, QRect(block.box.topLeft(), QSize(block.box.width(), 435)), chartTitle(block.chart),
             paperFont(family, 11, true), Qt::AlignHCenter);

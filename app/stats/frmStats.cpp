@@ -65,6 +65,11 @@ QDate latestDay()
     return QDate(QDate::currentDate().year() + 1, 12, 31);
 }
 
+bool isReversed(const StatsChoice &choice)
+{
+    return choice.period == StatsChoice::Period::Range && choice.from > choice.to;
+}
+
 QString askPngFile(QWidget *parent, const QString &suggestedName)
 {
     return QFileDialog::getSaveFileName(
@@ -200,6 +205,7 @@ frmStats::frmStats(QWidget *parent)
 
     connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmStats::reload);
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmStats::reload);
+    connect(&CatchChanges::instance(), &CatchChanges::unitsChanged, this, &frmStats::showFigures);
     reload();
     setFocusProxy(m_period);
     WindowPlacement::keep(*this, QStringLiteral("stats"))
@@ -388,26 +394,34 @@ void frmStats::periodChosen()
 void frmStats::refresh()
 {
     const StatsChoice chosen = choice();
-    const bool reversed = chosen.period == StatsChoice::Period::Range && chosen.from > chosen.to;
-    m_figures = reversed ? StatsFigures {} : workOutFigures(m_log, chosen);
+    m_figures = isReversed(chosen) ? StatsFigures {} : workOutFigures(m_log, chosen);
+    readBestsPhotos();
+    showFigures();
+}
+
+void frmStats::showFigures()
+{
     if (m_figures.total.catches == 0) {
-        m_empty->setText(reversed ? reversedRangeText : m_log.facts().empty() ? emptyLogText : emptyChoiceText);
+        m_empty->setText(isReversed(choice()) ? reversedRangeText
+                : m_log.facts().empty()       ? emptyLogText
+                                              : emptyChoiceText);
         m_body->setCurrentWidget(m_empty);
         m_summary->clear();
         updateButtons();
         return;
     }
     m_body->setCurrentWidget(m_tabs);
+    const MeasureUnits units = chosenUnits();
     ChartFonts fonts { font(), font() };
     fonts.title.setPointSizeF(font().pointSizeF() + 2);
     fonts.title.setBold(true);
     for (StatsChart chart : statsCharts) {
         const std::size_t at = std::size_t(chart);
-        QChart *made = makeChart(chart, m_figures, fonts);
+        QChart *made = makeChart(chart, m_figures, fonts, units);
         QChart *old = m_views[at]->chart();
         m_views[at]->setChart(made != nullptr ? made : new QChart);
         delete old;
-        const ChartTable figures = chartTable(chart, m_figures);
+        const ChartTable figures = chartTable(chart, m_figures, units);
         showTable(m_tables[at], figures);
         m_views[at]->setAccessibleDescription(chartTableText(figures));
         QWidget *shown = m_asTables->isChecked() ? static_cast<QWidget *>(m_tables[at]) : m_views[at];
@@ -423,24 +437,30 @@ void frmStats::refresh()
     updateButtons();
 }
 
-void frmStats::showBests()
+void frmStats::readBestsPhotos()
 {
-    const std::vector<BestsLine> lines = bestsLines(m_figures.bests);
-    m_bests->setRowCount(0);
-    m_bests->setRowCount(int(lines.size()));
     // Each best's catch's first photo, read once for a catch that holds several bests.
+    m_bestsPhotos.clear();
     Fishbait fishbait;
     CatchPhotos photos(fishbait.conDataBase());
-    QHash<QString, std::optional<FirstPhoto>> firstPhotos;
+    for (const BestsLine &line : bestsLines(m_figures.bests)) {
+        if (!m_bestsPhotos.contains(line.catchId))
+            m_bestsPhotos.insert(line.catchId, photos.firstPhotoOf(line.catchId));
+    }
+}
+
+void frmStats::showBests()
+{
+    const std::vector<BestsLine> lines = bestsLines(m_figures.bests, chosenUnits());
+    m_bests->setRowCount(0);
+    m_bests->setRowCount(int(lines.size()));
     bool anyPhoto = false;
     for (int row = 0; row < int(lines.size()); ++row) {
         const BestsLine &line = lines[std::size_t(row)];
         for (int column = 0; column < int(line.cells.size()); ++column)
             m_bests->setItem(row, column, new QTableWidgetItem(line.cells.at(column)));
         m_bests->item(row, 0)->setData(Qt::UserRole, line.catchId);
-        if (!firstPhotos.contains(line.catchId))
-            firstPhotos.insert(line.catchId, photos.firstPhotoOf(line.catchId));
-        const std::optional<FirstPhoto> &photo = firstPhotos.value(line.catchId);
+        const std::optional<FirstPhoto> photo = m_bestsPhotos.value(line.catchId);
         auto *cell = new QTableWidgetItem;
         if (photo) {
             QPixmap thumbnail;
@@ -570,7 +590,8 @@ bool frmStats::nothingToPrint() const
 
 StatsPrintContext frmStats::printContext(const QPageSize &pageSize) const
 {
-    return { strFullName, describeChoice(choice()), UserFormats::shortDate(QDate::currentDate()), pageSize };
+    return { strFullName, describeChoice(choice()), UserFormats::shortDate(QDate::currentDate()), pageSize,
+        chosenUnits() };
 }
 
 bool frmStats::print(QPrinter &printer)
