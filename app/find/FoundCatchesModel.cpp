@@ -234,7 +234,7 @@ QVariant FoundCatchesModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-        return showsSpot(found, index.column()) ? QStringLiteral("Spot of %1").arg(found.location) : QVariant();
+        return showsSpot(found, index.column()) ? tr("Spot of %1").arg(found.location) : QVariant();
     case Qt::FontRole: {
         // A spot's position stands apart from the catches' own.
         if (!showsSpot(found, index.column()))

@@ -33,6 +33,8 @@ struct ChartFonts {
 };
 
 QString chartTabName(StatsChart chart);
+// The chart's name for object and file names, in no language: "Months", "PartofDay".
+QString chartKey(StatsChart chart);
 QString chartTitle(StatsChart chart);
 
 // Said in place of a chart whose catches give nothing to draw.

@@ -5,6 +5,7 @@
 #include "AppInfo.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -175,8 +176,9 @@ void StatsPrintout::paintHeaderAndFooter(QPainter &painter, int page) const
     const int left = margins.left;
     const int top = margins.top;
     painter.setPen(QPen(Qt::black, 15));
-    drawText(painter, QRect(left, top, reportWidth, 435), QStringLiteral("Statistics and Personal Bests"),
-        paperFont(family, 14.25, true), Qt::AlignHCenter);
+    drawText(painter, QRect(left, top, reportWidth, 435),
+        QCoreApplication::translate("StatsPrintout", "Statistics and Personal Bests"), paperFont(family, 14.25, true),
+        Qt::AlignHCenter);
     drawText(painter, QRect(left + ruleLeft, top + 576, 5000, 435), m_context.name, paperFont(family, 12, true));
     const QFont small = paperFont(family, 8.25);
     drawText(painter, QRect(left + 5200, top + 530, 5024, 240), m_context.choice, small, Qt::AlignRight);
@@ -185,7 +187,7 @@ void StatsPrintout::paintHeaderAndFooter(QPainter &painter, int page) const
 
     const int footerTop = int(m_paper.height()) - margins.bottom - footerHeight;
     drawText(painter, QRect(left + ruleLeft, footerTop + 144, 2000, 240),
-        QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount()), small);
+        QCoreApplication::translate("StatsPrintout", "Page %1 of %2").arg(page + 1).arg(pageCount()), small);
     drawText(painter, QRect(left + 4230, footerTop + 144, 2160, 240),
         AppInfo::title + QStringLiteral(" v") + AppInfo::version(), small, Qt::AlignHCenter);
     drawText(
@@ -215,7 +217,8 @@ void StatsPrintout::paintBests(QPainter &painter, const StatsBlock &block) const
 {
     const bool continued = block.firstLine > 0;
     drawText(painter, QRect(block.box.topLeft(), QSize(block.box.width(), tableHeadingHeight)),
-        continued ? QStringLiteral("Personal bests (continued)") : QStringLiteral("Personal bests"),
+        continued ? QCoreApplication::translate("StatsPrintout", "Personal bests (continued)")
+                  : QCoreApplication::translate("StatsPrintout", "Personal bests"),
         paperFont(family, 11, true));
     const QFont heading = paperFont(family, 8.25, true);
     const QFont body = paperFont(family, 8.25);
