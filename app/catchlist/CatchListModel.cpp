@@ -1,16 +1,21 @@
 #include "CatchListModel.h"
 
+#include "ShellHooks.h"
+#include "UnitChoice.h"
+
 #include "CatchFields.h"
 #include "CatchId.h"
+#include "Measures.h"
 #include "StoredDate.h"
 #include "TextFolding.h"
 #include "Weight.h"
 
+#include "Fishbait.h"
 #include "Recordset.h"
 #include "UserFormats.h"
 
 #include <QCollator>
-#include <QHash>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -69,11 +74,74 @@ qint64 momentKey(const QString &text)
     return moment ? moment->sortKey() : lowest;
 }
 
+// The measure of a column that holds one; the ounces belong to the weight.
+std::optional<Measure> measureOfColumn(int column)
+{
+    switch (column) {
+    case CatchListModel::Pounds:
+    case CatchListModel::Ounces:
+        return Measure::Weight;
+    case CatchListModel::OSTemp:
+    case CatchListModel::WaterTemp:
+        return Measure::Temperature;
+    case CatchListModel::Depth:
+        return Measure::Depth;
+    default:
+        return std::nullopt;
+    }
+}
+
+UnitSystem systemOf(const MeasureUnits &units, Measure measure)
+{
+    switch (measure) {
+    case Measure::Weight:
+        return units.weight;
+    case Measure::Temperature:
+        return units.temperature;
+    case Measure::Depth:
+        return units.depth;
+    }
+    return UnitSystem::Imperial;
+}
+
+// The headings of the measures' columns in metric units; the ounces' column stands empty.
+QString metricHeader(int column)
+{
+    switch (column) {
+    case CatchListModel::Pounds:
+        return CatchListModel::tr("Weight (kg)");
+    case CatchListModel::OSTemp:
+        return CatchListModel::tr("OS Temp (°C)");
+    case CatchListModel::WaterTemp:
+        return CatchListModel::tr("Water Temp (°C)");
+    case CatchListModel::Depth:
+        return CatchListModel::tr("Depth (m)");
+    default:
+        return {};
+    }
+}
+
+// What is shown of a stored imperial value in metric units: the value typed in them, else its image.
+std::optional<qint64> shownMetric(
+    Measure measure, const std::optional<qint64> &typed, const std::optional<qint64> &stored)
+{
+    if (!stored)
+        return std::nullopt;
+    return typed ? *typed : metricImage(measure, *stored);
+}
+
+MetricMeasuresOfCatches logMeasures()
+{
+    return MetricMeasuresOfCatches(Fishbait().conDataBase());
+}
+
 } // namespace
 
 CatchListModel::CatchListModel(QObject *parent)
     : QAbstractTableModel(parent)
+    , m_units(chosenUnits())
 {
+    connect(&CatchChanges::instance(), &CatchChanges::unitsChanged, this, [this] { useUnits(chosenUnits()); });
 }
 
 CatchListModel::~CatchListModel() = default;
@@ -86,6 +154,7 @@ void CatchListModel::clear()
     m_inFileOrder = true;
     for (auto &keys : m_keys)
         keys.clear();
+    m_typed.clear();
     endResetModel();
 }
 
@@ -93,6 +162,8 @@ void CatchListModel::appendRows(std::unique_ptr<Recordset> rows)
 {
     if (!rows || rows->rowCount() == 0)
         return;
+    // Read once with the list, so a change of units shows them without reading the log again.
+    m_typed = logMeasures().everyCatch().value_or(QHash<QString, MetricValues>());
     const int count = rows->rowCount();
     const int firstRow = rowCount();
     beginInsertRows(QModelIndex(), firstRow, firstRow + count - 1);
@@ -150,7 +221,13 @@ bool CatchListModel::listsWhatIsCounted(const Recordset &counted) const
 
 void CatchListModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> stored)
 {
+    const std::optional<MetricValues> typed
+        = stored != nullptr && stored->rowCount() > 0 ? logMeasures().ofCatch(catchId) : std::nullopt;
     beginResetModel();
+    if (typed && !typed->isEmpty())
+        m_typed.insert(catchId, *typed);
+    else
+        m_typed.remove(catchId);
     // As a refill would list them: in the order the file holds the catches, however sorted before.
     if (!m_inFileOrder)
         std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) { return rowId(a) < rowId(b); });
@@ -207,6 +284,76 @@ QString CatchListModel::cellText(int row, int column) const
     return recordText(m_order.at(std::size_t(row)), column);
 }
 
+QString CatchListModel::shownText(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columns)
+        return {};
+    const int record = m_order.at(std::size_t(row));
+    if (const std::optional<Measure> measure = metricMeasureOf(column)) {
+        const std::optional<qint64> value = metricValue(record, column);
+        return value ? metricNumber(*measure, *value) : QString();
+    }
+    const QString text = recordText(record, column);
+    return column == Notes ? oneLine(text) : text;
+}
+
+std::optional<Measure> CatchListModel::metricMeasureOf(int column) const
+{
+    const std::optional<Measure> measure = measureOfColumn(column);
+    return measure && systemOf(m_units, *measure) == UnitSystem::Metric ? measure : std::nullopt;
+}
+
+std::optional<qint64> CatchListModel::storedNumber(int record, int column) const
+{
+    const Cell c = cell(record, column);
+    if (c.rows == nullptr || c.rows->isNull(c.row, c.column))
+        return std::nullopt;
+    return c.rows->integer(c.row, c.column);
+}
+
+ImperialValues CatchListModel::storedValues(int record) const
+{
+    const std::optional<qint64> pounds = storedNumber(record, Pounds);
+    const std::optional<qint64> ounces = storedNumber(record, Ounces);
+    return { pounds || ounces ? std::optional(totalOunces(pounds.value_or(0), ounces.value_or(0))) : std::nullopt,
+        storedNumber(record, OSTemp), storedNumber(record, WaterTemp), storedNumber(record, Depth) };
+}
+
+std::optional<qint64> CatchListModel::metricValue(int record, int column) const
+{
+    const ImperialValues stored = storedValues(record);
+    // Only while the record holds its image: another record of the same catch ID may not.
+    const MetricValues typed
+        = m_typed.isEmpty() ? MetricValues {} : agreeingWith(m_typed.value(recordText(record, ID)), stored);
+    switch (column) {
+    case Pounds:
+        return shownMetric(Measure::Weight, typed.weightGrams, stored.ounces);
+    case OSTemp:
+        return shownMetric(Measure::Temperature, typed.airTenthsC, stored.airFahrenheit);
+    case WaterTemp:
+        return shownMetric(Measure::Temperature, typed.waterTenthsC, stored.waterFahrenheit);
+    case Depth:
+        return shownMetric(Measure::Depth, typed.depthCm, stored.depthFeet);
+    default:
+        return std::nullopt;
+    }
+}
+
+void CatchListModel::useUnits(const MeasureUnits &units)
+{
+    if (units == m_units)
+        return;
+    m_units = units;
+    for (int column = 0; column < columns; ++column) {
+        if (measureOfColumn(column))
+            m_keys.at(std::size_t(column)).clear();
+    }
+    // In one step: the headings, then every cell.
+    emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columns - 1), { Qt::DisplayRole, Qt::AccessibleTextRole });
+}
+
 QDate CatchListModel::caughtDay(int row) const
 {
     if (row < 0 || row >= rowCount())
@@ -261,10 +408,8 @@ QVariant CatchListModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     switch (role) {
-    case Qt::DisplayRole: {
-        const QString text = cellText(index.row(), index.column());
-        return index.column() == Notes ? oneLine(text) : text;
-    }
+    case Qt::DisplayRole:
+        return shownText(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(columnAlignment(index.column()));
     case Qt::AccessibleTextRole:
@@ -280,8 +425,13 @@ QString CatchListModel::rowSummary(int row) const
     QStringList parts { cellText(row, ID), cellText(row, Species) };
     const QString pounds = cellText(row, Pounds);
     const QString ounces = cellText(row, Ounces);
-    if (!pounds.isEmpty() || !ounces.isEmpty())
+    if (metricMeasureOf(Pounds)) {
+        const std::optional<qint64> grams = metricValue(m_order.at(std::size_t(row)), Pounds);
+        if (grams)
+            parts << metricText(Measure::Weight, *grams);
+    } else if (!pounds.isEmpty() || !ounces.isEmpty()) {
         parts << weightText(Weight { pounds.toInt(), ounces.toInt() });
+    }
     parts << cellText(row, Date);
     parts.removeAll(QString());
     return parts.join(QLatin1String(", "));
@@ -293,7 +443,9 @@ QVariant CatchListModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromLatin1(columnField(section).listHeader);
+        if (metricMeasureOf(section))
+            return metricHeader(section);
+        return QCoreApplication::translate("CatchFields", columnField(section).listHeader);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(columnAlignment(section));
     default:
@@ -304,10 +456,11 @@ QVariant CatchListModel::headerData(int section, Qt::Orientation orientation, in
 std::vector<qint64> CatchListModel::numberKeys(int column) const
 {
     std::vector<qint64> keys(static_cast<std::size_t>(recordCount()), lowest);
+    const bool metric = metricMeasureOf(column).has_value();
     for (int record = 0; record < int(keys.size()); ++record) {
-        const Cell c = cell(record, column);
-        if (c.rows != nullptr && !c.rows->isNull(c.row, c.column))
-            keys[std::size_t(record)] = c.rows->integer(c.row, c.column);
+        // In metric units by the value shown: two typed values of one imperial image differ.
+        const std::optional<qint64> number = metric ? metricValue(record, column) : storedNumber(record, column);
+        keys[std::size_t(record)] = number.value_or(lowest);
     }
     return keys;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "MetricMeasures.h"
+
 #include <QAbstractTableModel>
 #include <QDateTime>
+#include <QHash>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Recordset;
@@ -12,6 +16,9 @@ class Recordset;
 // The catch list: one row per stored catch, twenty columns, over the detached row sets that
 // LoadCatch returns. Cells stay in the row sets' compact storage; a QString is made only for a cell
 // that is shown or sorted. Sorting reorders a permutation, never the rows themselves.
+// The measures are shown in the chosen units, followed as the user changes them: in metric units a
+// value typed in them is shown as typed, any other as its metric image, while cellText keeps giving
+// the stored imperial text the catch window loads a record from.
 class CatchListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -46,10 +53,12 @@ public:
     ~CatchListModel() override;
 
     void clear();
-    // Lists the rows after those already listed; the model keeps the row set.
+    // Lists the rows after those already listed; the model keeps the row set. The measures typed in
+    // metric units are read from the log with them.
     void appendRows(std::unique_ptr<Recordset> rows);
     // Takes in one stored catch, as it is now stored (`stored` holds its row), or gone (null or no
-    // row), and lists every catch as a full refill would: in the order the file delivers them.
+    // row), and lists every catch as a full refill would: in the order the file delivers them. That
+    // catch's measures typed in metric units are read with it.
     void takeIn(const QString &catchId, std::unique_ptr<Recordset> stored);
     // Records ever appended, listed or not; a record number is below this.
     int recordCount() const;
@@ -58,10 +67,19 @@ public:
     // another program's writes.
     bool listsWhatIsCounted(const Recordset &counted) const;
 
-    // A cell's text as stored (line breaks kept), the date in the user's short date form.
+    // A cell's text as stored (line breaks kept), the date in the user's short date form; a measure
+    // in its stored imperial unit, whatever units are shown.
     QString cellText(int row, int column) const;
+    // A cell as the list shows it: a measure in the units shown, a note on one line.
+    QString shownText(int row, int column) const;
     // A row as a screen reader reads it: "C-12, Walleye, 7 lb 4 oz, 6/15/2024".
     QString rowSummary(int row) const;
+    // The units the measures are shown in: the chosen ones, until another choice is announced.
+    const MeasureUnits &units() const { return m_units; }
+    // A record's measure (the pounds' column for the weight) as metric units show it, whichever
+    // are shown, in record/Measures' small units: as typed where it was typed in them, else its
+    // stored value's image; none when none is stored.
+    std::optional<qint64> metricValue(int record, int column) const;
     // The record a shown row holds: records are counted in the order they were appended, which a
     // sort does not change.
     int recordAt(int row) const { return m_order.at(std::size_t(row)); }
@@ -98,9 +116,17 @@ private:
     std::vector<qint64> catchIdKeys() const;
     std::vector<qint64> dateKeys() const;
     std::vector<qint64> numberKeys(int column) const;
+    void useUnits(const MeasureUnits &units);
+    // A measure's column shown in metric units: none for the other columns and units.
+    std::optional<Measure> metricMeasureOf(int column) const;
+    std::optional<qint64> storedNumber(int record, int column) const;
+    ImperialValues storedValues(int record) const;
+    MetricValues typedValues(int record) const;
 
     std::vector<Source> m_sources;
     std::vector<int> m_order; // shown row -> record, records counted across the row sets
     bool m_inFileOrder = true; // listed as the file delivers them, as after a refill
     std::array<std::vector<qint64>, columns> m_keys; // per column, made on its first sort
+    MeasureUnits m_units;
+    QHash<QString, MetricValues> m_typed; // the measures typed in metric units, by catch ID
 };

@@ -6,6 +6,7 @@
 #include "TextFolding.h"
 #include "Weight.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <array>
@@ -31,8 +32,8 @@ const std::array<int, 11> searchedColumns = {
 bool FindFilter::isEmpty() const
 {
     return words.trimmed().isEmpty() && waterType.isEmpty() && catchType.isEmpty() && species.isEmpty() && !from && !to
-        && !minimumOunces && location.isEmpty() && weather.isEmpty() && wind.isEmpty() && !withPhotos && !releasedOnly
-        && !minimumLengthMm && !near;
+        && !minimumOunces && !minimumGrams && location.isEmpty() && weather.isEmpty() && wind.isEmpty() && !withPhotos
+        && !releasedOnly && !minimumLengthMm && !near;
 }
 
 const ShownDetails &detailsOf(const SearchableCatch &found)
@@ -71,6 +72,8 @@ bool matches(const SearchableCatch &found, const FindFilter &filter, const QStri
         return false;
     if (filter.minimumOunces && found.weightOunces < *filter.minimumOunces)
         return false;
+    if (filter.minimumGrams && found.weightGrams < *filter.minimumGrams)
+        return false;
     if (!filter.location.isEmpty() && found.location != filter.location)
         return false;
     if (!filter.weather.isEmpty() && found.weather != filter.weather)
@@ -104,6 +107,7 @@ SearchableCatch searchableCatch(const CatchListModel &list, int row)
     found.caughtDate = list.caughtDay(row);
     found.weightOunces = totalOunces(
         list.cellText(row, CatchListModel::Pounds).toInt(), list.cellText(row, CatchListModel::Ounces).toInt());
+    found.weightGrams = list.metricValue(list.recordAt(row), CatchListModel::Pounds).value_or(0);
     found.quantity = list.cellText(row, CatchListModel::Qty).toInt();
     found.location = list.cellText(row, CatchListModel::Location);
     found.weather = list.cellText(row, CatchListModel::Weather);
@@ -125,14 +129,39 @@ QString searchText(const CatchListModel &list, int record)
 
 QString summaryText(const FoundSummary &summary)
 {
-    QString text = QStringLiteral("%1 of %2 catches, %3 fish, total weight %4, heaviest %5")
-                       .arg(summary.catches)
-                       .arg(summary.total)
-                       .arg(summary.fish)
-                       .arg(weightText(summary.totalOunces), weightText(summary.heaviestOunces));
+    const bool metric = summary.weightUnit == UnitSystem::Metric;
+    const QString total = metric ? metricText(Measure::Weight, summary.totalGrams) : weightText(summary.totalOunces);
+    const QString heaviest
+        = metric ? metricText(Measure::Weight, summary.heaviestGrams) : weightText(summary.heaviestOunces);
+    const QString longest = lengthText(summary.longestMm, summary.lengthUnit);
+    // Whole sentences, each with what it says.
+    if (summary.released > 0 && summary.longestMm > 0)
+        return QCoreApplication::translate(
+            "CatchSearch", "%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released, longest %7")
+            .arg(summary.catches)
+            .arg(summary.total)
+            .arg(summary.fish)
+            .arg(total, heaviest)
+            .arg(summary.released)
+            .arg(longest);
     if (summary.released > 0)
-        text += QStringLiteral(", %1 released").arg(summary.released);
+        return QCoreApplication::translate(
+            "CatchSearch", "%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released")
+            .arg(summary.catches)
+            .arg(summary.total)
+            .arg(summary.fish)
+            .arg(total, heaviest)
+            .arg(summary.released);
     if (summary.longestMm > 0)
-        text += QStringLiteral(", longest %1").arg(lengthText(summary.longestMm, summary.lengthUnit));
-    return text;
+        return QCoreApplication::translate(
+            "CatchSearch", "%1 of %2 catches, %3 fish, total weight %4, heaviest %5, longest %6")
+            .arg(summary.catches)
+            .arg(summary.total)
+            .arg(summary.fish)
+            .arg(total, heaviest, longest);
+    return QCoreApplication::translate("CatchSearch", "%1 of %2 catches, %3 fish, total weight %4, heaviest %5")
+        .arg(summary.catches)
+        .arg(summary.total)
+        .arg(summary.fish)
+        .arg(total, heaviest);
 }

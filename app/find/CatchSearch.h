@@ -2,6 +2,7 @@
 
 #include "FishLength.h"
 #include "GeoPosition.h"
+#include "Measures.h"
 #include "TextFolding.h"
 
 #include <QDate>
@@ -27,6 +28,7 @@ struct SearchableCatch {
     QString species;
     QDate caughtDate;
     int weightOunces = 0;
+    qint64 weightGrams = 0; // as the list shows it in kilograms: as typed, else the stored weight's image
     int quantity = 0;
     QString location;
     QString weather;
@@ -52,6 +54,7 @@ struct FindFilter {
     std::optional<QDate> from;
     std::optional<QDate> to;
     std::optional<int> minimumOunces;
+    std::optional<qint64> minimumGrams; // a weight typed in kilograms or grams
     QString location;
     QString weather;
     QString wind;
@@ -93,11 +96,14 @@ struct FoundSummary {
     qint64 fish = 0;
     qint64 totalOunces = 0;
     int heaviestOunces = 0;
+    qint64 totalGrams = 0; // the weights as metric units show them, summed
+    qint64 heaviestGrams = 0;
     qint64 released = 0;
     int longestMm = 0;
+    UnitSystem weightUnit = UnitSystem::Imperial;
     LengthUnit lengthUnit = LengthUnit::Inches;
 };
 
-// "N of M catches, F fish, total weight P lb O oz, heaviest P lb O oz", then ", R released" and
-// ", longest L" when there are any.
+// "N of M catches, F fish, total weight P lb O oz, heaviest P lb O oz" (in kilograms when the weight
+// is metric), then ", R released" and ", longest L" when there are any.
 QString summaryText(const FoundSummary &summary);

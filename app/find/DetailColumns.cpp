@@ -2,6 +2,7 @@
 
 #include "CatchDetails.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QtMath>
@@ -15,11 +16,11 @@ QString detailHeader(int column)
 {
     switch (column) {
     case LengthColumn:
-        return QStringLiteral("Length");
+        return QCoreApplication::translate("DetailColumns", "Length");
     case ReleasedColumn:
-        return QStringLiteral("Released");
+        return QCoreApplication::translate("DetailColumns", "Released", "a column: the fish that went back");
     case PositionColumn:
-        return QStringLiteral("Position");
+        return QCoreApplication::translate("DetailColumns", "Position", "a column: where the fish was caught");
     default:
         return {};
     }
@@ -57,7 +58,8 @@ QString detailText(const SearchableCatch &found, int column, LengthUnit unit)
         const std::optional<int> released = shownRelease(found);
         if (!released)
             return {};
-        return ofSeveralFish(found) ? QString::number(*released) : QStringLiteral("Yes");
+        //: a catch of one fish whose fish went back
+        return ofSeveralFish(found) ? QString::number(*released) : QCoreApplication::translate("DetailColumns", "Yes");
     }
     case PositionColumn: {
         const std::optional<GeoPosition> where = detailsOf(found).where();

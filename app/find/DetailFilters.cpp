@@ -59,11 +59,12 @@ DetailFilters::DetailFilters(QWidget *panel)
     m_spot->setMinimumContentsLength(8);
     QHBoxLayout *near = rowOf(m_nearRow);
     near->addWidget(m_km);
-    near->addWidget(new QLabel(QStringLiteral("km of"), m_nearRow));
+    //: between the kilometres and the spot: "Within [5] km of [Mill Pond]"
+    near->addWidget(new QLabel(tr("km of"), m_nearRow));
     near->addWidget(m_spot, 1);
     setSpots({});
 
-    m_releasedOnly = new QCheckBox(QStringLiteral("Released only"), panel);
+    m_releasedOnly = new QCheckBox(tr("Released only"), panel);
     m_releasedOnly->setObjectName(QStringLiteral("chkReleasedOnly"));
 
     connect(m_length, &QLineEdit::textChanged, this, &DetailFilters::showLengthProblem);
@@ -80,6 +81,12 @@ QList<QWidget *> DetailFilters::boxes() const
 
 void DetailFilters::setLengthUnit(LengthUnit unit)
 {
+    // A length typed goes over into the new unit; text that does not read stays as typed.
+    const std::optional<int> typed = readLength(m_length->text(), m_unit).millimetres;
+    if (unit != m_unit && typed) {
+        const QSignalBlocker quiet(m_length);
+        m_length->setText(lengthNumber(*typed, unit));
+    }
     m_unit = unit;
     m_lengthUnit->setText(lengthUnitWord(unit));
     showLengthProblem();
@@ -91,7 +98,7 @@ void DetailFilters::setSpots(const QList<Spot> &spots)
     const QSignalBlocker quiet(m_spot);
     m_spots = spots;
     m_spot->clear();
-    m_spot->addItem(QStringLiteral("(any)"));
+    m_spot->addItem(tr("(any)"));
     for (const Spot &spot : spots)
         m_spot->addItem(spot.location);
     m_spot->setCurrentIndex(chosen.isEmpty() ? 0 : std::max(0, m_spot->findText(chosen)));

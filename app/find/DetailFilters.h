@@ -31,6 +31,7 @@ public:
     // The boxes in the order Tab takes them.
     QList<QWidget *> boxes() const;
 
+    // The unit lengths are typed in; a length typed before is shown in it.
     void setLengthUnit(LengthUnit unit);
     // The spots to measure from; the one chosen stays chosen while it is among them.
     void setSpots(const QList<Spot> &spots);

@@ -36,6 +36,12 @@ FoundCatchesModel::FoundCatchesModel(QObject *parent)
     : QAbstractTableModel(parent)
     , m_list(new CatchListModel(this))
 {
+    // The list redraws itself in other units; its columns here redraw with it.
+    connect(m_list, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
+    connect(m_list, &QAbstractItemModel::dataChanged, this, [this] {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, CatchListModel::columns - 1));
+    });
 }
 
 FoundCatchesModel::~FoundCatchesModel() = default;
@@ -228,7 +234,7 @@ QVariant FoundCatchesModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-        return showsSpot(found, index.column()) ? QStringLiteral("Spot of %1").arg(found.location) : QVariant();
+        return showsSpot(found, index.column()) ? tr("Spot of %1").arg(found.location) : QVariant();
     case Qt::FontRole: {
         // A spot's position stands apart from the catches' own.
         if (!showsSpot(found, index.column()))
@@ -291,9 +297,12 @@ FoundSummary FoundCatchesModel::summary() const
         summary.fish += found.quantity;
         summary.totalOunces += found.weightOunces;
         summary.heaviestOunces = std::max(summary.heaviestOunces, found.weightOunces);
+        summary.totalGrams += found.weightGrams;
+        summary.heaviestGrams = std::max(summary.heaviestGrams, found.weightGrams);
         summary.released += releasedFish(found);
         summary.longestMm = std::max(summary.longestMm, detailsOf(found).details.lengthMm.value_or(0));
     }
+    summary.weightUnit = m_list->units().weight;
     summary.lengthUnit = m_lengthUnit;
     return summary;
 }

@@ -50,7 +50,11 @@
 
 namespace {
 
-const QString anyEntry = QStringLiteral("(any)");
+// The entry of a pick list that asks for nothing.
+QString anyEntry()
+{
+    return frmFind::tr("(any)");
+}
 // The stored thumbnails' long side.
 const int thumbnailSide = 160;
 
@@ -58,7 +62,7 @@ QComboBox *pickList(QWidget *parent, const QString &name, const QStringList &ent
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
-    box->addItem(anyEntry);
+    box->addItem(anyEntry());
     box->addItems(entries);
     return box;
 }
@@ -114,6 +118,20 @@ std::optional<int> leastOunces(const QString &pounds, const QString &ounces)
     return int(totalOunces(weight.value->pounds, weight.value->ounces));
 }
 
+// What "Weight at least" finds from in metric units: kilograms with either decimal mark, or a weight
+// with its own unit ("1500 g", "5 lb"); nothing when the box is empty or says no weight.
+std::optional<TypedMeasure> leastWeight(const QString &kilograms)
+{
+    QString text = kilograms.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    // The locale's decimal point is one whatever follows it ("1,500" is 1.5 kg where ',' is one).
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        text.replace(point, QLatin1String("."));
+    return readTypedWeight(text, WeightUnit::Kilograms).value;
+}
+
 } // namespace
 
 frmFind::frmFind(QWidget *parent)
@@ -127,7 +145,7 @@ frmFind::frmFind(QWidget *parent)
     })
 {
     setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find Catches"));
+    setWindowTitle(tr("Find Catches"));
     setFont(layoutFont(QStringLiteral("Verdana"), 8.25));
     const QIcon icon = loadIcon(QStringLiteral("earth"));
     if (!icon.isNull())
@@ -149,7 +167,7 @@ frmFind::frmFind(QWidget *parent)
     m_list->setTabKeyNavigation(false);
     fitCatchListColumns(*m_list->horizontalHeader(), QFontMetrics(font()));
     fitDetailColumns(*m_list->horizontalHeader(), QFontMetrics(font()));
-    m_list->setToolTip(QStringLiteral(" Double-click a catch to open it in the catch window "));
+    m_list->setToolTip(tr(" Double-click a catch to open it in the catch window "));
     m_list->setAccessibleName(tr("Found catches"));
     m_list->installEventFilter(new EnterOpens(this, [this] { openCurrentCatch(); }));
     connect(m_list, &QTableView::doubleClicked, this, &frmFind::openCurrentCatch);
@@ -158,11 +176,11 @@ frmFind::frmFind(QWidget *parent)
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("lblSummary"));
 
-    auto *preview = new QPushButton(QStringLiteral("&Preview..."), this);
+    auto *preview = new QPushButton(tr("&Preview..."), this);
     preview->setObjectName(QStringLiteral("cmdPreview"));
-    auto *exportButton = new QPushButton(QStringLiteral("&Export..."), this);
+    auto *exportButton = new QPushButton(tr("&Export..."), this);
     exportButton->setObjectName(QStringLiteral("cmdExport"));
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     for (QPushButton *button : { preview, exportButton, close })
         button->setAutoDefault(false);
@@ -210,6 +228,11 @@ frmFind::frmFind(QWidget *parent)
     connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmFind::takeIn);
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmFind::reload);
     connect(&CatchChanges::instance(), &CatchChanges::ownSpeciesChanged, this, &frmFind::offerOwnSpecies);
+    // The list redraws itself; the filters, the summary and the details' lengths follow here.
+    connect(&CatchChanges::instance(), &CatchChanges::unitsChanged, this, [this] {
+        useUnits(chosenUnits());
+        applyFilter();
+    });
     // A spot is the position of every catch at its location that has none of its own.
     connect(&CatchChanges::instance(), &CatchChanges::spotsChanged, this, [this] {
         if (readSpots()) {
@@ -225,6 +248,7 @@ frmFind::frmFind(QWidget *parent)
             m_foldingAhead->stop();
     });
 
+    useUnits(chosenUnits());
     applyDatePreset(DatePreset::All);
     reload();
     WindowPlacement::keep(*this, QStringLiteral("find"))
@@ -236,7 +260,7 @@ QToolButton *frmFind::clearButton(const QString &name)
     auto *button = new QToolButton(this);
     button->setObjectName(name);
     button->setText(QStringLiteral("x"));
-    button->setToolTip(QStringLiteral(" Clear this filter "));
+    button->setToolTip(tr(" Clear this filter "));
     button->setAutoRaise(true);
     return button;
 }
@@ -264,7 +288,7 @@ QWidget *frmFind::makeFilters()
 
     m_words = new QLineEdit(panel);
     m_words->setObjectName(QStringLiteral("txtSearch"));
-    m_words->setPlaceholderText(QStringLiteral("Words to find"));
+    m_words->setPlaceholderText(tr("Words to find"));
     connect(m_words, &QLineEdit::textChanged, this, [this] { m_typing->start(); });
     m_words->installEventFilter(new EnterOpens(this, [this] {
         filterChanged();
@@ -274,15 +298,15 @@ QWidget *frmFind::makeFilters()
                 m_list->setCurrentIndex(m_found->index(0, 0));
         }
     }));
-    addRow(QStringLiteral("Search"), m_words, "cmdClearSearch", [this] { m_words->clear(); });
+    addRow(tr("Search"), m_words, "cmdClearSearch", [this] { m_words->clear(); });
 
     m_waterType = pickList(
         panel, QStringLiteral("cboWaterType"), { QStringLiteral("Freshwater"), QStringLiteral("Saltwater") });
-    addRow(QStringLiteral("Water Type"), m_waterType, "cmdClearWaterType", [this] { m_waterType->setCurrentIndex(0); });
+    addRow(tr("Water Type"), m_waterType, "cmdClearWaterType", [this] { m_waterType->setCurrentIndex(0); });
 
     m_catchType = pickList(
         panel, QStringLiteral("cboCatchType"), { QStringLiteral("Single Fish"), QStringLiteral("Multiple Fish") });
-    addRow(QStringLiteral("Catch Type"), m_catchType, "cmdClearCatchType", [this] { m_catchType->setCurrentIndex(0); });
+    addRow(tr("Catch Type"), m_catchType, "cmdClearCatchType", [this] { m_catchType->setCurrentIndex(0); });
 
     m_species = new QListWidget(panel);
     m_species->setObjectName(QStringLiteral("lstSpecies"));
@@ -303,7 +327,7 @@ QWidget *frmFind::makeFilters()
     speciesRows->addWidget(m_species, 1);
     speciesRows->addWidget(m_speciesTicked);
     const int speciesRow = row;
-    addRow(QStringLiteral("Species"), species, "cmdClearSpecies", [this] {
+    addRow(tr("Species"), species, "cmdClearSpecies", [this] {
         for (int i = 0; i < m_species->count(); ++i)
             m_species->item(i)->setCheckState(Qt::Unchecked);
     });
@@ -314,8 +338,14 @@ QWidget *frmFind::makeFilters()
     dateRows->setContentsMargins(0, 0, 0, 0);
     m_datePreset = new QComboBox(dates);
     m_datePreset->setObjectName(QStringLiteral("cboDates"));
-    m_datePreset->addItems({ QStringLiteral("All"), QStringLiteral("This year"), QStringLiteral("Last year"),
-        QStringLiteral("Last 12 months"), QStringLiteral("From - To") });
+    m_datePreset->addItems({
+        //: the dates filter: every date
+        tr("All"),
+        tr("This year"),
+        tr("Last year"),
+        tr("Last 12 months"),
+        tr("From - To"),
+    });
     m_from = new QDateEdit(dates);
     m_from->setObjectName(QStringLiteral("datFrom"));
     m_to = new QDateEdit(dates);
@@ -330,7 +360,7 @@ QWidget *frmFind::makeFilters()
     dateRows->addWidget(m_datePreset, 0, 0, 1, 2);
     dateRows->addWidget(m_from, 1, 0);
     dateRows->addWidget(m_to, 1, 1);
-    addRow(QStringLiteral("Dates"), dates, "cmdClearDates", [this] { applyDatePreset(DatePreset::All); });
+    addRow(tr("Dates"), dates, "cmdClearDates", [this] { applyDatePreset(DatePreset::All); });
     labelBox(m_filterRows.back().caption, m_datePreset);
     m_from->setAccessibleName(tr("Dates from"));
     m_to->setAccessibleName(tr("Dates to"));
@@ -348,30 +378,44 @@ QWidget *frmFind::makeFilters()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}([.,]\\d{0,2})?")), m_pounds));
     m_ounces->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}([.,]\\d?)?")), m_ounces));
+    m_kilograms = new QLineEdit(weight);
+    m_kilograms->setObjectName(QStringLiteral("txtKilograms"));
+    m_kilograms->setMaxLength(20);
+    auto *poundsWord = new QLabel(tr("lb", "pounds"), weight);
+    auto *ouncesWord = new QLabel(tr("oz", "ounces"), weight);
+    auto *kilogramsWord = new QLabel(metricUnitWord(Measure::Weight), weight);
     weightRow->addWidget(m_pounds);
-    weightRow->addWidget(new QLabel(QStringLiteral("lb"), weight));
+    weightRow->addWidget(poundsWord);
     weightRow->addWidget(m_ounces);
-    weightRow->addWidget(new QLabel(QStringLiteral("oz"), weight));
-    addRow(QStringLiteral("Weight at least"), weight, "cmdClearWeight", [this] {
+    weightRow->addWidget(ouncesWord);
+    weightRow->addWidget(m_kilograms);
+    weightRow->addWidget(kilogramsWord);
+    m_imperialWeight = { m_pounds, poundsWord, m_ounces, ouncesWord };
+    m_metricWeight = { m_kilograms, kilogramsWord };
+    for (QWidget *metric : std::as_const(m_metricWeight))
+        metric->hide();
+    addRow(tr("Weight at least"), weight, "cmdClearWeight", [this] {
         m_pounds->clear();
         m_ounces->clear();
+        m_kilograms->clear();
     });
     m_pounds->setAccessibleName(tr("Weight at least, pounds"));
     m_ounces->setAccessibleName(tr("Weight at least, ounces"));
+    m_kilograms->setAccessibleName(tr("Weight at least, kilograms"));
 
     m_location = pickList(panel, QStringLiteral("cboLocation"), {});
-    addRow(QStringLiteral("Location"), m_location, "cmdClearLocation", [this] { m_location->setCurrentIndex(0); });
+    addRow(tr("Location"), m_location, "cmdClearLocation", [this] { m_location->setCurrentIndex(0); });
     m_weather = pickList(panel, QStringLiteral("cboWeather"), CatchVocabularies::weather());
-    addRow(QStringLiteral("Weather"), m_weather, "cmdClearWeather", [this] { m_weather->setCurrentIndex(0); });
+    addRow(tr("Weather"), m_weather, "cmdClearWeather", [this] { m_weather->setCurrentIndex(0); });
     m_wind = pickList(panel, QStringLiteral("cboWind"), CatchVocabularies::windDirections());
-    addRow(QStringLiteral("Wind"), m_wind, "cmdClearWind", [this] { m_wind->setCurrentIndex(0); });
+    addRow(tr("Wind"), m_wind, "cmdClearWind", [this] { m_wind->setCurrentIndex(0); });
 
-    m_clearAll = new QPushButton(QStringLiteral("Clear All"), panel);
+    m_clearAll = new QPushButton(tr("Clear All"), panel);
     m_clearAll->setObjectName(QStringLiteral("cmdClearAll"));
     m_clearAll->setAutoDefault(false);
     connect(m_clearAll, &QPushButton::clicked, this, &frmFind::clearAll);
     grid->addWidget(m_clearAll, row++, 1);
-    m_withPhotos = new QCheckBox(QStringLiteral("Has photos"), panel);
+    m_withPhotos = new QCheckBox(tr("Has photos"), panel);
     m_withPhotos->setObjectName(QStringLiteral("chkHasPhotos"));
     connect(m_withPhotos, &QCheckBox::toggled, this, &frmFind::filterChanged);
     grid->addWidget(m_withPhotos, row++, 1);
@@ -379,10 +423,10 @@ QWidget *frmFind::makeFilters()
     // The filters by a catch's details, below every control that was there before them.
     m_details = new DetailFilters(panel);
     connect(m_details, &DetailFilters::changed, this, &frmFind::filterChanged);
-    addRow(QStringLiteral("Length at least"), m_details->lengthRow(), "cmdClearLength",
-        [this] { m_details->clearLength(); });
+    addRow(tr("Length at least"), m_details->lengthRow(), "cmdClearLength", [this] { m_details->clearLength(); });
     grid->addWidget(m_details->lengthProblem(), row++, 1, 1, 2);
-    addRow(QStringLiteral("Within"), m_details->nearRow(), "cmdClearNear", [this] { m_details->clearNear(); });
+    //: a filter: the catches within some kilometres of a spot
+    addRow(tr("Within"), m_details->nearRow(), "cmdClearNear", [this] { m_details->clearNear(); });
     grid->addWidget(m_details->releasedOnly(), row++, 1);
     grid->setRowStretch(speciesRow, 1);
     // A caption turns bold while its filter is on; the column is as wide as the boldest caption
@@ -405,7 +449,7 @@ QWidget *frmFind::makeFilters()
             filterChanged();
         });
     }
-    for (QLineEdit *box : { m_pounds, m_ounces })
+    for (QLineEdit *box : { m_pounds, m_ounces, m_kilograms })
         connect(box, &QLineEdit::textChanged, this, &frmFind::filterChanged);
     panel->setFixedWidth(320);
     return panel;
@@ -425,7 +469,16 @@ FindFilter frmFind::filter() const
         filter.from = m_from->date();
         filter.to = m_to->date();
     }
-    filter.minimumOunces = leastOunces(m_pounds->text(), m_ounces->text());
+    if (m_weightUnit == UnitSystem::Metric) {
+        // Typed in kilograms or grams it finds by the kilograms shown; in pounds, by the ounces stored.
+        const std::optional<TypedMeasure> least = leastWeight(m_kilograms->text());
+        if (least && least->metric)
+            filter.minimumGrams = least->metric;
+        else if (least)
+            filter.minimumOunces = int(least->imperial);
+    } else {
+        filter.minimumOunces = leastOunces(m_pounds->text(), m_ounces->text());
+    }
     filter.location = chosen(m_location);
     filter.weather = chosen(m_weather);
     filter.wind = chosen(m_wind);
@@ -486,7 +539,7 @@ void frmFind::showActiveFilters()
         !current.catchType.isEmpty(),
         !current.species.isEmpty(),
         current.from.has_value(),
-        current.minimumOunces.has_value(),
+        current.minimumOunces.has_value() || current.minimumGrams.has_value(),
         !current.location.isEmpty(),
         !current.weather.isEmpty(),
         !current.wind.isEmpty(),
@@ -512,8 +565,6 @@ void frmFind::reload()
         BusyPointer busy;
         Fishbait fishbait;
         offerOwnSpecies();
-        m_found->setLengthUnit(chosenLengthUnit());
-        m_details->setLengthUnit(m_found->lengthUnit());
         readCatchesWithPhotos();
         readDetails();
         readSpots();
@@ -593,7 +644,7 @@ void frmFind::refreshLocations()
     const QString location = chosen(m_location);
     const QSignalBlocker quiet(m_location);
     m_location->clear();
-    m_location->addItem(anyEntry);
+    m_location->addItem(anyEntry());
     m_location->addItems(m_found->locations());
     m_location->setCurrentIndex(std::max(0, m_location->findText(location)));
 }
@@ -620,7 +671,7 @@ void frmFind::openCurrentCatch()
 void frmFind::previewFound()
 {
     if (m_found->rowCount() == 0) {
-        showExclamation(QStringLiteral("No Catch records were found! "), AppInfo::title);
+        showExclamation(tr("No Catch records were found! "), AppInfo::title);
         return;
     }
     if (shellHooks().previewCatches)
@@ -640,8 +691,7 @@ void frmFind::showTickedSpecies()
         if (m_species->item(i)->checkState() == Qt::Checked)
             ticked << m_species->item(i)->text();
     }
-    m_speciesTicked->setText(
-        ticked.isEmpty() ? QString() : QStringLiteral("Ticked: ") + ticked.join(QStringLiteral(", ")));
+    m_speciesTicked->setText(ticked.isEmpty() ? QString() : tr("Ticked: %1").arg(ticked.join(QStringLiteral(", "))));
 }
 
 QSize frmFind::sizeHint() const
@@ -659,16 +709,44 @@ QSize frmFind::sizeHint() const
         + QSize(layout()->spacing(), 0);
 }
 
+void frmFind::useUnits(const MeasureUnits &units)
+{
+    m_found->setLengthUnit(units.length);
+    m_details->setLengthUnit(units.length);
+    if (units.weight == m_weightUnit)
+        return;
+    const QSignalBlocker quietPounds(m_pounds);
+    const QSignalBlocker quietOunces(m_ounces);
+    const QSignalBlocker quietKilograms(m_kilograms);
+    if (units.weight == UnitSystem::Metric) {
+        const std::optional<int> ounces = leastOunces(m_pounds->text(), m_ounces->text());
+        m_kilograms->setText(ounces ? metricNumber(Measure::Weight, metricImage(Measure::Weight, *ounces)) : QString());
+        m_pounds->clear();
+        m_ounces->clear();
+    } else {
+        const std::optional<TypedMeasure> least = leastWeight(m_kilograms->text());
+        const Weight weight = weightOf(least ? least->imperial : 0);
+        m_pounds->setText(least ? QString::number(weight.pounds) : QString());
+        m_ounces->setText(least && weight.ounces > 0 ? QString::number(weight.ounces) : QString());
+        m_kilograms->clear();
+    }
+    m_weightUnit = units.weight;
+    for (QWidget *imperial : std::as_const(m_imperialWeight))
+        imperial->setVisible(units.weight == UnitSystem::Imperial);
+    for (QWidget *metric : std::as_const(m_metricWeight))
+        metric->setVisible(units.weight == UnitSystem::Metric);
+}
+
 QWidget *frmFind::makePhotoArea()
 {
     auto *area = new QWidget(this);
     auto *rows = new QVBoxLayout(area);
     rows->setContentsMargins(0, 0, 0, 0);
-    auto *caption = new QLabel(QStringLiteral("Photo"), area);
+    auto *caption = new QLabel(tr("Photo"), area);
     m_photoButton = new QPushButton(area);
     m_photoButton->setObjectName(QStringLiteral("cmdPhoto"));
     m_photoButton->setAccessibleName(tr("Photo of the chosen catch"));
-    m_photoButton->setToolTip(QStringLiteral(" Click to see the photo large "));
+    m_photoButton->setToolTip(tr(" Click to see the photo large "));
     m_photoButton->setAutoDefault(false);
     m_photoButton->setFlat(true);
     m_photoButton->setIconSize(QSize(thumbnailSide, thumbnailSide));
@@ -745,7 +823,7 @@ void frmFind::showPhotoOfCurrent()
     if (m_photo)
         thumbnail.loadFromData(m_photo->thumbnail, "JPEG");
     m_photoButton->setIcon(QIcon(thumbnail));
-    m_photoButton->setText(m_photo ? QString() : QStringLiteral("No photo"));
+    m_photoButton->setText(m_photo ? QString() : tr("No photo"));
     m_photoButton->setEnabled(m_photo.has_value());
     m_photoButton->setAccessibleDescription(m_photo ? m_photo->facts.fileName : QString());
 }

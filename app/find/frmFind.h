@@ -3,6 +3,7 @@
 #include "CatchSearch.h"
 
 #include "CatchPhotos.h"
+#include "Measures.h"
 #include "Spots.h"
 
 #include <QWidget>
@@ -67,6 +68,9 @@ private:
     void showTickedSpecies();
     void takeInOne(const QString &catchId);
     QWidget *makePhotoArea();
+    // The weight and length filters in these units; what is typed in them goes over into the new
+    // units' boxes.
+    void useUnits(const MeasureUnits &units);
     void readCatchesWithPhotos();
     void readDetails();
     // The spots as the log holds them now; true when they are not the ones read before.
@@ -92,6 +96,10 @@ private:
     QDateEdit *m_to = nullptr;
     QLineEdit *m_pounds = nullptr;
     QLineEdit *m_ounces = nullptr;
+    QLineEdit *m_kilograms = nullptr; // in place of the pounds and ounces while the weight is metric
+    QList<QWidget *> m_imperialWeight; // the pounds' and ounces' boxes and their unit words
+    QList<QWidget *> m_metricWeight;
+    UnitSystem m_weightUnit = UnitSystem::Imperial;
     QComboBox *m_location = nullptr;
     QComboBox *m_weather = nullptr;
     QComboBox *m_wind = nullptr;

@@ -5,19 +5,33 @@
 #include "UserFormats.h"
 #include "Weight.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
 
-QString catchesText(int catches)
+// "13 (2 catches)": the fish, then the catches they came in.
+QString fishOfCatches(const Tally &tally)
 {
-    return catches == 1 ? QStringLiteral("1 catch") : QStringLiteral("%1 catches").arg(catches);
+    if (tally.catches == 1)
+        return QCoreApplication::translate("BestsTable", "%1 (1 catch)").arg(tally.fish);
+    return QCoreApplication::translate("BestsTable", "%1 (%2 catches)").arg(tally.fish).arg(tally.catches);
 }
 
-BestsLine catchLine(const QString &best, const BestCatch &caught, const QString &fish)
+QString shownWeight(const BestCatch &caught, UnitSystem weight)
 {
-    return { { best, caught.species, caught.ounces > 0 ? weightText(qint64(caught.ounces)) : QString(), fish,
-                 UserFormats::shortDate(caught.date), caught.location, caught.bait },
+    if (caught.ounces <= 0)
+        return {};
+    if (weight == UnitSystem::Metric)
+        return metricText(
+            Measure::Weight, caught.typedGrams.value_or(metricImage(Measure::Weight, qint64(caught.ounces))));
+    return weightText(qint64(caught.ounces));
+}
+
+BestsLine catchLine(const QString &best, const BestCatch &caught, const QString &fish, UnitSystem weight)
+{
+    return { { best, caught.species, shownWeight(caught, weight), fish, UserFormats::shortDate(caught.date),
+                 caught.location, caught.bait },
         caught.catchId };
 }
 
@@ -25,32 +39,36 @@ BestsLine catchLine(const QString &best, const BestCatch &caught, const QString 
 
 QStringList bestsColumns()
 {
-    return { QStringLiteral("Best"), QStringLiteral("Species"), QStringLiteral("Weight"), QStringLiteral("Fish"),
-        QStringLiteral("Date"), QStringLiteral("Location"), QStringLiteral("Bait") };
+    return { QCoreApplication::translate("BestsTable", "Best", "a column: what the catch is best at"),
+        QCoreApplication::translate("BestsTable", "Species"), QCoreApplication::translate("BestsTable", "Weight"),
+        QCoreApplication::translate("BestsTable", "Fish"),
+        QCoreApplication::translate("BestsTable", "Date", "a column: the day of the catch"),
+        QCoreApplication::translate("BestsTable", "Location"), QCoreApplication::translate("BestsTable", "Bait") };
 }
 
-std::vector<BestsLine> bestsLines(const PersonalBests &bests)
+std::vector<BestsLine> bestsLines(const PersonalBests &bests, const MeasureUnits &units)
 {
     std::vector<BestsLine> lines;
     if (const std::optional<BestDay> &day = bests.mostFishInADay) {
-        lines.push_back({ { QStringLiteral("Most fish in one day"), QString(), QString(),
-                              QStringLiteral("%1 (%2)").arg(day->tally.fish).arg(catchesText(day->tally.catches)),
-                              UserFormats::shortDate(day->date), QString(), QString() },
+        lines.push_back({ { QCoreApplication::translate("BestsTable", "Most fish in one day"), QString(), QString(),
+                              fishOfCatches(day->tally), UserFormats::shortDate(day->date), QString(), QString() },
             day->biggest.catchId });
     }
     if (const std::optional<BestMonth> &month = bests.bestMonth) {
         const QString name
             = QLocale::system().standaloneMonthName(month->month) + QLatin1Char(' ') + QString::number(month->year);
-        lines.push_back({ { QStringLiteral("Best month"), QString(), QString(),
-                              QStringLiteral("%1 (%2)").arg(month->tally.fish).arg(catchesText(month->tally.catches)),
-                              name, QString(), QString() },
+        lines.push_back({ { QCoreApplication::translate("BestsTable", "Best month"), QString(), QString(),
+                              fishOfCatches(month->tally), name, QString(), QString() },
             month->biggest.catchId });
     }
     if (const std::optional<BestCatch> &multi = bests.biggestMultiFishCatch)
-        lines.push_back(catchLine(QStringLiteral("Biggest multi-fish catch"), *multi, QString::number(multi->fish)));
+        lines.push_back(catchLine(QCoreApplication::translate("BestsTable", "Biggest multi-fish catch"), *multi,
+            QString::number(multi->fish), units.weight));
     for (const BestCatch &heaviest : bests.heaviest)
-        lines.push_back(catchLine(QStringLiteral("Heaviest fish"), heaviest, QString::number(heaviest.fish)));
+        lines.push_back(catchLine(QCoreApplication::translate("BestsTable", "Heaviest fish"), heaviest,
+            QString::number(heaviest.fish), units.weight));
     for (const BestCatch &bag : bests.biggestBags)
-        lines.push_back(catchLine(QStringLiteral("Biggest bag"), bag, QString::number(bag.fish)));
+        lines.push_back(catchLine(
+            QCoreApplication::translate("BestsTable", "Biggest bag"), bag, QString::number(bag.fish), units.weight));
     return lines;
 }

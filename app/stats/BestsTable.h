@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Measures.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,5 +19,6 @@ struct BestsLine {
 QStringList bestsColumns();
 
 // The most fish in one day, the best month and the biggest multi-fish catch first (those there are),
-// then the heaviest fish of each species.
-std::vector<BestsLine> bestsLines(const PersonalBests &bests);
+// then the heaviest fish of each species; weights in the units' weight unit, a weight typed in
+// kilograms as typed.
+std::vector<BestsLine> bestsLines(const PersonalBests &bests, const MeasureUnits &units = imperialUnits);

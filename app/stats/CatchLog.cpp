@@ -5,6 +5,7 @@
 #include "CatchVocabularies.h"
 
 #include "Fishbait.h"
+#include "MetricMeasures.h"
 #include "Recordset.h"
 
 #include <QSet>
@@ -143,7 +144,23 @@ CatchLog CatchLog::read()
             log.m_firstDay = log.m_firstDay == 0 ? stretch.firstDay : std::min(log.m_firstDay, stretch.firstDay);
         log.m_lastDay = std::max(log.m_lastDay, stretch.lastDay);
     }
+    // The bests show a weight typed in kilograms as typed.
+    const QHash<QString, MetricValues> typed
+        = MetricMeasuresOfCatches(Fishbait().conDataBase()).everyCatch().value_or(QHash<QString, MetricValues>());
+    for (auto values = typed.cbegin(); values != typed.cend(); ++values) {
+        if (values->weightGrams)
+            log.m_typedGrams.insert(values.key(), *values->weightGrams);
+    }
     return log;
+}
+
+std::optional<qint64> CatchLog::typedGrams(const QString &catchId, int ounces) const
+{
+    const auto typed = m_typedGrams.constFind(catchId);
+    // Read apart from the facts: the record may have changed between the two reads.
+    if (typed == m_typedGrams.cend() || imperialImage(Measure::Weight, *typed) != ounces)
+        return std::nullopt;
+    return *typed;
 }
 
 std::vector<int> CatchLog::Names::take(const QStringList &stretchNames, bool anyCase)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 enum class WaterKind : quint8 { Fresh, Salt, Other };
@@ -64,6 +65,9 @@ public:
     // The details of these catches (indices into facts()), in their order, read from the database
     // when asked: a table of bests names a few catches of many. Empty details for a catch gone since.
     std::vector<CatchNames> details(const std::vector<int> &indices) const;
+    // A catch's weight as it was typed in kilograms, in grams, while its record holds these ounces;
+    // read with the log.
+    std::optional<qint64> typedGrams(const QString &catchId, int ounces) const;
 
     // The years that have catches, latest first.
     QList<int> years() const;
@@ -82,6 +86,7 @@ private:
     Names m_species;
     Names m_locations;
     Names m_baits;
+    QHash<QString, qint64> m_typedGrams; // by catch ID, the few typed in kilograms
     int m_firstDay = 0;
     int m_lastDay = 0;
 };

@@ -4,13 +4,16 @@
 
 #include "UserFormats.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 FigureTable longestFishTable(const StatsFigures &figures, LengthUnit unit)
 {
-    FigureTable table { QObject::tr("Longest fish"),
-        { QObject::tr("Species"), QObject::tr("Length"), QObject::tr("Date"), QObject::tr("Location"),
-            QObject::tr("Bait") },
+    FigureTable table { QCoreApplication::translate("DetailTables", "Longest fish"),
+        { QCoreApplication::translate("DetailTables", "Species"), QCoreApplication::translate("DetailTables", "Length"),
+            QCoreApplication::translate("DetailTables", "Date", "a column: the day of the catch"),
+            QCoreApplication::translate("DetailTables", "Location"),
+            QCoreApplication::translate("DetailTables", "Bait") },
         {}, {} };
     for (const BestCatch &caught : figures.bests.longest) {
         table.rows.push_back({ caught.species, lengthText(caught.lengthMm, unit), UserFormats::shortDate(caught.date),
@@ -22,16 +25,20 @@ FigureTable longestFishTable(const StatsFigures &figures, LengthUnit unit)
 
 FigureTable releasesTable(const StatsFigures &figures)
 {
-    FigureTable table { QObject::tr("Fish released"),
-        { QObject::tr("Species"), QObject::tr("Year"), QObject::tr("Fish"), QObject::tr("Released"),
-            QObject::tr("Rate") },
+    FigureTable table { QCoreApplication::translate("DetailTables", "Fish released"),
+        { QCoreApplication::translate("DetailTables", "Species"), QCoreApplication::translate("DetailTables", "Year"),
+            QCoreApplication::translate("DetailTables", "Fish"),
+            QCoreApplication::translate("DetailTables", "Released", "a column: the fish that went back"),
+            QCoreApplication::translate("DetailTables", "Rate") },
         {}, {} };
     const QLocale locale = QLocale::system();
     for (const ReleaseFigure &figure : figures.releases) {
         const double rate = figure.fish > 0 ? 100.0 * figure.released / figure.fish : 0.0;
-        table.rows.push_back({ figure.species, figure.year != 0 ? QString::number(figure.year) : QObject::tr("No date"),
+        table.rows.push_back({ figure.species,
+            figure.year != 0 ? QString::number(figure.year) : QCoreApplication::translate("DetailTables", "No date"),
             locale.toString(figure.fish), locale.toString(figure.released),
-            QObject::tr("%1%").arg(locale.toString(rate, 'f', 0)) });
+            QCoreApplication::translate("DetailTables", "%1%", "a rate in percent")
+                .arg(locale.toString(rate, 'f', 0)) });
         table.catchIds << QString();
     }
     return table;
@@ -39,9 +46,11 @@ FigureTable releasesTable(const StatsFigures &figures)
 
 FigureTable spotsTable(const StatsFigures &figures)
 {
-    FigureTable table { QObject::tr("Spots"),
-        { QObject::tr("Location"), QObject::tr("Catches"), QObject::tr("Fish"), QObject::tr("Best bait"),
-            QObject::tr("Best month") },
+    FigureTable table { QCoreApplication::translate("DetailTables", "Spots"),
+        { QCoreApplication::translate("DetailTables", "Location"),
+            QCoreApplication::translate("DetailTables", "Catches"), QCoreApplication::translate("DetailTables", "Fish"),
+            QCoreApplication::translate("DetailTables", "Best bait"),
+            QCoreApplication::translate("DetailTables", "Best month") },
         {}, {} };
     const QLocale locale = QLocale::system();
     for (const SpotFigure &spot : figures.spots) {

@@ -1,5 +1,6 @@
 #include "MoonPhase.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <cmath>
@@ -45,21 +46,21 @@ QString moonPhaseName(MoonPhase phase)
 {
     switch (phase) {
     case MoonPhase::New:
-        return QStringLiteral("New Moon");
+        return QCoreApplication::translate("MoonPhase", "New Moon");
     case MoonPhase::WaxingCrescent:
-        return QStringLiteral("Waxing Crescent");
+        return QCoreApplication::translate("MoonPhase", "Waxing Crescent");
     case MoonPhase::FirstQuarter:
-        return QStringLiteral("First Quarter");
+        return QCoreApplication::translate("MoonPhase", "First Quarter");
     case MoonPhase::WaxingGibbous:
-        return QStringLiteral("Waxing Gibbous");
+        return QCoreApplication::translate("MoonPhase", "Waxing Gibbous");
     case MoonPhase::Full:
-        return QStringLiteral("Full Moon");
+        return QCoreApplication::translate("MoonPhase", "Full Moon");
     case MoonPhase::WaningGibbous:
-        return QStringLiteral("Waning Gibbous");
+        return QCoreApplication::translate("MoonPhase", "Waning Gibbous");
     case MoonPhase::LastQuarter:
-        return QStringLiteral("Last Quarter");
+        return QCoreApplication::translate("MoonPhase", "Last Quarter");
     case MoonPhase::WaningCrescent:
-        return QStringLiteral("Waning Crescent");
+        return QCoreApplication::translate("MoonPhase", "Waning Crescent");
     }
     return {};
 }

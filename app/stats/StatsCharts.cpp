@@ -42,22 +42,61 @@ int sumOfCatches(const auto &tallies)
         tallies.cbegin(), tallies.cend(), 0, [](int sum, const Tally &tally) { return sum + tally.catches; });
 }
 
-QString catchesText(int catches)
-{
-    return catches == 1 ? QStringLiteral("1 catch") : QStringLiteral("%1 catches").arg(catches);
-}
+// The sentences that count catches are whole in the singular and in the plural, so each reads
+// right in every language.
 
 QString tip(const QString &label, const Tally &tally)
 {
-    return QStringLiteral("%1: %2, %3 fish").arg(label, catchesText(tally.catches)).arg(tally.fish);
+    if (tally.catches == 1)
+        return QCoreApplication::translate("StatsCharts", "%1: 1 catch, %2 fish")
+            .arg(label, QString::number(tally.fish));
+    return QCoreApplication::translate("StatsCharts", "%1: %2 catches, %3 fish")
+        .arg(label, QString::number(tally.catches), QString::number(tally.fish));
 }
 
-// "Hour (3 catches give none)": what a chart leaves out, said under it.
-QString withLeftOut(const QString &title, int catches, const QString &missing)
+// A bar's fish and the catches they came in.
+QString fishTip(const QString &label, const Tally &tally)
+{
+    if (tally.catches == 1)
+        return QCoreApplication::translate("StatsCharts", "%1: %2 fish in 1 catch")
+            .arg(label, QString::number(tally.fish));
+    return QCoreApplication::translate("StatsCharts", "%1: %2 fish in %3 catches")
+        .arg(label, QString::number(tally.fish), QString::number(tally.catches));
+}
+
+// What a chart's catches may lack.
+enum class Lacking { Date, ClockTime, Direction, WaterTemperature };
+
+QString lackingText(int catches, Lacking lacking)
+{
+    const QString count = QString::number(catches);
+    switch (lacking) {
+    case Lacking::Date:
+        return catches == 1 ? QCoreApplication::translate("StatsCharts", "1 catch without a date")
+                            : QCoreApplication::translate("StatsCharts", "%1 catches without a date").arg(count);
+    case Lacking::ClockTime:
+        return catches == 1 ? QCoreApplication::translate("StatsCharts", "1 catch without a clock time")
+                            : QCoreApplication::translate("StatsCharts", "%1 catches without a clock time").arg(count);
+    case Lacking::Direction:
+        return catches == 1 ? QCoreApplication::translate("StatsCharts", "1 catch without a direction")
+                            : QCoreApplication::translate("StatsCharts", "%1 catches without a direction").arg(count);
+    case Lacking::WaterTemperature:
+        if (catches == 1)
+            //: under the chart of water temperatures: without a water temperature
+            return QCoreApplication::translate("StatsCharts", "1 catch without one");
+        //: under the chart of water temperatures: without a water temperature
+        return QCoreApplication::translate("StatsCharts", "%1 catches without one").arg(count);
+    }
+    return {};
+}
+
+// "Hour of the day (3 catches without a clock time)": what a chart leaves out, said under it.
+QString withLeftOut(const QString &title, int catches, Lacking lacking)
 {
     if (catches == 0)
         return title;
-    return QStringLiteral("%1 (%2 without %3)").arg(title, catchesText(catches), missing);
+    return QCoreApplication::translate("StatsCharts", "%1 (%2)", "a chart's axis title, then the catches it leaves out")
+        .arg(title, lackingText(catches, lacking));
 }
 
 struct BarSet {
@@ -205,7 +244,7 @@ Bars monthsBars(const StatsFigures &figures)
     const bool oneYear = figures.months.front().year == figures.months.back().year;
     BarSet fresh { QStringLiteral("Freshwater"), {}, freshColour };
     BarSet salt { QStringLiteral("Saltwater"), {}, saltColour };
-    BarSet other { QStringLiteral("Water type not given"), {}, otherColour };
+    BarSet other { QCoreApplication::translate("StatsCharts", "Water type not given"), {}, otherColour };
     for (int i = 0; i < int(figures.months.size()); ++i) {
         const MonthFigure &month = figures.months[std::size_t(i)];
         const QString shortName = locale.standaloneMonthName(month.month, QLocale::ShortFormat);
@@ -216,11 +255,14 @@ Bars monthsBars(const StatsFigures &figures)
         other.values << month.other.catches;
         const Tally all { month.fresh.catches + month.salt.catches + month.other.catches,
             month.fresh.fish + month.salt.fish + month.other.fish };
-        QString text = tip(monthName(month, locale), all);
         if (month.fresh.catches > 0 && month.salt.catches > 0) {
-            text += QStringLiteral(" (%1 freshwater, %2 saltwater)").arg(month.fresh.catches).arg(month.salt.catches);
+            bars.tips << QCoreApplication::translate(
+                "StatsCharts", "%1: %2 catches, %3 fish (%4 freshwater, %5 saltwater)")
+                             .arg(monthName(month, locale), QString::number(all.catches), QString::number(all.fish),
+                                 QString::number(month.fresh.catches), QString::number(month.salt.catches));
+        } else {
+            bars.tips << tip(monthName(month, locale), all);
         }
-        bars.tips << text;
         if (int(figures.months.size()) > namedMonths && (month.month == 12 || i + 1 == int(figures.months.size())))
             bars.yearSpans.emplace_back(QString::number(month.year), i);
     }
@@ -229,31 +271,31 @@ Bars monthsBars(const StatsFigures &figures)
             bars.sets.push_back(*set);
     }
     bars.upright = !oneYear;
-    bars.categoryTitle = withLeftOut(
-        oneYear ? QStringLiteral("Month of %1").arg(figures.months.front().year) : QStringLiteral("Month"),
-        figures.undated.catches, QStringLiteral("a date"));
-    bars.valueTitle = QStringLiteral("Catches (records)");
+    bars.categoryTitle = withLeftOut(oneYear
+            ? QCoreApplication::translate("StatsCharts", "Month of %1").arg(figures.months.front().year)
+            : QCoreApplication::translate("StatsCharts", "Month"),
+        figures.undated.catches, Lacking::Date);
+    bars.valueTitle = QCoreApplication::translate("StatsCharts", "Catches (records)");
     return bars;
 }
 
 Bars speciesBars(const StatsFigures &figures)
 {
     Bars bars;
-    BarSet fish { QStringLiteral("Fish (quantity summed)"), {}, saltColour };
-    BarSet catches { QStringLiteral("Catches (records)"), {}, freshColour };
+    BarSet fish { QCoreApplication::translate("StatsCharts", "Fish (quantity summed)"), {}, saltColour };
+    BarSet catches { QCoreApplication::translate("StatsCharts", "Catches (records)"), {}, freshColour };
     for (const SpeciesFigure &species : figures.topSpecies) {
-        const QString name = species.name.isEmpty() ? QStringLiteral("Not given") : species.name;
+        const QString name
+            = species.name.isEmpty() ? QCoreApplication::translate("StatsCharts", "Not given") : species.name;
         bars.categories << name;
         fish.values << species.tally.fish;
         catches.values << species.tally.catches;
-        bars.tips << QStringLiteral("%1: %2 fish in %3")
-                         .arg(name)
-                         .arg(species.tally.fish)
-                         .arg(catchesText(species.tally.catches));
+        bars.tips << fishTip(name, species.tally);
     }
     bars.sets = { fish, catches };
-    bars.categoryTitle = QStringLiteral("Species");
-    bars.valueTitle = QStringLiteral("Number");
+    bars.categoryTitle = QCoreApplication::translate("StatsCharts", "Species");
+    //: the measure of a chart of fish and catches side by side
+    bars.valueTitle = QCoreApplication::translate("StatsCharts", "Number");
     return bars;
 }
 
@@ -262,7 +304,7 @@ template <typename Tallies>
 Bars catchesBars(const QStringList &categories, const Tallies &tallies, const QString &categoryTitle)
 {
     Bars bars;
-    BarSet catches { QStringLiteral("Catches (records)"), {}, freshColour };
+    BarSet catches { QCoreApplication::translate("StatsCharts", "Catches (records)"), {}, freshColour };
     qsizetype i = 0;
     for (const Tally &tally : tallies) {
         bars.categories << categories.at(i);
@@ -272,7 +314,7 @@ Bars catchesBars(const QStringList &categories, const Tallies &tallies, const QS
     }
     bars.sets = { catches };
     bars.categoryTitle = categoryTitle;
-    bars.valueTitle = QStringLiteral("Catches (records)");
+    bars.valueTitle = QCoreApplication::translate("StatsCharts", "Catches (records)");
     return bars;
 }
 
@@ -283,7 +325,7 @@ Bars hoursBars(const StatsFigures &figures)
         hours << QString::number(hour);
     const int withoutClock = figures.total.catches - sumOfCatches(figures.hours);
     return catchesBars(hours, figures.hours,
-        withLeftOut(QStringLiteral("Hour of the day"), withoutClock, QStringLiteral("a clock time")));
+        withLeftOut(QCoreApplication::translate("StatsCharts", "Hour of the day"), withoutClock, Lacking::ClockTime));
 }
 
 Bars dayPartsBars(const StatsFigures &figures)
@@ -292,12 +334,14 @@ Bars dayPartsBars(const StatsFigures &figures)
     std::vector<Tally> tallies(figures.dayParts.cbegin(), figures.dayParts.cend());
     for (int part = 0; part < int(figures.dayParts.size()); ++part)
         parts << dayPartName(TimeOfDay::DayPart(part));
-    parts << QStringLiteral("Not given");
+    parts << QCoreApplication::translate("StatsCharts", "Not given");
     tallies.push_back(figures.timeNotGiven);
     const int withClock = sumOfCatches(figures.hours);
-    const QString title = withClock == 0
-        ? QStringLiteral("Part of the day")
-        : QStringLiteral("Part of the day (%1 with a clock time are by the hour)").arg(catchesText(withClock));
+    const QString title = withClock == 0 ? QCoreApplication::translate("StatsCharts", "Part of the day")
+        : withClock == 1
+        ? QCoreApplication::translate("StatsCharts", "Part of the day (1 catch with a clock time are by the hour)")
+        : QCoreApplication::translate("StatsCharts", "Part of the day (%1 catches with a clock time are by the hour)")
+              .arg(withClock);
     return catchesBars(parts, tallies, title);
 }
 
@@ -306,16 +350,16 @@ Bars weatherBars(const StatsFigures &figures)
     QStringList names = CatchVocabularies::weather();
     std::vector<Tally> tallies = figures.weather;
     if (figures.weatherNotGiven.catches > 0) {
-        names << QStringLiteral("Not given");
+        names << QCoreApplication::translate("StatsCharts", "Not given");
         tallies.push_back(figures.weatherNotGiven);
     }
-    return catchesBars(names, tallies, QStringLiteral("Weather"));
+    return catchesBars(names, tallies, QCoreApplication::translate("StatsCharts", "Weather"));
 }
 
 Bars windBars(const StatsFigures &figures)
 {
     Bars bars;
-    BarSet catches { QStringLiteral("Catches (records)"), {}, freshColour };
+    BarSet catches { QCoreApplication::translate("StatsCharts", "Catches (records)"), {}, freshColour };
     for (int point = 0; point < 8; ++point) {
         const Tally &tally = figures.wind[std::size_t(point)];
         bars.categories << compassPoints().at(point);
@@ -323,16 +367,19 @@ Bars windBars(const StatsFigures &figures)
         bars.tips << tip(compassPoints().at(point), tally);
     }
     bars.sets = { catches };
-    bars.categoryTitle
-        = withLeftOut(QStringLiteral("Wind direction"), figures.windNotGiven.catches, QStringLiteral("a direction"));
+    bars.categoryTitle = withLeftOut(
+        QCoreApplication::translate("StatsCharts", "Wind direction"), figures.windNotGiven.catches, Lacking::Direction);
     return bars;
 }
 
 // The eight points of the bars, from north round to northwest.
 QChart *windRose(const Bars &bars, const ChartFonts &fonts)
 {
-    static const QStringList points = { QStringLiteral("N"), QStringLiteral("NE"), QStringLiteral("E"),
-        QStringLiteral("SE"), QStringLiteral("S"), QStringLiteral("SW"), QStringLiteral("W"), QStringLiteral("NW") };
+    //: the compass points of the wind rose
+    static const char *const points[] = { QT_TRANSLATE_NOOP("StatsCharts", "N"), QT_TRANSLATE_NOOP("StatsCharts", "NE"),
+        QT_TRANSLATE_NOOP("StatsCharts", "E"), QT_TRANSLATE_NOOP("StatsCharts", "SE"),
+        QT_TRANSLATE_NOOP("StatsCharts", "S"), QT_TRANSLATE_NOOP("StatsCharts", "SW"),
+        QT_TRANSLATE_NOOP("StatsCharts", "W"), QT_TRANSLATE_NOOP("StatsCharts", "NW") };
     const QList<qreal> &catches = bars.sets.front().values;
     auto *chart = static_cast<QPolarChart *>(titledChart(new QPolarChart, StatsChart::Wind, fonts));
     auto *outline = new QLineSeries(chart);
@@ -362,7 +409,7 @@ QChart *windRose(const Bars &bars, const ChartFonts &fonts)
     directions->setStartValue(0);
     directions->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (int point = 1; point <= 8; ++point)
-        directions->append(points.at(point % 8), point * 45.0);
+        directions->append(QCoreApplication::translate("StatsCharts", points[point % 8]), point * 45.0);
     labelAxis(directions, bars.categoryTitle, fonts);
     chart->addAxis(directions, QPolarChart::PolarOrientationAngular);
     // The legend names the measure: a title along the radius would cross the rose.
@@ -384,23 +431,26 @@ QChart *windRose(const Bars &bars, const ChartFonts &fonts)
     return chart;
 }
 
-Bars waterTempBars(const StatsFigures &figures)
+Bars waterTempBars(const StatsFigures &figures, UnitSystem temperature)
 {
+    const bool celsius = temperature == UnitSystem::Metric;
+    const int width = celsius ? celsiusBandWidth : temperatureBandWidth;
+    const QString unit = celsius ? metricUnitWord(Measure::Temperature) : imperialUnitWord(Measure::Temperature);
     Bars bars;
-    BarSet fish { QStringLiteral("Fish (quantity summed)"), {}, saltColour };
-    for (const TemperatureBand &band : figures.waterTemps) {
-        const QString name = QStringLiteral("%1-%2").arg(band.from).arg(band.from + temperatureBandWidth - 1);
+    BarSet fish { QCoreApplication::translate("StatsCharts", "Fish (quantity summed)"), {}, saltColour };
+    for (const TemperatureBand &band : celsius ? figures.waterTempsCelsius : figures.waterTemps) {
+        const QString name = QStringLiteral("%1-%2").arg(band.from).arg(band.from + width - 1);
         bars.categories << name;
         fish.values << band.tally.fish;
-        bars.tips << QStringLiteral("%1 °F: %2 fish in %3")
-                         .arg(name)
-                         .arg(band.tally.fish)
-                         .arg(catchesText(band.tally.catches));
+        bars.tips << fishTip(
+            QCoreApplication::translate("StatsCharts", "%1 %2", "a band of temperatures, its unit: 50-54 °F")
+                .arg(name, unit),
+            band.tally);
     }
     bars.sets = { fish };
-    bars.categoryTitle = withLeftOut(
-        QStringLiteral("Water temperature, °F"), figures.waterTempNotGiven.catches, QStringLiteral("one"));
-    bars.valueTitle = QStringLiteral("Fish (quantity summed)");
+    bars.categoryTitle = withLeftOut(QCoreApplication::translate("StatsCharts", "Water temperature, %1").arg(unit),
+        figures.waterTempNotGiven.catches, Lacking::WaterTemperature);
+    bars.valueTitle = QCoreApplication::translate("StatsCharts", "Fish (quantity summed)");
     return bars;
 }
 
@@ -410,10 +460,10 @@ Bars moonBars(const StatsFigures &figures)
     for (int phase = 0; phase < moonPhaseCount; ++phase)
         phases << moonPhaseName(MoonPhase(phase));
     return catchesBars(phases, figures.moon,
-        withLeftOut(QStringLiteral("Moon phase"), figures.undated.catches, QStringLiteral("a date")));
+        withLeftOut(QCoreApplication::translate("StatsCharts", "Moon phase"), figures.undated.catches, Lacking::Date));
 }
 
-Bars chartBars(StatsChart chart, const StatsFigures &figures)
+Bars chartBars(StatsChart chart, const StatsFigures &figures, const MeasureUnits &units)
 {
     switch (chart) {
     case StatsChart::Months:
@@ -429,7 +479,7 @@ Bars chartBars(StatsChart chart, const StatsFigures &figures)
     case StatsChart::Wind:
         return windBars(figures);
     case StatsChart::WaterTemp:
-        return waterTempBars(figures);
+        return waterTempBars(figures, units.temperature);
     case StatsChart::Moon:
         return moonBars(figures);
     }
@@ -460,19 +510,42 @@ QString chartTabName(StatsChart chart)
 {
     switch (chart) {
     case StatsChart::Months:
+        return QCoreApplication::translate("StatsCharts", "Months");
+    case StatsChart::Species:
+        return QCoreApplication::translate("StatsCharts", "Species");
+    case StatsChart::Hours:
+        return QCoreApplication::translate("StatsCharts", "Hours");
+    case StatsChart::DayParts:
+        return QCoreApplication::translate("StatsCharts", "Part of Day");
+    case StatsChart::Weather:
+        return QCoreApplication::translate("StatsCharts", "Weather");
+    case StatsChart::Wind:
+        return QCoreApplication::translate("StatsCharts", "Wind");
+    case StatsChart::WaterTemp:
+        return QCoreApplication::translate("StatsCharts", "Water Temp");
+    case StatsChart::Moon:
+        return QCoreApplication::translate("StatsCharts", "Moon");
+    }
+    return {};
+}
+
+QString chartKey(StatsChart chart)
+{
+    switch (chart) {
+    case StatsChart::Months:
         return QStringLiteral("Months");
     case StatsChart::Species:
         return QStringLiteral("Species");
     case StatsChart::Hours:
         return QStringLiteral("Hours");
     case StatsChart::DayParts:
-        return QStringLiteral("Part of Day");
+        return QStringLiteral("PartofDay");
     case StatsChart::Weather:
         return QStringLiteral("Weather");
     case StatsChart::Wind:
         return QStringLiteral("Wind");
     case StatsChart::WaterTemp:
-        return QStringLiteral("Water Temp");
+        return QStringLiteral("WaterTemp");
     case StatsChart::Moon:
         return QStringLiteral("Moon");
     }
@@ -483,21 +556,21 @@ QString chartTitle(StatsChart chart)
 {
     switch (chart) {
     case StatsChart::Months:
-        return QStringLiteral("Catches per month");
+        return QCoreApplication::translate("StatsCharts", "Catches per month");
     case StatsChart::Species:
-        return QStringLiteral("Top %1 species by number of fish").arg(topSpeciesCount);
+        return QCoreApplication::translate("StatsCharts", "Top %1 species by number of fish").arg(topSpeciesCount);
     case StatsChart::Hours:
-        return QStringLiteral("Catches by the hour");
+        return QCoreApplication::translate("StatsCharts", "Catches by the hour");
     case StatsChart::DayParts:
-        return QStringLiteral("Catches by part of the day");
+        return QCoreApplication::translate("StatsCharts", "Catches by part of the day");
     case StatsChart::Weather:
-        return QStringLiteral("Catches by weather");
+        return QCoreApplication::translate("StatsCharts", "Catches by weather");
     case StatsChart::Wind:
-        return QStringLiteral("Catches by wind direction");
+        return QCoreApplication::translate("StatsCharts", "Catches by wind direction");
     case StatsChart::WaterTemp:
-        return QStringLiteral("Fish by water temperature");
+        return QCoreApplication::translate("StatsCharts", "Fish by water temperature");
     case StatsChart::Moon:
-        return QStringLiteral("Catches by moon phase");
+        return QCoreApplication::translate("StatsCharts", "Catches by moon phase");
     }
     return {};
 }
@@ -507,19 +580,19 @@ QString chartEmptyText(StatsChart chart)
     switch (chart) {
     case StatsChart::Months:
     case StatsChart::Moon:
-        return QStringLiteral("None of these catches has a date.");
+        return QCoreApplication::translate("StatsCharts", "None of these catches has a date.");
     case StatsChart::Hours:
-        return QStringLiteral("None of these catches gives a clock time.");
+        return QCoreApplication::translate("StatsCharts", "None of these catches gives a clock time.");
     case StatsChart::Wind:
-        return QStringLiteral("None of these catches gives a wind direction.");
+        return QCoreApplication::translate("StatsCharts", "None of these catches gives a wind direction.");
     case StatsChart::WaterTemp:
-        return QStringLiteral("None of these catches gives a water temperature.");
+        return QCoreApplication::translate("StatsCharts", "None of these catches gives a water temperature.");
     case StatsChart::Species:
     case StatsChart::DayParts:
     case StatsChart::Weather:
         break;
     }
-    return QStringLiteral("There are no catches to show.");
+    return QCoreApplication::translate("StatsCharts", "There are no catches to show.");
 }
 
 bool chartHasFigures(StatsChart chart, const StatsFigures &figures)
@@ -543,20 +616,20 @@ bool chartHasFigures(StatsChart chart, const StatsFigures &figures)
     return figures.total.catches > 0;
 }
 
-QChart *makeChart(StatsChart chart, const StatsFigures &figures, const ChartFonts &fonts)
+QChart *makeChart(StatsChart chart, const StatsFigures &figures, const ChartFonts &fonts, const MeasureUnits &units)
 {
     if (!chartHasFigures(chart, figures))
         return nullptr;
     if (chart == StatsChart::Wind)
-        return windRose(chartBars(chart, figures), fonts);
-    return barChart(chart, chartBars(chart, figures), shapeOf(chart), fonts);
+        return windRose(chartBars(chart, figures, units), fonts);
+    return barChart(chart, chartBars(chart, figures, units), shapeOf(chart), fonts);
 }
 
-ChartTable chartTable(StatsChart chart, const StatsFigures &figures)
+ChartTable chartTable(StatsChart chart, const StatsFigures &figures, const MeasureUnits &units)
 {
     if (!chartHasFigures(chart, figures))
         return {};
-    const Bars bars = chartBars(chart, figures);
+    const Bars bars = chartBars(chart, figures, units);
     ChartTable table;
     table.columns << bars.categoryTitle;
     for (const BarSet &set : bars.sets)

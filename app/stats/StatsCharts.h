@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Measures.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,8 @@ struct ChartFonts {
 };
 
 QString chartTabName(StatsChart chart);
+// The chart's name for object and file names, in no language: "Months", "PartofDay".
+QString chartKey(StatsChart chart);
 QString chartTitle(StatsChart chart);
 
 // Said in place of a chart whose catches give nothing to draw.
@@ -38,8 +42,9 @@ QString chartEmptyText(StatsChart chart);
 bool chartHasFigures(StatsChart chart, const StatsFigures &figures);
 
 // A new chart of the figures, titled, its axes labelled, with the exact figure in a tool tip under
-// the pointer; null when it has nothing to draw.
-QChart *makeChart(StatsChart chart, const StatsFigures &figures, const ChartFonts &fonts);
+// the pointer; null when it has nothing to draw. Temperatures are in the units' temperature unit.
+QChart *makeChart(
+    StatsChart chart, const StatsFigures &figures, const ChartFonts &fonts, const MeasureUnits &units = imperialUnits);
 
 // A chart's figures for those who cannot see it: the first column names each bar (a month in full,
 // a species), the others give what the bars measure, one column to a measure. Empty when the chart
@@ -48,7 +53,7 @@ struct ChartTable {
     QStringList columns;
     std::vector<QStringList> rows;
 };
-ChartTable chartTable(StatsChart chart, const StatsFigures &figures);
+ChartTable chartTable(StatsChart chart, const StatsFigures &figures, const MeasureUnits &units = imperialUnits);
 
 // The same figures line by line, as "January 2024: Freshwater 2, Saltwater 2".
 QString chartTableText(const ChartTable &table);

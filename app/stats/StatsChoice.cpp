@@ -2,31 +2,34 @@
 
 #include "UserFormats.h"
 
+#include <QCoreApplication>
+
 QString describeChoice(const StatsChoice &choice)
 {
     QString period;
     switch (choice.period) {
     case StatsChoice::Period::AllTime:
-        period = QStringLiteral("All time");
+        period = QCoreApplication::translate("StatsChoice", "All time");
         break;
     case StatsChoice::Period::Year:
         period = QString::number(choice.year);
         break;
     case StatsChoice::Period::Range:
-        period = UserFormats::shortDate(choice.from) + QStringLiteral(" - ") + UserFormats::shortDate(choice.to);
+        //: a period of days, from a date to a date
+        period = QCoreApplication::translate("StatsChoice", "%1 - %2")
+                     .arg(UserFormats::shortDate(choice.from), UserFormats::shortDate(choice.to));
         break;
     }
-    QString water;
     switch (choice.water) {
     case StatsChoice::Water::Both:
-        water = QStringLiteral("both waters");
-        break;
+        //: %1 is a period: "All time", "2024", "3/1/2024 - 5/31/2024"
+        return QCoreApplication::translate("StatsChoice", "%1, both waters").arg(period);
     case StatsChoice::Water::Fresh:
-        water = QStringLiteral("freshwater");
-        break;
+        //: %1 is a period: "All time", "2024", "3/1/2024 - 5/31/2024"
+        return QCoreApplication::translate("StatsChoice", "%1, freshwater").arg(period);
     case StatsChoice::Water::Salt:
-        water = QStringLiteral("saltwater");
-        break;
+        //: %1 is a period: "All time", "2024", "3/1/2024 - 5/31/2024"
+        return QCoreApplication::translate("StatsChoice", "%1, saltwater").arg(period);
     }
-    return period + QStringLiteral(", ") + water;
+    return period;
 }

@@ -5,20 +5,39 @@
 
 #include "CatchVocabularies.h"
 
+#include "Measures.h"
+
 #include <QCollator>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
 
 namespace {
 
-int bandOf(int temperature)
+int bandOf(int temperature, int width)
 {
     // Rounded down also below zero: -1 lies in the band from -5.
-    const int quotient = temperature / temperatureBandWidth;
-    const bool belowBand = temperature % temperatureBandWidth != 0 && temperature < 0;
-    return (quotient - (belowBand ? 1 : 0)) * temperatureBandWidth;
+    const int quotient = temperature / width;
+    const bool belowBand = temperature % width != 0 && temperature < 0;
+    return (quotient - (belowBand ? 1 : 0)) * width;
+}
+
+// A stored temperature in whole degrees Celsius, its image rounded half away from zero.
+int wholeCelsius(int fahrenheit)
+{
+    return int(std::lround(double(metricImage(Measure::Temperature, fahrenheit)) / 10.0));
+}
+
+std::vector<TemperatureBand> everyBand(std::map<int, Tally> &bands, int width)
+{
+    std::vector<TemperatureBand> every;
+    if (!bands.empty()) {
+        for (int from = bands.begin()->first; from <= bands.rbegin()->first; from += width)
+            every.push_back({ from, bands[from] });
+    }
+    return every;
 }
 
 // The days a choice takes, both ends included; all time takes every catch, dated or not.
@@ -120,7 +139,8 @@ std::vector<BestCatch> bestCatches(const CatchLog &log, const std::vector<int> &
     std::vector<BestCatch> caught;
     for (std::size_t i = 0; i < indices.size(); ++i) {
         const CatchFact &fact = log.facts()[std::size_t(indices[i])];
-        caught.push_back({ details[i].catchId, log.speciesNames().at(fact.species), fact.ounces, fact.fish,
+        caught.push_back({ details[i].catchId, log.speciesNames().at(fact.species), fact.ounces,
+            log.typedGrams(details[i].catchId, fact.ounces), fact.fish,
             fact.day != 0 ? QDate::fromJulianDay(fact.day) : QDate(), details[i].location, details[i].bait,
             fact.lengthMm });
     }
@@ -263,6 +283,7 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
     SpotTally spots;
     figures.weather.resize(std::size_t(CatchVocabularies::weather().size()));
     std::map<int, Tally> bands;
+    std::map<int, Tally> celsiusBands;
     int biggestMulti = -1;
     int firstTaken = lastMonth + 1;
     int lastTaken = firstMonth - 1;
@@ -308,7 +329,10 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
         }
         (fact.weather >= 0 ? figures.weather[std::size_t(fact.weather)] : figures.weatherNotGiven).add(fact.fish);
         (fact.wind >= 0 ? figures.wind[std::size_t(fact.wind)] : figures.windNotGiven).add(fact.fish);
-        (fact.hasWaterTemp ? bands[bandOf(fact.waterTemp)] : figures.waterTempNotGiven).add(fact.fish);
+        (fact.hasWaterTemp ? bands[bandOf(fact.waterTemp, temperatureBandWidth)] : figures.waterTempNotGiven)
+            .add(fact.fish);
+        if (fact.hasWaterTemp)
+            celsiusBands[bandOf(wholeCelsius(fact.waterTemp), celsiusBandWidth)].add(fact.fish);
     }
 
     if (choice.period == StatsChoice::Period::Year) {
@@ -324,10 +348,8 @@ StatsFigures workOutFigures(const CatchLog &log, const StatsChoice &choice)
     figures.topSpecies = topSpecies(log.speciesNames(), species);
     figures.releases = releases.figures(log.speciesNames());
     figures.spots = spots.figures(log);
-    if (!bands.empty()) {
-        for (int from = bands.begin()->first; from <= bands.rbegin()->first; from += temperatureBandWidth)
-            figures.waterTemps.push_back({ from, bands[from] });
-    }
+    figures.waterTemps = everyBand(bands, temperatureBandWidth);
+    figures.waterTempsCelsius = everyBand(celsiusBands, celsiusBandWidth);
 
     // The catches the bests name, in this order: the heaviest fish, the biggest bags and the longest
     // fish by species name, the best day's, the best month's and the biggest multi-fish catch.

@@ -39,10 +39,12 @@ struct SpeciesFigure {
 };
 
 constexpr int temperatureBandWidth = 5;
+// Degrees Celsius are nearly twice as wide as degrees Fahrenheit.
+constexpr int celsiusBandWidth = 2;
 constexpr int topSpeciesCount = 15;
 
 struct TemperatureBand {
-    int from = 0; // up to from + 4 degrees
+    int from = 0; // up to from + 4 degrees Fahrenheit, or from + 1 degree Celsius
     Tally tally;
 };
 
@@ -51,6 +53,7 @@ struct BestCatch {
     QString catchId;
     QString species;
     int ounces = 0;
+    std::optional<qint64> typedGrams; // the weight as typed in kilograms, when it was
     int fish = 0;
     QDate date;
     QString location;
@@ -115,6 +118,9 @@ struct StatsFigures {
     std::array<Tally, 8> wind {}; // compass points from north clockwise
     Tally windNotGiven;
     std::vector<TemperatureBand> waterTemps; // every band from the coldest to the warmest
+    // The same catches in bands of degrees Celsius, each stored temperature's image rounded to the
+    // degree.
+    std::vector<TemperatureBand> waterTempsCelsius;
     Tally waterTempNotGiven;
     std::array<Tally, moonPhaseCount> moon {};
     Tally undated; // counted in all time, but in no month and no phase

@@ -5,6 +5,7 @@
 #include "AppInfo.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -103,7 +104,7 @@ std::array<int, 7> fittedColumnWidths(const std::vector<BestsLine> &lines)
 
 StatsPrintout::StatsPrintout(StatsFigures figures, StatsPrintContext context)
     : m_figures(std::move(figures))
-    , m_lines(bestsLines(m_figures.bests))
+    , m_lines(bestsLines(m_figures.bests, context.units))
     , m_context(std::move(context))
     , m_paper(m_context.pageSize.size(QPageSize::Inch) * 1440.0)
     , m_columnWidths(fittedColumnWidths(m_lines))
@@ -175,8 +176,9 @@ void StatsPrintout::paintHeaderAndFooter(QPainter &painter, int page) const
     const int left = margins.left;
     const int top = margins.top;
     painter.setPen(QPen(Qt::black, 15));
-    drawText(painter, QRect(left, top, reportWidth, 435), QStringLiteral("Statistics and Personal Bests"),
-        paperFont(family, 14.25, true), Qt::AlignHCenter);
+    drawText(painter, QRect(left, top, reportWidth, 435),
+        QCoreApplication::translate("StatsPrintout", "Statistics and Personal Bests"), paperFont(family, 14.25, true),
+        Qt::AlignHCenter);
     drawText(painter, QRect(left + ruleLeft, top + 576, 5000, 435), m_context.name, paperFont(family, 12, true));
     const QFont small = paperFont(family, 8.25);
     drawText(painter, QRect(left + 5200, top + 530, 5024, 240), m_context.choice, small, Qt::AlignRight);
@@ -185,7 +187,7 @@ void StatsPrintout::paintHeaderAndFooter(QPainter &painter, int page) const
 
     const int footerTop = int(m_paper.height()) - margins.bottom - footerHeight;
     drawText(painter, QRect(left + ruleLeft, footerTop + 144, 2000, 240),
-        QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount()), small);
+        QCoreApplication::translate("StatsPrintout", "Page %1 of %2").arg(page + 1).arg(pageCount()), small);
     drawText(painter, QRect(left + 4230, footerTop + 144, 2160, 240),
         AppInfo::title + QStringLiteral(" v") + AppInfo::version(), small, Qt::AlignHCenter);
     drawText(
@@ -195,7 +197,7 @@ void StatsPrintout::paintHeaderAndFooter(QPainter &painter, int page) const
 
 void StatsPrintout::paintChart(QPainter &painter, const StatsBlock &block) const
 {
-    std::unique_ptr<QChart> made(makeChart(block.chart, m_figures, printFonts()));
+    std::unique_ptr<QChart> made(makeChart(block.chart, m_figures, printFonts(), m_context.units));
     if (made == nullptr) {
         drawText(painter, QRect(block.box.topLeft(), QSize(block.box.width(), 435)), chartTitle(block.chart),
             paperFont(family, 11, true), Qt::AlignHCenter);
@@ -215,7 +217,8 @@ void StatsPrintout::paintBests(QPainter &painter, const StatsBlock &block) const
 {
     const bool continued = block.firstLine > 0;
     drawText(painter, QRect(block.box.topLeft(), QSize(block.box.width(), tableHeadingHeight)),
-        continued ? QStringLiteral("Personal bests (continued)") : QStringLiteral("Personal bests"),
+        continued ? QCoreApplication::translate("StatsPrintout", "Personal bests (continued)")
+                  : QCoreApplication::translate("StatsPrintout", "Personal bests"),
         paperFont(family, 11, true));
     const QFont heading = paperFont(family, 8.25, true);
     const QFont body = paperFont(family, 8.25);

@@ -22,6 +22,7 @@ struct StatsPrintContext {
     QString choice; // the period and water type, as describeChoice gives it
     QString dateText; // today, in the user's short date format
     QPageSize pageSize;
+    MeasureUnits units = imperialUnits; // the weights and temperatures are printed in
 };
 
 // A chart, or lines of the table of bests under its column headings, at its place on the paper.

@@ -54,10 +54,12 @@ constexpr int allTimeItem = -1;
 constexpr int rangeItem = -2;
 
 const QString figuresSetting = QStringLiteral("stats/figuresAsTables");
-const QString emptyLogText = QStringLiteral("There are no catches in your log yet.");
-const QString emptyChoiceText = QStringLiteral("No catches were made in this period and water type.");
-const QString reversedRangeText
-    = QStringLiteral("The From date is after the To date. Choose a From date on or before the To date.");
+// Said in place of the charts; translated where shown.
+const char *const emptyLogText = QT_TRANSLATE_NOOP("frmStats", "There are no catches in your log yet.");
+const char *const emptyChoiceText
+    = QT_TRANSLATE_NOOP("frmStats", "No catches were made in this period and water type.");
+const char *const reversedRangeText
+    = QT_TRANSLATE_NOOP("frmStats", "The From date is after the To date. Choose a From date on or before the To date.");
 // The days a catch can have: none before 1900, none after next year.
 const QDate earliestDay(1900, 1, 1);
 QDate latestDay()
@@ -65,10 +67,15 @@ QDate latestDay()
     return QDate(QDate::currentDate().year() + 1, 12, 31);
 }
 
+bool isReversed(const StatsChoice &choice)
+{
+    return choice.period == StatsChoice::Period::Range && choice.from > choice.to;
+}
+
 QString askPngFile(QWidget *parent, const QString &suggestedName)
 {
     return QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Save Chart as PNG"), suggestedName, QStringLiteral("PNG pictures (*.png)"));
+        parent, frmStats::tr("Save Chart as PNG"), suggestedName, frmStats::tr("PNG pictures (*.png)"));
 }
 
 // What could not be done, then where, in one critical box.
@@ -81,7 +88,7 @@ void sayNotDone(const QString &headline, const QString &where, const QString &re
 QTableWidget *makeFiguresTable(StatsChart chart, QWidget *parent)
 {
     auto *table = new QTableWidget(parent);
-    table->setObjectName(QStringLiteral("tbl") + chartTabName(chart).remove(QLatin1Char(' ')));
+    table->setObjectName(QStringLiteral("tbl") + chartKey(chart));
     table->setAccessibleName(chartTitle(chart));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -134,7 +141,7 @@ frmStats::frmStats(QWidget *parent)
     , m_choosePngFile(askPngFile)
 {
     setObjectName(QStringLiteral("frmStats"));
-    setWindowTitle(QStringLiteral("Statistics and Personal Bests"));
+    setWindowTitle(tr("Statistics and Personal Bests"));
     setFont(layoutFont(QStringLiteral("Verdana"), 8.25));
     const QIcon icon = loadIcon(QStringLiteral("earth"));
     if (!icon.isNull())
@@ -146,7 +153,7 @@ frmStats::frmStats(QWidget *parent)
         const std::size_t at = std::size_t(chart);
         m_pages[at] = new QStackedWidget(m_tabs);
         m_views[at] = new QChartView(m_pages[at]);
-        m_views[at]->setObjectName(QStringLiteral("cht") + chartTabName(chart).remove(QLatin1Char(' ')));
+        m_views[at]->setObjectName(QStringLiteral("cht") + chartKey(chart));
         m_views[at]->setRenderHint(QPainter::Antialiasing);
         m_views[at]->setAccessibleName(chartTitle(chart));
         m_tables[at] = makeFiguresTable(chart, m_pages[at]);
@@ -156,7 +163,7 @@ frmStats::frmStats(QWidget *parent)
         m_pages[at]->addWidget(m_sentences[at]);
         m_tabs->addTab(m_pages[at], chartTabName(chart));
     }
-    m_tabs->addTab(makeBestsTable(), QStringLiteral("Personal Bests"));
+    m_tabs->addTab(makeBestsTable(), tr("Personal Bests"));
     m_tabs->addTab(makeDetailTables(), tr("Lengths, Releases and Spots"));
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmStats::updateButtons);
 
@@ -168,13 +175,13 @@ frmStats::frmStats(QWidget *parent)
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("lblSummary"));
-    m_print = new QPushButton(QStringLiteral("&Print..."), this);
+    m_print = new QPushButton(tr("&Print..."), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
-    m_savePdf = new QPushButton(QStringLiteral("Save as P&DF..."), this);
+    m_savePdf = new QPushButton(tr("Save as P&DF..."), this);
     m_savePdf->setObjectName(QStringLiteral("cmdSavePdf"));
-    m_savePng = new QPushButton(QStringLiteral("Save Chart as P&NG..."), this);
+    m_savePng = new QPushButton(tr("Save Chart as P&NG..."), this);
     m_savePng->setObjectName(QStringLiteral("cmdSavePng"));
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     for (QPushButton *button : { m_print, m_savePdf, m_savePng, close })
         button->setAutoDefault(false);
@@ -200,6 +207,7 @@ frmStats::frmStats(QWidget *parent)
 
     connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmStats::reload);
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmStats::reload);
+    connect(&CatchChanges::instance(), &CatchChanges::unitsChanged, this, &frmStats::showFigures);
     reload();
     setFocusProxy(m_period);
     WindowPlacement::keep(*this, QStringLiteral("stats"))
@@ -227,7 +235,13 @@ QWidget *frmStats::makeChoices()
     }
     m_water = new QComboBox(row);
     m_water->setObjectName(QStringLiteral("cboWater"));
-    m_water->addItems({ QStringLiteral("Both"), QStringLiteral("Freshwater"), QStringLiteral("Saltwater") });
+    // The water types are named as the log stores them.
+    m_water->addItems({
+        //: both water types
+        tr("Both"),
+        QStringLiteral("Freshwater"),
+        QStringLiteral("Saltwater"),
+    });
     connect(m_period, &QComboBox::currentIndexChanged, this, &frmStats::periodChosen);
     connect(m_water, &QComboBox::currentIndexChanged, this, &frmStats::refresh);
 
@@ -240,18 +254,18 @@ QWidget *frmStats::makeChoices()
         return label;
     };
     // Access keys clear of the main window's menus (File, Utilities, Reports, Window, Help).
-    choices->addWidget(caption(QStringLiteral("P&eriod"), m_period));
+    choices->addWidget(caption(tr("P&eriod"), m_period));
     choices->addWidget(m_period);
-    choices->addWidget(caption(QStringLiteral("Fro&m"), m_from));
+    choices->addWidget(caption(tr("Fro&m"), m_from));
     choices->addWidget(m_from);
-    choices->addWidget(caption(QStringLiteral("&To"), m_to));
+    choices->addWidget(caption(tr("&To"), m_to));
     choices->addWidget(m_to);
     choices->addSpacing(24);
-    choices->addWidget(caption(QStringLiteral("Water T&ype"), m_water));
+    choices->addWidget(caption(tr("Water T&ype"), m_water));
     choices->addWidget(m_water);
     choices->addStretch();
     // The charts' figures as tables, for a screen reader or a closer look; the choice lasts.
-    m_asTables = new QCheckBox(QStringLiteral("Show figures as t&ables"), row);
+    m_asTables = new QCheckBox(tr("Show figures as t&ables"), row);
     m_asTables->setObjectName(QStringLiteral("chkFigures"));
     m_asTables->setChecked(UserSettings::value(figuresSetting, false).toBool());
     connect(m_asTables, &QCheckBox::toggled, this, [this](bool checked) {
@@ -267,7 +281,7 @@ QWidget *frmStats::makeBestsTable()
     m_bests = new QTableWidget(0, photoColumn + 1, this);
     m_bests->setObjectName(QStringLiteral("lvBests"));
     m_bests->setAccessibleName(tr("Personal Bests"));
-    m_bests->setHorizontalHeaderLabels(bestsColumns() << QStringLiteral("Photo"));
+    m_bests->setHorizontalHeaderLabels(bestsColumns() << tr("Photo"));
     m_bests->setIconSize(photoIconSize);
     m_bests->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_bests->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -277,7 +291,7 @@ QWidget *frmStats::makeBestsTable()
     m_bests->verticalHeader()->hide();
     m_bests->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
     m_bests->horizontalHeader()->setStretchLastSection(true);
-    m_bests->setToolTip(QStringLiteral(" Double-click a best to open its catch in the catch window "));
+    m_bests->setToolTip(tr(" Double-click a best to open its catch in the catch window "));
     m_bests->setTabKeyNavigation(false);
     // A click on a photo shows it large; a double click elsewhere opens the best's catch.
     connect(m_bests, &QTableWidget::cellClicked, this, [this](int row, int column) {
@@ -350,10 +364,10 @@ void frmStats::fillPeriods()
     const QSignalBlocker quiet(m_period);
     const int chosen = m_period->count() > 0 ? m_period->currentData().toInt() : allTimeItem;
     m_period->clear();
-    m_period->addItem(QStringLiteral("All time"), allTimeItem);
+    m_period->addItem(tr("All time"), allTimeItem);
     for (int year : m_log.years())
         m_period->addItem(QString::number(year), year);
-    m_period->addItem(QStringLiteral("From - To"), rangeItem);
+    m_period->addItem(tr("From - To"), rangeItem);
     m_period->setCurrentIndex(std::max(0, m_period->findData(chosen)));
     // Until days of one's own are chosen, From - To offers the whole log.
     if (chosen != rangeItem && !m_log.facts().empty()) {
@@ -388,26 +402,35 @@ void frmStats::periodChosen()
 void frmStats::refresh()
 {
     const StatsChoice chosen = choice();
-    const bool reversed = chosen.period == StatsChoice::Period::Range && chosen.from > chosen.to;
-    m_figures = reversed ? StatsFigures {} : workOutFigures(m_log, chosen);
+    m_figures = isReversed(chosen) ? StatsFigures {} : workOutFigures(m_log, chosen);
+    readBestsPhotos();
+    showFigures();
+}
+
+void frmStats::showFigures()
+{
     if (m_figures.total.catches == 0) {
-        m_empty->setText(reversed ? reversedRangeText : m_log.facts().empty() ? emptyLogText : emptyChoiceText);
+        const char *said = isReversed(choice()) ? reversedRangeText
+            : m_log.facts().empty()             ? emptyLogText
+                                                : emptyChoiceText;
+        m_empty->setText(tr(said));
         m_body->setCurrentWidget(m_empty);
         m_summary->clear();
         updateButtons();
         return;
     }
     m_body->setCurrentWidget(m_tabs);
+    const MeasureUnits units = chosenUnits();
     ChartFonts fonts { font(), font() };
     fonts.title.setPointSizeF(font().pointSizeF() + 2);
     fonts.title.setBold(true);
     for (StatsChart chart : statsCharts) {
         const std::size_t at = std::size_t(chart);
-        QChart *made = makeChart(chart, m_figures, fonts);
+        QChart *made = makeChart(chart, m_figures, fonts, units);
         QChart *old = m_views[at]->chart();
         m_views[at]->setChart(made != nullptr ? made : new QChart);
         delete old;
-        const ChartTable figures = chartTable(chart, m_figures);
+        const ChartTable figures = chartTable(chart, m_figures, units);
         showTable(m_tables[at], figures);
         m_views[at]->setAccessibleDescription(chartTableText(figures));
         QWidget *shown = m_asTables->isChecked() ? static_cast<QWidget *>(m_tables[at]) : m_views[at];
@@ -415,32 +438,37 @@ void frmStats::refresh()
     }
     showBests();
     showDetailTables();
-    m_summary->setText(
-        (m_figures.total.catches == 1 ? QStringLiteral("%1 catch (record), %2 fish (quantity summed)")
-                                      : QStringLiteral("%1 catches (records), %2 fish (quantity summed)"))
-            .arg(
-                QLocale::system().toString(m_figures.total.catches), QLocale::system().toString(m_figures.total.fish)));
+    m_summary->setText((m_figures.total.catches == 1 ? tr("%1 catch (record), %2 fish (quantity summed)")
+                                                     : tr("%1 catches (records), %2 fish (quantity summed)"))
+                           .arg(QLocale::system().toString(m_figures.total.catches),
+                               QLocale::system().toString(m_figures.total.fish)));
     updateButtons();
+}
+
+void frmStats::readBestsPhotos()
+{
+    // Each best's catch's first photo, read once for a catch that holds several bests.
+    m_bestsPhotos.clear();
+    Fishbait fishbait;
+    CatchPhotos photos(fishbait.conDataBase());
+    for (const BestsLine &line : bestsLines(m_figures.bests)) {
+        if (!m_bestsPhotos.contains(line.catchId))
+            m_bestsPhotos.insert(line.catchId, photos.firstPhotoOf(line.catchId));
+    }
 }
 
 void frmStats::showBests()
 {
-    const std::vector<BestsLine> lines = bestsLines(m_figures.bests);
+    const std::vector<BestsLine> lines = bestsLines(m_figures.bests, chosenUnits());
     m_bests->setRowCount(0);
     m_bests->setRowCount(int(lines.size()));
-    // Each best's catch's first photo, read once for a catch that holds several bests.
-    Fishbait fishbait;
-    CatchPhotos photos(fishbait.conDataBase());
-    QHash<QString, std::optional<FirstPhoto>> firstPhotos;
     bool anyPhoto = false;
     for (int row = 0; row < int(lines.size()); ++row) {
         const BestsLine &line = lines[std::size_t(row)];
         for (int column = 0; column < int(line.cells.size()); ++column)
             m_bests->setItem(row, column, new QTableWidgetItem(line.cells.at(column)));
         m_bests->item(row, 0)->setData(Qt::UserRole, line.catchId);
-        if (!firstPhotos.contains(line.catchId))
-            firstPhotos.insert(line.catchId, photos.firstPhotoOf(line.catchId));
-        const std::optional<FirstPhoto> &photo = firstPhotos.value(line.catchId);
+        const std::optional<FirstPhoto> photo = m_bestsPhotos.value(line.catchId);
         auto *cell = new QTableWidgetItem;
         if (photo) {
             QPixmap thumbnail;
@@ -448,7 +476,7 @@ void frmStats::showBests()
             cell->setIcon(QIcon(thumbnail));
             cell->setData(photoIdRole, photo->facts.photoId);
             cell->setData(photoFileRole, photo->facts.fileName);
-            cell->setToolTip(QStringLiteral(" Click, or press Enter, to see the photo large "));
+            cell->setToolTip(tr(" Click, or press Enter, to see the photo large "));
             cell->setData(Qt::AccessibleTextRole, photo->facts.fileName);
             anyPhoto = true;
         }
@@ -488,7 +516,7 @@ QWidget *frmStats::makeDetailTables()
     }
     // A longest fish opens its catch, as a best does.
     QTableWidget *longest = m_detailTables[0];
-    longest->setToolTip(QStringLiteral(" Double-click a best to open its catch in the catch window "));
+    longest->setToolTip(tr(" Double-click a best to open its catch in the catch window "));
     connect(longest, &QTableWidget::cellDoubleClicked, this, [longest](int row) {
         const QTableWidgetItem *first = longest->item(row, 0);
         if (first != nullptr && shellHooks().openCatchRecord)
@@ -564,13 +592,14 @@ bool frmStats::nothingToPrint() const
 {
     if (m_figures.total.catches > 0)
         return false;
-    showExclamation(QStringLiteral("No Catch records were found! "), AppInfo::title);
+    showExclamation(tr("No Catch records were found! "), AppInfo::title);
     return true;
 }
 
 StatsPrintContext frmStats::printContext(const QPageSize &pageSize) const
 {
-    return { strFullName, describeChoice(choice()), UserFormats::shortDate(QDate::currentDate()), pageSize };
+    return { strFullName, describeChoice(choice()), UserFormats::shortDate(QDate::currentDate()), pageSize,
+        chosenUnits() };
 }
 
 bool frmStats::print(QPrinter &printer)
@@ -584,7 +613,7 @@ bool frmStats::print(QPrinter &printer)
         return true;
     const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
                                                              : QDir::toNativeSeparators(printer.outputFileName());
-    sayNotDone(QStringLiteral("The statistics were NOT printed! "), where, QString());
+    sayNotDone(tr("The statistics were NOT printed! "), where, QString());
     return false;
 }
 
@@ -596,8 +625,7 @@ bool frmStats::saveAsPdf(const QString &fileName)
     QString reason;
     if (savePagesPdf(printout.printedPages(), fileName, windowTitle(), &reason))
         return true;
-    sayNotDone(
-        QStringLiteral("The statistics were NOT saved as a PDF file! "), QDir::toNativeSeparators(fileName), reason);
+    sayNotDone(tr("The statistics were NOT saved as a PDF file! "), QDir::toNativeSeparators(fileName), reason);
     return false;
 }
 
@@ -608,7 +636,7 @@ bool frmStats::saveChartPng(const QString &fileName)
         return false;
     const QString notAFile = notWritableFileProblem(fileName);
     if (!notAFile.isEmpty()) {
-        sayNotDone(QStringLiteral("The chart was NOT saved! "), QDir::toNativeSeparators(fileName), notAFile);
+        sayNotDone(tr("The chart was NOT saved! "), QDir::toNativeSeparators(fileName), notAFile);
         return false;
     }
     // Written beside the file and put in its place only when whole.
@@ -617,7 +645,7 @@ bool frmStats::saveChartPng(const QString &fileName)
     if (file.open(QIODevice::WriteOnly) && writer.write(view->grab().toImage()) && file.commit())
         return true;
     const QString why = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
-    sayNotDone(QStringLiteral("The chart was NOT saved! "), QDir::toNativeSeparators(fileName), why);
+    sayNotDone(tr("The chart was NOT saved! "), QDir::toNativeSeparators(fileName), why);
     return false;
 }
 

@@ -7,6 +7,9 @@
 
 #include "PagedOutput.h"
 
+#include "CatchPhotos.h"
+
+#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -68,7 +71,11 @@ private:
     void showDetailTables();
     void fillPeriods();
     void periodChosen();
+    // The figures of the choice worked out again, and shown.
     void refresh();
+    // The figures shown as they are, in the chosen units: a change of units reads nothing again.
+    void showFigures();
+    void readBestsPhotos();
     void showBests();
     void updateButtons();
     void openBest(int row);
@@ -95,6 +102,7 @@ private:
     std::array<QTableWidget *, statsCharts.size()> m_tables {};
     std::array<QLabel *, statsCharts.size()> m_sentences {};
     QTableWidget *m_bests = nullptr;
+    QHash<QString, std::optional<FirstPhoto>> m_bestsPhotos; // each best's catch's first photo
     std::array<QLabel *, 3> m_detailTitles {};
     std::array<QTableWidget *, 3> m_detailTables {};
     QLabel *m_summary = nullptr;

@@ -5,12 +5,15 @@
 #include "Fishbait.h"
 #include "Recordset.h"
 
+#include "UnitChoice.h"
+
 #include "ScriptedMessageBoxes.h"
 #include "TestProgramFolder.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QtTest>
 
 using CatchFixtures::insertCatch;
@@ -29,6 +32,10 @@ private slots:
     void selectionFollowsItsRecordThroughASort();
     void appendedRowsFollowThoseListedBefore();
     void takingInOneChangeShowsWhatAFullReloadShows();
+    void metricUnitsShowTypedValuesAsTypedAndOthersAsImages();
+    void aMetricMeasureSortsByTheValueShown();
+    void aChangeOfUnitsRedrawsWithoutReadingTheLog();
+    void takingInACatchTypedInMetricUnitsShowsWhatAFullReloadShows();
 };
 
 namespace {
@@ -46,6 +53,46 @@ QStringList cellsOf(const CatchListModel &model, int column)
         texts << model.cellText(row, column);
     return texts;
 }
+
+QStringList shownCells(const CatchListModel &model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+QStringList headers(const CatchListModel &model, const QList<int> &columns)
+{
+    QStringList texts;
+    for (const int column : columns)
+        texts << model.headerData(column, Qt::Horizontal).toString();
+    return texts;
+}
+
+// A catch typed in metric units: tblMain holds the images, tblMetricMeasures what was typed.
+void insertTypedCatch(const TestProgramFolder &folder, int id, const QString &grams, const QString &airTenths,
+    const QString &waterTenths, const QString &cm, const QMap<QString, QString> &images)
+{
+    insertCatch(folder, id, images);
+    folder.exec(QStringLiteral("INSERT INTO tblMetricMeasures (MainID, WeightGrams, AirTempTenthsC, WaterTempTenthsC, "
+                               "DepthCm) VALUES (%1, %2, %3, %4, %5);")
+                    .arg(id)
+                    .arg(grams, airTenths, waterTenths, cm));
+}
+
+// 2.345 kg, -2.5 °C, 12.3 °C and 14.5 m typed: their images are 5 lb 3 oz, 28 °F, 54 °F and 48 ft.
+void insertTypedExample(const TestProgramFolder &folder, int id)
+{
+    insertTypedCatch(folder, id, QStringLiteral("2345"), QStringLiteral("-25"), QStringLiteral("123"),
+        QStringLiteral("1450"),
+        { { QStringLiteral("Pounds"), QStringLiteral("5") }, { QStringLiteral("Ounces"), QStringLiteral("3") },
+            { QStringLiteral("OSTemp"), QStringLiteral("28") }, { QStringLiteral("WaterTemp"), QStringLiteral("54") },
+            { QStringLiteral("Depth"), QStringLiteral("48") } });
+}
+
+const QList<int> measureColumns = { CatchListModel::Pounds, CatchListModel::Ounces, CatchListModel::OSTemp,
+    CatchListModel::WaterTemp, CatchListModel::Depth };
 
 // One catch per value, stored in the given order (C-1, C-2, ...), the value in one column.
 void storeColumn(const TestProgramFolder &folder, const QString &name, const QStringList &literals)
@@ -329,6 +376,164 @@ void tst_CatchListModel::takingInOneChangeShowsWhatAFullReloadShows()
         for (int column = 0; column < CatchListModel::columns; ++column)
             QCOMPARE(cellsOf(model, column), cellsOf(reloaded, column));
     }
+}
+
+void tst_CatchListModel::metricUnitsShowTypedValuesAsTypedAndOthersAsImages()
+{
+    // GIVEN a catch typed in metric units, one of the same images stored in imperial units alone,
+    // and one without a weight or depth
+    TestProgramFolder folder;
+    insertTypedExample(folder, 1);
+    insertCatch(folder, 2,
+        { { QStringLiteral("Pounds"), QStringLiteral("5") }, { QStringLiteral("Ounces"), QStringLiteral("3") },
+            { QStringLiteral("OSTemp"), QStringLiteral("28") }, { QStringLiteral("WaterTemp"), QStringLiteral("54") },
+            { QStringLiteral("Depth"), QStringLiteral("48") } });
+    insertCatch(folder, 3,
+        { { QStringLiteral("Pounds"), QStringLiteral("NULL") }, { QStringLiteral("Ounces"), QStringLiteral("NULL") },
+            { QStringLiteral("Depth"), QStringLiteral("NULL") } });
+    chooseUnits(metricUnits);
+
+    // WHEN the list is read
+    CatchListModel model;
+    model.appendRows(loadCatch());
+
+    // THEN each measure shows in its metric unit, as typed where it was typed in it
+    QCOMPARE(headers(model, measureColumns),
+        (QStringList { "Weight (kg)", "", "OS Temp (°C)", "Water Temp (°C)", "Depth (m)" }));
+    const QList<QStringList> shown = {
+        { "2.345", "", "-2.5", "12.3", "14.5" },
+        { "2.35", "", "-2.2", "12.2", "14.6" },
+        { "", "", "25.6", "21.7", "" },
+    };
+    for (int row = 0; row < shown.size(); ++row) {
+        QStringList cells;
+        for (const int column : measureColumns)
+            cells << model.index(row, column).data().toString();
+        QCOMPARE(cells, shown.at(row));
+    }
+    QCOMPARE(model.index(0, CatchListModel::ID).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("C-1, Bluegill, 2.345 kg, 5/12/2007"));
+    QCOMPARE(model.index(2, CatchListModel::ID).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("C-3, Bluegill, 5/12/2007"));
+    // What the catch window loads a record from stays the stored text.
+    QStringList stored;
+    for (const int column : measureColumns)
+        stored << model.cellText(0, column);
+    QCOMPARE(stored, (QStringList { "5", "3", "28", "54", "48" }));
+
+    // AND rows read before another program gave C-2 a typed weight of another image (2.84 kg,
+    // 6 lb 4 oz) show the image of their own weight
+    std::unique_ptr<Recordset> before = loadCatch();
+    folder.exec(QStringLiteral("UPDATE tblMain SET Pounds = 6, Ounces = 4 WHERE ID = 2;"
+                               "INSERT INTO tblMetricMeasures (MainID, WeightGrams) VALUES (2, 2840);"));
+    CatchListModel raced;
+    raced.appendRows(std::move(before));
+    QCOMPARE(shownCells(raced, CatchListModel::Pounds), (QStringList { "2.345", "2.35", "" }));
+
+    // AND under imperial units nothing of it shows
+    chooseUnits(imperialUnits);
+    QCOMPARE(headers(model, measureColumns), (QStringList { "Pounds", "Ounces", "OS Temp", "Water Temp", "Depth" }));
+    QCOMPARE(shownCells(model, CatchListModel::Pounds), (QStringList { "5", "5", "" }));
+    QCOMPARE(model.index(0, CatchListModel::ID).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("C-1, Bluegill, 5 lb 3 oz, 5/12/2007"));
+}
+
+void tst_CatchListModel::aMetricMeasureSortsByTheValueShown()
+{
+    // 2.35 kg stored, 2.345 kg typed (both 83 oz), 10.89, 0.57 and 9.07 kg: by value, not by text
+    // nor by the stored pounds.
+    TestProgramFolder folder;
+    const auto weight = [](int pounds, int ounces) {
+        return QMap<QString, QString> { { QStringLiteral("Pounds"), QString::number(pounds) },
+            { QStringLiteral("Ounces"), QString::number(ounces) } };
+    };
+    insertCatch(folder, 1, weight(5, 3));
+    insertTypedCatch(folder, 2, QStringLiteral("2345"), QStringLiteral("NULL"), QStringLiteral("NULL"),
+        QStringLiteral("NULL"), weight(5, 3));
+    insertCatch(folder, 3, weight(24, 0));
+    insertCatch(folder, 4, weight(1, 4));
+    insertCatch(folder, 5, weight(20, 0));
+    chooseUnits(metricUnits);
+    CatchListModel model;
+    model.appendRows(loadCatch());
+
+    model.sort(CatchListModel::Pounds, Qt::AscendingOrder);
+    QCOMPARE(cellsOf(model, CatchListModel::ID), (QStringList { "C-4", "C-2", "C-1", "C-5", "C-3" }));
+    QCOMPARE(shownCells(model, CatchListModel::Pounds), (QStringList { "0.57", "2.345", "2.35", "9.07", "10.89" }));
+    model.sort(CatchListModel::Pounds, Qt::DescendingOrder);
+    QCOMPARE(cellsOf(model, CatchListModel::ID), (QStringList { "C-3", "C-5", "C-1", "C-2", "C-4" }));
+
+    // Back in imperial units the column sorts by its stored pounds again: the two of 5 lb keep
+    // their order.
+    chooseUnits(imperialUnits);
+    model.sort(CatchListModel::Pounds, Qt::AscendingOrder);
+    QCOMPARE(cellsOf(model, CatchListModel::ID), (QStringList { "C-4", "C-1", "C-2", "C-5", "C-3" }));
+}
+
+void tst_CatchListModel::aChangeOfUnitsRedrawsWithoutReadingTheLog()
+{
+    // GIVEN a list read in imperial units
+    TestProgramFolder folder;
+    insertTypedExample(folder, 1);
+    CatchListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.appendRows(loadCatch());
+    QCOMPARE(shownCells(model, CatchListModel::Pounds), QStringList { "5" });
+    // and a typed weight changed behind its back to another of the same image (2.346 kg, 83 oz)
+    folder.exec(QStringLiteral("UPDATE tblMetricMeasures SET WeightGrams = 2346 WHERE MainID = 1;"));
+    QSignalSpy headings(&model, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy cells(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+    // WHEN metric units are chosen
+    chooseUnits(metricUnits);
+
+    // THEN the list shows what it read with its rows, in one redraw of its headings and cells
+    QCOMPARE(shownCells(model, CatchListModel::Pounds), QStringList { "2.345" });
+    QCOMPARE(shownCells(model, CatchListModel::Depth), QStringList { "14.5" });
+    QCOMPARE(headings.size(), 1);
+    QCOMPARE(cells.size(), 1);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(cells.first().at(1).toModelIndex(), model.index(0, CatchListModel::columns - 1));
+
+    // AND choosing the same units again redraws nothing
+    chooseUnits(metricUnits);
+    QCOMPARE(cells.size(), 1);
+}
+
+void tst_CatchListModel::takingInACatchTypedInMetricUnitsShowsWhatAFullReloadShows()
+{
+    TestProgramFolder folder;
+    chooseUnits(metricUnits);
+    insertCatch(folder, 1);
+    CatchListModel model;
+    model.appendRows(loadCatch());
+    const auto showsAsReloaded = [&model] {
+        CatchListModel reloaded;
+        reloaded.appendRows(loadCatch());
+        QCOMPARE(model.rowCount(), reloaded.rowCount());
+        for (int column = 0; column < CatchListModel::columns; ++column) {
+            QCOMPARE(shownCells(model, column), shownCells(reloaded, column));
+            QCOMPARE(cellsOf(model, column), cellsOf(reloaded, column));
+        }
+    };
+
+    // A new catch typed in metric units
+    insertTypedExample(folder, 2);
+    model.takeIn(QStringLiteral("C-2"), Fishbait().LoadCatchReport(QStringLiteral("C-2")));
+    QCOMPARE(model.shownText(1, CatchListModel::Pounds), QStringLiteral("2.345"));
+    showsAsReloaded();
+
+    // changed in imperial units: its typed values no longer count
+    folder.exec(QStringLiteral("DELETE FROM tblMetricMeasures WHERE MainID = 2;"));
+    model.takeIn(QStringLiteral("C-2"), Fishbait().LoadCatchReport(QStringLiteral("C-2")));
+    QCOMPARE(model.shownText(1, CatchListModel::Pounds), QStringLiteral("2.35"));
+    showsAsReloaded();
+
+    // and gone
+    folder.exec(QStringLiteral("DELETE FROM tblMain WHERE ID = 2;"));
+    model.takeIn(QStringLiteral("C-2"), Fishbait().LoadCatchReport(QStringLiteral("C-2")));
+    showsAsReloaded();
 }
 
 QTEST_MAIN(tst_CatchListModel)

@@ -8,11 +8,14 @@
 #include "Fishbait.h"
 #include "Recordset.h"
 
+#include "UnitChoice.h"
+
 #include "CatchFixtures.h"
 #include "ScriptedMessageBoxes.h"
 #include "TestProgramFolder.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QtTest>
 
 using CatchFixtures::insertCatch;
@@ -33,6 +36,7 @@ private slots:
     void hostileSearchTextFindsWhatItSays();
     void typingOnAndBackFindsWhatAFreshSearchFinds();
     void summarySumsTheFoundCatches();
+    void metricWeightsFindAndSumAsTheListShowsThem();
     void sortsByTheListsOwnRulesWhileFiltered();
     void sortsByTheDetailsValuesWithBlanksLast_data();
     void sortsByTheDetailsValuesWithBlanksLast();
@@ -272,6 +276,45 @@ void tst_FoundCatchesModel::summarySumsTheFoundCatches()
     QCOMPARE(summaryText(detailed.summary()),
         QStringLiteral("3 of 5 catches, 14 fish, total weight 10 lb 15 oz, heaviest 5 lb 4 oz, 1 released, "
                        "longest 54.6 cm"));
+}
+
+void tst_FoundCatchesModel::metricWeightsFindAndSumAsTheListShowsThem()
+{
+    // GIVEN catch 5 typed as 2.345 kg (stored as 5 lb 3 oz, whose image is 2.35 kg) and the weight in
+    // kilograms
+    m_folder->exec(QStringLiteral("INSERT INTO tblMetricMeasures (MainID, WeightGrams) VALUES (5, 2345);"));
+    chooseUnits(metricUnits);
+    FoundCatchesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.load(Fishbait().LoadCatch());
+    QCOMPARE(model.headerData(CatchListModel::Pounds, Qt::Horizontal).toString(), QStringLiteral("Weight (kg)"));
+
+    // THEN a least weight in grams finds by the kilograms shown: 2.38, 1.36, 5.53, 0.23 and 2.345
+    FindFilter least;
+    least.minimumGrams = 2350;
+    model.setFilter(least);
+    QCOMPARE(model.catchIds(), ids({ 1, 3 }));
+    least.minimumGrams = 2345;
+    model.setFilter(least);
+    QCOMPARE(model.catchIds(), ids({ 1, 3, 5 }));
+
+    // AND the summary sums them as shown
+    FindFilter millPond;
+    millPond.location = QStringLiteral("Mill Pond");
+    model.setFilter(millPond);
+    QCOMPARE(summaryText(model.summary()),
+        QStringLiteral("3 of 5 catches, 14 fish, total weight 4.955 kg, heaviest 2.38 kg"));
+
+    // AND back in imperial units the list's columns and the summary follow at once
+    QSignalSpy headings(&model, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy cells(&model, &QAbstractItemModel::dataChanged);
+    chooseUnits(imperialUnits);
+    QCOMPARE(headings.size(), 1);
+    QCOMPARE(cells.size(), 1);
+    QCOMPARE(model.headerData(CatchListModel::Pounds, Qt::Horizontal).toString(), QStringLiteral("Pounds"));
+    QCOMPARE(model.index(0, CatchListModel::Pounds).data().toString(), QStringLiteral("5"));
+    QCOMPARE(summaryText(model.summary()),
+        QStringLiteral("3 of 5 catches, 14 fish, total weight 10 lb 15 oz, heaviest 5 lb 4 oz"));
 }
 
 void tst_FoundCatchesModel::sortsByTheListsOwnRulesWhileFiltered()

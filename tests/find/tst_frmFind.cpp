@@ -48,6 +48,9 @@ private slots:
     void anUpdateKeepsTheSortAndTheChosenCatch();
     void weightAtLeastReadsFractionsInTheUsersDecimalMark_data();
     void weightAtLeastReadsFractionsInTheUsersDecimalMark();
+    void weightAtLeastInKilogramsFindsByTheWeightShown_data();
+    void weightAtLeastInKilogramsFindsByTheWeightShown();
+    void aChangeOfUnitsRedrawsAndCarriesTheFiltersOver();
     void tabLeavesTheListAndEscapeCloses();
     void boldCaptionsMoveNothing();
     void anEmptyExportIsRefusedAndAFullOneSaysWhere();
@@ -65,6 +68,19 @@ private:
     std::unique_ptr<TestProgramFolder> m_folder;
     std::unique_ptr<ScriptedMessageBoxes> m_boxes;
 };
+
+namespace {
+
+const QLabel *captionOf(const frmFind &window, const QString &text)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return label;
+    }
+    qFatal("no caption %s", qPrintable(text));
+}
+
+} // namespace
 
 void tst_frmFind::init()
 {
@@ -140,6 +156,8 @@ void tst_frmFind::weightAtLeastReadsFractionsInTheUsersDecimalMark()
     QFETCH(QString, ounces);
     QFETCH(int, least);
     QLocale::setDefault(locale);
+    // Chosen: left to the locale, a German one would weigh in kilograms.
+    chooseUnits(imperialUnits);
     frmFind window;
     window.show();
     // Typed key by key, as the box's check sees them.
@@ -147,6 +165,96 @@ void tst_frmFind::weightAtLeastReadsFractionsInTheUsersDecimalMark()
     QTest::keyClicks(control<QLineEdit>(window, QStringLiteral("txtOunces")), ounces);
     QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtPounds"))->text(), pounds);
     QCOMPARE(window.filter().minimumOunces, std::optional<int>(least));
+}
+
+void tst_frmFind::weightAtLeastInKilogramsFindsByTheWeightShown_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("grams"); // 0: none
+    QTest::addColumn<int>("ounces"); // 0: none
+    QTest::addColumn<int>("found");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    // C-1 to C-40 weigh 1.02 kg more with each pound from 0.57 kg; C-41 was typed as 2.345 kg and
+    // C-42 stored as the same 5 lb 3 oz, shown as 2.35 kg.
+    QTest::newRow("kilograms") << QLocale::c() << "2.5" << 2500 << 0 << 35;
+    QTest::newRow("a decimal comma") << QLocale::c() << "2,5" << 2500 << 0 << 35;
+    QTest::newRow("the locale's decimal comma") << german << "1,500" << 1500 << 0 << 39;
+    QTest::newRow("as C-42 shows") << QLocale::c() << "2.35" << 2350 << 0 << 37;
+    QTest::newRow("as C-41 was typed") << QLocale::c() << "2.345" << 2345 << 0 << 38;
+    QTest::newRow("grams") << QLocale::c() << "2380 g" << 2380 << 0 << 36;
+    QTest::newRow("pounds, by the ounces stored") << QLocale::c() << "5 lb" << 0 << 80 << 38;
+    QTest::newRow("no weight") << QLocale::c() << "heavy" << 0 << 0 << 42;
+}
+
+void tst_frmFind::weightAtLeastInKilogramsFindsByTheWeightShown()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(int, grams);
+    QFETCH(int, ounces);
+    QFETCH(int, found);
+    QLocale::setDefault(locale);
+    chooseUnits(metricUnits);
+    const QMap<QString, QString> sameImage
+        = { { QStringLiteral("Pounds"), QStringLiteral("5") }, { QStringLiteral("Ounces"), QStringLiteral("3") } };
+    insertCatch(*m_folder, 41, sameImage);
+    m_folder->exec(QStringLiteral("INSERT INTO tblMetricMeasures (MainID, WeightGrams) VALUES (41, 2345);"));
+    insertCatch(*m_folder, 42, sameImage);
+    frmFind window;
+    window.show();
+    QVERIFY(!control<QLineEdit>(window, QStringLiteral("txtPounds"))->isVisible());
+
+    QTest::keyClicks(control<QLineEdit>(window, QStringLiteral("txtKilograms")), typed);
+
+    const FindFilter filter = window.filter();
+    QCOMPARE(filter.minimumGrams, grams > 0 ? std::optional<qint64>(grams) : std::nullopt);
+    QCOMPARE(filter.minimumOunces, ounces > 0 ? std::optional<int>(ounces) : std::nullopt);
+    QCOMPARE(window.found()->rowCount(), found);
+    QCOMPARE(window.found()->catchIds().contains(QStringLiteral("C-41")), grams <= 2345);
+    QCOMPARE(captionOf(window, QStringLiteral("Weight at least"))->font().bold(), grams > 0 || ounces > 0);
+    // C-40's 40 lb 4 oz, with the locale's decimal point
+    QVERIFY2(window.summary().endsWith(QStringLiteral(", heaviest ") + metricText(Measure::Weight, 18260)),
+        qPrintable(window.summary()));
+}
+
+void tst_frmFind::aChangeOfUnitsRedrawsAndCarriesTheFiltersOver()
+{
+    // GIVEN the window in imperial units, 5 lb and 20 inches typed as the least weight and length
+    m_folder->exec(QStringLiteral("INSERT INTO tblCatchDetails (MainID, LengthMm) VALUES (3, 600), (30, 520);"));
+    frmFind window;
+    window.show();
+    auto *list = control<QTableView>(window, QStringLiteral("lvFound"));
+    control<QLineEdit>(window, QStringLiteral("txtPounds"))->setText(QStringLiteral("5"));
+    control<QLineEdit>(window, QStringLiteral("txtLength"))->setText(QStringLiteral("20"));
+    QCOMPARE(window.found()->catchIds(), QStringList { "C-30" });
+    // and the log gone from under it: nothing of the change may read it again
+    QVERIFY(QFile::remove(m_folder->databasePath()));
+
+    // WHEN metric units are chosen
+    chooseUnits(metricUnits);
+
+    // THEN the list's columns and the filters are in metric units, the filters as they were
+    QCOMPARE(
+        list->model()->headerData(CatchListModel::Pounds, Qt::Horizontal).toString(), QStringLiteral("Weight (kg)"));
+    QCOMPARE(window.found()->index(0, CatchListModel::Pounds).data().toString(), QStringLiteral("13.72"));
+    QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtKilograms"))->text(), QStringLiteral("2.27"));
+    QVERIFY(control<QLineEdit>(window, QStringLiteral("txtKilograms"))->isVisible());
+    QVERIFY(!control<QLineEdit>(window, QStringLiteral("txtPounds"))->isVisible());
+    QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtLength"))->text(), QStringLiteral("50.8"));
+    QCOMPARE(control<QLabel>(window, QStringLiteral("lblLengthUnit"))->text(), QStringLiteral("cm"));
+    QCOMPARE(window.filter().minimumGrams, std::optional<qint64>(2270));
+    QCOMPARE(window.found()->catchIds(), QStringList { "C-30" });
+    QCOMPARE(window.summary(),
+        QStringLiteral("1 of 40 catches, 1 fish, total weight 13.72 kg, heaviest 13.72 kg, "
+                       "longest 52.0 cm"));
+    QVERIFY(m_boxes->unexpected.isEmpty());
+
+    // AND back in imperial units the pounds hold what the kilograms held
+    chooseUnits(imperialUnits);
+    QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtPounds"))->text(), QStringLiteral("5"));
+    QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtOunces"))->text(), QString());
+    QCOMPARE(window.found()->index(0, CatchListModel::Pounds).data().toString(), QStringLiteral("30"));
 }
 
 void tst_frmFind::tabLeavesTheListAndEscapeCloses()
@@ -235,15 +343,6 @@ QStringList shownCells(const QAbstractItemModel &model)
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
-}
-
-const QLabel *captionOf(const frmFind &window, const QString &text)
-{
-    for (const QLabel *label : window.findChildren<QLabel *>()) {
-        if (label->text() == text)
-            return label;
-    }
-    qFatal("no caption %s", qPrintable(text));
 }
 
 } // namespace

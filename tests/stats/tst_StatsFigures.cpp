@@ -21,6 +21,8 @@ private slots:
     void allTimeFiguresAreTheLogWorkedOutByHand();
     void bestsOfAllTimeAreTheLogsBests();
     void aBagIsNoFishAndTheFirstRecordedWinsATie();
+    void inMetricUnitsTheBestsWeighInKilogramsAsTyped();
+    void waterTemperaturesAlsoCountInBandsOfDegreesCelsius();
     void lengthsReleasesAndSpotsOfTheLog();
     void choicesTakeTheirCatches_data();
     void choicesTakeTheirCatches();
@@ -177,6 +179,51 @@ void tst_StatsFigures::aBagIsNoFishAndTheFirstRecordedWinsATie()
     QCOMPARE(bests.biggestBags[0].catchId, QStringLiteral("C-10"));
     QCOMPARE(bests.biggestBags[0].fish, 25);
     QCOMPARE(bests.biggestBags[0].ounces, 8 * 16 + 12);
+}
+
+void tst_StatsFigures::inMetricUnitsTheBestsWeighInKilogramsAsTyped()
+{
+    // GIVEN the heaviest cobia (31 lb 8 oz) typed as 14.285 kg, and the heaviest walleye's typed
+    // 3 kg left behind when it was changed to 7 lb 15 oz
+    m_folder->exec(QStringLiteral("INSERT INTO tblMetricMeasures (MainID, WeightGrams) VALUES (5, 14285), (7, 3000);"));
+
+    const StatsFigures figures = workOutFigures(CatchLog::read(), StatsChoice::allTime());
+
+    // THEN in metric units each weight is in kilograms: as typed, else its image
+    QStringList lines;
+    for (const BestsLine &line : bestsLines(figures.bests, metricUnits))
+        lines << line.cells.mid(0, 4).join(QLatin1Char('|'));
+    QCOMPARE(lines,
+        QStringList({
+            "Most fish in one day|||13 (2 catches)",
+            "Best month|||15 (4 catches)",
+            "Biggest multi-fish catch|Bluegill|0.26 kg|12",
+            "Heaviest fish|Bluegill|0.57 kg|1",
+            "Heaviest fish|Cobia|14.285 kg|1",
+            "Heaviest fish|Walleye|3.6 kg|1",
+            "Biggest bag|Bluegill|0.48 kg|3",
+            "Biggest bag|Mackerel - Spanish|0.99 kg|6",
+        }));
+    // AND in imperial units as stored
+    QCOMPARE(bestsLines(figures.bests).at(4).cells.at(2), QStringLiteral("31 lb 8 oz"));
+}
+
+void tst_StatsFigures::waterTemperaturesAlsoCountInBandsOfDegreesCelsius()
+{
+    // 30 °F is -1.1 °C, in the band from -2.
+    CatchFixtures::insertCatch(*m_folder, 10, { { QStringLiteral("WaterTemp"), QStringLiteral("30") } });
+
+    const StatsFigures figures = workOutFigures(CatchLog::read(), StatsChoice::allTime());
+
+    // 45 °F is 7.2 °C, 48 is 8.9, 55 is 12.8, 71 and 72 are 21.7 and 22.2, 78 to 80 are 25.6 to 26.7;
+    // rounded to the degree, in bands of two.
+    QStringList bands;
+    for (const TemperatureBand &band : figures.waterTempsCelsius)
+        bands << QStringLiteral("%1: %2/%3").arg(band.from).arg(band.tally.catches).arg(band.tally.fish);
+    QCOMPARE(bands,
+        QStringList({ "-2: 1/1", "0: 0/0", "2: 0/0", "4: 0/0", "6: 1/1", "8: 1/1", "10: 0/0", "12: 1/3", "14: 0/0",
+            "16: 0/0", "18: 0/0", "20: 0/0", "22: 2/13", "24: 0/0", "26: 3/3" }));
+    QCOMPARE(figures.waterTempNotGiven, tally(1, 6));
 }
 
 void tst_StatsFigures::lengthsReleasesAndSpotsOfTheLog()

@@ -25,6 +25,7 @@ class tst_StatsPrintout : public QObject
 private slots:
     void init();
     void pdfHoldsEveryChartAndTheBests();
+    void weightsAndTemperaturesArePrintedInTheUnitsGiven();
     void chartsStayWholeOnTheirPage_data();
     void chartsStayWholeOnTheirPage();
     void aChartWithNothingToDrawSaysSo();
@@ -101,6 +102,22 @@ void tst_StatsPrintout::pdfHoldsEveryChartAndTheBests()
     QCOMPARE(lines.size(), std::size_t(8));
     for (const BestsLine &line : lines)
         QVERIFY2(table.contains(printed(line)), qPrintable(printed(line) + QLatin1String(" in ") + table));
+}
+
+void tst_StatsPrintout::weightsAndTemperaturesArePrintedInTheUnitsGiven()
+{
+    const StatsChoice choice = StatsChoice::allTime();
+    const StatsPrintout printout(workOutFigures(CatchLog::read(), choice),
+        { QStringLiteral("Ann Lee"), describeChoice(choice), QStringLiteral("6/2/2007"), QPageSize(QPageSize::Letter),
+            metricUnits });
+    const QString pdf = written(printout, m_dir.filePath(QStringLiteral("metric.pdf")));
+
+    const QString temperatures = pdfPageText(pdf, 4);
+    QVERIFY2(temperatures.contains(QStringLiteral("Water temperature, \u00b0C")), qPrintable(temperatures));
+    QVERIFY2(temperatures.contains(QStringLiteral("26-27")), qPrintable(temperatures));
+    const QString table = pdfPageText(pdf, 5);
+    QVERIFY2(table.contains(QStringLiteral("Heaviest fish Cobia 14.29 kg 1 1/25/2024 Destin Pass Cut Mullet")),
+        qPrintable(table));
 }
 
 void tst_StatsPrintout::chartsStayWholeOnTheirPage_data()

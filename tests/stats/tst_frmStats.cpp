@@ -13,6 +13,7 @@
 #include "PhotoViewer.h"
 
 #include "ShellHooks.h"
+#include "UnitChoice.h"
 
 #include <QAccessible>
 #include <QAreaSeries>
@@ -54,6 +55,7 @@ private slots:
     void doubleClickOnABestOpensItsCatch();
     void eachBestShowsItsCatchsFirstPhoto();
     void aChangedCatchIsTakenIn();
+    void aChangeOfUnitsRedrawsWithoutReadingTheLog();
     void printsAndSavesAsPdfWhatIsChosen();
     void savesTheChartInViewAsPng();
 
@@ -402,6 +404,40 @@ void tst_frmStats::aChangedCatchIsTakenIn()
     CatchChanges::instance().announce(QStringLiteral("C-4"));
     QCOMPARE(control<QComboBox>(window, "cboPeriod")->currentText(), QStringLiteral("2024"));
     QCOMPARE(window.figures().total, tally(5, 10));
+}
+
+void tst_frmStats::aChangeOfUnitsRedrawsWithoutReadingTheLog()
+{
+    // GIVEN the heaviest cobia (31 lb 8 oz) typed as 14.285 kg, and the window open in imperial units
+    m_folder->exec(QStringLiteral("INSERT INTO tblMetricMeasures (MainID, WeightGrams) VALUES (5, 14285);"));
+    frmStats window;
+    window.show();
+    auto *bests = control<QTableWidget>(window, "lvBests");
+    const int cobiaRow = 4;
+    QCOMPARE(bests->item(cobiaRow, 2)->text(), QStringLiteral("31 lb 8 oz"));
+    // and the log gone from under it: nothing of the change may read it again
+    QVERIFY(QFile::remove(m_folder->databasePath()));
+
+    // WHEN metric units are chosen
+    chooseUnits(metricUnits);
+
+    // THEN the bests weigh in kilograms, the typed one as typed, and the water temperatures are in
+    // degrees Celsius, the bests' catches and places as they were read
+    QCOMPARE(bests->item(cobiaRow, 2)->text(), QStringLiteral("14.285 kg"));
+    QCOMPARE(bests->item(cobiaRow, 0)->data(Qt::UserRole).toString(), QStringLiteral("C-5"));
+    QCOMPARE(bests->item(cobiaRow, 5)->text(), QStringLiteral("Destin Pass"));
+    QCOMPARE(bests->item(3, 2)->text(), QStringLiteral("0.57 kg"));
+    QChart *temperatures = window.chartView(StatsChart::WaterTemp)->chart();
+    QVERIFY2(temperatures->axes(Qt::Horizontal)
+                 .first()
+                 ->titleText()
+                 .startsWith(QStringLiteral("Water temperature, \u00b0C")),
+        qPrintable(temperatures->axes(Qt::Horizontal).first()->titleText()));
+    QCOMPARE(qobject_cast<QBarCategoryAxis *>(temperatures->axes(Qt::Horizontal).first())->categories().first(),
+        QStringLiteral("6-7"));
+    QCOMPARE(window.figuresTable(StatsChart::WaterTemp)->item(0, 0)->text(), QStringLiteral("6-7"));
+    QCOMPARE(window.figures().total, tally(9, 27));
+    QVERIFY(m_boxes->shown.isEmpty());
 }
 
 void tst_frmStats::printsAndSavesAsPdfWhatIsChosen()
