@@ -101,6 +101,81 @@ Conecte su disco o elija otra carpeta con Archivo &gt; Segunda carpeta de copias
     </message>
 </context>
 <context>
+    <name>BestsTable</name>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="17"/>
+        <source>%1 (1 catch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="18"/>
+        <source>%1 (%2 catches)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="42"/>
+        <source>Best</source>
+        <comment>a column: what the catch is best at</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="43"/>
+        <source>Species</source>
+        <translation type="unfinished">Especie</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="43"/>
+        <source>Weight</source>
+        <translation type="unfinished">Peso</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="44"/>
+        <source>Fish</source>
+        <translation type="unfinished">Peces</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="45"/>
+        <source>Date</source>
+        <comment>a column: the day of the catch</comment>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="46"/>
+        <source>Location</source>
+        <translation type="unfinished">Lugar</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="46"/>
+        <source>Bait</source>
+        <translation type="unfinished">Cebo</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="53"/>
+        <source>Most fish in one day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="60"/>
+        <source>Best month</source>
+        <translation type="unfinished">Mejor mes</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="65"/>
+        <source>Biggest multi-fish catch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="68"/>
+        <source>Heaviest fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="72"/>
+        <source>Biggest bag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatchCsv</name>
     <message>
         <location filename="../exchange/CatchCsv.cpp" line="91"/>
@@ -478,6 +553,29 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
     </message>
 </context>
 <context>
+    <name>CatchListModel</name>
+    <message>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="112"/>
+        <source>Weight (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="114"/>
+        <source>OS Temp (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="116"/>
+        <source>Water Temp (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="118"/>
+        <source>Depth (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatchPanel</name>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="123"/>
@@ -737,6 +835,29 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
         <location filename="../app/catch/CatchRules.cpp" line="93"/>
         <source>Enter number of fish caught! </source>
         <translation>¡Introduzca el número de peces capturados! </translation>
+    </message>
+</context>
+<context>
+    <name>CatchSearch</name>
+    <message>
+        <location filename="../app/find/CatchSearch.cpp" line="139"/>
+        <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released, longest %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/CatchSearch.cpp" line="148"/>
+        <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/CatchSearch.cpp" line="156"/>
+        <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, longest %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/CatchSearch.cpp" line="162"/>
+        <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1628,32 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
     </message>
 </context>
 <context>
+    <name>DetailColumns</name>
+    <message>
+        <location filename="../app/find/DetailColumns.cpp" line="19"/>
+        <source>Length</source>
+        <translation type="unfinished">Longitud</translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailColumns.cpp" line="21"/>
+        <source>Released</source>
+        <comment>a column: the fish that went back</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailColumns.cpp" line="23"/>
+        <source>Position</source>
+        <comment>a column: where the fish was caught</comment>
+        <translation type="unfinished">Posición</translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailColumns.cpp" line="62"/>
+        <source>Yes</source>
+        <extracomment>a catch of one fish whose fish went back</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DetailFilters</name>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="37"/>
@@ -1522,6 +1669,116 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
         <location filename="../app/find/DetailFilters.cpp" line="57"/>
         <source>Within, of the spot</source>
         <translation>A menos de, del punto de pesca</translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailFilters.cpp" line="63"/>
+        <source>km of</source>
+        <extracomment>between the kilometres and the spot: &quot;Within [5] km of [Mill Pond]&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailFilters.cpp" line="67"/>
+        <source>Released only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailFilters.cpp" line="101"/>
+        <source>(any)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DetailTables</name>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="12"/>
+        <source>Longest fish</source>
+        <translation type="unfinished">Peces más largos</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="13"/>
+        <location filename="../app/stats/DetailTables.cpp" line="29"/>
+        <source>Species</source>
+        <translation type="unfinished">Especie</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="13"/>
+        <source>Length</source>
+        <translation type="unfinished">Longitud</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="14"/>
+        <source>Date</source>
+        <comment>a column: the day of the catch</comment>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="15"/>
+        <location filename="../app/stats/DetailTables.cpp" line="50"/>
+        <source>Location</source>
+        <translation type="unfinished">Lugar</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="16"/>
+        <source>Bait</source>
+        <translation type="unfinished">Cebo</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="28"/>
+        <source>Fish released</source>
+        <translation type="unfinished">Peces liberados</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="29"/>
+        <source>Year</source>
+        <translation type="unfinished">Año</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="30"/>
+        <location filename="../app/stats/DetailTables.cpp" line="51"/>
+        <source>Fish</source>
+        <translation type="unfinished">Peces</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="31"/>
+        <source>Released</source>
+        <comment>a column: the fish that went back</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="32"/>
+        <source>Rate</source>
+        <translation type="unfinished">Porcentaje</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="38"/>
+        <source>No date</source>
+        <translation type="unfinished">Sin fecha</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="40"/>
+        <source>%1%</source>
+        <comment>a rate in percent</comment>
+        <translation type="unfinished">%1 %</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="49"/>
+        <source>Spots</source>
+        <translation type="unfinished">Puntos de pesca</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="51"/>
+        <source>Catches</source>
+        <translation type="unfinished">Capturas</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="52"/>
+        <source>Best bait</source>
+        <translation type="unfinished">Mejor cebo</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="53"/>
+        <source>Best month</source>
+        <translation type="unfinished">Mejor mes</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1852,14 @@ Once deleted it can&apos;t be recovered!</source>
         <location filename="../photos/FolderPlacement.cpp" line="186"/>
         <source>the catches and their photos cannot be read</source>
         <translation>no se pueden leer las capturas ni sus fotos</translation>
+    </message>
+</context>
+<context>
+    <name>FoundCatchesModel</name>
+    <message>
+        <location filename="../app/find/FoundCatchesModel.cpp" line="237"/>
+        <source>Spot of %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1983,49 @@ Once deleted it can&apos;t be recovered!</source>
         <location filename="../app/kit/MapLink.cpp" line="13"/>
         <source>No web browser could be started. The map is at %1</source>
         <translation>No se pudo abrir ningún navegador web. El mapa está en %1</translation>
+    </message>
+</context>
+<context>
+    <name>MoonPhase</name>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="49"/>
+        <source>New Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="51"/>
+        <source>Waxing Crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="53"/>
+        <source>First Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="55"/>
+        <source>Waxing Gibbous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="57"/>
+        <source>Full Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="59"/>
+        <source>Waning Gibbous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="61"/>
+        <source>Last Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="63"/>
+        <source>Waning Crescent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2039,92 +2347,72 @@ Once deleted it can&apos;t be recovered!</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="11"/>
         <source>Longest fish</source>
-        <translation>Peces más largos</translation>
+        <translation type="vanished">Peces más largos</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="12"/>
-        <location filename="../app/stats/DetailTables.cpp" line="26"/>
         <source>Species</source>
-        <translation>Especie</translation>
+        <translation type="vanished">Especie</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="12"/>
         <source>Length</source>
-        <translation>Longitud</translation>
+        <translation type="vanished">Longitud</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="12"/>
         <source>Date</source>
-        <translation>Fecha</translation>
+        <translation type="vanished">Fecha</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="12"/>
-        <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Location</source>
-        <translation>Lugar</translation>
+        <translation type="vanished">Lugar</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="13"/>
         <source>Bait</source>
-        <translation>Cebo</translation>
+        <translation type="vanished">Cebo</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="25"/>
         <source>Fish released</source>
-        <translation>Peces liberados</translation>
+        <translation type="vanished">Peces liberados</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="26"/>
         <source>Year</source>
-        <translation>Año</translation>
+        <translation type="vanished">Año</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="26"/>
-        <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Fish</source>
-        <translation>Peces</translation>
+        <translation type="vanished">Peces</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="26"/>
         <source>Released</source>
-        <translation>Liberados</translation>
+        <translation type="vanished">Liberados</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="27"/>
         <source>Rate</source>
-        <translation>Porcentaje</translation>
+        <translation type="vanished">Porcentaje</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="32"/>
         <source>No date</source>
-        <translation>Sin fecha</translation>
+        <translation type="vanished">Sin fecha</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="34"/>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation type="vanished">%1 %</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="42"/>
         <source>Spots</source>
-        <translation>Puntos de pesca</translation>
+        <translation type="vanished">Puntos de pesca</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Catches</source>
-        <translation>Capturas</translation>
+        <translation type="vanished">Capturas</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Best bait</source>
-        <translation>Mejor cebo</translation>
+        <translation type="vanished">Mejor cebo</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="44"/>
         <source>Best month</source>
-        <translation>Mejor mes</translation>
+        <translation type="vanished">Mejor mes</translation>
     </message>
 </context>
 <context>
@@ -2572,16 +2860,377 @@ Creelix se cerrará ahora.</translation>
 <context>
     <name>StatsCharts</name>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="580"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="51"/>
+        <source>%1: 1 catch, %2 fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="53"/>
+        <source>%1: %2 catches, %3 fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="61"/>
+        <source>%1: %2 fish in 1 catch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="63"/>
+        <source>%1: %2 fish in %3 catches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="75"/>
+        <source>1 catch without a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="76"/>
+        <source>%1 catches without a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="78"/>
+        <source>1 catch without a clock time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="79"/>
+        <source>%1 catches without a clock time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="81"/>
+        <source>1 catch without a direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="82"/>
+        <source>%1 catches without a direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="86"/>
+        <source>1 catch without one</source>
+        <extracomment>under the chart of water temperatures: without a water temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="88"/>
+        <source>%1 catches without one</source>
+        <extracomment>under the chart of water temperatures: without a water temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="98"/>
+        <source>%1 (%2)</source>
+        <comment>a chart&apos;s axis title, then the catches it leaves out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="247"/>
+        <source>Water type not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="259"/>
+        <source>%1: %2 catches, %3 fish (%4 freshwater, %5 saltwater)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="275"/>
+        <source>Month of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="276"/>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="278"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="286"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="307"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="317"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="362"/>
+        <source>Catches (records)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="285"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="440"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="453"/>
+        <source>Fish (quantity summed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="289"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="337"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="353"/>
+        <source>Not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="296"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="515"/>
+        <source>Species</source>
+        <translation type="unfinished">Especie</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="298"/>
+        <source>Number</source>
+        <extracomment>the measure of a chart of fish and catches side by side</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="328"/>
+        <source>Hour of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="340"/>
+        <source>Part of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="342"/>
+        <source>Part of the day (1 catch with a clock time are by the hour)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="343"/>
+        <source>Part of the day (%1 catches with a clock time are by the hour)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="356"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="521"/>
+        <source>Weather</source>
+        <translation type="unfinished">Tiempo</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="371"/>
+        <source>Wind direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="379"/>
+        <source>N</source>
+        <extracomment>the compass points of the wind rose</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="379"/>
+        <source>NE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
+        <source>E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
+        <source>SE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
+        <source>SW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
+        <source>NW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="446"/>
+        <source>%1 %2</source>
+        <comment>a band of temperatures, its unit: 50-54 °F</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="451"/>
+        <source>Water temperature, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="463"/>
+        <source>Moon phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="513"/>
+        <source>Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="517"/>
+        <source>Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="519"/>
+        <source>Part of Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="523"/>
+        <source>Wind</source>
+        <translation type="unfinished">Viento</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="525"/>
+        <source>Water Temp</source>
+        <translation type="unfinished">Temperatura del agua</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="527"/>
+        <source>Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="559"/>
+        <source>Catches per month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="561"/>
+        <source>Top %1 species by number of fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="563"/>
+        <source>Catches by the hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="565"/>
+        <source>Catches by part of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="567"/>
+        <source>Catches by weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="569"/>
+        <source>Catches by wind direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="571"/>
+        <source>Fish by water temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="573"/>
+        <source>Catches by moon phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="583"/>
+        <source>None of these catches has a date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="585"/>
+        <source>None of these catches gives a clock time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="587"/>
+        <source>None of these catches gives a wind direction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="589"/>
+        <source>None of these catches gives a water temperature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="595"/>
+        <source>There are no catches to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="653"/>
         <source>%1 %2</source>
         <comment>a chart&apos;s figure: its measure, its value</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="582"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="655"/>
         <source>%1: %2</source>
         <comment>a chart&apos;s row: its category, its figures</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StatsChoice</name>
+    <message>
+        <location filename="../app/stats/StatsChoice.cpp" line="12"/>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsChoice.cpp" line="19"/>
+        <source>%1 - %2</source>
+        <extracomment>a period of days, from a date to a date</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsChoice.cpp" line="26"/>
+        <source>%1, both waters</source>
+        <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsChoice.cpp" line="29"/>
+        <source>%1, freshwater</source>
+        <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsChoice.cpp" line="32"/>
+        <source>%1, saltwater</source>
+        <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatsPrintout</name>
+    <message>
+        <location filename="../app/stats/StatsPrintout.cpp" line="180"/>
+        <source>Statistics and Personal Bests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsPrintout.cpp" line="190"/>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished">Página %1 de %2</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsPrintout.cpp" line="220"/>
+        <source>Personal bests (continued)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsPrintout.cpp" line="221"/>
+        <source>Personal bests</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3086,40 +3735,214 @@ Do you want to delete another Catch record? </source>
 <context>
     <name>frmFind</name>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="153"/>
+        <location filename="../app/find/frmFind.cpp" line="56"/>
+        <source>(any)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="148"/>
+        <source>Find Catches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="170"/>
+        <source> Double-click a catch to open it in the catch window </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="171"/>
         <source>Found catches</source>
         <translation>Capturas encontradas</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="254"/>
+        <location filename="../app/find/frmFind.cpp" line="179"/>
+        <source>&amp;Preview...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="181"/>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="183"/>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="263"/>
+        <source> Clear this filter </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="278"/>
         <source>Clear %1</source>
         <comment>a filter&apos;s clear button; %1 is the filter&apos;s caption</comment>
         <translation>Borrar %1</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="335"/>
+        <location filename="../app/find/frmFind.cpp" line="291"/>
+        <source>Words to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="301"/>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="305"/>
+        <source>Water Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="309"/>
+        <source>Catch Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="330"/>
+        <source>Species</source>
+        <translation type="unfinished">Especie</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="343"/>
+        <source>All</source>
+        <extracomment>the dates filter: every date</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="344"/>
+        <source>This year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="345"/>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="346"/>
+        <source>Last 12 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="347"/>
+        <source>From - To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="363"/>
+        <source>Dates</source>
+        <translation type="unfinished">Fechas</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="365"/>
         <source>Dates from</source>
         <translation>Fechas desde</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="336"/>
+        <location filename="../app/find/frmFind.cpp" line="366"/>
         <source>Dates to</source>
         <translation>Fechas hasta</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="359"/>
+        <location filename="../app/find/frmFind.cpp" line="384"/>
+        <source>lb</source>
+        <comment>pounds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="385"/>
+        <source>oz</source>
+        <comment>ounces</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="397"/>
+        <source>Weight at least</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="402"/>
         <source>Weight at least, pounds</source>
         <translation>Peso mínimo, libras</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="360"/>
+        <location filename="../app/find/frmFind.cpp" line="403"/>
         <source>Weight at least, ounces</source>
         <translation>Peso mínimo, onzas</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="670"/>
+        <location filename="../app/find/frmFind.cpp" line="404"/>
+        <source>Weight at least, kilograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="407"/>
+        <source>Location</source>
+        <translation type="unfinished">Lugar</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="409"/>
+        <source>Weather</source>
+        <translation type="unfinished">Tiempo</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="411"/>
+        <source>Wind</source>
+        <translation type="unfinished">Viento</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="413"/>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="418"/>
+        <source>Has photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="426"/>
+        <source>Length at least</source>
+        <translation type="unfinished">Longitud mínima</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="429"/>
+        <source>Within</source>
+        <extracomment>a filter: the catches within some kilometres of a spot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="674"/>
+        <source>No Catch records were found! </source>
+        <translation type="unfinished">¡No se encontró ningún registro de captura! </translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="694"/>
+        <source>Ticked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="745"/>
+        <source>Photo</source>
+        <translation type="unfinished">Foto</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="748"/>
         <source>Photo of the chosen catch</source>
         <translation>Foto de la captura elegida</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="749"/>
+        <source> Click to see the photo large </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="826"/>
+        <source>No photo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3850,19 +4673,158 @@ El diario de capturas tal como estaba se conserva en<byte value="xd"/>
 <context>
     <name>frmStats</name>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="160"/>
+        <location filename="../app/stats/frmStats.cpp" line="167"/>
         <source>Lengths, Releases and Spots</source>
         <translation>Longitudes, liberaciones y puntos de pesca</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="269"/>
+        <location filename="../app/stats/frmStats.cpp" line="166"/>
+        <location filename="../app/stats/frmStats.cpp" line="283"/>
         <source>Personal Bests</source>
         <translation>Récords personales</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="508"/>
+        <location filename="../app/stats/frmStats.cpp" line="58"/>
+        <source>There are no catches in your log yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="60"/>
+        <source>No catches were made in this period and water type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="62"/>
+        <source>The From date is after the To date. Choose a From date on or before the To date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="78"/>
+        <source>Save Chart as PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="78"/>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="144"/>
+        <source>Statistics and Personal Bests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="178"/>
+        <source>&amp;Print...</source>
+        <translation type="unfinished">&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="180"/>
+        <source>Save as P&amp;DF...</source>
+        <translation type="unfinished">Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="182"/>
+        <source>Save Chart as P&amp;NG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="184"/>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="241"/>
+        <source>Both</source>
+        <extracomment>both water types</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="257"/>
+        <source>P&amp;eriod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="259"/>
+        <source>Fro&amp;m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="261"/>
+        <source>&amp;To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="264"/>
+        <source>Water T&amp;ype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="268"/>
+        <source>Show figures as t&amp;ables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="284"/>
+        <source>Photo</source>
+        <translation type="unfinished">Foto</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="294"/>
+        <location filename="../app/stats/frmStats.cpp" line="519"/>
+        <source> Double-click a best to open its catch in the catch window </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="367"/>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="370"/>
+        <source>From - To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="441"/>
+        <source>%1 catch (record), %2 fish (quantity summed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="442"/>
+        <source>%1 catches (records), %2 fish (quantity summed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="479"/>
+        <source> Click, or press Enter, to see the photo large </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="536"/>
         <source>%1: none in this choice</source>
         <translation>%1: ninguno en esta selección</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="595"/>
+        <source>No Catch records were found! </source>
+        <translation type="unfinished">¡No se encontró ningún registro de captura! </translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="616"/>
+        <source>The statistics were NOT printed! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="628"/>
+        <source>The statistics were NOT saved as a PDF file! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="639"/>
+        <location filename="../app/stats/frmStats.cpp" line="648"/>
+        <source>The chart was NOT saved! </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,7 @@
         <source>The Backup was NOT Made! <byte value="xd"/>
 <byte value="xd"/>
 %1 </source>
-        <translation>La sauvegarde n&apos;a PAS été faite ! <byte value="xd"/>
+        <translation>La sauvegarde n&apos;a PAS été faite&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
 %1 </translation>
     </message>
@@ -43,7 +43,7 @@
 %2 <byte value="xd"/>
 <byte value="xd"/>
 The backup takes %3. </source>
-        <translation>Sauvegarde faite ! <byte value="xd"/>
+        <translation>Sauvegarde faite&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
 %1 fiches de prise ont été copiées dans<byte value="xd"/>
 %2 <byte value="xd"/>
@@ -64,7 +64,7 @@ Stop writing them there? </source>
         <translation>Les sauvegardes sont aussi écrites dans<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
-Ne plus les y écrire ? </translation>
+Ne plus les y écrire&#xa0;? </translation>
     </message>
     <message>
         <location filename="../app/backup/BackupActions.cpp" line="81"/>
@@ -79,7 +79,7 @@ Ne plus les y écrire ? </translation>
 %2<byte value="xd"/>
 <byte value="xd"/>
 The day&apos;s backup will be written there too whenever the folder is there. </source>
-        <translation>Sauvegarde faite ! <byte value="xd"/>
+        <translation>Sauvegarde faite&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
 %1 fiches de prise ont été copiées dans<byte value="xd"/>
 %2<byte value="xd"/>
@@ -101,11 +101,86 @@ Branchez son disque, ou choisissez un autre dossier avec Fichier &gt; Deuxième 
     </message>
 </context>
 <context>
+    <name>BestsTable</name>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="17"/>
+        <source>%1 (1 catch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="18"/>
+        <source>%1 (%2 catches)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="42"/>
+        <source>Best</source>
+        <comment>a column: what the catch is best at</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="43"/>
+        <source>Species</source>
+        <translation type="unfinished">Espèce</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="43"/>
+        <source>Weight</source>
+        <translation type="unfinished">Poids</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="44"/>
+        <source>Fish</source>
+        <translation type="unfinished">Poissons</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="45"/>
+        <source>Date</source>
+        <comment>a column: the day of the catch</comment>
+        <translation type="unfinished">Date</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="46"/>
+        <source>Location</source>
+        <translation type="unfinished">Lieu</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="46"/>
+        <source>Bait</source>
+        <translation type="unfinished">Appât</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="53"/>
+        <source>Most fish in one day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="60"/>
+        <source>Best month</source>
+        <translation type="unfinished">Meilleur mois</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="65"/>
+        <source>Biggest multi-fish catch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="68"/>
+        <source>Heaviest fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/BestsTable.cpp" line="72"/>
+        <source>Biggest bag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatchCsv</name>
     <message>
         <location filename="../exchange/CatchCsv.cpp" line="91"/>
         <source>the file could not be written in full; the disk may be full</source>
-        <translation>le fichier n&apos;a pas pu être écrit en entier ; le disque est peut-être plein</translation>
+        <translation>le fichier n&apos;a pas pu être écrit en entier&#xa0;; le disque est peut-être plein</translation>
     </message>
     <message>
         <location filename="../exchange/CatchCsv.cpp" line="126"/>
@@ -118,7 +193,7 @@ Branchez son disque, ou choisissez un autre dossier avec Fichier &gt; Deuxième 
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="44"/>
         <source>Length and Place: %1</source>
-        <translation>Longueur et lieu : %1</translation>
+        <translation>Longueur et lieu&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="51"/>
@@ -139,7 +214,7 @@ Branchez son disque, ou choisissez un autre dossier avec Fichier &gt; Deuxième 
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="59"/>
         <source>Released:</source>
-        <translation>Remis à l&apos;eau :</translation>
+        <translation>Remis à l&apos;eau&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="61"/>
@@ -149,7 +224,7 @@ Branchez son disque, ou choisissez un autre dossier avec Fichier &gt; Deuxième 
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="64"/>
         <source>Position:</source>
-        <translation>Position :</translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="66"/>
@@ -170,18 +245,18 @@ Branchez son disque, ou choisissez un autre dossier avec Fichier &gt; Deuxième 
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="109"/>
         <source>Length (%1):</source>
-        <translation>Longueur (%1) :</translation>
+        <translation>Longueur (%1)&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="109"/>
         <source>Longest (%1):</source>
-        <translation>Plus long (%1) :</translation>
+        <translation>Plus long (%1)&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="136"/>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="170"/>
         <source>Spot: %1</source>
-        <translation>Position du lieu : %1</translation>
+        <translation>Position du lieu&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="192"/>
@@ -196,7 +271,7 @@ Branchez son disque, ou choisissez un autre dossier avec Fichier &gt; Deuxième 
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="235"/>
         <source>This position is %1 km from the spot of %2. Save it for this catch?</source>
-        <translation>Cette position est à %1 km de celle du lieu %2. L&apos;enregistrer pour cette prise ?</translation>
+        <translation>Cette position est à %1 km de celle du lieu %2. L&apos;enregistrer pour cette prise&#xa0;?</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchDetailsBox.cpp" line="276"/>
@@ -216,7 +291,7 @@ Branchez son disque, ou choisissez un autre dossier avec Fichier &gt; Deuxième 
         <source>Include where each fish was caught in the file?
 
 Anyone who reads the file will see your spots.</source>
-        <translation>Inclure dans le fichier l&apos;endroit où chaque poisson a été pris ?
+        <translation>Inclure dans le fichier l&apos;endroit où chaque poisson a été pris&#xa0;?
 
 Quiconque lira le fichier verra vos coins de pêche.</translation>
     </message>
@@ -226,7 +301,7 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
 
 %1
 %2</source>
-        <translation>Les prises n&apos;ont PAS été exportées ! 
+        <translation>Les prises n&apos;ont PAS été exportées&#xa0;! 
 
 %1
 %2</translation>
@@ -257,7 +332,7 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../app/exchange/CatchExport.cpp" line="89"/>
         <source>No Catch records were found! </source>
-        <translation>Aucune fiche de prise n&apos;a été trouvée ! </translation>
+        <translation>Aucune fiche de prise n&apos;a été trouvée&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/exchange/CatchExport.cpp" line="92"/>
@@ -288,22 +363,22 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <location filename="../exchange/CatchImport.cpp" line="591"/>
         <source>%1 &quot;%2&quot;: %3</source>
         <extracomment>%1 names a catch field, %2 is a value of the file, %3 says why it cannot be read</extracomment>
-        <translation>%1 « %2 » : %3</translation>
+        <translation>%1 «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="127"/>
         <source>%1 &quot;%2&quot; is not in the list: stored as %3, kept in the notes</source>
-        <translation>%1 « %2 » n&apos;est pas dans la liste : enregistré comme %3, conservé dans les notes</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas dans la liste&#xa0;: enregistré comme %3, conservé dans les notes</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="129"/>
         <source>%1 &quot;%2&quot; is not in the list: kept in the notes</source>
-        <translation>%1 « %2 » n&apos;est pas dans la liste : conservé dans les notes</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas dans la liste&#xa0;: conservé dans les notes</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="137"/>
         <source>%1 &quot;%2&quot; differs from the whole file&apos;s %3: kept in the notes</source>
-        <translation>%1 « %2 » diffère de %3, choisi pour tout le fichier : conservé dans les notes</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» diffère de %3, choisi pour tout le fichier&#xa0;: conservé dans les notes</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="181"/>
@@ -313,12 +388,12 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="185"/>
         <source>%1 holds bytes that cannot be read as text, stored as &quot;%2&quot;</source>
-        <translation>%1 contient des octets illisibles comme texte ; valeur enregistrée : « %2 »</translation>
+        <translation>%1 contient des octets illisibles comme texte&#xa0;; valeur enregistrée&#xa0;: «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="193"/>
         <source>%1 longer than %2 characters: kept whole in the notes</source>
-        <translation>%1 de plus de %2 caractères : conservé en entier dans les notes</translation>
+        <translation>%1 de plus de %2 caractères&#xa0;: conservé en entier dans les notes</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="291"/>
@@ -333,7 +408,7 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="338"/>
         <source>species &quot;%1&quot; read as %2</source>
-        <translation>espèce « %1 » lue comme %2</translation>
+        <translation>espèce «&#xa0;%1&#xa0;» lue comme %2</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="344"/>
@@ -355,7 +430,7 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="409"/>
         <source>%1 &quot;%2&quot; is every fish, but no number of fish is given: kept in the notes</source>
-        <translation>%1 « %2 » vaut pour tous les poissons, mais aucun nombre de poissons n&apos;est donné : conservé dans les notes</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» vaut pour tous les poissons, mais aucun nombre de poissons n&apos;est donné&#xa0;: conservé dans les notes</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="418"/>
@@ -439,42 +514,65 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="834"/>
         <source>Added: %1</source>
-        <translation>Ajoutées : %1</translation>
+        <translation>Ajoutées&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="835"/>
         <source>To add: %1 (nothing stored)</source>
-        <translation>À ajouter : %1 (rien n&apos;est enregistré)</translation>
+        <translation>À ajouter&#xa0;: %1 (rien n&apos;est enregistré)</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="836"/>
         <source>Skipped: %1</source>
-        <translation>Ignorées : %1</translation>
+        <translation>Ignorées&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="837"/>
         <source>Rejected: %1</source>
-        <translation>Rejetées : %1</translation>
+        <translation>Rejetées&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="839"/>
         <source>Values kept in the notes: %1</source>
-        <translation>Valeurs conservées dans les notes : %1</translation>
+        <translation>Valeurs conservées dans les notes&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="843"/>
         <source>Row %1 added: %2</source>
-        <translation>Ligne %1 ajoutée : %2</translation>
+        <translation>Ligne %1 ajoutée&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="844"/>
         <source>Row %1 skipped: %2</source>
-        <translation>Ligne %1 ignorée : %2</translation>
+        <translation>Ligne %1 ignorée&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="845"/>
         <source>Row %1 rejected: %2</source>
-        <translation>Ligne %1 rejetée : %2</translation>
+        <translation>Ligne %1 rejetée&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CatchListModel</name>
+    <message>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="112"/>
+        <source>Weight (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="114"/>
+        <source>OS Temp (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="116"/>
+        <source>Water Temp (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="118"/>
+        <source>Depth (m)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -648,7 +746,7 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="275"/>
         <source> 250 characters max! </source>
-        <translation> 250 caractères au maximum ! </translation>
+        <translation> 250 caractères au maximum&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="276"/>
@@ -683,7 +781,7 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../app/catch/CatchPanelMeasures.cpp" line="205"/>
         <source>%1 cannot be stored: %2.</source>
-        <translation>Impossible d&apos;enregistrer %1 : %2.</translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -691,52 +789,75 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="66"/>
         <source>Select Freshwater or Saltwater! </source>
-        <translation>Choisissez eau douce ou eau salée ! </translation>
+        <translation>Choisissez eau douce ou eau salée&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="70"/>
         <source>Enter the location (lake, waterway, etc.) of this catch! </source>
-        <translation>Saisissez le lieu (lac, cours d&apos;eau, etc.) de cette prise ! </translation>
+        <translation>Saisissez le lieu (lac, cours d&apos;eau, etc.) de cette prise&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="71"/>
         <source>Enter location (lake, waterway, etc.) of this catch! </source>
-        <translation>Indiquez le lieu (lac, cours d&apos;eau, etc.) de cette prise ! </translation>
+        <translation>Indiquez le lieu (lac, cours d&apos;eau, etc.) de cette prise&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="76"/>
         <source>Select Single Fish or Multiple Fish Catch! </source>
-        <translation>Choisissez Poisson unique ou Plusieurs poissons ! </translation>
+        <translation>Choisissez Poisson unique ou Plusieurs poissons&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="78"/>
         <source>Catch Date is later than current date! </source>
-        <translation>La date de prise est postérieure à la date du jour ! </translation>
+        <translation>La date de prise est postérieure à la date du jour&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="81"/>
         <source>Select a Fish Species! </source>
-        <translation>Choisissez une espèce de poisson ! </translation>
+        <translation>Choisissez une espèce de poisson&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="84"/>
         <source>Enter Weight of this fish! </source>
-        <translation>Saisissez le poids de ce poisson ! </translation>
+        <translation>Saisissez le poids de ce poisson&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="87"/>
         <source>Enter Time of Day this fish was caught! </source>
-        <translation>Indiquez le moment de la journée où ce poisson a été pris ! </translation>
+        <translation>Indiquez le moment de la journée où ce poisson a été pris&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="90"/>
         <source>Select Weather condition! </source>
-        <translation>Choisissez les conditions météo ! </translation>
+        <translation>Choisissez les conditions météo&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/CatchRules.cpp" line="93"/>
         <source>Enter number of fish caught! </source>
-        <translation>Saisissez le nombre de poissons pris ! </translation>
+        <translation>Saisissez le nombre de poissons pris&#xa0;! </translation>
+    </message>
+</context>
+<context>
+    <name>CatchSearch</name>
+    <message>
+        <location filename="../app/find/CatchSearch.cpp" line="139"/>
+        <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released, longest %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/CatchSearch.cpp" line="148"/>
+        <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/CatchSearch.cpp" line="156"/>
+        <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, longest %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/CatchSearch.cpp" line="162"/>
+        <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1332,19 +1453,19 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../cli/BackupCommand.cpp" line="16"/>
         <source>The backup was NOT made: %1</source>
-        <translation>La sauvegarde n&apos;a PAS été faite : %1</translation>
+        <translation>La sauvegarde n&apos;a PAS été faite&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../cli/CleanCommand.cpp" line="18"/>
         <source>The sound copy was NOT made: %1</source>
-        <translation>La copie saine n&apos;a PAS été faite : %1</translation>
+        <translation>La copie saine n&apos;a PAS été faite&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../cli/CommandLine.cpp" line="51"/>
         <location filename="../cli/CommandLine.cpp" line="55"/>
         <location filename="../cli/PhotosCommand.cpp" line="161"/>
         <source>Usage: creelix-cli %1</source>
-        <translation>Utilisation : creelix-cli %1</translation>
+        <translation>Utilisation&#xa0;: creelix-cli %1</translation>
     </message>
     <message>
         <location filename="../cli/CommandLine.cpp" line="76"/>
@@ -1354,27 +1475,27 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../cli/CommandLine.cpp" line="92"/>
         <source>%1 could not be brought up to this version of Creelix: %2</source>
-        <translation>%1 n&apos;a pas pu être mis à niveau pour cette version de Creelix : %2</translation>
+        <translation>%1 n&apos;a pas pu être mis à niveau pour cette version de Creelix&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../cli/CommandLine.cpp" line="97"/>
         <source>%1 was brought up to this version of Creelix; as it was, it is kept in %2</source>
-        <translation>%1 a été mis à niveau pour cette version de Creelix ; tel qu&apos;il était, il est conservé dans %2</translation>
+        <translation>%1 a été mis à niveau pour cette version de Creelix&#xa0;; tel qu&apos;il était, il est conservé dans %2</translation>
     </message>
     <message>
         <location filename="../cli/ExportCommand.cpp" line="31"/>
         <source>The catches were NOT exported: %1: %2</source>
-        <translation>Les prises n&apos;ont PAS été exportées : %1 : %2</translation>
+        <translation>Les prises n&apos;ont PAS été exportées&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="26"/>
         <source>--map %1: the field must be one of %2</source>
-        <translation>--map %1 : le champ doit être l&apos;un des suivants : %2</translation>
+        <translation>--map %1&#xa0;: le champ doit être l&apos;un des suivants&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="35"/>
         <source>--map %1: the file has no column %2</source>
-        <translation>--map %1 : le fichier n&apos;a pas de colonne %2</translation>
+        <translation>--map %1&#xa0;: le fichier n&apos;a pas de colonne %2</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="51"/>
@@ -1390,12 +1511,12 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <location filename="../cli/ImportCommand.cpp" line="94"/>
         <location filename="../cli/PhotosCommand.cpp" line="45"/>
         <source>%1 could not be read: %2</source>
-        <translation>%1 n&apos;a pas pu être lu : %2</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="108"/>
         <source>Some dates, such as %1, read either day first or month first: say which with --day-first or --month-first.</source>
-        <translation>Certaines dates, comme %1, se lisent jour d&apos;abord ou mois d&apos;abord : précisez-le avec --day-first ou --month-first.</translation>
+        <translation>Certaines dates, comme %1, se lisent jour d&apos;abord ou mois d&apos;abord&#xa0;: précisez-le avec --day-first ou --month-first.</translation>
     </message>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="119"/>
@@ -1405,17 +1526,17 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../cli/ImportCommand.cpp" line="128"/>
         <source>Nothing was imported: %1</source>
-        <translation>Rien n&apos;a été importé : %1</translation>
+        <translation>Rien n&apos;a été importé&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../cli/main.cpp" line="83"/>
         <source>Usage:</source>
-        <translation>Utilisation :</translation>
+        <translation>Utilisation&#xa0;:</translation>
     </message>
     <message>
         <location filename="../cli/PhotosCommand.cpp" line="64"/>
         <source>Some photos were not stored: %1</source>
-        <translation>Certaines photos n&apos;ont pas été enregistrées : %1</translation>
+        <translation>Certaines photos n&apos;ont pas été enregistrées&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../cli/PhotosCommand.cpp" line="107"/>
@@ -1440,22 +1561,22 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../cli/PhotosCommand.cpp" line="142"/>
         <source>%1 was NOT exported: %2</source>
-        <translation>%1 n&apos;a PAS été exporté : %2</translation>
+        <translation>%1 n&apos;a PAS été exporté&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../cli/PhotosCommand.cpp" line="145"/>
         <source>%1 is there already; it was not overwritten.</source>
-        <translation>%1 existe déjà ; il n&apos;a pas été écrasé.</translation>
+        <translation>%1 existe déjà&#xa0;; il n&apos;a pas été écrasé.</translation>
     </message>
     <message>
         <location filename="../cli/RestoreCommand.cpp" line="18"/>
         <source>The backup was NOT restored: %1: %2</source>
-        <translation>La sauvegarde n&apos;a PAS été restaurée : %1 : %2</translation>
+        <translation>La sauvegarde n&apos;a PAS été restaurée&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../cli/RestoreCommand.cpp" line="23"/>
         <source>The backup was NOT restored: %1</source>
-        <translation>La sauvegarde n&apos;a PAS été restaurée : %1</translation>
+        <translation>La sauvegarde n&apos;a PAS été restaurée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1628,32 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     </message>
 </context>
 <context>
+    <name>DetailColumns</name>
+    <message>
+        <location filename="../app/find/DetailColumns.cpp" line="19"/>
+        <source>Length</source>
+        <translation type="unfinished">Longueur</translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailColumns.cpp" line="21"/>
+        <source>Released</source>
+        <comment>a column: the fish that went back</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailColumns.cpp" line="23"/>
+        <source>Position</source>
+        <comment>a column: where the fish was caught</comment>
+        <translation type="unfinished">Position</translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailColumns.cpp" line="62"/>
+        <source>Yes</source>
+        <extracomment>a catch of one fish whose fish went back</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DetailFilters</name>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="37"/>
@@ -1522,6 +1669,116 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <location filename="../app/find/DetailFilters.cpp" line="57"/>
         <source>Within, of the spot</source>
         <translation>Dans un rayon de, autour du lieu</translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailFilters.cpp" line="63"/>
+        <source>km of</source>
+        <extracomment>between the kilometres and the spot: &quot;Within [5] km of [Mill Pond]&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailFilters.cpp" line="67"/>
+        <source>Released only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/DetailFilters.cpp" line="101"/>
+        <source>(any)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DetailTables</name>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="12"/>
+        <source>Longest fish</source>
+        <translation type="unfinished">Plus long poisson</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="13"/>
+        <location filename="../app/stats/DetailTables.cpp" line="29"/>
+        <source>Species</source>
+        <translation type="unfinished">Espèce</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="13"/>
+        <source>Length</source>
+        <translation type="unfinished">Longueur</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="14"/>
+        <source>Date</source>
+        <comment>a column: the day of the catch</comment>
+        <translation type="unfinished">Date</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="15"/>
+        <location filename="../app/stats/DetailTables.cpp" line="50"/>
+        <source>Location</source>
+        <translation type="unfinished">Lieu</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="16"/>
+        <source>Bait</source>
+        <translation type="unfinished">Appât</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="28"/>
+        <source>Fish released</source>
+        <translation type="unfinished">Poissons remis à l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="29"/>
+        <source>Year</source>
+        <translation type="unfinished">Année</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="30"/>
+        <location filename="../app/stats/DetailTables.cpp" line="51"/>
+        <source>Fish</source>
+        <translation type="unfinished">Poissons</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="31"/>
+        <source>Released</source>
+        <comment>a column: the fish that went back</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="32"/>
+        <source>Rate</source>
+        <translation type="unfinished">Taux</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="38"/>
+        <source>No date</source>
+        <translation type="unfinished">Sans date</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="40"/>
+        <source>%1%</source>
+        <comment>a rate in percent</comment>
+        <translation type="unfinished">%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="49"/>
+        <source>Spots</source>
+        <translation type="unfinished">Coins de pêche</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="51"/>
+        <source>Catches</source>
+        <translation type="unfinished">Prises</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="52"/>
+        <source>Best bait</source>
+        <translation type="unfinished">Meilleur appât</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/DetailTables.cpp" line="53"/>
+        <source>Best month</source>
+        <translation type="unfinished">Meilleur mois</translation>
     </message>
 </context>
 <context>
@@ -1548,8 +1805,8 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <location filename="../fish/Fishbait.cpp" line="146"/>
         <source>The database cannot be found!  If the database has been <byte value="xd"/>
 moved it must be relocated back to the original folder! </source>
-        <translation>La base de données est introuvable !  Si la base de données a été <byte value="xd"/>
-déplacée, elle doit être remise dans son dossier d&apos;origine ! </translation>
+        <translation>La base de données est introuvable&#xa0;!  Si la base de données a été <byte value="xd"/>
+déplacée, elle doit être remise dans son dossier d&apos;origine&#xa0;! </translation>
     </message>
     <message>
         <location filename="../fish/Fishbait.cpp" line="228"/>
@@ -1562,16 +1819,16 @@ Function: %3</source>
 <byte value="xd"/>
 %2<byte value="xd"/>
 Dans la bibliothèque de liens dynamiques<byte value="xd"/>
-Fonction : %3</translation>
+Fonction&#xa0;: %3</translation>
     </message>
     <message>
         <location filename="../fish/Fishbait.cpp" line="339"/>
         <source>Delete this Catch Record?<byte value="xd"/>
 <byte value="xd"/>
 Once deleted it can&apos;t be recovered!</source>
-        <translation>Supprimer cette fiche de prise ?<byte value="xd"/>
+        <translation>Supprimer cette fiche de prise&#xa0;?<byte value="xd"/>
 <byte value="xd"/>
-Une fois supprimée, elle ne pourra pas être récupérée !</translation>
+Une fois supprimée, elle ne pourra pas être récupérée&#xa0;!</translation>
     </message>
     <message>
         <location filename="../fish/Fishbait.cpp" line="341"/>
@@ -1595,6 +1852,14 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
         <location filename="../photos/FolderPlacement.cpp" line="186"/>
         <source>the catches and their photos cannot be read</source>
         <translation>les prises et leurs photos sont illisibles</translation>
+    </message>
+</context>
+<context>
+    <name>FoundCatchesModel</name>
+    <message>
+        <location filename="../app/find/FoundCatchesModel.cpp" line="237"/>
+        <source>Spot of %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1983,49 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
         <location filename="../app/kit/MapLink.cpp" line="13"/>
         <source>No web browser could be started. The map is at %1</source>
         <translation>Aucun navigateur web n&apos;a pu être lancé. La carte se trouve à l&apos;adresse %1</translation>
+    </message>
+</context>
+<context>
+    <name>MoonPhase</name>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="49"/>
+        <source>New Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="51"/>
+        <source>Waxing Crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="53"/>
+        <source>First Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="55"/>
+        <source>Waxing Gibbous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="57"/>
+        <source>Full Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="59"/>
+        <source>Waning Gibbous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="61"/>
+        <source>Last Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/MoonPhase.cpp" line="63"/>
+        <source>Waning Crescent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1852,7 +2160,7 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="63"/>
         <source>Photos: %1</source>
-        <translation>Photos : %1</translation>
+        <translation>Photos&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="68"/>
@@ -1862,7 +2170,7 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="69"/>
         <source>Drop or paste photos here; drag one to move it</source>
-        <translation>Déposez ou collez des photos ici ; faites-en glisser une pour la déplacer</translation>
+        <translation>Déposez ou collez des photos ici&#xa0;; faites-en glisser une pour la déplacer</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="87"/>
@@ -1917,7 +2225,7 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="182"/>
         <source>These files were not added:</source>
-        <translation>Ces fichiers n&apos;ont pas été ajoutés :</translation>
+        <translation>Ces fichiers n&apos;ont pas été ajoutés&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="189"/>
@@ -1927,7 +2235,7 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
     <message>
         <location filename="../app/catch/PhotoStrip.cpp" line="192"/>
         <source>The picture was not added: %1</source>
-        <translation>L&apos;image n&apos;a pas été ajoutée : %1</translation>
+        <translation>L&apos;image n&apos;a pas été ajoutée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1935,7 +2243,7 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
     <message>
         <location filename="../app/kit/PhotoViewer.cpp" line="14"/>
         <source>This picture cannot be shown: it is damaged.</source>
-        <translation>Cette image ne peut pas être affichée : elle est endommagée.</translation>
+        <translation>Cette image ne peut pas être affichée&#xa0;: elle est endommagée.</translation>
     </message>
     <message>
         <location filename="../app/kit/PhotoViewer.cpp" line="27"/>
@@ -1983,32 +2291,32 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="45"/>
         <source>Last Name is missing! </source>
-        <translation>Le nom est manquant ! </translation>
+        <translation>Le nom est manquant&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="46"/>
         <source>First Name is missing! </source>
-        <translation>Le prénom est manquant ! </translation>
+        <translation>Le prénom est manquant&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="47"/>
         <source>Address is missing! </source>
-        <translation>L&apos;adresse est manquante ! </translation>
+        <translation>L&apos;adresse est manquante&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="48"/>
         <source>City Name is missing! </source>
-        <translation>Le nom de la ville est manquant ! </translation>
+        <translation>Le nom de la ville est manquant&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="49"/>
         <source>State/Prov is incomplete! </source>
-        <translation>Le champ État/Prov. est incomplet ! </translation>
+        <translation>Le champ État/Prov. est incomplet&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="50"/>
         <source>Postal (ZIP) Code is incomplete! </source>
-        <translation>Le code postal est incomplet ! </translation>
+        <translation>Le code postal est incomplet&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="134"/>
@@ -2023,7 +2331,7 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="170"/>
         <source>Profile Information Saved! </source>
-        <translation>Informations du profil enregistrées ! </translation>
+        <translation>Informations du profil enregistrées&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="170"/>
@@ -2033,98 +2341,78 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
     <message>
         <location filename="../app/profile/ProfileForm.cpp" line="172"/>
         <source>Profile Record was NOT Saved! </source>
-        <translation>La fiche de profil n&apos;a PAS été enregistrée ! </translation>
+        <translation>La fiche de profil n&apos;a PAS été enregistrée&#xa0;! </translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="11"/>
         <source>Longest fish</source>
-        <translation>Plus long poisson</translation>
+        <translation type="vanished">Plus long poisson</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="12"/>
-        <location filename="../app/stats/DetailTables.cpp" line="26"/>
         <source>Species</source>
-        <translation>Espèce</translation>
+        <translation type="vanished">Espèce</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="12"/>
         <source>Length</source>
-        <translation>Longueur</translation>
+        <translation type="vanished">Longueur</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="12"/>
         <source>Date</source>
-        <translation>Date</translation>
+        <translation type="vanished">Date</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="12"/>
-        <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Location</source>
-        <translation>Lieu</translation>
+        <translation type="vanished">Lieu</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="13"/>
         <source>Bait</source>
-        <translation>Appât</translation>
+        <translation type="vanished">Appât</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="25"/>
         <source>Fish released</source>
-        <translation>Poissons remis à l&apos;eau</translation>
+        <translation type="vanished">Poissons remis à l&apos;eau</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="26"/>
         <source>Year</source>
-        <translation>Année</translation>
+        <translation type="vanished">Année</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="26"/>
-        <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Fish</source>
-        <translation>Poissons</translation>
+        <translation type="vanished">Poissons</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="26"/>
         <source>Released</source>
-        <translation>Remis à l&apos;eau</translation>
+        <translation type="vanished">Remis à l&apos;eau</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="27"/>
         <source>Rate</source>
-        <translation>Taux</translation>
+        <translation type="vanished">Taux</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="32"/>
         <source>No date</source>
-        <translation>Sans date</translation>
+        <translation type="vanished">Sans date</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="34"/>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation type="vanished">%1&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="42"/>
         <source>Spots</source>
-        <translation>Coins de pêche</translation>
+        <translation type="vanished">Coins de pêche</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Catches</source>
-        <translation>Prises</translation>
+        <translation type="vanished">Prises</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="43"/>
         <source>Best bait</source>
-        <translation>Meilleur appât</translation>
+        <translation type="vanished">Meilleur appât</translation>
     </message>
     <message>
-        <location filename="../app/stats/DetailTables.cpp" line="44"/>
         <source>Best month</source>
-        <translation>Meilleur mois</translation>
+        <translation type="vanished">Meilleur mois</translation>
     </message>
 </context>
 <context>
@@ -2346,22 +2634,22 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
         <location filename="../app/reports/ReportActions.cpp" line="45"/>
         <location filename="../app/reports/ReportActions.cpp" line="47"/>
         <source>No Catch records were found! </source>
-        <translation>Aucune fiche de prise n&apos;a été trouvée ! </translation>
+        <translation>Aucune fiche de prise n&apos;a été trouvée&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/reports/ReportActions.cpp" line="41"/>
         <source>No Freshwater Catch records were found! </source>
-        <translation>Aucune fiche de prise en eau douce n&apos;a été trouvée ! </translation>
+        <translation>Aucune fiche de prise en eau douce n&apos;a été trouvée&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/reports/ReportActions.cpp" line="43"/>
         <source>No Saltwater Catch records were found! </source>
-        <translation>Aucune fiche de prise en eau salée n&apos;a été trouvée ! </translation>
+        <translation>Aucune fiche de prise en eau salée n&apos;a été trouvée&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/reports/ReportActions.cpp" line="103"/>
         <source>Print the catches&apos; positions in this report?</source>
-        <translation>Imprimer les positions des prises dans ce rapport ?</translation>
+        <translation>Imprimer les positions des prises dans ce rapport&#xa0;?</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportActions.cpp" line="208"/>
@@ -2410,7 +2698,7 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
         <location filename="../app/reports/ReportPreview.cpp" line="76"/>
         <source>%1%</source>
         <extracomment>A zoom of the page, in per cent</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <location filename="../app/reports/ReportPreview.cpp" line="78"/>
@@ -2439,7 +2727,7 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
 
 %1
 %2</source>
-        <translation>Le rapport n&apos;a PAS été enregistré en PDF ! 
+        <translation>Le rapport n&apos;a PAS été enregistré en PDF&#xa0;! 
 
 %1
 %2</translation>
@@ -2454,7 +2742,7 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
         <source>The report was NOT printed! 
 
 %1</source>
-        <translation>Le rapport n&apos;a PAS été imprimé ! 
+        <translation>Le rapport n&apos;a PAS été imprimé&#xa0;! 
 
 %1</translation>
     </message>
@@ -2464,7 +2752,7 @@ Une fois supprimée, elle ne pourra pas être récupérée !</translation>
     <message>
         <location filename="../fish/SoundCopy.cpp" line="91"/>
         <source>%1 is there already; name a new file</source>
-        <translation>%1 existe déjà ; nommez un nouveau fichier</translation>
+        <translation>%1 existe déjà&#xa0;; nommez un nouveau fichier</translation>
     </message>
     <message>
         <location filename="../fish/SoundCopy.cpp" line="97"/>
@@ -2485,12 +2773,12 @@ Procedure: %3</source>
 <byte value="xd"/>
 %2<byte value="xd"/>
 Dans le module de code ModMain<byte value="xd"/>
-Procédure : %3</translation>
+Procédure&#xa0;: %3</translation>
     </message>
     <message>
         <location filename="../app/shell/modMain.cpp" line="141"/>
         <source>%1 is already running on this computer! </source>
-        <translation>%1 est déjà en cours d&apos;exécution sur cet ordinateur ! </translation>
+        <translation>%1 est déjà en cours d&apos;exécution sur cet ordinateur&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/shell/modMain.cpp" line="152"/>
@@ -2528,7 +2816,7 @@ could not be brought up to this version of Creelix: %2.<byte value="xd"/>
 Creelix will now close.</source>
         <translation>La base de données des prises<byte value="xd"/>
 %1<byte value="xd"/>
-n&apos;a pas pu être mise à niveau pour cette version de Creelix : %2.<byte value="xd"/>
+n&apos;a pas pu être mise à niveau pour cette version de Creelix&#xa0;: %2.<byte value="xd"/>
 <byte value="xd"/>
 Creelix va maintenant se fermer.</translation>
     </message>
@@ -2539,7 +2827,7 @@ Creelix va maintenant se fermer.</translation>
 cannot be used: %2.</source>
         <translation>La base de données des prises<byte value="xd"/>
 %1<byte value="xd"/>
-est inutilisable : %2.</translation>
+est inutilisable&#xa0;: %2.</translation>
     </message>
     <message>
         <location filename="../app/shell/UnsoundLog.cpp" line="18"/>
@@ -2553,7 +2841,7 @@ est inutilisable : %2.</translation>
 Restore it now? The file as it is will be kept in the backups folder.</source>
         <translation>La sauvegarde la plus récente, %1, contient %2 prises.<byte value="xd"/>
 <byte value="xd"/>
-La restaurer maintenant ? Le fichier tel qu&apos;il est sera conservé dans le dossier des sauvegardes.</translation>
+La restaurer maintenant&#xa0;? Le fichier tel qu&apos;il est sera conservé dans le dossier des sauvegardes.</translation>
     </message>
     <message>
         <location filename="../app/shell/UnsoundLog.cpp" line="40"/>
@@ -2562,7 +2850,7 @@ La restaurer maintenant ? Le fichier tel qu&apos;il est sera conservé dans le 
 %1<byte value="xd"/>
 <byte value="xd"/>
 Creelix will now close.</source>
-        <translation>Le carnet de prises n&apos;a PAS été restauré ! <byte value="xd"/>
+        <translation>Le carnet de prises n&apos;a PAS été restauré&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
@@ -2572,16 +2860,377 @@ Creelix va maintenant se fermer.</translation>
 <context>
     <name>StatsCharts</name>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="580"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="51"/>
+        <source>%1: 1 catch, %2 fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="53"/>
+        <source>%1: %2 catches, %3 fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="61"/>
+        <source>%1: %2 fish in 1 catch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="63"/>
+        <source>%1: %2 fish in %3 catches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="75"/>
+        <source>1 catch without a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="76"/>
+        <source>%1 catches without a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="78"/>
+        <source>1 catch without a clock time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="79"/>
+        <source>%1 catches without a clock time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="81"/>
+        <source>1 catch without a direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="82"/>
+        <source>%1 catches without a direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="86"/>
+        <source>1 catch without one</source>
+        <extracomment>under the chart of water temperatures: without a water temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="88"/>
+        <source>%1 catches without one</source>
+        <extracomment>under the chart of water temperatures: without a water temperature</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="98"/>
+        <source>%1 (%2)</source>
+        <comment>a chart&apos;s axis title, then the catches it leaves out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="247"/>
+        <source>Water type not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="259"/>
+        <source>%1: %2 catches, %3 fish (%4 freshwater, %5 saltwater)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="275"/>
+        <source>Month of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="276"/>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="278"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="286"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="307"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="317"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="362"/>
+        <source>Catches (records)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="285"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="440"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="453"/>
+        <source>Fish (quantity summed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="289"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="337"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="353"/>
+        <source>Not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="296"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="515"/>
+        <source>Species</source>
+        <translation type="unfinished">Espèce</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="298"/>
+        <source>Number</source>
+        <extracomment>the measure of a chart of fish and catches side by side</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="328"/>
+        <source>Hour of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="340"/>
+        <source>Part of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="342"/>
+        <source>Part of the day (1 catch with a clock time are by the hour)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="343"/>
+        <source>Part of the day (%1 catches with a clock time are by the hour)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="356"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="521"/>
+        <source>Weather</source>
+        <translation type="unfinished">Météo</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="371"/>
+        <source>Wind direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="379"/>
+        <source>N</source>
+        <extracomment>the compass points of the wind rose</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="379"/>
+        <source>NE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
+        <source>E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
+        <source>SE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
+        <source>SW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
+        <source>NW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="446"/>
+        <source>%1 %2</source>
+        <comment>a band of temperatures, its unit: 50-54 °F</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="451"/>
+        <source>Water temperature, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="463"/>
+        <source>Moon phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="513"/>
+        <source>Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="517"/>
+        <source>Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="519"/>
+        <source>Part of Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="523"/>
+        <source>Wind</source>
+        <translation type="unfinished">Vent</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="525"/>
+        <source>Water Temp</source>
+        <translation type="unfinished">Temp. eau</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="527"/>
+        <source>Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="559"/>
+        <source>Catches per month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="561"/>
+        <source>Top %1 species by number of fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="563"/>
+        <source>Catches by the hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="565"/>
+        <source>Catches by part of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="567"/>
+        <source>Catches by weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="569"/>
+        <source>Catches by wind direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="571"/>
+        <source>Fish by water temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="573"/>
+        <source>Catches by moon phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="583"/>
+        <source>None of these catches has a date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="585"/>
+        <source>None of these catches gives a clock time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="587"/>
+        <source>None of these catches gives a wind direction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="589"/>
+        <source>None of these catches gives a water temperature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="595"/>
+        <source>There are no catches to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsCharts.cpp" line="653"/>
         <source>%1 %2</source>
         <comment>a chart&apos;s figure: its measure, its value</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="582"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="655"/>
         <source>%1: %2</source>
         <comment>a chart&apos;s row: its category, its figures</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StatsChoice</name>
+    <message>
+        <location filename="../app/stats/StatsChoice.cpp" line="12"/>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsChoice.cpp" line="19"/>
+        <source>%1 - %2</source>
+        <extracomment>a period of days, from a date to a date</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsChoice.cpp" line="26"/>
+        <source>%1, both waters</source>
+        <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsChoice.cpp" line="29"/>
+        <source>%1, freshwater</source>
+        <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsChoice.cpp" line="32"/>
+        <source>%1, saltwater</source>
+        <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatsPrintout</name>
+    <message>
+        <location filename="../app/stats/StatsPrintout.cpp" line="180"/>
+        <source>Statistics and Personal Bests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsPrintout.cpp" line="190"/>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished">Page %1 sur %2</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsPrintout.cpp" line="220"/>
+        <source>Personal bests (continued)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/StatsPrintout.cpp" line="221"/>
+        <source>Personal bests</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2717,7 +3366,7 @@ Creelix va maintenant se fermer.</translation>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="53"/>
         <source>not stored: %1</source>
-        <translation>non enregistrée : %1</translation>
+        <translation>non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="64"/>
@@ -2767,7 +3416,7 @@ Creelix va maintenant se fermer.</translation>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="88"/>
         <source>Folder:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="104"/>
@@ -2777,7 +3426,7 @@ Creelix va maintenant se fermer.</translation>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="122"/>
         <source>The folder could not be read: %1</source>
-        <translation>Le dossier n&apos;a pas pu être lu : %1</translation>
+        <translation>Le dossier n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmAttachPhotos.cpp" line="139"/>
@@ -2824,7 +3473,7 @@ Creelix va maintenant se fermer.</translation>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="46"/>
         <source>Catches in the backup made %1 that the catch log lacks, or holds changed. Tick the ones to bring back: each is added to the log, under its own catch ID when no catch holds it, else under a new one. Nothing in the log is changed or removed.</source>
-        <translation>Prises de la sauvegarde du %1 qui manquent au carnet de prises, ou qui y sont modifiées. Cochez celles à récupérer : chacune est ajoutée au carnet, sous son propre identifiant de prise si aucune prise ne le porte, sinon sous un nouvel identifiant. Rien n&apos;est modifié ni supprimé dans le carnet.</translation>
+        <translation>Prises de la sauvegarde du %1 qui manquent au carnet de prises, ou qui y sont modifiées. Cochez celles à récupérer&#xa0;: chacune est ajoutée au carnet, sous son propre identifiant de prise si aucune prise ne le porte, sinon sous un nouvel identifiant. Rien n&apos;est modifié ni supprimé dans le carnet.</translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="59"/>
@@ -2892,7 +3541,7 @@ Creelix va maintenant se fermer.</translation>
         <source>The Catches were NOT Brought Back! Nothing was stored.<byte value="xd"/>
 <byte value="xd"/>
 %1 </source>
-        <translation>Les prises n&apos;ont PAS été récupérées ! Rien n&apos;a été enregistré.<byte value="xd"/>
+        <translation>Les prises n&apos;ont PAS été récupérées&#xa0;! Rien n&apos;a été enregistré.<byte value="xd"/>
 <byte value="xd"/>
 %1 </translation>
     </message>
@@ -2901,9 +3550,9 @@ Creelix va maintenant se fermer.</translation>
         <source>Catches Brought Back! <byte value="xd"/>
 <byte value="xd"/>
 %1 Catch records were added to the catch log: %2 </source>
-        <translation>Prises récupérées ! <byte value="xd"/>
+        <translation>Prises récupérées&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
-%1 fiches de prise ont été ajoutées au carnet de prises : %2 </translation>
+%1 fiches de prise ont été ajoutées au carnet de prises&#xa0;: %2 </translation>
     </message>
     <message>
         <location filename="../app/backup/frmBringBack.cpp" line="153"/>
@@ -2911,7 +3560,7 @@ Creelix va maintenant se fermer.</translation>
 <byte value="xd"/>
 %1<byte value="xd"/>
 %2 </source>
-        <translation>Cette sauvegarde est illisible ! <byte value="xd"/>
+        <translation>Cette sauvegarde est illisible&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
 %1<byte value="xd"/>
 %2 </translation>
@@ -3000,16 +3649,16 @@ Creelix va maintenant se fermer.</translation>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="366"/>
         <source>Catch Record was NOT Saved! </source>
-        <translation>La fiche de prise n&apos;a PAS été enregistrée ! </translation>
+        <translation>La fiche de prise n&apos;a PAS été enregistrée&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="372"/>
         <source>New Catch Record Saved! <byte value="xd"/>
 <byte value="xd"/>
 Do you want to add another Catch record? </source>
-        <translation>Nouvelle fiche de prise enregistrée ! <byte value="xd"/>
+        <translation>Nouvelle fiche de prise enregistrée&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
-Voulez-vous ajouter une autre fiche de prise ? </translation>
+Voulez-vous ajouter une autre fiche de prise&#xa0;? </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="373"/>
@@ -3019,26 +3668,26 @@ Voulez-vous ajouter une autre fiche de prise ? </translation>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="389"/>
         <source>Use the moment this photo was taken, %1 %2, for this catch?</source>
-        <translation>Utiliser la date et l&apos;heure de cette photo, %1 %2, pour cette prise ?</translation>
+        <translation>Utiliser la date et l&apos;heure de cette photo, %1 %2, pour cette prise&#xa0;?</translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="434"/>
         <source>Select a record to update! </source>
-        <translation>Sélectionnez une fiche à modifier ! </translation>
+        <translation>Sélectionnez une fiche à modifier&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="448"/>
         <source>Catch Record was NOT Updated! </source>
-        <translation>La fiche de prise n&apos;a PAS été modifiée ! </translation>
+        <translation>La fiche de prise n&apos;a PAS été modifiée&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="455"/>
         <source>Catch Record Updated! <byte value="xd"/>
 <byte value="xd"/>
 Do you want to edit another Catch record? </source>
-        <translation>Fiche de prise modifiée ! <byte value="xd"/>
+        <translation>Fiche de prise modifiée&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
-Voulez-vous modifier une autre fiche de prise ? </translation>
+Voulez-vous modifier une autre fiche de prise&#xa0;? </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="456"/>
@@ -3048,21 +3697,21 @@ Voulez-vous modifier une autre fiche de prise ? </translation>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="467"/>
         <source>Select a record to delete! </source>
-        <translation>Sélectionnez une fiche à supprimer ! </translation>
+        <translation>Sélectionnez une fiche à supprimer&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="474"/>
         <source>Catch Record was NOT Deleted! </source>
-        <translation>La fiche de prise n&apos;a PAS été supprimée ! </translation>
+        <translation>La fiche de prise n&apos;a PAS été supprimée&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="481"/>
         <source>Catch Record Deleted! <byte value="xd"/>
 <byte value="xd"/>
 Do you want to delete another Catch record? </source>
-        <translation>Fiche de prise supprimée ! <byte value="xd"/>
+        <translation>Fiche de prise supprimée&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
-Voulez-vous supprimer une autre fiche de prise ? </translation>
+Voulez-vous supprimer une autre fiche de prise&#xa0;? </translation>
     </message>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="482"/>
@@ -3072,7 +3721,7 @@ Voulez-vous supprimer une autre fiche de prise ? </translation>
     <message>
         <location filename="../app/catch/frmCatch.cpp" line="498"/>
         <source>Are you sure you want to close this form? </source>
-        <translation>Voulez-vous vraiment fermer ce formulaire ? </translation>
+        <translation>Voulez-vous vraiment fermer ce formulaire&#xa0;? </translation>
     </message>
 </context>
 <context>
@@ -3086,40 +3735,214 @@ Voulez-vous supprimer une autre fiche de prise ? </translation>
 <context>
     <name>frmFind</name>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="153"/>
+        <location filename="../app/find/frmFind.cpp" line="56"/>
+        <source>(any)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="148"/>
+        <source>Find Catches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="170"/>
+        <source> Double-click a catch to open it in the catch window </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="171"/>
         <source>Found catches</source>
         <translation>Prises trouvées</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="254"/>
+        <location filename="../app/find/frmFind.cpp" line="179"/>
+        <source>&amp;Preview...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="181"/>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="183"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="263"/>
+        <source> Clear this filter </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="278"/>
         <source>Clear %1</source>
         <comment>a filter&apos;s clear button; %1 is the filter&apos;s caption</comment>
         <translation>Effacer %1</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="335"/>
+        <location filename="../app/find/frmFind.cpp" line="291"/>
+        <source>Words to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="301"/>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="305"/>
+        <source>Water Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="309"/>
+        <source>Catch Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="330"/>
+        <source>Species</source>
+        <translation type="unfinished">Espèce</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="343"/>
+        <source>All</source>
+        <extracomment>the dates filter: every date</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="344"/>
+        <source>This year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="345"/>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="346"/>
+        <source>Last 12 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="347"/>
+        <source>From - To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="363"/>
+        <source>Dates</source>
+        <translation type="unfinished">Dates</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="365"/>
         <source>Dates from</source>
         <translation>Dates depuis le</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="336"/>
+        <location filename="../app/find/frmFind.cpp" line="366"/>
         <source>Dates to</source>
         <translation>Dates jusqu&apos;au</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="359"/>
+        <location filename="../app/find/frmFind.cpp" line="384"/>
+        <source>lb</source>
+        <comment>pounds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="385"/>
+        <source>oz</source>
+        <comment>ounces</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="397"/>
+        <source>Weight at least</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="402"/>
         <source>Weight at least, pounds</source>
         <translation>Poids minimal, livres</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="360"/>
+        <location filename="../app/find/frmFind.cpp" line="403"/>
         <source>Weight at least, ounces</source>
         <translation>Poids minimal, onces</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="670"/>
+        <location filename="../app/find/frmFind.cpp" line="404"/>
+        <source>Weight at least, kilograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="407"/>
+        <source>Location</source>
+        <translation type="unfinished">Lieu</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="409"/>
+        <source>Weather</source>
+        <translation type="unfinished">Météo</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="411"/>
+        <source>Wind</source>
+        <translation type="unfinished">Vent</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="413"/>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="418"/>
+        <source>Has photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="426"/>
+        <source>Length at least</source>
+        <translation type="unfinished">Longueur minimale</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="429"/>
+        <source>Within</source>
+        <extracomment>a filter: the catches within some kilometres of a spot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="674"/>
+        <source>No Catch records were found! </source>
+        <translation type="unfinished">Aucune fiche de prise n&apos;a été trouvée&#xa0;! </translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="694"/>
+        <source>Ticked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="745"/>
+        <source>Photo</source>
+        <translation type="unfinished">Photo</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="748"/>
         <source>Photo of the chosen catch</source>
         <translation>Photo de la prise choisie</translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="749"/>
+        <source> Click to see the photo large </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/find/frmFind.cpp" line="826"/>
+        <source>No photo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3161,7 +3984,7 @@ Voulez-vous supprimer une autre fiche de prise ? </translation>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="148"/>
         <source>Choose the CSV file that holds your catches. Check that its first rows look right below; if not, change how the file is read.</source>
-        <translation>Choisissez le fichier CSV qui contient vos prises. Vérifiez ci-dessous que ses premières lignes sont correctes ; sinon, changez la façon dont le fichier est lu.</translation>
+        <translation>Choisissez le fichier CSV qui contient vos prises. Vérifiez ci-dessous que ses premières lignes sont correctes&#xa0;; sinon, changez la façon dont le fichier est lu.</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="153"/>
@@ -3176,22 +3999,22 @@ Voulez-vous supprimer une autre fiche de prise ? </translation>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="196"/>
         <source>&amp;File:</source>
-        <translation>Fic&amp;hier :</translation>
+        <translation>Fic&amp;hier&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="202"/>
         <source>&amp;Delimiter:</source>
-        <translation>&amp;Séparateur :</translation>
+        <translation>&amp;Séparateur&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="204"/>
         <source>&amp;Encoding:</source>
-        <translation>&amp;Encodage :</translation>
+        <translation>&amp;Encodage&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="218"/>
         <source>The first rows, as read:</source>
-        <translation>Les premières lignes, telles que lues :</translation>
+        <translation>Les premières lignes, telles que lues&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="228"/>
@@ -3202,17 +4025,17 @@ Voulez-vous supprimer une autre fiche de prise ? </translation>
         <location filename="../app/exchange/frmImport.cpp" line="230"/>
         <source>Choose the catch field each column holds. A column left at (ignore) is not imported; one added to the notes is kept there under its name.</source>
         <extracomment>&quot;(ignore)&quot; is the choice of a column&apos;s catch field that leaves the column out</extracomment>
-        <translation>Choisissez le champ de prise que contient chaque colonne. Une colonne laissée sur (ignorer) n&apos;est pas importée ; une colonne ajoutée aux notes y est conservée sous son nom.</translation>
+        <translation>Choisissez le champ de prise que contient chaque colonne. Une colonne laissée sur (ignorer) n&apos;est pas importée&#xa0;; une colonne ajoutée aux notes y est conservée sous son nom.</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="239"/>
         <source>&amp;Water type of every catch:</source>
-        <translation>Type d&apos;ea&amp;u de toutes les prises :</translation>
+        <translation>Type d&apos;ea&amp;u de toutes les prises&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="241"/>
         <source>Catch t&amp;ype:</source>
-        <translation>T&amp;ype de prise :</translation>
+        <translation>T&amp;ype de prise&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="252"/>
@@ -3274,7 +4097,7 @@ Voulez-vous supprimer une autre fiche de prise ? </translation>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="321"/>
         <source>The catches were imported. What was added, skipped and rejected:</source>
-        <translation>Les prises ont été importées. Ce qui a été ajouté, ignoré et rejeté :</translation>
+        <translation>Les prises ont été importées. Ce qui a été ajouté, ignoré et rejeté&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="324"/>
@@ -3299,7 +4122,7 @@ Voulez-vous supprimer une autre fiche de prise ? </translation>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="451"/>
         <source>This file cannot be read: %1</source>
-        <translation>Ce fichier est illisible : %1</translation>
+        <translation>Ce fichier est illisible&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="486"/>
@@ -3309,7 +4132,7 @@ Voulez-vous supprimer une autre fiche de prise ? </translation>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="552"/>
         <source>Dates such as %1 can be read two ways. Which comes first in this file?</source>
-        <translation>Les dates comme %1 peuvent se lire de deux façons. Dans ce fichier, est-ce le jour ou le mois qui vient en premier ?</translation>
+        <translation>Les dates comme %1 peuvent se lire de deux façons. Dans ce fichier, est-ce le jour ou le mois qui vient en premier&#xa0;?</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="556"/>
@@ -3326,19 +4149,19 @@ Voulez-vous supprimer une autre fiche de prise ? </translation>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="589"/>
         <source>To add: %1      To skip: %2      Rejected: %3      Nothing to import.</source>
-        <translation>À ajouter : %1      À ignorer : %2      Rejetées : %3      Rien à importer.</translation>
+        <translation>À ajouter&#xa0;: %1      À ignorer&#xa0;: %2      Rejetées&#xa0;: %3      Rien à importer.</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="590"/>
         <source>To add: %1      To skip: %2      Rejected: %3</source>
-        <translation>À ajouter : %1      À ignorer : %2      Rejetées : %3</translation>
+        <translation>À ajouter&#xa0;: %1      À ignorer&#xa0;: %2      Rejetées&#xa0;: %3</translation>
     </message>
     <message>
         <location filename="../app/exchange/frmImport.cpp" line="596"/>
         <source>The catches in your log could not be read! 
 
 Nothing can be imported now.</source>
-        <translation>Les prises de votre carnet n&apos;ont pas pu être lues ! 
+        <translation>Les prises de votre carnet n&apos;ont pas pu être lues&#xa0;! 
 
 Rien ne peut être importé pour le moment.</translation>
     </message>
@@ -3347,7 +4170,7 @@ Rien ne peut être importé pour le moment.</translation>
         <source>The catches were NOT imported! Nothing was stored.
 
 %1</source>
-        <translation>Les prises n&apos;ont PAS été importées ! Rien n&apos;a été enregistré.
+        <translation>Les prises n&apos;ont PAS été importées&#xa0;! Rien n&apos;a été enregistré.
 
 %1</translation>
     </message>
@@ -3366,7 +4189,7 @@ Rien ne peut être importé pour le moment.</translation>
         <source>Report Saved! <byte value="xd"/>
 <byte value="xd"/>
 %1 </source>
-        <translation>Rapport enregistré ! <byte value="xd"/>
+        <translation>Rapport enregistré&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
 %1 </translation>
     </message>
@@ -3376,7 +4199,7 @@ Rien ne peut être importé pour le moment.</translation>
 
 %1
 %2</source>
-        <translation>Le rapport n&apos;a PAS été enregistré ! 
+        <translation>Le rapport n&apos;a PAS été enregistré&#xa0;! 
 
 %1
 %2</translation>
@@ -3570,7 +4393,7 @@ Rien ne peut être importé pour le moment.</translation>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="43"/>
         <source>&amp;New species:</source>
-        <translation>&amp;Nouvelle espèce :</translation>
+        <translation>&amp;Nouvelle espèce&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="48"/>
@@ -3600,17 +4423,17 @@ Rien ne peut être importé pour le moment.</translation>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="103"/>
         <source>The species was not added: %1</source>
-        <translation>L&apos;espèce n&apos;a pas été ajoutée : %1</translation>
+        <translation>L&apos;espèce n&apos;a pas été ajoutée&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="117"/>
         <source>Take %1 out of the species list? Catches of it keep the name.</source>
-        <translation>Retirer %1 de la liste des espèces ? Les prises de cette espèce gardent ce nom.</translation>
+        <translation>Retirer %1 de la liste des espèces&#xa0;? Les prises de cette espèce gardent ce nom.</translation>
     </message>
     <message>
         <location filename="../app/lists/frmOwnSpecies.cpp" line="123"/>
         <source>The species was not removed: %1</source>
-        <translation>L&apos;espèce n&apos;a pas été retirée : %1</translation>
+        <translation>L&apos;espèce n&apos;a pas été retirée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3693,19 +4516,19 @@ Rien ne peut être importé pour le moment.</translation>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="141"/>
         <source>Backups in %1, newest first:</source>
-        <translation>Sauvegardes dans %1, les plus récentes en premier :</translation>
+        <translation>Sauvegardes dans %1, les plus récentes en premier&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="168"/>
         <source>This backup cannot be read: %1.</source>
-        <translation>Cette sauvegarde est illisible : %1.</translation>
+        <translation>Cette sauvegarde est illisible&#xa0;: %1.</translation>
     </message>
     <message>
         <location filename="../app/backup/frmRestore.cpp" line="185"/>
         <source>Replace the catch log with the backup made %1? <byte value="xd"/>
 <byte value="xd"/>
 The catch log as it is now is backed up first. </source>
-        <translation>Remplacer le carnet de prises par la sauvegarde du %1 ? <byte value="xd"/>
+        <translation>Remplacer le carnet de prises par la sauvegarde du %1&#xa0;? <byte value="xd"/>
 <byte value="xd"/>
 Le carnet de prises actuel est d&apos;abord sauvegardé. </translation>
     </message>
@@ -3715,7 +4538,7 @@ Le carnet de prises actuel est d&apos;abord sauvegardé. </translation>
 <byte value="xd"/>
 %1<byte value="xd"/>
 %2 </source>
-        <translation>Cette sauvegarde ne peut pas être restaurée ! <byte value="xd"/>
+        <translation>Cette sauvegarde ne peut pas être restaurée&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
 %1<byte value="xd"/>
 %2 </translation>
@@ -3725,7 +4548,7 @@ Le carnet de prises actuel est d&apos;abord sauvegardé. </translation>
         <source>The Catch Log was NOT Restored! <byte value="xd"/>
 <byte value="xd"/>
 %1 </source>
-        <translation>Le carnet de prises n&apos;a PAS été restauré ! <byte value="xd"/>
+        <translation>Le carnet de prises n&apos;a PAS été restauré&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
 %1 </translation>
     </message>
@@ -3736,7 +4559,7 @@ Le carnet de prises actuel est d&apos;abord sauvegardé. </translation>
 %1 Catch records from the backup made %2.<byte value="xd"/>
 The damaged catch log is kept in<byte value="xd"/>
 %3 </source>
-        <translation>Carnet de prises restauré ! <byte value="xd"/>
+        <translation>Carnet de prises restauré&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
 %1 fiches de prise issues de la sauvegarde du %2.<byte value="xd"/>
 Le carnet de prises endommagé est conservé dans<byte value="xd"/>
@@ -3749,7 +4572,7 @@ Le carnet de prises endommagé est conservé dans<byte value="xd"/>
 %1 Catch records from the backup made %2.<byte value="xd"/>
 The catch log as it was is kept in<byte value="xd"/>
 %3 </source>
-        <translation>Carnet de prises restauré ! <byte value="xd"/>
+        <translation>Carnet de prises restauré&#xa0;! <byte value="xd"/>
 <byte value="xd"/>
 %1 fiches de prise issues de la sauvegarde du %2.<byte value="xd"/>
 Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
@@ -3779,7 +4602,7 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="37"/>
         <source>A location&apos;s position is shared by every catch logged there; a catch&apos;s own position wins.</source>
-        <translation>La position d&apos;un lieu vaut pour toutes les prises qui y sont notées ; la position propre d&apos;une prise l&apos;emporte.</translation>
+        <translation>La position d&apos;un lieu vaut pour toutes les prises qui y sont notées&#xa0;; la position propre d&apos;une prise l&apos;emporte.</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="41"/>
@@ -3799,7 +4622,7 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="48"/>
         <source>&amp;Position:</source>
-        <translation>&amp;Position :</translation>
+        <translation>&amp;Position&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="52"/>
@@ -3834,12 +4657,12 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="135"/>
         <source>The position was not saved: %1</source>
-        <translation>La position n&apos;a pas été enregistrée : %1</translation>
+        <translation>La position n&apos;a pas été enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="150"/>
         <source>The position was not cleared: %1</source>
-        <translation>La position n&apos;a pas été effacée : %1</translation>
+        <translation>La position n&apos;a pas été effacée&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../app/lists/frmSpots.cpp" line="162"/>
@@ -3850,19 +4673,158 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
 <context>
     <name>frmStats</name>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="160"/>
+        <location filename="../app/stats/frmStats.cpp" line="167"/>
         <source>Lengths, Releases and Spots</source>
         <translation>Longueurs, remises à l&apos;eau et coins de pêche</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="269"/>
+        <location filename="../app/stats/frmStats.cpp" line="166"/>
+        <location filename="../app/stats/frmStats.cpp" line="283"/>
         <source>Personal Bests</source>
         <translation>Records personnels</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="508"/>
+        <location filename="../app/stats/frmStats.cpp" line="58"/>
+        <source>There are no catches in your log yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="60"/>
+        <source>No catches were made in this period and water type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="62"/>
+        <source>The From date is after the To date. Choose a From date on or before the To date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="78"/>
+        <source>Save Chart as PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="78"/>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="144"/>
+        <source>Statistics and Personal Bests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="178"/>
+        <source>&amp;Print...</source>
+        <translation type="unfinished">&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="180"/>
+        <source>Save as P&amp;DF...</source>
+        <translation type="unfinished">Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="182"/>
+        <source>Save Chart as P&amp;NG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="184"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="241"/>
+        <source>Both</source>
+        <extracomment>both water types</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="257"/>
+        <source>P&amp;eriod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="259"/>
+        <source>Fro&amp;m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="261"/>
+        <source>&amp;To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="264"/>
+        <source>Water T&amp;ype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="268"/>
+        <source>Show figures as t&amp;ables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="284"/>
+        <source>Photo</source>
+        <translation type="unfinished">Photo</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="294"/>
+        <location filename="../app/stats/frmStats.cpp" line="519"/>
+        <source> Double-click a best to open its catch in the catch window </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="367"/>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="370"/>
+        <source>From - To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="441"/>
+        <source>%1 catch (record), %2 fish (quantity summed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="442"/>
+        <source>%1 catches (records), %2 fish (quantity summed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="479"/>
+        <source> Click, or press Enter, to see the photo large </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="536"/>
         <source>%1: none in this choice</source>
-        <translation>%1 : rien dans cette sélection</translation>
+        <translation>%1&#xa0;: rien dans cette sélection</translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="595"/>
+        <source>No Catch records were found! </source>
+        <translation type="unfinished">Aucune fiche de prise n&apos;a été trouvée&#xa0;! </translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="616"/>
+        <source>The statistics were NOT printed! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="628"/>
+        <source>The statistics were NOT saved as a PDF file! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/stats/frmStats.cpp" line="639"/>
+        <location filename="../app/stats/frmStats.cpp" line="648"/>
+        <source>The chart was NOT saved! </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3870,7 +4832,7 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="27"/>
         <source>&amp;Weight:</source>
-        <translation>&amp;Poids :</translation>
+        <translation>&amp;Poids&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="28"/>
@@ -3885,7 +4847,7 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="30"/>
         <source>&amp;Length:</source>
-        <translation>&amp;Longueur :</translation>
+        <translation>&amp;Longueur&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="31"/>
@@ -3900,7 +4862,7 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="32"/>
         <source>&amp;Temperature:</source>
-        <translation>&amp;Température :</translation>
+        <translation>&amp;Température&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="33"/>
@@ -3915,7 +4877,7 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="35"/>
         <source>&amp;Depth:</source>
-        <translation>Pr&amp;ofondeur :</translation>
+        <translation>Pr&amp;ofondeur&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="35"/>
@@ -3950,7 +4912,7 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="85"/>
         <source>L&amp;anguage:</source>
-        <translation>Lan&amp;gue :</translation>
+        <translation>Lan&amp;gue&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/settings/frmUnitsAndLanguage.cpp" line="89"/>
