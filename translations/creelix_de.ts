@@ -105,74 +105,74 @@ Schließen Sie sein Laufwerk an, oder wählen Sie mit Datei &gt; Zweiter Sicheru
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="17"/>
         <source>%1 (1 catch)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 Fang)</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="18"/>
         <source>%1 (%2 catches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 Fänge)</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="42"/>
         <source>Best</source>
         <comment>a column: what the catch is best at</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bestleistung</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="43"/>
         <source>Species</source>
-        <translation type="unfinished">Fischart</translation>
+        <translation>Fischart</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="43"/>
         <source>Weight</source>
-        <translation type="unfinished">Gewicht</translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="44"/>
         <source>Fish</source>
-        <translation type="unfinished">Fische</translation>
+        <translation>Fische</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="45"/>
         <source>Date</source>
         <comment>a column: the day of the catch</comment>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="46"/>
         <source>Location</source>
-        <translation type="unfinished">Fangort</translation>
+        <translation>Fangort</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="46"/>
         <source>Bait</source>
-        <translation type="unfinished">Köder</translation>
+        <translation>Köder</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="53"/>
         <source>Most fish in one day</source>
-        <translation type="unfinished"></translation>
+        <translation>Meiste Fische an einem Tag</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="60"/>
         <source>Best month</source>
-        <translation type="unfinished">Bester Monat</translation>
+        <translation>Bester Monat</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="65"/>
         <source>Biggest multi-fish catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Meiste Fische in einem Fang</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="68"/>
         <source>Heaviest fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerster Fisch</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="72"/>
         <source>Biggest bag</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerster Mehrfachfang</translation>
     </message>
 </context>
 <context>
@@ -557,22 +557,22 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="112"/>
         <source>Weight (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht (kg)</translation>
     </message>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="114"/>
         <source>OS Temp (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lufttemp. (°C)</translation>
     </message>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="116"/>
         <source>Water Temp (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemp. (°C)</translation>
     </message>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="118"/>
         <source>Depth (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe (m)</translation>
     </message>
 </context>
 <context>
@@ -842,22 +842,22 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="139"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released, longest %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Fängen, %3 Fisch(e), Gesamtgewicht %4, schwerster %5, %6 zurückgesetzt, längster %7</translation>
     </message>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="148"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Fängen, %3 Fisch(e), Gesamtgewicht %4, schwerster %5, %6 zurückgesetzt</translation>
     </message>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="156"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, longest %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Fängen, %3 Fisch(e), Gesamtgewicht %4, schwerster %5, längster %6</translation>
     </message>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="162"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Fängen, %3 Fisch(e), Gesamtgewicht %4, schwerster %5</translation>
     </message>
 </context>
 <context>
@@ -1632,25 +1632,25 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="19"/>
         <source>Length</source>
-        <translation type="unfinished">Länge</translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="21"/>
         <source>Released</source>
         <comment>a column: the fish that went back</comment>
-        <translation type="unfinished">Zurückgesetzt</translation>
+        <translation>Zurückgesetzt</translation>
     </message>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="23"/>
         <source>Position</source>
         <comment>a column: where the fish was caught</comment>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="62"/>
         <source>Yes</source>
         <extracomment>a catch of one fish whose fish went back</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
@@ -1674,17 +1674,17 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
         <location filename="../app/find/DetailFilters.cpp" line="63"/>
         <source>km of</source>
         <extracomment>between the kilometres and the spot: &quot;Within [5] km of [Mill Pond]&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>km um</translation>
     </message>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="67"/>
         <source>Released only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zurückgesetzte</translation>
     </message>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="101"/>
         <source>(any)</source>
-        <translation type="unfinished"></translation>
+        <translation>(beliebig)</translation>
     </message>
 </context>
 <context>
@@ -1692,93 +1692,93 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="12"/>
         <source>Longest fish</source>
-        <translation type="unfinished">Längster Fisch</translation>
+        <translation>Längster Fisch</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="13"/>
         <location filename="../app/stats/DetailTables.cpp" line="29"/>
         <source>Species</source>
-        <translation type="unfinished">Fischart</translation>
+        <translation>Fischart</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="13"/>
         <source>Length</source>
-        <translation type="unfinished">Länge</translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="14"/>
         <source>Date</source>
         <comment>a column: the day of the catch</comment>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="15"/>
         <location filename="../app/stats/DetailTables.cpp" line="50"/>
         <source>Location</source>
-        <translation type="unfinished">Fangort</translation>
+        <translation>Fangort</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="16"/>
         <source>Bait</source>
-        <translation type="unfinished">Köder</translation>
+        <translation>Köder</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="28"/>
         <source>Fish released</source>
-        <translation type="unfinished">Zurückgesetzte Fische</translation>
+        <translation>Zurückgesetzte Fische</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="29"/>
         <source>Year</source>
-        <translation type="unfinished">Jahr</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="30"/>
         <location filename="../app/stats/DetailTables.cpp" line="51"/>
         <source>Fish</source>
-        <translation type="unfinished">Fische</translation>
+        <translation>Fische</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="31"/>
         <source>Released</source>
         <comment>a column: the fish that went back</comment>
-        <translation type="unfinished">Zurückgesetzt</translation>
+        <translation>Zurückgesetzt</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="32"/>
         <source>Rate</source>
-        <translation type="unfinished">Anteil</translation>
+        <translation>Anteil</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="38"/>
         <source>No date</source>
-        <translation type="unfinished">Ohne Datum</translation>
+        <translation>Ohne Datum</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="40"/>
         <source>%1%</source>
         <comment>a rate in percent</comment>
-        <translation type="unfinished">%1&#xa0;%</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="49"/>
         <source>Spots</source>
-        <translation type="unfinished">Angelplätze</translation>
+        <translation>Angelplätze</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="51"/>
         <source>Catches</source>
-        <translation type="unfinished">Fänge</translation>
+        <translation>Fänge</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="52"/>
         <source>Best bait</source>
-        <translation type="unfinished">Bester Köder</translation>
+        <translation>Bester Köder</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="53"/>
         <source>Best month</source>
-        <translation type="unfinished">Bester Monat</translation>
+        <translation>Bester Monat</translation>
     </message>
 </context>
 <context>
@@ -1859,7 +1859,7 @@ Ein gelöschter Fang lässt sich nicht wiederherstellen!</translation>
     <message>
         <location filename="../app/find/FoundCatchesModel.cpp" line="237"/>
         <source>Spot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angelplatz von %1</translation>
     </message>
 </context>
 <context>
@@ -1990,42 +1990,42 @@ Ein gelöschter Fang lässt sich nicht wiederherstellen!</translation>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="49"/>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Neumond</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="51"/>
         <source>Waxing Crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zunehmende Sichel</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="53"/>
         <source>First Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Viertel</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="55"/>
         <source>Waxing Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zunehmender Dreiviertelmond</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="57"/>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollmond</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="59"/>
         <source>Waning Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnehmender Dreiviertelmond</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="61"/>
         <source>Last Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Viertel</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="63"/>
         <source>Waning Crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnehmende Sichel</translation>
     </message>
 </context>
 <context>
@@ -2862,90 +2862,90 @@ Creelix wird jetzt geschlossen.</translation>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="51"/>
         <source>%1: 1 catch, %2 fish</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 Fang, %2 Fisch(e)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="53"/>
         <source>%1: %2 catches, %3 fish</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Fänge, %3 Fische</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="61"/>
         <source>%1: %2 fish in 1 catch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Fisch(e) in 1 Fang</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="63"/>
         <source>%1: %2 fish in %3 catches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Fische in %3 Fängen</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="75"/>
         <source>1 catch without a date</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Fang ohne Datum</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="76"/>
         <source>%1 catches without a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fänge ohne Datum</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="78"/>
         <source>1 catch without a clock time</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Fang ohne Uhrzeit</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="79"/>
         <source>%1 catches without a clock time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fänge ohne Uhrzeit</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="81"/>
         <source>1 catch without a direction</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Fang ohne Windrichtung</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="82"/>
         <source>%1 catches without a direction</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fänge ohne Windrichtung</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="86"/>
         <source>1 catch without one</source>
         <extracomment>under the chart of water temperatures: without a water temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Fang ohne Angabe</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="88"/>
         <source>%1 catches without one</source>
         <extracomment>under the chart of water temperatures: without a water temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fänge ohne Angabe</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="98"/>
         <source>%1 (%2)</source>
         <comment>a chart&apos;s axis title, then the catches it leaves out</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="247"/>
         <source>Water type not given</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewässerart nicht angegeben</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="259"/>
         <source>%1: %2 catches, %3 fish (%4 freshwater, %5 saltwater)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Fänge, %3 Fische (%4 Süßwasser, %5 Salzwasser)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="275"/>
         <source>Month of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat im Jahr %1</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="276"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="278"/>
@@ -2954,216 +2954,216 @@ Creelix wird jetzt geschlossen.</translation>
         <location filename="../app/stats/StatsCharts.cpp" line="317"/>
         <location filename="../app/stats/StatsCharts.cpp" line="362"/>
         <source>Catches (records)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fänge (Einträge)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="285"/>
         <location filename="../app/stats/StatsCharts.cpp" line="440"/>
         <location filename="../app/stats/StatsCharts.cpp" line="453"/>
         <source>Fish (quantity summed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fische (Summe der Anzahl)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="289"/>
         <location filename="../app/stats/StatsCharts.cpp" line="337"/>
         <location filename="../app/stats/StatsCharts.cpp" line="353"/>
         <source>Not given</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Angabe</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="296"/>
         <location filename="../app/stats/StatsCharts.cpp" line="515"/>
         <source>Species</source>
-        <translation type="unfinished">Fischart</translation>
+        <translation>Fischarten</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="298"/>
         <source>Number</source>
         <extracomment>the measure of a chart of fish and catches side by side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="328"/>
         <source>Hour of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde des Tages</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="340"/>
         <source>Part of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="342"/>
         <source>Part of the day (1 catch with a clock time are by the hour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit (1 Fang mit Uhrzeit zählt unter Stunden)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="343"/>
         <source>Part of the day (%1 catches with a clock time are by the hour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit (%1 Fänge mit Uhrzeit zählen unter Stunden)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="356"/>
         <location filename="../app/stats/StatsCharts.cpp" line="521"/>
         <source>Weather</source>
-        <translation type="unfinished">Wetter</translation>
+        <translation>Wetter</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="371"/>
         <source>Wind direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Windrichtung</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="379"/>
         <source>N</source>
         <extracomment>the compass points of the wind rose</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="379"/>
         <source>NE</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SW</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>NW</source>
-        <translation type="unfinished"></translation>
+        <translation>NW</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="446"/>
         <source>%1 %2</source>
         <comment>a band of temperatures, its unit: 50-54 °F</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="451"/>
         <source>Water temperature, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatur, %1</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="463"/>
         <source>Moon phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondphase</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="513"/>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="517"/>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="519"/>
         <source>Part of Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="523"/>
         <source>Wind</source>
-        <translation type="unfinished">Wind</translation>
+        <translation>Wind</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="525"/>
         <source>Water Temp</source>
-        <translation type="unfinished">Wassertemp.</translation>
+        <translation>Wassertemp.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="527"/>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mond</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="559"/>
         <source>Catches per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Fänge je Monat</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="561"/>
         <source>Top %1 species by number of fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 Fischarten mit den meisten Fischen</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="563"/>
         <source>Catches by the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Fänge nach Stunde</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="565"/>
         <source>Catches by part of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Fänge nach Tageszeit</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="567"/>
         <source>Catches by weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Fänge nach Wetter</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="569"/>
         <source>Catches by wind direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fänge nach Windrichtung</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="571"/>
         <source>Fish by water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Fische nach Wassertemperatur</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="573"/>
         <source>Catches by moon phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fänge nach Mondphase</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="583"/>
         <source>None of these catches has a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner dieser Fänge hat ein Datum.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="585"/>
         <source>None of these catches gives a clock time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner dieser Fänge nennt eine Uhrzeit.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="587"/>
         <source>None of these catches gives a wind direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner dieser Fänge nennt eine Windrichtung.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="589"/>
         <source>None of these catches gives a water temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner dieser Fänge nennt eine Wassertemperatur.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="595"/>
         <source>There are no catches to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Fänge zum Anzeigen.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="653"/>
@@ -3183,31 +3183,31 @@ Creelix wird jetzt geschlossen.</translation>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="12"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte Zeit</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="19"/>
         <source>%1 - %2</source>
         <extracomment>a period of days, from a date to a date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="26"/>
         <source>%1, both waters</source>
         <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, beide Gewässerarten</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="29"/>
         <source>%1, freshwater</source>
         <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Süßwasser</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="32"/>
         <source>%1, saltwater</source>
         <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Salzwasser</translation>
     </message>
 </context>
 <context>
@@ -3215,22 +3215,22 @@ Creelix wird jetzt geschlossen.</translation>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="180"/>
         <source>Statistics and Personal Bests</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik und Bestleistungen</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="190"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished">Seite %1 von %2</translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="220"/>
         <source>Personal bests (continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestleistungen (Fortsetzung)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="221"/>
         <source>Personal bests</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestleistungen</translation>
     </message>
 </context>
 <context>
@@ -3737,17 +3737,17 @@ Möchten Sie einen weiteren Fang löschen? </translation>
     <message>
         <location filename="../app/find/frmFind.cpp" line="56"/>
         <source>(any)</source>
-        <translation type="unfinished"></translation>
+        <translation>(beliebig)</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="148"/>
         <source>Find Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Fänge suchen</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="170"/>
         <source> Double-click a catch to open it in the catch window </source>
-        <translation type="unfinished"></translation>
+        <translation> Doppelklicken Sie auf einen Fang, um ihn im Fangfenster zu öffnen </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="171"/>
@@ -3757,22 +3757,22 @@ Möchten Sie einen weiteren Fang löschen? </translation>
     <message>
         <location filename="../app/find/frmFind.cpp" line="179"/>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau...</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="181"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="183"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="263"/>
         <source> Clear this filter </source>
-        <translation type="unfinished"></translation>
+        <translation> Diesen Filter ausschalten </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="278"/>
@@ -3783,58 +3783,58 @@ Möchten Sie einen weiteren Fang löschen? </translation>
     <message>
         <location filename="../app/find/frmFind.cpp" line="291"/>
         <source>Words to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchte Wörter</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="301"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="305"/>
         <source>Water Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewässerart</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="309"/>
         <source>Catch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fangart</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="330"/>
         <source>Species</source>
-        <translation type="unfinished">Fischart</translation>
+        <translation>Fischarten</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="343"/>
         <source>All</source>
         <extracomment>the dates filter: every date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="344"/>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Jahr</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="345"/>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Jahr</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="346"/>
         <source>Last 12 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 12 Monate</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="347"/>
         <source>From - To</source>
-        <translation type="unfinished"></translation>
+        <translation>Von - Bis</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="363"/>
         <source>Dates</source>
-        <translation type="unfinished">Datumsangaben</translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="365"/>
@@ -3850,18 +3850,18 @@ Möchten Sie einen weiteren Fang löschen? </translation>
         <location filename="../app/find/frmFind.cpp" line="384"/>
         <source>lb</source>
         <comment>pounds</comment>
-        <translation type="unfinished"></translation>
+        <translation>lb</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="385"/>
         <source>oz</source>
         <comment>ounces</comment>
-        <translation type="unfinished"></translation>
+        <translation>oz</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="397"/>
         <source>Weight at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht mindestens</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="402"/>
@@ -3876,58 +3876,58 @@ Möchten Sie einen weiteren Fang löschen? </translation>
     <message>
         <location filename="../app/find/frmFind.cpp" line="404"/>
         <source>Weight at least, kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht mindestens, Kilogramm</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="407"/>
         <source>Location</source>
-        <translation type="unfinished">Fangort</translation>
+        <translation>Fangort</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="409"/>
         <source>Weather</source>
-        <translation type="unfinished">Wetter</translation>
+        <translation>Wetter</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="411"/>
         <source>Wind</source>
-        <translation type="unfinished">Wind</translation>
+        <translation>Wind</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="413"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles leeren</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="418"/>
         <source>Has photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Fotos</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="426"/>
         <source>Length at least</source>
-        <translation type="unfinished">Länge mindestens</translation>
+        <translation>Länge mindestens</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="429"/>
         <source>Within</source>
         <extracomment>a filter: the catches within some kilometres of a spot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im Umkreis von</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="674"/>
         <source>No Catch records were found! </source>
-        <translation type="unfinished">Es wurden keine Fänge gefunden! </translation>
+        <translation>Es wurden keine Fänge gefunden! </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="694"/>
         <source>Ticked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehakt: %1</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="745"/>
         <source>Photo</source>
-        <translation type="unfinished">Foto</translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="748"/>
@@ -3937,12 +3937,12 @@ Möchten Sie einen weiteren Fang löschen? </translation>
     <message>
         <location filename="../app/find/frmFind.cpp" line="749"/>
         <source> Click to see the photo large </source>
-        <translation type="unfinished"></translation>
+        <translation> Klicken Sie, um das Foto groß zu sehen </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="826"/>
         <source>No photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Foto</translation>
     </message>
 </context>
 <context>
@@ -4686,119 +4686,119 @@ Das bisherige Fangbuch wird aufbewahrt in<byte value="xd"/>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="58"/>
         <source>There are no catches in your log yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Fangbuch enthält noch keine Fänge.</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="60"/>
         <source>No catches were made in this period and water type.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Zeitraum und dieser Gewässerart gibt es keine Fänge.</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="62"/>
         <source>The From date is after the To date. Choose a From date on or before the To date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Von-Datum liegt nach dem Bis-Datum. Wählen Sie ein Von-Datum, das am oder vor dem Bis-Datum liegt.</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="78"/>
         <source>Save Chart as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als PNG speichern</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="78"/>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="144"/>
         <source>Statistics and Personal Bests</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik und Bestleistungen</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="178"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished">&amp;Drucken...</translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="180"/>
         <source>Save as P&amp;DF...</source>
-        <translation type="unfinished">Als &amp;PDF speichern...</translation>
+        <translation>Als &amp;PDF speichern...</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="182"/>
         <source>Save Chart as P&amp;NG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als P&amp;NG speichern...</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="184"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="241"/>
         <source>Both</source>
         <extracomment>both water types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="257"/>
         <source>P&amp;eriod</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitraum</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="259"/>
         <source>Fro&amp;m</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="261"/>
         <source>&amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="264"/>
         <source>Water T&amp;ype</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gewässerart</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="268"/>
         <source>Show figures as t&amp;ables</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen als &amp;Tabellen zeigen</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="284"/>
         <source>Photo</source>
-        <translation type="unfinished">Foto</translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="294"/>
         <location filename="../app/stats/frmStats.cpp" line="519"/>
         <source> Double-click a best to open its catch in the catch window </source>
-        <translation type="unfinished"></translation>
+        <translation> Doppelklicken Sie auf eine Bestleistung, um ihren Fang im Fangfenster zu öffnen </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="367"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte Zeit</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="370"/>
         <source>From - To</source>
-        <translation type="unfinished"></translation>
+        <translation>Von - Bis</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="441"/>
         <source>%1 catch (record), %2 fish (quantity summed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fang (Eintrag), Fische (Summe der Anzahl): %2</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="442"/>
         <source>%1 catches (records), %2 fish (quantity summed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fänge (Einträge), %2 Fische (Summe der Anzahl)</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="479"/>
         <source> Click, or press Enter, to see the photo large </source>
-        <translation type="unfinished"></translation>
+        <translation> Klicken Sie oder drücken Sie die Eingabetaste, um das Foto groß zu sehen </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="536"/>
@@ -4808,23 +4808,23 @@ Das bisherige Fangbuch wird aufbewahrt in<byte value="xd"/>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="595"/>
         <source>No Catch records were found! </source>
-        <translation type="unfinished">Es wurden keine Fänge gefunden! </translation>
+        <translation>Es wurden keine Fänge gefunden! </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="616"/>
         <source>The statistics were NOT printed! </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik wurde NICHT gedruckt! </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="628"/>
         <source>The statistics were NOT saved as a PDF file! </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik wurde NICHT als PDF-Datei gespeichert! </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="639"/>
         <location filename="../app/stats/frmStats.cpp" line="648"/>
         <source>The chart was NOT saved! </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm wurde NICHT gespeichert! </translation>
     </message>
 </context>
 <context>
