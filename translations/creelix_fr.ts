@@ -105,74 +105,74 @@ Branchez son disque, ou choisissez un autre dossier avec Fichier &gt; Deuxième 
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="17"/>
         <source>%1 (1 catch)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 prise)</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="18"/>
         <source>%1 (%2 catches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 prises)</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="42"/>
         <source>Best</source>
         <comment>a column: what the catch is best at</comment>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="43"/>
         <source>Species</source>
-        <translation type="unfinished">Espèce</translation>
+        <translation>Espèce</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="43"/>
         <source>Weight</source>
-        <translation type="unfinished">Poids</translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="44"/>
         <source>Fish</source>
-        <translation type="unfinished">Poissons</translation>
+        <translation>Poissons</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="45"/>
         <source>Date</source>
         <comment>a column: the day of the catch</comment>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="46"/>
         <source>Location</source>
-        <translation type="unfinished">Lieu</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="46"/>
         <source>Bait</source>
-        <translation type="unfinished">Appât</translation>
+        <translation>Appât</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="53"/>
         <source>Most fish in one day</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de poissons en un jour</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="60"/>
         <source>Best month</source>
-        <translation type="unfinished">Meilleur mois</translation>
+        <translation>Meilleur mois</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="65"/>
         <source>Biggest multi-fish catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grosse prise de plusieurs poissons</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="68"/>
         <source>Heaviest fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson le plus lourd</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="72"/>
         <source>Biggest bag</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grosse bourriche</translation>
     </message>
 </context>
 <context>
@@ -557,22 +557,22 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="112"/>
         <source>Weight (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids (kg)</translation>
     </message>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="114"/>
         <source>OS Temp (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext. (°C)</translation>
     </message>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="116"/>
         <source>Water Temp (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. eau (°C)</translation>
     </message>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="118"/>
         <source>Depth (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur (m)</translation>
     </message>
 </context>
 <context>
@@ -842,22 +842,22 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="139"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released, longest %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prises sur %2, %3 poissons, poids total %4, le plus lourd %5, %6 remis à l&apos;eau, le plus long %7</translation>
     </message>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="148"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prises sur %2, %3 poissons, poids total %4, le plus lourd %5, %6 remis à l&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="156"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, longest %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prises sur %2, %3 poissons, poids total %4, le plus lourd %5, le plus long %6</translation>
     </message>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="162"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prises sur %2, %3 poissons, poids total %4, le plus lourd %5</translation>
     </message>
 </context>
 <context>
@@ -1632,25 +1632,25 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="19"/>
         <source>Length</source>
-        <translation type="unfinished">Longueur</translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="21"/>
         <source>Released</source>
         <comment>a column: the fish that went back</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remis à l&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="23"/>
         <source>Position</source>
         <comment>a column: where the fish was caught</comment>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="62"/>
         <source>Yes</source>
         <extracomment>a catch of one fish whose fish went back</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
 </context>
 <context>
@@ -1674,17 +1674,17 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <location filename="../app/find/DetailFilters.cpp" line="63"/>
         <source>km of</source>
         <extracomment>between the kilometres and the spot: &quot;Within [5] km of [Mill Pond]&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>km autour de</translation>
     </message>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="67"/>
         <source>Released only</source>
-        <translation type="unfinished"></translation>
+        <translation>Remis à l&apos;eau seulement</translation>
     </message>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="101"/>
         <source>(any)</source>
-        <translation type="unfinished"></translation>
+        <translation>(indifférent)</translation>
     </message>
 </context>
 <context>
@@ -1692,93 +1692,93 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="12"/>
         <source>Longest fish</source>
-        <translation type="unfinished">Plus long poisson</translation>
+        <translation>Plus long poisson</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="13"/>
         <location filename="../app/stats/DetailTables.cpp" line="29"/>
         <source>Species</source>
-        <translation type="unfinished">Espèce</translation>
+        <translation>Espèce</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="13"/>
         <source>Length</source>
-        <translation type="unfinished">Longueur</translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="14"/>
         <source>Date</source>
         <comment>a column: the day of the catch</comment>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="15"/>
         <location filename="../app/stats/DetailTables.cpp" line="50"/>
         <source>Location</source>
-        <translation type="unfinished">Lieu</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="16"/>
         <source>Bait</source>
-        <translation type="unfinished">Appât</translation>
+        <translation>Appât</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="28"/>
         <source>Fish released</source>
-        <translation type="unfinished">Poissons remis à l&apos;eau</translation>
+        <translation>Poissons remis à l&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="29"/>
         <source>Year</source>
-        <translation type="unfinished">Année</translation>
+        <translation>Année</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="30"/>
         <location filename="../app/stats/DetailTables.cpp" line="51"/>
         <source>Fish</source>
-        <translation type="unfinished">Poissons</translation>
+        <translation>Poissons</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="31"/>
         <source>Released</source>
         <comment>a column: the fish that went back</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remis à l&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="32"/>
         <source>Rate</source>
-        <translation type="unfinished">Taux</translation>
+        <translation>Taux</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="38"/>
         <source>No date</source>
-        <translation type="unfinished">Sans date</translation>
+        <translation>Sans date</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="40"/>
         <source>%1%</source>
         <comment>a rate in percent</comment>
-        <translation type="unfinished">%1&#xa0;%</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="49"/>
         <source>Spots</source>
-        <translation type="unfinished">Coins de pêche</translation>
+        <translation>Coins de pêche</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="51"/>
         <source>Catches</source>
-        <translation type="unfinished">Prises</translation>
+        <translation>Prises</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="52"/>
         <source>Best bait</source>
-        <translation type="unfinished">Meilleur appât</translation>
+        <translation>Meilleur appât</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="53"/>
         <source>Best month</source>
-        <translation type="unfinished">Meilleur mois</translation>
+        <translation>Meilleur mois</translation>
     </message>
 </context>
 <context>
@@ -1859,7 +1859,7 @@ Une fois supprimée, elle ne pourra pas être récupérée&#xa0;!</translation>
     <message>
         <location filename="../app/find/FoundCatchesModel.cpp" line="237"/>
         <source>Spot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du lieu %1</translation>
     </message>
 </context>
 <context>
@@ -1990,42 +1990,42 @@ Une fois supprimée, elle ne pourra pas être récupérée&#xa0;!</translation>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="49"/>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle lune</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="51"/>
         <source>Waxing Crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier croissant</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="53"/>
         <source>First Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier quartier</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="55"/>
         <source>Waxing Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibbeuse croissante</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="57"/>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleine lune</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="59"/>
         <source>Waning Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibbeuse décroissante</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="61"/>
         <source>Last Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier quartier</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="63"/>
         <source>Waning Crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier croissant</translation>
     </message>
 </context>
 <context>
@@ -2862,90 +2862,90 @@ Creelix va maintenant se fermer.</translation>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="51"/>
         <source>%1: 1 catch, %2 fish</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: 1 prise, %2 poisson(s)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="53"/>
         <source>%1: %2 catches, %3 fish</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 prises, %3 poissons</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="61"/>
         <source>%1: %2 fish in 1 catch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 poisson(s) en 1 prise</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="63"/>
         <source>%1: %2 fish in %3 catches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 poissons en %3 prises</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="75"/>
         <source>1 catch without a date</source>
-        <translation type="unfinished"></translation>
+        <translation>1 prise sans date</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="76"/>
         <source>%1 catches without a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prises sans date</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="78"/>
         <source>1 catch without a clock time</source>
-        <translation type="unfinished"></translation>
+        <translation>1 prise sans heure</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="79"/>
         <source>%1 catches without a clock time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prises sans heure</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="81"/>
         <source>1 catch without a direction</source>
-        <translation type="unfinished"></translation>
+        <translation>1 prise sans direction</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="82"/>
         <source>%1 catches without a direction</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prises sans direction</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="86"/>
         <source>1 catch without one</source>
         <extracomment>under the chart of water temperatures: without a water temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 prise sans température</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="88"/>
         <source>%1 catches without one</source>
         <extracomment>under the chart of water temperatures: without a water temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 prises sans température</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="98"/>
         <source>%1 (%2)</source>
         <comment>a chart&apos;s axis title, then the catches it leaves out</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="247"/>
         <source>Water type not given</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;eau non indiqué</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="259"/>
         <source>%1: %2 catches, %3 fish (%4 freshwater, %5 saltwater)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 prises, %3 poissons (%4 en eau douce, %5 en eau salée)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="275"/>
         <source>Month of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de %1</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="276"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="278"/>
@@ -2954,216 +2954,216 @@ Creelix va maintenant se fermer.</translation>
         <location filename="../app/stats/StatsCharts.cpp" line="317"/>
         <location filename="../app/stats/StatsCharts.cpp" line="362"/>
         <source>Catches (records)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises (fiches)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="285"/>
         <location filename="../app/stats/StatsCharts.cpp" line="440"/>
         <location filename="../app/stats/StatsCharts.cpp" line="453"/>
         <source>Fish (quantity summed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissons (quantités additionnées)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="289"/>
         <location filename="../app/stats/StatsCharts.cpp" line="337"/>
         <location filename="../app/stats/StatsCharts.cpp" line="353"/>
         <source>Not given</source>
-        <translation type="unfinished"></translation>
+        <translation>Non indiqué</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="296"/>
         <location filename="../app/stats/StatsCharts.cpp" line="515"/>
         <source>Species</source>
-        <translation type="unfinished">Espèce</translation>
+        <translation>Espèce</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="298"/>
         <source>Number</source>
         <extracomment>the measure of a chart of fish and catches side by side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="328"/>
         <source>Hour of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la journée</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="340"/>
         <source>Part of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment de la journée</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="342"/>
         <source>Part of the day (1 catch with a clock time are by the hour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment de la journée (1 prise avec heure figure dans le graphique par heure)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="343"/>
         <source>Part of the day (%1 catches with a clock time are by the hour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment de la journée (%1 prises avec heure figurent dans le graphique par heure)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="356"/>
         <location filename="../app/stats/StatsCharts.cpp" line="521"/>
         <source>Weather</source>
-        <translation type="unfinished">Météo</translation>
+        <translation>Météo</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="371"/>
         <source>Wind direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction du vent</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="379"/>
         <source>N</source>
         <extracomment>the compass points of the wind rose</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="379"/>
         <source>NE</source>
-        <translation type="unfinished"></translation>
+        <translation>NE</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>NW</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="446"/>
         <source>%1 %2</source>
         <comment>a band of temperatures, its unit: 50-54 °F</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="451"/>
         <source>Water temperature, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de l&apos;eau, %1</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="463"/>
         <source>Moon phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase de lune</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="513"/>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="517"/>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="519"/>
         <source>Part of Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment de la journée</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="523"/>
         <source>Wind</source>
-        <translation type="unfinished">Vent</translation>
+        <translation>Vent</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="525"/>
         <source>Water Temp</source>
-        <translation type="unfinished">Temp. eau</translation>
+        <translation>Temp. eau</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="527"/>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lune</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="559"/>
         <source>Catches per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises par mois</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="561"/>
         <source>Top %1 species by number of fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 premières espèces par nombre de poissons</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="563"/>
         <source>Catches by the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises par heure</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="565"/>
         <source>Catches by part of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises par moment de la journée</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="567"/>
         <source>Catches by weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises par météo</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="569"/>
         <source>Catches by wind direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises par direction du vent</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="571"/>
         <source>Fish by water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissons par température de l&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="573"/>
         <source>Catches by moon phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises par phase de lune</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="583"/>
         <source>None of these catches has a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune de ces prises n&apos;a de date.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="585"/>
         <source>None of these catches gives a clock time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune de ces prises n&apos;indique d&apos;heure.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="587"/>
         <source>None of these catches gives a wind direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune de ces prises n&apos;indique de direction du vent.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="589"/>
         <source>None of these catches gives a water temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune de ces prises n&apos;indique de température de l&apos;eau.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="595"/>
         <source>There are no catches to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune prise à afficher.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="653"/>
@@ -3183,31 +3183,31 @@ Creelix va maintenant se fermer.</translation>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="12"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le début</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="19"/>
         <source>%1 - %2</source>
         <extracomment>a period of days, from a date to a date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="26"/>
         <source>%1, both waters</source>
         <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, eau douce et eau salée</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="29"/>
         <source>%1, freshwater</source>
         <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, eau douce</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="32"/>
         <source>%1, saltwater</source>
         <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, eau salée</translation>
     </message>
 </context>
 <context>
@@ -3215,22 +3215,22 @@ Creelix va maintenant se fermer.</translation>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="180"/>
         <source>Statistics and Personal Bests</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques et records personnels</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="190"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished">Page %1 sur %2</translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="220"/>
         <source>Personal bests (continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>Records personnels (suite)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="221"/>
         <source>Personal bests</source>
-        <translation type="unfinished"></translation>
+        <translation>Records personnels</translation>
     </message>
 </context>
 <context>
@@ -3737,17 +3737,17 @@ Voulez-vous supprimer une autre fiche de prise&#xa0;? </translation>
     <message>
         <location filename="../app/find/frmFind.cpp" line="56"/>
         <source>(any)</source>
-        <translation type="unfinished"></translation>
+        <translation>(indifférent)</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="148"/>
         <source>Find Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des prises</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="170"/>
         <source> Double-click a catch to open it in the catch window </source>
-        <translation type="unfinished"></translation>
+        <translation> Double-cliquez sur une prise pour l&apos;ouvrir dans la fenêtre des prises </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="171"/>
@@ -3757,22 +3757,22 @@ Voulez-vous supprimer une autre fiche de prise&#xa0;? </translation>
     <message>
         <location filename="../app/find/frmFind.cpp" line="179"/>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu...</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="181"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter...</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="183"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="263"/>
         <source> Clear this filter </source>
-        <translation type="unfinished"></translation>
+        <translation> Effacer ce filtre </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="278"/>
@@ -3783,58 +3783,58 @@ Voulez-vous supprimer une autre fiche de prise&#xa0;? </translation>
     <message>
         <location filename="../app/find/frmFind.cpp" line="291"/>
         <source>Words to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots à rechercher</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="301"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="305"/>
         <source>Water Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="309"/>
         <source>Catch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de prise</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="330"/>
         <source>Species</source>
-        <translation type="unfinished">Espèce</translation>
+        <translation>Espèce</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="343"/>
         <source>All</source>
         <extracomment>the dates filter: every date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="344"/>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette année</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="345"/>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;année dernière</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="346"/>
         <source>Last 12 months</source>
-        <translation type="unfinished"></translation>
+        <translation>12 derniers mois</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="347"/>
         <source>From - To</source>
-        <translation type="unfinished"></translation>
+        <translation>Du - Au</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="363"/>
         <source>Dates</source>
-        <translation type="unfinished">Dates</translation>
+        <translation>Dates</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="365"/>
@@ -3850,18 +3850,18 @@ Voulez-vous supprimer une autre fiche de prise&#xa0;? </translation>
         <location filename="../app/find/frmFind.cpp" line="384"/>
         <source>lb</source>
         <comment>pounds</comment>
-        <translation type="unfinished"></translation>
+        <translation>lb</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="385"/>
         <source>oz</source>
         <comment>ounces</comment>
-        <translation type="unfinished"></translation>
+        <translation>oz</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="397"/>
         <source>Weight at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids minimal</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="402"/>
@@ -3876,58 +3876,58 @@ Voulez-vous supprimer une autre fiche de prise&#xa0;? </translation>
     <message>
         <location filename="../app/find/frmFind.cpp" line="404"/>
         <source>Weight at least, kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids minimal, kilogrammes</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="407"/>
         <source>Location</source>
-        <translation type="unfinished">Lieu</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="409"/>
         <source>Weather</source>
-        <translation type="unfinished">Météo</translation>
+        <translation>Météo</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="411"/>
         <source>Wind</source>
-        <translation type="unfinished">Vent</translation>
+        <translation>Vent</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="413"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="418"/>
         <source>Has photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec photos</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="426"/>
         <source>Length at least</source>
-        <translation type="unfinished">Longueur minimale</translation>
+        <translation>Longueur minimale</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="429"/>
         <source>Within</source>
         <extracomment>a filter: the catches within some kilometres of a spot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dans un rayon de</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="674"/>
         <source>No Catch records were found! </source>
-        <translation type="unfinished">Aucune fiche de prise n&apos;a été trouvée&#xa0;! </translation>
+        <translation>Aucune fiche de prise n&apos;a été trouvée&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="694"/>
         <source>Ticked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochées&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="745"/>
         <source>Photo</source>
-        <translation type="unfinished">Photo</translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="748"/>
@@ -3937,12 +3937,12 @@ Voulez-vous supprimer une autre fiche de prise&#xa0;? </translation>
     <message>
         <location filename="../app/find/frmFind.cpp" line="749"/>
         <source> Click to see the photo large </source>
-        <translation type="unfinished"></translation>
+        <translation> Cliquez pour voir la photo en grand </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="826"/>
         <source>No photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune photo</translation>
     </message>
 </context>
 <context>
@@ -4686,119 +4686,119 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="58"/>
         <source>There are no catches in your log yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre carnet ne contient encore aucune prise.</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="60"/>
         <source>No catches were made in this period and water type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune prise n&apos;a été faite pour cette période et ce type d&apos;eau.</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="62"/>
         <source>The From date is after the To date. Choose a From date on or before the To date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date «&#xa0;Du&#xa0;» est postérieure à la date «&#xa0;Au&#xa0;». Choisissez une date «&#xa0;Du&#xa0;» antérieure ou égale à la date «&#xa0;Au&#xa0;».</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="78"/>
         <source>Save Chart as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique en PNG</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="78"/>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="144"/>
         <source>Statistics and Personal Bests</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques et records personnels</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="178"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished">&amp;Imprimer...</translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="180"/>
         <source>Save as P&amp;DF...</source>
-        <translation type="unfinished">Enregistrer en P&amp;DF...</translation>
+        <translation>Enregistrer en P&amp;DF...</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="182"/>
         <source>Save Chart as P&amp;NG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique en P&amp;NG...</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="184"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="241"/>
         <source>Both</source>
         <extracomment>both water types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="257"/>
         <source>P&amp;eriod</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="259"/>
         <source>Fro&amp;m</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;u</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="261"/>
         <source>&amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Au</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="264"/>
         <source>Water T&amp;ype</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ype d&apos;eau</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="268"/>
         <source>Show figures as t&amp;ables</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les chiffres en &amp;tableaux</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="284"/>
         <source>Photo</source>
-        <translation type="unfinished">Photo</translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="294"/>
         <location filename="../app/stats/frmStats.cpp" line="519"/>
         <source> Double-click a best to open its catch in the catch window </source>
-        <translation type="unfinished"></translation>
+        <translation> Double-cliquez sur un record pour ouvrir sa prise dans la fenêtre des prises </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="367"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le début</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="370"/>
         <source>From - To</source>
-        <translation type="unfinished"></translation>
+        <translation>Du - Au</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="441"/>
         <source>%1 catch (record), %2 fish (quantity summed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prise (fiche), %2 poisson(s) (quantités additionnées)</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="442"/>
         <source>%1 catches (records), %2 fish (quantity summed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prises (fiches), %2 poissons (quantités additionnées)</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="479"/>
         <source> Click, or press Enter, to see the photo large </source>
-        <translation type="unfinished"></translation>
+        <translation> Cliquez ou appuyez sur Entrée pour voir la photo en grand </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="536"/>
@@ -4808,23 +4808,23 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="595"/>
         <source>No Catch records were found! </source>
-        <translation type="unfinished">Aucune fiche de prise n&apos;a été trouvée&#xa0;! </translation>
+        <translation>Aucune fiche de prise n&apos;a été trouvée&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="616"/>
         <source>The statistics were NOT printed! </source>
-        <translation type="unfinished"></translation>
+        <translation>Les statistiques n&apos;ont PAS été imprimées&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="628"/>
         <source>The statistics were NOT saved as a PDF file! </source>
-        <translation type="unfinished"></translation>
+        <translation>Les statistiques n&apos;ont PAS été enregistrées en PDF&#xa0;! </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="639"/>
         <location filename="../app/stats/frmStats.cpp" line="648"/>
         <source>The chart was NOT saved! </source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique n&apos;a PAS été enregistré&#xa0;! </translation>
     </message>
 </context>
 <context>
