@@ -105,74 +105,74 @@ Conecte su disco o elija otra carpeta con Archivo &gt; Segunda carpeta de copias
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="17"/>
         <source>%1 (1 catch)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 captura)</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="18"/>
         <source>%1 (%2 catches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 capturas)</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="42"/>
         <source>Best</source>
         <comment>a column: what the catch is best at</comment>
-        <translation type="unfinished"></translation>
+        <translation>Récord</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="43"/>
         <source>Species</source>
-        <translation type="unfinished">Especie</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="43"/>
         <source>Weight</source>
-        <translation type="unfinished">Peso</translation>
+        <translation>Peso</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="44"/>
         <source>Fish</source>
-        <translation type="unfinished">Peces</translation>
+        <translation>Peces</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="45"/>
         <source>Date</source>
         <comment>a column: the day of the catch</comment>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="46"/>
         <source>Location</source>
-        <translation type="unfinished">Lugar</translation>
+        <translation>Lugar</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="46"/>
         <source>Bait</source>
-        <translation type="unfinished">Cebo</translation>
+        <translation>Cebo</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="53"/>
         <source>Most fish in one day</source>
-        <translation type="unfinished"></translation>
+        <translation>Más peces en un día</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="60"/>
         <source>Best month</source>
-        <translation type="unfinished">Mejor mes</translation>
+        <translation>Mejor mes</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="65"/>
         <source>Biggest multi-fish catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor captura múltiple</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="68"/>
         <source>Heaviest fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pez más pesado</translation>
     </message>
     <message>
         <location filename="../app/stats/BestsTable.cpp" line="72"/>
         <source>Biggest bag</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura más pesada</translation>
     </message>
 </context>
 <context>
@@ -557,22 +557,22 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="112"/>
         <source>Weight (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso (kg)</translation>
     </message>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="114"/>
         <source>OS Temp (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. aire (°C)</translation>
     </message>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="116"/>
         <source>Water Temp (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. agua (°C)</translation>
     </message>
     <message>
         <location filename="../app/catchlist/CatchListModel.cpp" line="118"/>
         <source>Depth (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad (m)</translation>
     </message>
 </context>
 <context>
@@ -842,22 +842,22 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="139"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released, longest %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 capturas, %3 peces, peso total %4, el más pesado %5, %6 liberados, el más largo %7</translation>
     </message>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="148"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, %6 released</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 capturas, %3 peces, peso total %4, el más pesado %5, %6 liberados</translation>
     </message>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="156"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5, longest %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 capturas, %3 peces, peso total %4, el más pesado %5, el más largo %6</translation>
     </message>
     <message>
         <location filename="../app/find/CatchSearch.cpp" line="162"/>
         <source>%1 of %2 catches, %3 fish, total weight %4, heaviest %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 capturas, %3 peces, peso total %4, el más pesado %5</translation>
     </message>
 </context>
 <context>
@@ -1632,25 +1632,25 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="19"/>
         <source>Length</source>
-        <translation type="unfinished">Longitud</translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="21"/>
         <source>Released</source>
         <comment>a column: the fish that went back</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liberados</translation>
     </message>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="23"/>
         <source>Position</source>
         <comment>a column: where the fish was caught</comment>
-        <translation type="unfinished">Posición</translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <location filename="../app/find/DetailColumns.cpp" line="62"/>
         <source>Yes</source>
         <extracomment>a catch of one fish whose fish went back</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
 </context>
 <context>
@@ -1674,17 +1674,17 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
         <location filename="../app/find/DetailFilters.cpp" line="63"/>
         <source>km of</source>
         <extracomment>between the kilometres and the spot: &quot;Within [5] km of [Mill Pond]&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>km de</translation>
     </message>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="67"/>
         <source>Released only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo liberados</translation>
     </message>
     <message>
         <location filename="../app/find/DetailFilters.cpp" line="101"/>
         <source>(any)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cualquiera)</translation>
     </message>
 </context>
 <context>
@@ -1692,93 +1692,93 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="12"/>
         <source>Longest fish</source>
-        <translation type="unfinished">Peces más largos</translation>
+        <translation>Peces más largos</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="13"/>
         <location filename="../app/stats/DetailTables.cpp" line="29"/>
         <source>Species</source>
-        <translation type="unfinished">Especie</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="13"/>
         <source>Length</source>
-        <translation type="unfinished">Longitud</translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="14"/>
         <source>Date</source>
         <comment>a column: the day of the catch</comment>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="15"/>
         <location filename="../app/stats/DetailTables.cpp" line="50"/>
         <source>Location</source>
-        <translation type="unfinished">Lugar</translation>
+        <translation>Lugar</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="16"/>
         <source>Bait</source>
-        <translation type="unfinished">Cebo</translation>
+        <translation>Cebo</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="28"/>
         <source>Fish released</source>
-        <translation type="unfinished">Peces liberados</translation>
+        <translation>Peces liberados</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="29"/>
         <source>Year</source>
-        <translation type="unfinished">Año</translation>
+        <translation>Año</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="30"/>
         <location filename="../app/stats/DetailTables.cpp" line="51"/>
         <source>Fish</source>
-        <translation type="unfinished">Peces</translation>
+        <translation>Peces</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="31"/>
         <source>Released</source>
         <comment>a column: the fish that went back</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liberados</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="32"/>
         <source>Rate</source>
-        <translation type="unfinished">Porcentaje</translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="38"/>
         <source>No date</source>
-        <translation type="unfinished">Sin fecha</translation>
+        <translation>Sin fecha</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="40"/>
         <source>%1%</source>
         <comment>a rate in percent</comment>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="49"/>
         <source>Spots</source>
-        <translation type="unfinished">Puntos de pesca</translation>
+        <translation>Puntos de pesca</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="51"/>
         <source>Catches</source>
-        <translation type="unfinished">Capturas</translation>
+        <translation>Capturas</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="52"/>
         <source>Best bait</source>
-        <translation type="unfinished">Mejor cebo</translation>
+        <translation>Mejor cebo</translation>
     </message>
     <message>
         <location filename="../app/stats/DetailTables.cpp" line="53"/>
         <source>Best month</source>
-        <translation type="unfinished">Mejor mes</translation>
+        <translation>Mejor mes</translation>
     </message>
 </context>
 <context>
@@ -1859,7 +1859,7 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/find/FoundCatchesModel.cpp" line="237"/>
         <source>Spot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de pesca de %1</translation>
     </message>
 </context>
 <context>
@@ -1990,42 +1990,42 @@ Once deleted it can&apos;t be recovered!</source>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="49"/>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna nueva</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="51"/>
         <source>Waxing Crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna creciente</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="53"/>
         <source>First Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto creciente</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="55"/>
         <source>Waxing Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibosa creciente</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="57"/>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna llena</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="59"/>
         <source>Waning Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibosa menguante</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="61"/>
         <source>Last Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto menguante</translation>
     </message>
     <message>
         <location filename="../app/stats/MoonPhase.cpp" line="63"/>
         <source>Waning Crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna menguante</translation>
     </message>
 </context>
 <context>
@@ -2862,90 +2862,90 @@ Creelix se cerrará ahora.</translation>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="51"/>
         <source>%1: 1 catch, %2 fish</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 captura, %2 peces</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="53"/>
         <source>%1: %2 catches, %3 fish</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 capturas, %3 peces</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="61"/>
         <source>%1: %2 fish in 1 catch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 peces en 1 captura</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="63"/>
         <source>%1: %2 fish in %3 catches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 peces en %3 capturas</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="75"/>
         <source>1 catch without a date</source>
-        <translation type="unfinished"></translation>
+        <translation>1 captura sin fecha</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="76"/>
         <source>%1 catches without a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 capturas sin fecha</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="78"/>
         <source>1 catch without a clock time</source>
-        <translation type="unfinished"></translation>
+        <translation>1 captura sin hora</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="79"/>
         <source>%1 catches without a clock time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 capturas sin hora</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="81"/>
         <source>1 catch without a direction</source>
-        <translation type="unfinished"></translation>
+        <translation>1 captura sin dirección</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="82"/>
         <source>%1 catches without a direction</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 capturas sin dirección</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="86"/>
         <source>1 catch without one</source>
         <extracomment>under the chart of water temperatures: without a water temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 captura sin ella</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="88"/>
         <source>%1 catches without one</source>
         <extracomment>under the chart of water temperatures: without a water temperature</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 capturas sin ella</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="98"/>
         <source>%1 (%2)</source>
         <comment>a chart&apos;s axis title, then the catches it leaves out</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="247"/>
         <source>Water type not given</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de agua no indicado</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="259"/>
         <source>%1: %2 catches, %3 fish (%4 freshwater, %5 saltwater)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 capturas, %3 peces (%4 en agua dulce, %5 en agua salada)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="275"/>
         <source>Month of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de %1</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="276"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="278"/>
@@ -2954,216 +2954,216 @@ Creelix se cerrará ahora.</translation>
         <location filename="../app/stats/StatsCharts.cpp" line="317"/>
         <location filename="../app/stats/StatsCharts.cpp" line="362"/>
         <source>Catches (records)</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas (registros)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="285"/>
         <location filename="../app/stats/StatsCharts.cpp" line="440"/>
         <location filename="../app/stats/StatsCharts.cpp" line="453"/>
         <source>Fish (quantity summed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peces (cantidades sumadas)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="289"/>
         <location filename="../app/stats/StatsCharts.cpp" line="337"/>
         <location filename="../app/stats/StatsCharts.cpp" line="353"/>
         <source>Not given</source>
-        <translation type="unfinished"></translation>
+        <translation>No indicado</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="296"/>
         <location filename="../app/stats/StatsCharts.cpp" line="515"/>
         <source>Species</source>
-        <translation type="unfinished">Especie</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="298"/>
         <source>Number</source>
         <extracomment>the measure of a chart of fish and catches side by side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="328"/>
         <source>Hour of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del día</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="340"/>
         <source>Part of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del día</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="342"/>
         <source>Part of the day (1 catch with a clock time are by the hour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del día (1 captura con hora figura por horas)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="343"/>
         <source>Part of the day (%1 catches with a clock time are by the hour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del día (%1 capturas con hora figuran por horas)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="356"/>
         <location filename="../app/stats/StatsCharts.cpp" line="521"/>
         <source>Weather</source>
-        <translation type="unfinished">Tiempo</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="371"/>
         <source>Wind direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del viento</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="379"/>
         <source>N</source>
         <extracomment>the compass points of the wind rose</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="379"/>
         <source>NE</source>
-        <translation type="unfinished"></translation>
+        <translation>NE</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>NW</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="446"/>
         <source>%1 %2</source>
         <comment>a band of temperatures, its unit: 50-54 °F</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="451"/>
         <source>Water temperature, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura del agua, %1</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="463"/>
         <source>Moon phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase lunar</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="513"/>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="517"/>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="519"/>
         <source>Part of Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del día</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="523"/>
         <source>Wind</source>
-        <translation type="unfinished">Viento</translation>
+        <translation>Viento</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="525"/>
         <source>Water Temp</source>
-        <translation type="unfinished">Temperatura del agua</translation>
+        <translation>Temperatura del agua</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="527"/>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="559"/>
         <source>Catches per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas por mes</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="561"/>
         <source>Top %1 species by number of fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Las %1 especies con más peces</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="563"/>
         <source>Catches by the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas por hora</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="565"/>
         <source>Catches by part of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas por parte del día</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="567"/>
         <source>Catches by weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas según el tiempo</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="569"/>
         <source>Catches by wind direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas por dirección del viento</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="571"/>
         <source>Fish by water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Peces por temperatura del agua</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="573"/>
         <source>Catches by moon phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas por fase lunar</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="583"/>
         <source>None of these catches has a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de estas capturas tiene fecha.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="585"/>
         <source>None of these catches gives a clock time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de estas capturas indica la hora.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="587"/>
         <source>None of these catches gives a wind direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de estas capturas indica la dirección del viento.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="589"/>
         <source>None of these catches gives a water temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de estas capturas indica la temperatura del agua.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="595"/>
         <source>There are no catches to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay capturas que mostrar.</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="653"/>
@@ -3183,31 +3183,31 @@ Creelix se cerrará ahora.</translation>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="12"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el historial</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="19"/>
         <source>%1 - %2</source>
         <extracomment>a period of days, from a date to a date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="26"/>
         <source>%1, both waters</source>
         <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, agua dulce y salada</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="29"/>
         <source>%1, freshwater</source>
         <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, agua dulce</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsChoice.cpp" line="32"/>
         <source>%1, saltwater</source>
         <extracomment>%1 is a period: &quot;All time&quot;, &quot;2024&quot;, &quot;3/1/2024 - 5/31/2024&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, agua salada</translation>
     </message>
 </context>
 <context>
@@ -3215,22 +3215,22 @@ Creelix se cerrará ahora.</translation>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="180"/>
         <source>Statistics and Personal Bests</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas y récords personales</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="190"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished">Página %1 de %2</translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="220"/>
         <source>Personal bests (continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords personales (continuación)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsPrintout.cpp" line="221"/>
         <source>Personal bests</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords personales</translation>
     </message>
 </context>
 <context>
@@ -3737,17 +3737,17 @@ Do you want to delete another Catch record? </source>
     <message>
         <location filename="../app/find/frmFind.cpp" line="56"/>
         <source>(any)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cualquiera)</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="148"/>
         <source>Find Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar capturas</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="170"/>
         <source> Double-click a catch to open it in the catch window </source>
-        <translation type="unfinished"></translation>
+        <translation> Haga doble clic en una captura para abrirla en la ventana de capturas </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="171"/>
@@ -3757,22 +3757,22 @@ Do you want to delete another Catch record? </source>
     <message>
         <location filename="../app/find/frmFind.cpp" line="179"/>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa...</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="181"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="183"/>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="263"/>
         <source> Clear this filter </source>
-        <translation type="unfinished"></translation>
+        <translation> Borrar este filtro </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="278"/>
@@ -3783,58 +3783,58 @@ Do you want to delete another Catch record? </source>
     <message>
         <location filename="../app/find/frmFind.cpp" line="291"/>
         <source>Words to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras a buscar</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="301"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="305"/>
         <source>Water Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de agua</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="309"/>
         <source>Catch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de captura</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="330"/>
         <source>Species</source>
-        <translation type="unfinished">Especie</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="343"/>
         <source>All</source>
         <extracomment>the dates filter: every date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="344"/>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este año</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="345"/>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>El año pasado</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="346"/>
         <source>Last 12 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 12 meses</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="347"/>
         <source>From - To</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde - Hasta</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="363"/>
         <source>Dates</source>
-        <translation type="unfinished">Fechas</translation>
+        <translation>Fechas</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="365"/>
@@ -3850,18 +3850,18 @@ Do you want to delete another Catch record? </source>
         <location filename="../app/find/frmFind.cpp" line="384"/>
         <source>lb</source>
         <comment>pounds</comment>
-        <translation type="unfinished"></translation>
+        <translation>lb</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="385"/>
         <source>oz</source>
         <comment>ounces</comment>
-        <translation type="unfinished"></translation>
+        <translation>oz</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="397"/>
         <source>Weight at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso mínimo</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="402"/>
@@ -3876,58 +3876,58 @@ Do you want to delete another Catch record? </source>
     <message>
         <location filename="../app/find/frmFind.cpp" line="404"/>
         <source>Weight at least, kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso mínimo, kilogramos</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="407"/>
         <source>Location</source>
-        <translation type="unfinished">Lugar</translation>
+        <translation>Lugar</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="409"/>
         <source>Weather</source>
-        <translation type="unfinished">Tiempo</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="411"/>
         <source>Wind</source>
-        <translation type="unfinished">Viento</translation>
+        <translation>Viento</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="413"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="418"/>
         <source>Has photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Con fotos</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="426"/>
         <source>Length at least</source>
-        <translation type="unfinished">Longitud mínima</translation>
+        <translation>Longitud mínima</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="429"/>
         <source>Within</source>
         <extracomment>a filter: the catches within some kilometres of a spot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A menos de</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="674"/>
         <source>No Catch records were found! </source>
-        <translation type="unfinished">¡No se encontró ningún registro de captura! </translation>
+        <translation>¡No se encontró ningún registro de captura! </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="694"/>
         <source>Ticked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadas: %1</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="745"/>
         <source>Photo</source>
-        <translation type="unfinished">Foto</translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="748"/>
@@ -3937,12 +3937,12 @@ Do you want to delete another Catch record? </source>
     <message>
         <location filename="../app/find/frmFind.cpp" line="749"/>
         <source> Click to see the photo large </source>
-        <translation type="unfinished"></translation>
+        <translation> Haga clic para ver la foto en grande </translation>
     </message>
     <message>
         <location filename="../app/find/frmFind.cpp" line="826"/>
         <source>No photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin foto</translation>
     </message>
 </context>
 <context>
@@ -4686,119 +4686,119 @@ El diario de capturas tal como estaba se conserva en<byte value="xd"/>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="58"/>
         <source>There are no catches in your log yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay capturas en su diario.</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="60"/>
         <source>No catches were made in this period and water type.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se hicieron capturas en este periodo y tipo de agua.</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="62"/>
         <source>The From date is after the To date. Choose a From date on or before the To date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha Desde es posterior a la fecha Hasta. Elija una fecha Desde igual o anterior a la fecha Hasta.</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="78"/>
         <source>Save Chart as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico como PNG</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="78"/>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="144"/>
         <source>Statistics and Personal Bests</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas y récords personales</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="178"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished">&amp;Imprimir...</translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="180"/>
         <source>Save as P&amp;DF...</source>
-        <translation type="unfinished">Guardar como P&amp;DF...</translation>
+        <translation>Guardar como P&amp;DF...</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="182"/>
         <source>Save Chart as P&amp;NG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico como P&amp;NG...</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="184"/>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="241"/>
         <source>Both</source>
         <extracomment>both water types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ambas</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="257"/>
         <source>P&amp;eriod</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periodo</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="259"/>
         <source>Fro&amp;m</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;sde</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="261"/>
         <source>&amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="264"/>
         <source>Water T&amp;ype</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de &amp;agua</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="268"/>
         <source>Show figures as t&amp;ables</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cifras como &amp;tablas</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="284"/>
         <source>Photo</source>
-        <translation type="unfinished">Foto</translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="294"/>
         <location filename="../app/stats/frmStats.cpp" line="519"/>
         <source> Double-click a best to open its catch in the catch window </source>
-        <translation type="unfinished"></translation>
+        <translation> Haga doble clic en un récord para abrir su captura en la ventana de capturas </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="367"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el historial</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="370"/>
         <source>From - To</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde - Hasta</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="441"/>
         <source>%1 catch (record), %2 fish (quantity summed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 captura (registro), %2 peces (cantidades sumadas)</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="442"/>
         <source>%1 catches (records), %2 fish (quantity summed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 capturas (registros), %2 peces (cantidades sumadas)</translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="479"/>
         <source> Click, or press Enter, to see the photo large </source>
-        <translation type="unfinished"></translation>
+        <translation> Haga clic o pulse Intro para ver la foto en grande </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="536"/>
@@ -4808,23 +4808,23 @@ El diario de capturas tal como estaba se conserva en<byte value="xd"/>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="595"/>
         <source>No Catch records were found! </source>
-        <translation type="unfinished">¡No se encontró ningún registro de captura! </translation>
+        <translation>¡No se encontró ningún registro de captura! </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="616"/>
         <source>The statistics were NOT printed! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡NO se imprimieron las estadísticas! </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="628"/>
         <source>The statistics were NOT saved as a PDF file! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡NO se guardaron las estadísticas como archivo PDF! </translation>
     </message>
     <message>
         <location filename="../app/stats/frmStats.cpp" line="639"/>
         <location filename="../app/stats/frmStats.cpp" line="648"/>
         <source>The chart was NOT saved! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡NO se guardó el gráfico! </translation>
     </message>
 </context>
 <context>
