@@ -1,5 +1,7 @@
 #include "CatchFields.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using enum CatchField;
@@ -8,28 +10,50 @@ using enum FieldKind;
 // The catch window's free-text boxes hold 35 characters.
 constexpr int textBox = 35;
 
+// Captions and headings are marked for the catalogues: the windows show them in the user's language,
+// while what is stored and exported keeps them as written here.
 constexpr std::array<CatchFieldInfo, catchFieldCount> fields = { {
-    { RecordNumber, "ID", "Record number", "", Number, 0, "" },
-    { CatchId, "CatchID", "Catch ID", "ID", Text, 0, "" },
-    { WaterType, "WaterType", "Water Type", "Water Type", Choice, 0, "" },
-    { Location, "Location", "Location", "Location", Text, textBox, "" },
-    { CatchType, "CatchType", "Catch Type", "Catch Type", Choice, 0, "" },
-    { Species, "Species", "Fish Species", "Species", Choice, 0, "" },
-    { Pounds, "Pounds", "Pounds", "Pounds", Number, 4, "lb" },
-    { Ounces, "Ounces", "Ounces", "Ounces", Number, 2, "oz" },
-    { CaughtDate, "CaughtDate", "Catch Date", "Date", Date, 0, "" },
-    { TimeOfDay, "TimeOfDay", "Time Of Day", "Time of Day", Text, textBox, "" },
-    { Rod, "Rod", "Rod Used", "Rod", Text, textBox, "" },
-    { Reel, "Reel", "Reel Used", "Reel", Text, textBox, "" },
-    { Bait, "Bait", "Bait Used", "Bait", Text, textBox, "" },
-    { Boat, "Boat", "Charter Boat", "Boat", Text, textBox, "" },
-    { Weather, "Weather", "Weather", "Weather", Choice, 0, "" },
-    { Wind, "Wind", "Wind Direction", "Wind", Choice, 0, "" },
-    { AirTemperature, "OSTemp", "OS Temp", "OS Temp", Number, 3, "°F" },
-    { WaterTemperature, "WaterTemp", "Water Temp", "Water Temp", Number, 3, "°F" },
-    { Depth, "Depth", "Water Depth", "Depth", Number, 3, "ft" },
-    { Quantity, "Qty", "Qty Caught", "Qty", Number, 3, "" },
-    { Notes, "Notes", "Notes", "Notes", Text, 0, "" },
+    { RecordNumber, "ID", QT_TRANSLATE_NOOP("CatchFields", "Record number"), "", Number, 0, "" },
+    { CatchId, "CatchID", QT_TRANSLATE_NOOP("CatchFields", "Catch ID"), QT_TRANSLATE_NOOP("CatchFields", "ID"), Text, 0,
+        "" },
+    { WaterType, "WaterType", QT_TRANSLATE_NOOP("CatchFields", "Water Type"),
+        QT_TRANSLATE_NOOP("CatchFields", "Water Type"), Choice, 0, "" },
+    { Location, "Location", QT_TRANSLATE_NOOP("CatchFields", "Location"), QT_TRANSLATE_NOOP("CatchFields", "Location"),
+        Text, textBox, "" },
+    { CatchType, "CatchType", QT_TRANSLATE_NOOP("CatchFields", "Catch Type"),
+        QT_TRANSLATE_NOOP("CatchFields", "Catch Type"), Choice, 0, "" },
+    { Species, "Species", QT_TRANSLATE_NOOP("CatchFields", "Fish Species"), QT_TRANSLATE_NOOP("CatchFields", "Species"),
+        Choice, 0, "" },
+    { Pounds, "Pounds", QT_TRANSLATE_NOOP("CatchFields", "Pounds"), QT_TRANSLATE_NOOP("CatchFields", "Pounds"), Number,
+        4, "lb" },
+    { Ounces, "Ounces", QT_TRANSLATE_NOOP("CatchFields", "Ounces"), QT_TRANSLATE_NOOP("CatchFields", "Ounces"), Number,
+        2, "oz" },
+    { CaughtDate, "CaughtDate", QT_TRANSLATE_NOOP("CatchFields", "Catch Date"),
+        QT_TRANSLATE_NOOP("CatchFields", "Date"), Date, 0, "" },
+    { TimeOfDay, "TimeOfDay", QT_TRANSLATE_NOOP("CatchFields", "Time Of Day"),
+        QT_TRANSLATE_NOOP("CatchFields", "Time of Day"), Text, textBox, "" },
+    { Rod, "Rod", QT_TRANSLATE_NOOP("CatchFields", "Rod Used"), QT_TRANSLATE_NOOP("CatchFields", "Rod"), Text, textBox,
+        "" },
+    { Reel, "Reel", QT_TRANSLATE_NOOP("CatchFields", "Reel Used"), QT_TRANSLATE_NOOP("CatchFields", "Reel"), Text,
+        textBox, "" },
+    { Bait, "Bait", QT_TRANSLATE_NOOP("CatchFields", "Bait Used"), QT_TRANSLATE_NOOP("CatchFields", "Bait"), Text,
+        textBox, "" },
+    { Boat, "Boat", QT_TRANSLATE_NOOP("CatchFields", "Charter Boat"), QT_TRANSLATE_NOOP("CatchFields", "Boat"), Text,
+        textBox, "" },
+    { Weather, "Weather", QT_TRANSLATE_NOOP("CatchFields", "Weather"), QT_TRANSLATE_NOOP("CatchFields", "Weather"),
+        Choice, 0, "" },
+    { Wind, "Wind", QT_TRANSLATE_NOOP("CatchFields", "Wind Direction"), QT_TRANSLATE_NOOP("CatchFields", "Wind"),
+        Choice, 0, "" },
+    { AirTemperature, "OSTemp", QT_TRANSLATE_NOOP("CatchFields", "OS Temp"),
+        QT_TRANSLATE_NOOP("CatchFields", "OS Temp"), Number, 3, "°F" },
+    { WaterTemperature, "WaterTemp", QT_TRANSLATE_NOOP("CatchFields", "Water Temp"),
+        QT_TRANSLATE_NOOP("CatchFields", "Water Temp"), Number, 3, "°F" },
+    { Depth, "Depth", QT_TRANSLATE_NOOP("CatchFields", "Water Depth"), QT_TRANSLATE_NOOP("CatchFields", "Depth"),
+        Number, 3, "ft" },
+    { Quantity, "Qty", QT_TRANSLATE_NOOP("CatchFields", "Qty Caught"), QT_TRANSLATE_NOOP("CatchFields", "Qty"), Number,
+        3, "" },
+    { Notes, "Notes", QT_TRANSLATE_NOOP("CatchFields", "Notes"), QT_TRANSLATE_NOOP("CatchFields", "Notes"), Text, 0,
+        "" },
 } };
 
 constexpr bool inTableOrder()

@@ -351,6 +351,173 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
     </message>
 </context>
 <context>
+    <name>CatchFields</name>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="16"/>
+        <source>Record number</source>
+        <translation>Eintragsnummer</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="17"/>
+        <source>Catch ID</source>
+        <translation>Fang-ID</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="17"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="19"/>
+        <location filename="../record/CatchFields.cpp" line="20"/>
+        <source>Water Type</source>
+        <translation>Gewässerart</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="21"/>
+        <source>Location</source>
+        <translation>Fangort</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="23"/>
+        <location filename="../record/CatchFields.cpp" line="24"/>
+        <source>Catch Type</source>
+        <translation>Fangart</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="25"/>
+        <source>Fish Species</source>
+        <translation>Fischart</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="25"/>
+        <source>Species</source>
+        <translation>Fischart</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="27"/>
+        <source>Pounds</source>
+        <translation>Pfund</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="29"/>
+        <source>Ounces</source>
+        <translation>Unzen</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="31"/>
+        <source>Catch Date</source>
+        <translation>Fangdatum</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="32"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="33"/>
+        <source>Time Of Day</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="34"/>
+        <source>Time of Day</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="35"/>
+        <source>Rod Used</source>
+        <translation>Rute</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="35"/>
+        <source>Rod</source>
+        <translation>Rute</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="37"/>
+        <source>Reel Used</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="37"/>
+        <source>Reel</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="39"/>
+        <source>Bait Used</source>
+        <translation>Köder</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="39"/>
+        <source>Bait</source>
+        <translation>Köder</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="41"/>
+        <source>Charter Boat</source>
+        <translation>Charterboot</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="41"/>
+        <source>Boat</source>
+        <translation>Boot</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="43"/>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="45"/>
+        <source>Wind Direction</source>
+        <translation>Windrichtung</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="45"/>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="47"/>
+        <location filename="../record/CatchFields.cpp" line="48"/>
+        <source>OS Temp</source>
+        <translation>Lufttemp.</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="49"/>
+        <location filename="../record/CatchFields.cpp" line="50"/>
+        <source>Water Temp</source>
+        <translation>Wassertemp.</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="51"/>
+        <source>Water Depth</source>
+        <translation>Wassertiefe</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="51"/>
+        <source>Depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="53"/>
+        <source>Qty Caught</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="53"/>
+        <source>Qty</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="55"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
     <name>CatchImport</name>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="98"/>

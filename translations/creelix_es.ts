@@ -351,6 +351,173 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
     </message>
 </context>
 <context>
+    <name>CatchFields</name>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="16"/>
+        <source>Record number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="17"/>
+        <source>Catch ID</source>
+        <translation>ID de captura</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="17"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="19"/>
+        <location filename="../record/CatchFields.cpp" line="20"/>
+        <source>Water Type</source>
+        <translation>Tipo de agua</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="21"/>
+        <source>Location</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="23"/>
+        <location filename="../record/CatchFields.cpp" line="24"/>
+        <source>Catch Type</source>
+        <translation>Tipo de captura</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="25"/>
+        <source>Fish Species</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="25"/>
+        <source>Species</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="27"/>
+        <source>Pounds</source>
+        <translation>Libras</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="29"/>
+        <source>Ounces</source>
+        <translation>Onzas</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="31"/>
+        <source>Catch Date</source>
+        <translation>Fecha de captura</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="32"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="33"/>
+        <source>Time Of Day</source>
+        <translation>Hora del día</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="34"/>
+        <source>Time of Day</source>
+        <translation>Hora del día</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="35"/>
+        <source>Rod Used</source>
+        <translation>Caña usada</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="35"/>
+        <source>Rod</source>
+        <translation>Caña</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="37"/>
+        <source>Reel Used</source>
+        <translation>Carrete usado</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="37"/>
+        <source>Reel</source>
+        <translation>Carrete</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="39"/>
+        <source>Bait Used</source>
+        <translation>Cebo usado</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="39"/>
+        <source>Bait</source>
+        <translation>Cebo</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="41"/>
+        <source>Charter Boat</source>
+        <translation>Barco chárter</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="41"/>
+        <source>Boat</source>
+        <translation>Barco</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="43"/>
+        <source>Weather</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="45"/>
+        <source>Wind Direction</source>
+        <translation>Dirección del viento</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="45"/>
+        <source>Wind</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="47"/>
+        <location filename="../record/CatchFields.cpp" line="48"/>
+        <source>OS Temp</source>
+        <translation>Temp. aire</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="49"/>
+        <location filename="../record/CatchFields.cpp" line="50"/>
+        <source>Water Temp</source>
+        <translation>Temp. agua</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="51"/>
+        <source>Water Depth</source>
+        <translation>Profundidad</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="51"/>
+        <source>Depth</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="53"/>
+        <source>Qty Caught</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="53"/>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="55"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
     <name>CatchImport</name>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="98"/>

@@ -351,6 +351,173 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     </message>
 </context>
 <context>
+    <name>CatchFields</name>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="16"/>
+        <source>Record number</source>
+        <translation>Numéro de fiche</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="17"/>
+        <source>Catch ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="17"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="19"/>
+        <location filename="../record/CatchFields.cpp" line="20"/>
+        <source>Water Type</source>
+        <translation>Type d&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="21"/>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="23"/>
+        <location filename="../record/CatchFields.cpp" line="24"/>
+        <source>Catch Type</source>
+        <translation>Type de prise</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="25"/>
+        <source>Fish Species</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="25"/>
+        <source>Species</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="27"/>
+        <source>Pounds</source>
+        <translation>Livres</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="29"/>
+        <source>Ounces</source>
+        <translation>Onces</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="31"/>
+        <source>Catch Date</source>
+        <translation>Date de prise</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="32"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="33"/>
+        <source>Time Of Day</source>
+        <translation>Moment de la journée</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="34"/>
+        <source>Time of Day</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="35"/>
+        <source>Rod Used</source>
+        <translation>Canne utilisée</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="35"/>
+        <source>Rod</source>
+        <translation>Canne</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="37"/>
+        <source>Reel Used</source>
+        <translation>Moulinet utilisé</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="37"/>
+        <source>Reel</source>
+        <translation>Moulinet</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="39"/>
+        <source>Bait Used</source>
+        <translation>Appât utilisé</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="39"/>
+        <source>Bait</source>
+        <translation>Appât</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="41"/>
+        <source>Charter Boat</source>
+        <translation>Bateau charter</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="41"/>
+        <source>Boat</source>
+        <translation>Bateau</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="43"/>
+        <source>Weather</source>
+        <translation>Météo</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="45"/>
+        <source>Wind Direction</source>
+        <translation>Direction du vent</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="45"/>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="47"/>
+        <location filename="../record/CatchFields.cpp" line="48"/>
+        <source>OS Temp</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="49"/>
+        <location filename="../record/CatchFields.cpp" line="50"/>
+        <source>Water Temp</source>
+        <translation>Temp. eau</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="51"/>
+        <source>Water Depth</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="51"/>
+        <source>Depth</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="53"/>
+        <source>Qty Caught</source>
+        <translation>Qté prise</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="53"/>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <location filename="../record/CatchFields.cpp" line="55"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
     <name>CatchImport</name>
     <message>
         <location filename="../exchange/CatchImport.cpp" line="98"/>
