@@ -746,7 +746,7 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
     <name>CatchPanel</name>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="123"/>
-        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="235"/>
         <source> Wind Direction</source>
         <translation> Windrichtung</translation>
     </message>
@@ -756,167 +756,163 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
         <translation> Gewässerart</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="153"/>
         <source>Freshwater</source>
-        <translation>Süßwasser</translation>
+        <translation type="vanished">Süßwasser</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="153"/>
         <source>Saltwater</source>
-        <translation>Salzwasser</translation>
+        <translation type="vanished">Salzwasser</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="163"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="165"/>
         <source> Lake or waterway where this catch was recorded </source>
         <translation> See oder Gewässer, an dem dieser Fang gemacht wurde </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="166"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
         <source> Location</source>
         <translation> Fangort</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="166"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
         <source> Lake - River - Creek - Bayou - Pond - Ocean</source>
         <translation> See - Fluss - Bach - Altarm - Teich - Meer</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="170"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="172"/>
         <source> Select date from the drop-down calendar </source>
         <translation> Wählen Sie das Datum im aufklappbaren Kalender </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="171"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
         <source> Catch Date</source>
         <translation> Fangdatum</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="184"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
         <source> Catch Type</source>
         <translation> Fangart</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
         <source>Single Fish</source>
-        <translation>Einzelfisch</translation>
+        <translation type="vanished">Einzelfisch</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
         <source>Multiple Fish</source>
-        <translation>Mehrere Fische</translation>
+        <translation type="vanished">Mehrere Fische</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="194"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="197"/>
         <source> Weight</source>
         <translation> Gewicht</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="195"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="198"/>
         <source>Pounds</source>
         <translation>Pfund</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="196"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="199"/>
         <source>Ounces</source>
         <translation>Unzen</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="206"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="209"/>
         <source> Scroll list to select species </source>
         <translation> Wählen Sie die Fischart aus der Liste </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="207"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="210"/>
         <source> Fish Species</source>
         <translation> Fischart</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="211"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="214"/>
         <source> Morning - Noon - Afternoot - Evening or time (AM/PM) </source>
         <translation> Morning - Noon - Afternoon - Evening oder Uhrzeit (AM/PM) </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="212"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
         <source> Time Of Day</source>
         <translation> Tageszeit</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="218"/>
         <source> Rod Used</source>
         <translation> Rute</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="218"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="221"/>
         <source> Reel Used</source>
         <translation> Rolle</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="221"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="224"/>
         <source> Bait Used</source>
         <translation> Köder</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="224"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="227"/>
         <source> Name of charter boat </source>
         <translation> Name des Charterboots </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="225"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="228"/>
         <source> Charter Boat</source>
         <translation> Charterboot</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="229"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
         <source> Weather</source>
         <translation> Wetter</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="236"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="239"/>
         <source> Outside temperature</source>
         <translation> Außentemperatur</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="237"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="240"/>
         <source> OS Temp</source>
         <translation> Lufttemp.</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="244"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="247"/>
         <source> Water temperature at which the catch was made </source>
         <translation> Wassertemperatur, bei der der Fang gemacht wurde </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="245"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="248"/>
         <source> Depth (in feet) at which the catch was made </source>
         <translation> Tiefe (in Fuß), in der der Fang gemacht wurde </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="246"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="249"/>
         <source> Water Temp</source>
         <translation> Wassertemp.</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="247"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="250"/>
         <source> Water Depth</source>
         <translation> Wassertiefe</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="269"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="272"/>
         <source> Number of fish caught </source>
         <translation> Anzahl der gefangenen Fische </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="270"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="273"/>
         <source> Qty Caught</source>
         <translation> Anzahl</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="275"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="278"/>
         <source> 250 characters max! </source>
         <translation> Höchstens 250 Zeichen! </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="276"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="279"/>
         <source> Notes</source>
         <translation> Notizen</translation>
     </message>
@@ -1613,6 +1609,26 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
         <location filename="../common/CatchVocabularies.cpp" line="154"/>
         <source>West</source>
         <translation>West</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="154"/>
+        <source>Freshwater</source>
+        <translation>Süßwasser</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="155"/>
+        <source>Saltwater</source>
+        <translation>Salzwasser</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="188"/>
+        <source>Single Fish</source>
+        <translation>Einzelfisch</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="189"/>
+        <source>Multiple Fish</source>
+        <translation>Mehrere Fische</translation>
     </message>
 </context>
 <context>

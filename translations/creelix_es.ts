@@ -746,7 +746,7 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
     <name>CatchPanel</name>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="123"/>
-        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="235"/>
         <source> Wind Direction</source>
         <translation> Dirección del viento</translation>
     </message>
@@ -756,167 +756,163 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
         <translation> Tipo de agua</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="153"/>
         <source>Freshwater</source>
-        <translation>Agua dulce</translation>
+        <translation type="vanished">Agua dulce</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="153"/>
         <source>Saltwater</source>
-        <translation>Agua salada</translation>
+        <translation type="vanished">Agua salada</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="163"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="165"/>
         <source> Lake or waterway where this catch was recorded </source>
         <translation> Lago o curso de agua donde se registró esta captura </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="166"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
         <source> Location</source>
         <translation> Lugar</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="166"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
         <source> Lake - River - Creek - Bayou - Pond - Ocean</source>
         <translation> Lago - Río - Arroyo - Marisma - Estanque - Mar</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="170"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="172"/>
         <source> Select date from the drop-down calendar </source>
         <translation> Seleccione la fecha en el calendario desplegable </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="171"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
         <source> Catch Date</source>
         <translation> Fecha de captura</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="184"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
         <source> Catch Type</source>
         <translation> Tipo de captura</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
         <source>Single Fish</source>
-        <translation>Un solo pez</translation>
+        <translation type="vanished">Un solo pez</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
         <source>Multiple Fish</source>
-        <translation>Varios peces</translation>
+        <translation type="vanished">Varios peces</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="194"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="197"/>
         <source> Weight</source>
         <translation> Peso</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="195"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="198"/>
         <source>Pounds</source>
         <translation>Libras</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="196"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="199"/>
         <source>Ounces</source>
         <translation>Onzas</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="206"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="209"/>
         <source> Scroll list to select species </source>
         <translation> Desplácese por la lista para seleccionar la especie </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="207"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="210"/>
         <source> Fish Species</source>
         <translation> Especie</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="211"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="214"/>
         <source> Morning - Noon - Afternoot - Evening or time (AM/PM) </source>
         <translation> Mañana - Mediodía - Tarde - Anochecer u hora (AM/PM) </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="212"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
         <source> Time Of Day</source>
         <translation> Hora del día</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="218"/>
         <source> Rod Used</source>
         <translation> Caña</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="218"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="221"/>
         <source> Reel Used</source>
         <translation> Carrete</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="221"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="224"/>
         <source> Bait Used</source>
         <translation> Cebo</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="224"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="227"/>
         <source> Name of charter boat </source>
         <translation> Nombre del barco de alquiler </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="225"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="228"/>
         <source> Charter Boat</source>
         <translation> Barco chárter</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="229"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
         <source> Weather</source>
         <translation> Tiempo</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="236"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="239"/>
         <source> Outside temperature</source>
         <translation> Temperatura exterior (del aire)</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="237"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="240"/>
         <source> OS Temp</source>
         <translation> Temp. aire</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="244"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="247"/>
         <source> Water temperature at which the catch was made </source>
         <translation> Temperatura del agua en la que se hizo la captura </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="245"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="248"/>
         <source> Depth (in feet) at which the catch was made </source>
         <translation> Profundidad (en pies) a la que se hizo la captura </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="246"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="249"/>
         <source> Water Temp</source>
         <translation> Temp. agua</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="247"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="250"/>
         <source> Water Depth</source>
         <translation> Profundidad</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="269"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="272"/>
         <source> Number of fish caught </source>
         <translation> Número de peces capturados </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="270"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="273"/>
         <source> Qty Caught</source>
         <translation> Cantidad</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="275"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="278"/>
         <source> 250 characters max! </source>
         <translation> ¡250 caracteres como máximo! </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="276"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="279"/>
         <source> Notes</source>
         <translation> Notas</translation>
     </message>
@@ -1613,6 +1609,26 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
         <location filename="../common/CatchVocabularies.cpp" line="154"/>
         <source>West</source>
         <translation>Oeste</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="154"/>
+        <source>Freshwater</source>
+        <translation>Agua dulce</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="155"/>
+        <source>Saltwater</source>
+        <translation>Agua salada</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="188"/>
+        <source>Single Fish</source>
+        <translation>Un solo pez</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="189"/>
+        <source>Multiple Fish</source>
+        <translation>Varios peces</translation>
     </message>
 </context>
 <context>

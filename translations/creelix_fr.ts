@@ -746,7 +746,7 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <name>CatchPanel</name>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="123"/>
-        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="235"/>
         <source> Wind Direction</source>
         <translation> Direction du vent</translation>
     </message>
@@ -756,167 +756,163 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <translation> Type d&apos;eau</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="153"/>
         <source>Freshwater</source>
-        <translation>Eau douce</translation>
+        <translation type="vanished">Eau douce</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="153"/>
         <source>Saltwater</source>
-        <translation>Eau salée</translation>
+        <translation type="vanished">Eau salée</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="163"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="165"/>
         <source> Lake or waterway where this catch was recorded </source>
         <translation> Lac ou cours d&apos;eau où cette prise a été faite </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="166"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
         <source> Location</source>
         <translation> Lieu</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="166"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
         <source> Lake - River - Creek - Bayou - Pond - Ocean</source>
         <translation> Lac - Rivière - Ruisseau - Bayou - Étang - Océan</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="170"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="172"/>
         <source> Select date from the drop-down calendar </source>
         <translation> Choisissez la date dans le calendrier déroulant </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="171"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
         <source> Catch Date</source>
         <translation> Date de prise</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="184"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
         <source> Catch Type</source>
         <translation> Type de prise</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
         <source>Single Fish</source>
-        <translation>Poisson unique</translation>
+        <translation type="vanished">Poisson unique</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
         <source>Multiple Fish</source>
-        <translation>Plusieurs poissons</translation>
+        <translation type="vanished">Plusieurs poissons</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="194"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="197"/>
         <source> Weight</source>
         <translation> Poids</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="195"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="198"/>
         <source>Pounds</source>
         <translation>Livres</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="196"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="199"/>
         <source>Ounces</source>
         <translation>Onces</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="206"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="209"/>
         <source> Scroll list to select species </source>
         <translation> Faites défiler la liste pour choisir l&apos;espèce </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="207"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="210"/>
         <source> Fish Species</source>
         <translation> Espèce de poisson</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="211"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="214"/>
         <source> Morning - Noon - Afternoot - Evening or time (AM/PM) </source>
         <translation> Matin - Midi - Après-midi - Soir ou heure </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="212"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
         <source> Time Of Day</source>
         <translation> Moment de la journée</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="218"/>
         <source> Rod Used</source>
         <translation> Canne utilisée</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="218"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="221"/>
         <source> Reel Used</source>
         <translation> Moulinet utilisé</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="221"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="224"/>
         <source> Bait Used</source>
         <translation> Appât utilisé</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="224"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="227"/>
         <source> Name of charter boat </source>
         <translation> Nom du bateau charter </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="225"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="228"/>
         <source> Charter Boat</source>
         <translation> Bateau charter</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="229"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
         <source> Weather</source>
         <translation> Météo</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="236"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="239"/>
         <source> Outside temperature</source>
         <translation> Température extérieure</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="237"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="240"/>
         <source> OS Temp</source>
         <translation> Temp. ext.</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="244"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="247"/>
         <source> Water temperature at which the catch was made </source>
         <translation> Température de l&apos;eau au moment de la prise </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="245"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="248"/>
         <source> Depth (in feet) at which the catch was made </source>
         <translation> Profondeur (en pieds) à laquelle la prise a été faite </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="246"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="249"/>
         <source> Water Temp</source>
         <translation> Temp. eau</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="247"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="250"/>
         <source> Water Depth</source>
         <translation> Profondeur</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="269"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="272"/>
         <source> Number of fish caught </source>
         <translation> Nombre de poissons pris </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="270"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="273"/>
         <source> Qty Caught</source>
         <translation> Qté prise</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="275"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="278"/>
         <source> 250 characters max! </source>
         <translation> 250 caractères au maximum&#xa0;! </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="276"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="279"/>
         <source> Notes</source>
         <translation> Notes</translation>
     </message>
@@ -1613,6 +1609,26 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <location filename="../common/CatchVocabularies.cpp" line="154"/>
         <source>West</source>
         <translation>Ouest</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="154"/>
+        <source>Freshwater</source>
+        <translation>Eau douce</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="155"/>
+        <source>Saltwater</source>
+        <translation>Eau salée</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="188"/>
+        <source>Single Fish</source>
+        <translation>Poisson unique</translation>
+    </message>
+    <message>
+        <location filename="../app/catch/CatchPanel.cpp" line="189"/>
+        <source>Multiple Fish</source>
+        <translation>Plusieurs poissons</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,9 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
     auto *waterRow = new QHBoxLayout(waterFrame);
     waterRow->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
-        const QString caption = i == 0 ? tr("Freshwater") : tr("Saltwater");
+        // The stored words' own translations, which the lists show too.
+        const QString caption = i == 0 ? QCoreApplication::translate("CatchVocabularies", "Freshwater")
+                                       : QCoreApplication::translate("CatchVocabularies", "Saltwater");
         m_optWater.at(std::size_t(i)) = new QRadioButton(caption, waterFrame);
         m_optWater.at(std::size_t(i))->setObjectName(indexed(QLatin1String("optWater") + m_word, i));
         m_optWater.at(std::size_t(i))->setAccessibleName(nameWithPlace(caption, place));
@@ -183,7 +185,8 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
 
     addCaption(CatchTypeRow, tr(" Catch Type"), QString());
     for (int i = 0; i < 2; ++i) {
-        const QString caption = i == 0 ? tr("Single Fish") : tr("Multiple Fish");
+        const QString caption = i == 0 ? QCoreApplication::translate("CatchVocabularies", "Single Fish")
+                                       : QCoreApplication::translate("CatchVocabularies", "Multiple Fish");
         m_optCatch.at(std::size_t(i)) = new QRadioButton(caption, this);
         m_optCatch.at(std::size_t(i))->setObjectName(indexed(QLatin1String("optCatch") + m_word, i));
         m_optCatch.at(std::size_t(i))->setAccessibleName(nameWithPlace(caption, place));

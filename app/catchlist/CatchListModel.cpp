@@ -294,7 +294,13 @@ QString CatchListModel::shownText(int row, int column) const
         return value ? metricNumber(*measure, *value) : QString();
     }
     const QString text = recordText(record, column);
-    return column == Notes ? oneLine(text) : text;
+    if (column == Notes)
+        return oneLine(text);
+    // The log's own names of water and catch types, species, weather and wind, shown in the
+    // user's language; sorting and searching keep to the stored names.
+    const bool storedName
+        = column == WaterType || column == CatchType || column == Species || column == Weather || column == Wind;
+    return storedName ? QCoreApplication::translate("CatchVocabularies", text.toUtf8().constData()) : text;
 }
 
 std::optional<Measure> CatchListModel::metricMeasureOf(int column) const
