@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,19 +59,32 @@ QString anyEntry()
 // The stored thumbnails' long side.
 const int thumbnailSide = 160;
 
+// A name the log stores, shown in the user's language.
+QString shownName(const QString &stored)
+{
+    return QCoreApplication::translate("CatchVocabularies", stored.toUtf8().constData());
+}
+
 QComboBox *pickList(QWidget *parent, const QString &name, const QStringList &entries)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
     box->addItem(anyEntry());
-    box->addItems(entries);
+    for (const QString &entry : entries)
+        box->addItem(shownName(entry), entry);
     return box;
 }
 
-// The chosen entry, or empty text for "(any)".
+// The chosen entry as the log stores it, or empty text for "(any)".
 QString chosen(const QComboBox *box)
 {
-    return box->currentIndex() <= 0 ? QString() : box->currentText();
+    return box->currentIndex() <= 0 ? QString() : box->currentData().toString();
+}
+
+// A species' stored name: the list shows it in the user's language.
+QString storedName(const QListWidgetItem *item)
+{
+    return item->data(Qt::UserRole).toString();
 }
 
 // Enter opens the catch on the list, as a double click does, and takes the search box's words at
@@ -311,7 +325,8 @@ QWidget *frmFind::makeFilters()
     m_species = new QListWidget(panel);
     m_species->setObjectName(QStringLiteral("lstSpecies"));
     for (const QString &name : CatchVocabularies::species()) {
-        auto *item = new QListWidgetItem(name, m_species);
+        auto *item = new QListWidgetItem(shownName(name), m_species);
+        item->setData(Qt::UserRole, name);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -463,7 +478,7 @@ FindFilter frmFind::filter() const
     filter.catchType = chosen(m_catchType);
     for (int i = 0; i < m_species->count(); ++i) {
         if (m_species->item(i)->checkState() == Qt::Checked)
-            filter.species.insert(m_species->item(i)->text());
+            filter.species.insert(storedName(m_species->item(i)));
     }
     if (m_datePreset->currentIndex() != int(DatePreset::All)) {
         filter.from = m_from->date();
@@ -794,12 +809,13 @@ void frmFind::offerOwnSpecies()
         while (m_species->count() > fixed.size()) {
             const std::unique_ptr<QListWidgetItem> own(m_species->takeItem(m_species->count() - 1));
             if (own->checkState() == Qt::Checked)
-                ticked.insert(own->text());
+                ticked.insert(storedName(own.get()));
         }
         for (const QString &name : names) {
             if (fixed.contains(name, Qt::CaseInsensitive))
                 continue;
             auto *item = new QListWidgetItem(name, m_species);
+            item->setData(Qt::UserRole, name);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             item->setCheckState(ticked.remove(name) ? Qt::Checked : Qt::Unchecked);
         }
