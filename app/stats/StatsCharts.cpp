@@ -242,8 +242,8 @@ Bars monthsBars(const StatsFigures &figures)
     const QLocale locale = QLocale::system();
     Bars bars;
     const bool oneYear = figures.months.front().year == figures.months.back().year;
-    BarSet fresh { QStringLiteral("Freshwater"), {}, freshColour };
-    BarSet salt { QStringLiteral("Saltwater"), {}, saltColour };
+    BarSet fresh { QCoreApplication::translate("CatchVocabularies", "Freshwater"), {}, freshColour };
+    BarSet salt { QCoreApplication::translate("CatchVocabularies", "Saltwater"), {}, saltColour };
     BarSet other { QCoreApplication::translate("StatsCharts", "Water type not given"), {}, otherColour };
     for (int i = 0; i < int(figures.months.size()); ++i) {
         const MonthFigure &month = figures.months[std::size_t(i)];
@@ -285,8 +285,9 @@ Bars speciesBars(const StatsFigures &figures)
     BarSet fish { QCoreApplication::translate("StatsCharts", "Fish (quantity summed)"), {}, saltColour };
     BarSet catches { QCoreApplication::translate("StatsCharts", "Catches (records)"), {}, freshColour };
     for (const SpeciesFigure &species : figures.topSpecies) {
-        const QString name
-            = species.name.isEmpty() ? QCoreApplication::translate("StatsCharts", "Not given") : species.name;
+        const QString name = species.name.isEmpty()
+            ? QCoreApplication::translate("StatsCharts", "Not given")
+            : QCoreApplication::translate("CatchVocabularies", species.name.toUtf8().constData());
         bars.categories << name;
         fish.values << species.tally.fish;
         catches.values << species.tally.catches;

@@ -30,6 +30,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -235,12 +236,12 @@ QWidget *frmStats::makeChoices()
     }
     m_water = new QComboBox(row);
     m_water->setObjectName(QStringLiteral("cboWater"));
-    // The water types are named as the log stores them.
+    // The water types as the log names them, in the user's language; chosen by their place.
     m_water->addItems({
         //: both water types
         tr("Both"),
-        QStringLiteral("Freshwater"),
-        QStringLiteral("Saltwater"),
+        QCoreApplication::translate("CatchVocabularies", "Freshwater"),
+        QCoreApplication::translate("CatchVocabularies", "Saltwater"),
     });
     connect(m_period, &QComboBox::currentIndexChanged, this, &frmStats::periodChosen);
     connect(m_water, &QComboBox::currentIndexChanged, this, &frmStats::refresh);
