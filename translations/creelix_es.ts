@@ -748,7 +748,7 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
         <location filename="../app/catch/CatchPanel.cpp" line="123"/>
         <location filename="../app/catch/CatchPanel.cpp" line="235"/>
         <source> Wind Direction</source>
-        <translation> Dirección del viento</translation>
+        <translation> Viento</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="146"/>
@@ -786,7 +786,7 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="173"/>
         <source> Catch Date</source>
-        <translation> Fecha de captura</translation>
+        <translation> Fecha</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="186"/>

@@ -748,7 +748,7 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <location filename="../app/catch/CatchPanel.cpp" line="123"/>
         <location filename="../app/catch/CatchPanel.cpp" line="235"/>
         <source> Wind Direction</source>
-        <translation> Direction du vent</translation>
+        <translation> Vent</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="146"/>
@@ -824,7 +824,7 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="210"/>
         <source> Fish Species</source>
-        <translation> Espèce de poisson</translation>
+        <translation> Espèce</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="214"/>
@@ -834,22 +834,22 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="215"/>
         <source> Time Of Day</source>
-        <translation> Moment de la journée</translation>
+        <translation> Moment</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="218"/>
         <source> Rod Used</source>
-        <translation> Canne utilisée</translation>
+        <translation> Canne</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="221"/>
         <source> Reel Used</source>
-        <translation> Moulinet utilisé</translation>
+        <translation> Moulinet</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="224"/>
         <source> Bait Used</source>
-        <translation> Appât utilisé</translation>
+        <translation> Appât</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="227"/>
@@ -859,7 +859,7 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="228"/>
         <source> Charter Boat</source>
-        <translation> Bateau charter</translation>
+        <translation> Bateau</translation>
     </message>
     <message>
         <location filename="../app/catch/CatchPanel.cpp" line="232"/>

@@ -120,7 +120,12 @@ CatchPanel::CatchPanel(CatchPanelKind kind, const QString &title, QWidget *paren
 
     const QFontMetrics metrics(font());
     m_rowHeight = std::max(21, metrics.height() + 8);
-    const int captionWidth = QFontMetrics(boldFont(this)).horizontalAdvance(tr(" Wind Direction")) + 14;
+    // The widest caption sets the column; in English that is " Wind Direction".
+    int widestCaption = 0;
+    for (const QString &caption : { tr(" Wind Direction"), tr(" Water Type"), tr(" Catch Date"), tr(" Catch Type"),
+             tr(" Fish Species"), tr(" Time Of Day"), tr(" Charter Boat"), tr(" Water Depth"), tr(" Qty Caught") })
+        widestCaption = std::max(widestCaption, QFontMetrics(boldFont(this)).horizontalAdvance(caption));
+    const int captionWidth = widestCaption + 14;
     const int entryWidth = metrics.horizontalAdvance(QLatin1Char('n')) * 37;
     m_grid->setColumnMinimumWidth(0, captionWidth);
     m_grid->setColumnMinimumWidth(1, entryWidth);
