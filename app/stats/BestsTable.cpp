@@ -30,8 +30,8 @@ QString shownWeight(const BestCatch &caught, UnitSystem weight)
 
 BestsLine catchLine(const QString &best, const BestCatch &caught, const QString &fish, UnitSystem weight)
 {
-    return { { best, caught.species, shownWeight(caught, weight), fish, UserFormats::shortDate(caught.date),
-                 caught.location, caught.bait },
+    return { { best, QCoreApplication::translate("CatchVocabularies", caught.species.toUtf8().constData()),
+                 shownWeight(caught, weight), fish, UserFormats::shortDate(caught.date), caught.location, caught.bait },
         caught.catchId };
 }
 

@@ -16,8 +16,8 @@ FigureTable longestFishTable(const StatsFigures &figures, LengthUnit unit)
             QCoreApplication::translate("DetailTables", "Bait") },
         {}, {} };
     for (const BestCatch &caught : figures.bests.longest) {
-        table.rows.push_back({ caught.species, lengthText(caught.lengthMm, unit), UserFormats::shortDate(caught.date),
-            caught.location, caught.bait });
+        table.rows.push_back({ QCoreApplication::translate("CatchVocabularies", caught.species.toUtf8().constData()),
+            lengthText(caught.lengthMm, unit), UserFormats::shortDate(caught.date), caught.location, caught.bait });
         table.catchIds << caught.catchId;
     }
     return table;
@@ -34,7 +34,7 @@ FigureTable releasesTable(const StatsFigures &figures)
     const QLocale locale = QLocale::system();
     for (const ReleaseFigure &figure : figures.releases) {
         const double rate = figure.fish > 0 ? 100.0 * figure.released / figure.fish : 0.0;
-        table.rows.push_back({ figure.species,
+        table.rows.push_back({ QCoreApplication::translate("CatchVocabularies", figure.species.toUtf8().constData()),
             figure.year != 0 ? QString::number(figure.year) : QCoreApplication::translate("DetailTables", "No date"),
             locale.toString(figure.fish), locale.toString(figure.released),
             QCoreApplication::translate("DetailTables", "%1%", "a rate in percent")
