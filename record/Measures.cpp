@@ -57,6 +57,19 @@ CatchField boxOf(Measure measure)
 
 } // namespace
 
+UnitSystem systemOf(const MeasureUnits &units, Measure measure)
+{
+    switch (measure) {
+    case Measure::Weight:
+        return units.weight;
+    case Measure::Temperature:
+        return units.temperature;
+    case Measure::Depth:
+        return units.depth;
+    }
+    return UnitSystem::Imperial;
+}
+
 qint64 imperialImage(Measure measure, qint64 metric)
 {
     switch (measure) {

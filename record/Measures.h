@@ -30,6 +30,9 @@ inline constexpr MeasureUnits metricUnits { UnitSystem::Metric, LengthUnit::Cent
 
 enum class Measure { Weight, Temperature, Depth };
 
+// The system a measure is shown and typed in.
+UnitSystem systemOf(const MeasureUnits &units, Measure measure);
+
 // Ounces, whole degrees Fahrenheit or whole feet of a metric value.
 qint64 imperialImage(Measure measure, qint64 metric);
 // A stored imperial value in the metric small units, rounded to what is shown of a value that was

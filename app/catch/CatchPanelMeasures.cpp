@@ -35,13 +35,6 @@ Reading<TypedMeasure> readTyped(Measure measure, const QString &text)
     return {};
 }
 
-UnitSystem systemOf(const MeasureUnits &units, Measure measure)
-{
-    return measure == Measure::Weight     ? units.weight
-        : measure == Measure::Temperature ? units.temperature
-                                          : units.depth;
-}
-
 std::optional<qint64> storedNumber(const QString &cell)
 {
     bool ok = false;

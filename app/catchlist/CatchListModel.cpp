@@ -91,19 +91,6 @@ std::optional<Measure> measureOfColumn(int column)
     }
 }
 
-UnitSystem systemOf(const MeasureUnits &units, Measure measure)
-{
-    switch (measure) {
-    case Measure::Weight:
-        return units.weight;
-    case Measure::Temperature:
-        return units.temperature;
-    case Measure::Depth:
-        return units.depth;
-    }
-    return UnitSystem::Imperial;
-}
-
 // The headings of the measures' columns in metric units; the ounces' column stands empty.
 QString metricHeader(int column)
 {
