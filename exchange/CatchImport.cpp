@@ -3,6 +3,7 @@
 #include "CatchDetails.h"
 #include "Clean.h"
 #include "FishLength.h"
+#include "MetricMeasures.h"
 #include "Fishbait.h"
 #include "OwnSpecies.h"
 #include "Recordset.h"
@@ -62,6 +63,7 @@ QString cutToBox(const QString &text)
 struct PlannedCatch {
     QVariantList values;
     CatchDetails details;
+    MetricValues metric;
 };
 
 // What a column of releases or of fish kept said of a row.
@@ -153,6 +155,7 @@ private:
     const QStringList &m_ownSpecies;
     QVariantList m_values;
     CatchDetails m_details;
+    MetricValues m_metric; // what the file gave in metric units, kept as typed beside its image
     QList<ReleaseColumn> m_releases;
     // Each half as written, and as read when it could be.
     QString m_latitudeText;
@@ -212,6 +215,15 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         else
             refuse(shownCaption, text, reading.problem);
     };
+    // A measure stored as its imperial image, with the value as typed when it was in metric units.
+    const auto typed = [&](CatchField stored, const Reading<TypedMeasure> &reading, std::optional<qint64> &metric) {
+        if (reading.value) {
+            m_values[int(stored)] = reading.value->imperial;
+            metric = reading.value->metric;
+        } else {
+            refuse(shownCaption, text, reading.problem);
+        }
+    };
     if (readDetail(text, choice))
         return;
     switch (target.use) {
@@ -224,9 +236,10 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
     case ColumnUse::Weight:
         if (text.isEmpty())
             return;
-        if (const Reading<Weight> weight = readWeight(text, choice.units.weight, wording); weight.value) {
-            m_values[int(CatchField::Pounds)] = qint64(weight.value->pounds);
-            m_values[int(CatchField::Ounces)] = qint64(weight.value->ounces);
+        if (const Reading<TypedMeasure> weight = readTypedWeight(text, choice.units.weight, wording); weight.value) {
+            m_values[int(CatchField::Pounds)] = qint64(weightOf(weight.value->imperial).pounds);
+            m_values[int(CatchField::Ounces)] = qint64(weightOf(weight.value->imperial).ounces);
+            m_metric.weightGrams = weight.value->metric;
         } else {
             refuse(shownCaption, text, weight.problem);
         }
@@ -277,13 +290,15 @@ void RowReader::readColumn(int column, const ColumnChoice &choice)
         whole(CatchField::Ounces, readWholeNumber(text, fieldInfo(CatchField::Ounces).boxWidth, wording));
         return;
     case CatchField::AirTemperature:
-        whole(CatchField::AirTemperature, readTemperature(text, choice.units.temperature, wording));
+        typed(CatchField::AirTemperature, readTypedTemperature(text, choice.units.temperature, wording),
+            m_metric.airTenthsC);
         return;
     case CatchField::WaterTemperature:
-        whole(CatchField::WaterTemperature, readTemperature(text, choice.units.temperature, wording));
+        typed(CatchField::WaterTemperature, readTypedTemperature(text, choice.units.temperature, wording),
+            m_metric.waterTenthsC);
         return;
     case CatchField::Depth:
-        whole(CatchField::Depth, readDepth(text, choice.units.depth, wording));
+        typed(CatchField::Depth, readTypedDepth(text, choice.units.depth, wording), m_metric.depthCm);
         return;
     case CatchField::Quantity: {
         const Reading<int> count = readWholeNumber(text, fieldInfo(CatchField::Quantity).boxWidth, wording);
@@ -507,7 +522,7 @@ std::optional<PlannedCatch> RowReader::read(QStringList *problems, int *keptInNo
     *keptInNotes = m_keptInNotes;
     if (m_rejected)
         return std::nullopt;
-    return PlannedCatch { m_values, m_details };
+    return PlannedCatch { m_values, m_details, m_metric };
 }
 
 // The details after tblMain's columns, as stored; an export of the version before them has none.
@@ -597,7 +612,7 @@ std::optional<PlannedCatch> readOwnRow(const QStringList &row, Wording wording, 
     const CatchDetails details = readOwnDetails(row, wording, problems);
     if (!problems->isEmpty())
         return std::nullopt;
-    return PlannedCatch { values, details };
+    return PlannedCatch { values, details, {} };
 }
 
 bool mapsOwnColumns(const CsvTable &table, const QList<ColumnChoice> &columns)
@@ -815,13 +830,20 @@ bool storeImport(
         return true;
     // Each row is read once: its details are asked for right after its values.
     CatchDetails details;
+    MetricValues metric;
     const auto values = [&](qsizetype at) {
         PlannedCatch planned = plannedCatch(table, settings, plan, added.at(at));
         details = planned.details;
+        metric = planned.metric;
         return planned.values;
     };
     const auto additions = [&](qsizetype) {
-        return details.isEmpty() ? CatchAdditions() : CatchAdditions { DetailsOfCatches::written(details) };
+        CatchAdditions additions;
+        if (!details.isEmpty())
+            additions << DetailsOfCatches::written(details);
+        if (!metric.isEmpty())
+            additions << MetricMeasuresOfCatches::written(metric);
+        return additions;
     };
     return fishbait.AddCatches(added.size(), values, plan.lastId, reason, additions);
 }

@@ -220,6 +220,12 @@ void tst_CatchImport::anotherLogBooksExportImportsByTheValueRules()
                            "2024-06-17|||||0|0|0|1|Location: The long bay north of the old iron bridge") }));
     // The length is kept beside the catch, 22 inches in whole millimetres.
     QCOMPARE(storedDetails(folder), QStringList({ QStringLiteral("559|NULL|NULL|NULL"), "-", "-" }));
+    // What the file gave in metric units is kept as written beside its image: 21.5 °C, 1.2 kg, 12 °C, 3 m.
+    QCOMPARE(folder.scalar(QStringLiteral(
+                 "SELECT group_concat(MainID || ':' || ifnull(WeightGrams, '-') || ',' || ifnull(AirTempTenthsC, '-') "
+                 "|| ',' || ifnull(WaterTempTenthsC, '-') || ',' || ifnull(DepthCm, '-'), ' ') FROM (SELECT * FROM "
+                 "tblMetricMeasures ORDER BY MainID)")),
+        QStringLiteral("1:-,-,215,- 2:1200,-,120,300"));
 }
 
 void tst_CatchImport::theWaterAndCatchTypeOfTheWholeFile_data()
