@@ -817,6 +817,11 @@ QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings
               position ? QVariant(position->longitude) : QVariant() };
 }
 
+MetricValues plannedMetricValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row)
+{
+    return plannedCatch(table, settings, plan, row).metric;
+}
+
 bool storeImport(
     Fishbait &fishbait, const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, QString *reason)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MetricMeasures.h"
+
 #include "CsvReading.h"
 #include "ImportColumns.h"
 #include "ValueRules.h"
@@ -83,6 +85,11 @@ ImportPlan planImport(const CsvTable &table, const ImportSettings &settings, con
 // database numbers the row), then the catch's details as the log keeps them, in the order of
 // exportedDetails() (null where it has none). Empty for a rejected row.
 QVariantList plannedValues(const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row);
+
+// The values a row of the plan gives in metric units, kept as typed beside their images; none for a
+// rejected row or one that gives none.
+MetricValues plannedMetricValues(
+    const CsvTable &table, const ImportSettings &settings, const ImportPlan &plan, int row);
 
 // Stores every row the plan adds, in one transaction, or none; false with the reason.
 bool storeImport(

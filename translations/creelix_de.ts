@@ -520,201 +520,201 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
 <context>
     <name>CatchImport</name>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="98"/>
+        <location filename="../exchange/CatchImport.cpp" line="100"/>
         <source>Column %1</source>
         <translation>Spalte %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="110"/>
-        <location filename="../exchange/CatchImport.cpp" line="519"/>
-        <location filename="../exchange/CatchImport.cpp" line="591"/>
+        <location filename="../exchange/CatchImport.cpp" line="112"/>
+        <location filename="../exchange/CatchImport.cpp" line="534"/>
+        <location filename="../exchange/CatchImport.cpp" line="606"/>
         <source>%1 &quot;%2&quot;: %3</source>
         <extracomment>%1 names a catch field, %2 is a value of the file, %3 says why it cannot be read</extracomment>
         <translation>%1 „%2“: %3</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="127"/>
+        <location filename="../exchange/CatchImport.cpp" line="129"/>
         <source>%1 &quot;%2&quot; is not in the list: stored as %3, kept in the notes</source>
         <translation>%1 „%2“ steht nicht in der Liste: als %3 gespeichert, in den Notizen aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="129"/>
+        <location filename="../exchange/CatchImport.cpp" line="131"/>
         <source>%1 &quot;%2&quot; is not in the list: kept in the notes</source>
         <translation>%1 „%2“ steht nicht in der Liste: in den Notizen aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="137"/>
+        <location filename="../exchange/CatchImport.cpp" line="139"/>
         <source>%1 &quot;%2&quot; differs from the whole file&apos;s %3: kept in the notes</source>
         <translation>%1 „%2“ weicht von der Angabe %3 für die ganze Datei ab: in den Notizen aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="181"/>
+        <location filename="../exchange/CatchImport.cpp" line="184"/>
         <source>%1 holds a NUL character, which is left out</source>
         <translation>%1 enthält ein NUL-Zeichen, das weggelassen wird</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="185"/>
+        <location filename="../exchange/CatchImport.cpp" line="188"/>
         <source>%1 holds bytes that cannot be read as text, stored as &quot;%2&quot;</source>
         <translation>%1 enthält Bytes, die sich nicht als Text lesen lassen, gespeichert als „%2“</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="193"/>
+        <location filename="../exchange/CatchImport.cpp" line="196"/>
         <source>%1 longer than %2 characters: kept whole in the notes</source>
         <translation>%1 länger als %2 Zeichen: vollständig in den Notizen aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="291"/>
+        <location filename="../exchange/CatchImport.cpp" line="306"/>
         <source>fewer than one fish</source>
         <translation>weniger als ein Fisch</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="302"/>
+        <location filename="../exchange/CatchImport.cpp" line="317"/>
         <source>later than today</source>
         <translation>nach dem heutigen Datum</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="338"/>
+        <location filename="../exchange/CatchImport.cpp" line="353"/>
         <source>species &quot;%1&quot; read as %2</source>
         <translation>Fischart „%1“ gelesen als %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="344"/>
+        <location filename="../exchange/CatchImport.cpp" line="359"/>
         <source>Species</source>
         <extracomment>The catch field that names the kind of fish</extracomment>
         <translation>Fischart</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="402"/>
+        <location filename="../exchange/CatchImport.cpp" line="417"/>
         <source>more kept than caught</source>
         <translation>mehr behalten als gefangen</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="403"/>
-        <location filename="../exchange/CatchImport.cpp" line="541"/>
+        <location filename="../exchange/CatchImport.cpp" line="418"/>
+        <location filename="../exchange/CatchImport.cpp" line="556"/>
         <source>more released than caught</source>
         <translation>mehr zurückgesetzt als gefangen</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="409"/>
+        <location filename="../exchange/CatchImport.cpp" line="424"/>
         <source>%1 &quot;%2&quot; is every fish, but no number of fish is given: kept in the notes</source>
         <translation>%1 „%2“ heißt alle Fische, aber es ist keine Anzahl angegeben: in den Notizen aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="418"/>
+        <location filename="../exchange/CatchImport.cpp" line="433"/>
         <source>the released and kept columns disagree</source>
         <translation>die Spalten für zurückgesetzte und behaltene Fische widersprechen sich</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="428"/>
-        <location filename="../exchange/CatchImport.cpp" line="561"/>
+        <location filename="../exchange/CatchImport.cpp" line="443"/>
+        <location filename="../exchange/CatchImport.cpp" line="576"/>
         <source>a longitude without a latitude</source>
         <translation>ein Längengrad ohne Breitengrad</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="429"/>
-        <location filename="../exchange/CatchImport.cpp" line="562"/>
+        <location filename="../exchange/CatchImport.cpp" line="444"/>
+        <location filename="../exchange/CatchImport.cpp" line="577"/>
         <source>a latitude without a longitude</source>
         <translation>ein Breitengrad ohne Längengrad</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="437"/>
+        <location filename="../exchange/CatchImport.cpp" line="452"/>
         <source>the position and the latitude and longitude are different places</source>
         <translation>die Position und Breiten- und Längengrad sind verschiedene Orte</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="488"/>
+        <location filename="../exchange/CatchImport.cpp" line="503"/>
         <source>no catch date</source>
         <translation>kein Fangdatum</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="490"/>
+        <location filename="../exchange/CatchImport.cpp" line="505"/>
         <source>no species</source>
         <translation>keine Fischart</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="522"/>
-        <location filename="../exchange/CatchImport.cpp" line="593"/>
+        <location filename="../exchange/CatchImport.cpp" line="537"/>
+        <location filename="../exchange/CatchImport.cpp" line="608"/>
         <source>not a stored number</source>
         <translation>keine gültige gespeicherte Zahl</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="533"/>
-        <location filename="../exchange/CatchImport.cpp" line="553"/>
+        <location filename="../exchange/CatchImport.cpp" line="548"/>
+        <location filename="../exchange/CatchImport.cpp" line="568"/>
         <source>outside %1 to %2</source>
         <translation>außerhalb von %1 bis %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="596"/>
+        <location filename="../exchange/CatchImport.cpp" line="611"/>
         <source>no catch ID</source>
         <translation>keine Fang-ID</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="643"/>
+        <location filename="../exchange/CatchImport.cpp" line="658"/>
         <source>it holds no rows</source>
         <translation>sie enthält keine Zeilen</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="726"/>
+        <location filename="../exchange/CatchImport.cpp" line="741"/>
         <source>empty row</source>
         <translation>leere Zeile</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="731"/>
+        <location filename="../exchange/CatchImport.cpp" line="746"/>
         <source>%1 cells where the header names %2</source>
         <translation>%1 Zellen, wo die Kopfzeile %2 Namen hat</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="739"/>
+        <location filename="../exchange/CatchImport.cpp" line="754"/>
         <source>already in the log</source>
         <translation>schon im Fangbuch</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="746"/>
+        <location filename="../exchange/CatchImport.cpp" line="761"/>
         <source>the catch ID or record number is in the file twice</source>
         <translation>die Fang-ID oder die Datensatznummer steht zweimal in der Datei</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="833"/>
+        <location filename="../exchange/CatchImport.cpp" line="860"/>
         <source>Import of %1</source>
         <translation>Import von %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="834"/>
+        <location filename="../exchange/CatchImport.cpp" line="861"/>
         <source>Added: %1</source>
         <translation>Hinzugefügt: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="835"/>
+        <location filename="../exchange/CatchImport.cpp" line="862"/>
         <source>To add: %1 (nothing stored)</source>
         <translation>Hinzuzufügen: %1 (nichts gespeichert)</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="836"/>
+        <location filename="../exchange/CatchImport.cpp" line="863"/>
         <source>Skipped: %1</source>
         <translation>Übersprungen: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="837"/>
+        <location filename="../exchange/CatchImport.cpp" line="864"/>
         <source>Rejected: %1</source>
         <translation>Abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="839"/>
+        <location filename="../exchange/CatchImport.cpp" line="866"/>
         <source>Values kept in the notes: %1</source>
         <translation>In den Notizen aufbewahrte Werte: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="843"/>
+        <location filename="../exchange/CatchImport.cpp" line="870"/>
         <source>Row %1 added: %2</source>
         <translation>Zeile %1 hinzugefügt: %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="844"/>
+        <location filename="../exchange/CatchImport.cpp" line="871"/>
         <source>Row %1 skipped: %2</source>
         <translation>Zeile %1 übersprungen: %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="845"/>
+        <location filename="../exchange/CatchImport.cpp" line="872"/>
         <source>Row %1 rejected: %2</source>
         <translation>Zeile %1 abgelehnt: %2</translation>
     </message>
@@ -722,22 +722,22 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
 <context>
     <name>CatchListModel</name>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="112"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="99"/>
         <source>Weight (kg)</source>
         <translation>Gewicht (kg)</translation>
     </message>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="114"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="101"/>
         <source>OS Temp (°C)</source>
         <translation>Lufttemp. (°C)</translation>
     </message>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="116"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="103"/>
         <source>Water Temp (°C)</source>
         <translation>Wassertemp. (°C)</translation>
     </message>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="118"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="105"/>
         <source>Depth (m)</source>
         <translation>Tiefe (m)</translation>
     </message>
@@ -745,13 +745,14 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
 <context>
     <name>CatchPanel</name>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="123"/>
-        <location filename="../app/catch/CatchPanel.cpp" line="235"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="240"/>
         <source> Wind Direction</source>
         <translation> Windrichtung</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="146"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="151"/>
         <source> Water Type</source>
         <translation> Gewässerart</translation>
     </message>
@@ -764,32 +765,34 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
         <translation type="vanished">Salzwasser</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="165"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="170"/>
         <source> Lake or waterway where this catch was recorded </source>
         <translation> See oder Gewässer, an dem dieser Fang gemacht wurde </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
         <source> Location</source>
         <translation> Fangort</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
         <source> Lake - River - Creek - Bayou - Pond - Ocean</source>
         <translation> See - Fluss - Bach - Altarm - Teich - Meer</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="172"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="177"/>
         <source> Select date from the drop-down calendar </source>
         <translation> Wählen Sie das Datum im aufklappbaren Kalender </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="178"/>
         <source> Catch Date</source>
         <translation> Fangdatum</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="191"/>
         <source> Catch Type</source>
         <translation> Fangart</translation>
     </message>
@@ -802,117 +805,122 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
         <translation type="vanished">Mehrere Fische</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="197"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="202"/>
         <source> Weight</source>
         <translation> Gewicht</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="198"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="203"/>
         <source>Pounds</source>
         <translation>Pfund</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="199"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="204"/>
         <source>Ounces</source>
         <translation>Unzen</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="209"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="214"/>
         <source> Scroll list to select species </source>
         <translation> Wählen Sie die Fischart aus der Liste </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="210"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
         <source> Fish Species</source>
         <translation> Fischart</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="214"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="219"/>
         <source> Morning - Noon - Afternoot - Evening or time (AM/PM) </source>
         <translation> Morning - Noon - Afternoon - Evening oder Uhrzeit (AM/PM) </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="220"/>
         <source> Time Of Day</source>
         <translation> Tageszeit</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="218"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="223"/>
         <source> Rod Used</source>
         <translation> Rute</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="221"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="226"/>
         <source> Reel Used</source>
         <translation> Rolle</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="224"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="229"/>
         <source> Bait Used</source>
         <translation> Köder</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="227"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
         <source> Name of charter boat </source>
         <translation> Name des Charterboots </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="228"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="233"/>
         <source> Charter Boat</source>
         <translation> Charterboot</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="237"/>
         <source> Weather</source>
         <translation> Wetter</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="239"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="244"/>
         <source> Outside temperature</source>
         <translation> Außentemperatur</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="240"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="245"/>
         <source> OS Temp</source>
         <translation> Lufttemp.</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="247"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="252"/>
         <source> Water temperature at which the catch was made </source>
         <translation> Wassertemperatur, bei der der Fang gemacht wurde </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="248"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="253"/>
         <source> Depth (in feet) at which the catch was made </source>
         <translation> Tiefe (in Fuß), in der der Fang gemacht wurde </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="249"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="254"/>
         <source> Water Temp</source>
         <translation> Wassertemp.</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="250"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="255"/>
         <source> Water Depth</source>
         <translation> Wassertiefe</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="272"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="277"/>
         <source> Number of fish caught </source>
         <translation> Anzahl der gefangenen Fische </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="273"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="278"/>
         <source> Qty Caught</source>
         <translation> Anzahl</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="278"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="283"/>
         <source> 250 characters max! </source>
         <translation> Höchstens 250 Zeichen! </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="279"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="284"/>
         <source> Notes</source>
         <translation> Notizen</translation>
     </message>
@@ -937,12 +945,12 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
         <translation>Wassertiefe</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanelMeasures.cpp" line="67"/>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="60"/>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanelMeasures.cpp" line="205"/>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="198"/>
         <source>%1 cannot be stored: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
@@ -1611,22 +1619,26 @@ Jeder, der die Datei liest, sieht dann Ihre Angelplätze.</translation>
         <translation>West</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="154"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="159"/>
+        <location filename="../app/stats/frmStats.cpp" line="243"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="245"/>
         <source>Freshwater</source>
         <translation>Süßwasser</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="155"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="160"/>
+        <location filename="../app/stats/frmStats.cpp" line="244"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="246"/>
         <source>Saltwater</source>
         <translation>Salzwasser</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="188"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="193"/>
         <source>Single Fish</source>
         <translation>Einzelfisch</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="189"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="194"/>
         <source>Multiple Fish</source>
         <translation>Mehrere Fische</translation>
     </message>
@@ -2125,37 +2137,57 @@ Ein gelöschter Fang lässt sich nicht wiederherstellen!</translation>
 <context>
     <name>ImportPlanModel</name>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="17"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="18"/>
         <source>Add</source>
         <extracomment>What the import does with a row of the file</extracomment>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="20"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="21"/>
         <source>Skip</source>
         <extracomment>What the import does with a row of the file</extracomment>
         <translation>Überspringen</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="23"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="24"/>
         <source>REJECTED</source>
         <extracomment>What the import does with a row of the file</extracomment>
         <translation>ABGELEHNT</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="113"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="34"/>
+        <source>Weight (kg)</source>
+        <translation>Gewicht (kg)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="38"/>
+        <source>OSTemp (°C)</source>
+        <translation>Lufttemp. (°C)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="40"/>
+        <source>WaterTemp (°C)</source>
+        <translation>Wassertemp. (°C)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="42"/>
+        <source>Depth (m)</source>
+        <translation>Tiefe (m)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="173"/>
         <source>Import</source>
         <extracomment>Heading of the column that says whether a row is added, skipped or rejected</extracomment>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="116"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="176"/>
         <source>Row</source>
         <extracomment>Heading of the column of the rows&apos; numbers in the file</extracomment>
         <translation>Zeile</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="118"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="178"/>
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -3133,229 +3165,229 @@ Creelix wird jetzt geschlossen.</translation>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="278"/>
         <location filename="../app/stats/StatsCharts.cpp" line="286"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="307"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="317"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="362"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="308"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="318"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="363"/>
         <source>Catches (records)</source>
         <translation>Fänge (Einträge)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="285"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="440"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="453"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="441"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="454"/>
         <source>Fish (quantity summed)</source>
         <translation>Fische (Summe der Anzahl)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="289"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="337"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="353"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="338"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="354"/>
         <source>Not given</source>
         <translation>Keine Angabe</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="296"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="515"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="297"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="516"/>
         <source>Species</source>
         <translation>Fischarten</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="298"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="299"/>
         <source>Number</source>
         <extracomment>the measure of a chart of fish and catches side by side</extracomment>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="328"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="329"/>
         <source>Hour of the day</source>
         <translation>Stunde des Tages</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="340"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="341"/>
         <source>Part of the day</source>
         <translation>Tageszeit</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="342"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="343"/>
         <source>Part of the day (1 catch with a clock time are by the hour)</source>
         <translation>Tageszeit (1 Fang mit Uhrzeit zählt unter Stunden)</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="343"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="344"/>
         <source>Part of the day (%1 catches with a clock time are by the hour)</source>
         <translation>Tageszeit (%1 Fänge mit Uhrzeit zählen unter Stunden)</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="356"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="521"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="357"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="522"/>
         <source>Weather</source>
         <translation>Wetter</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="371"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="372"/>
         <source>Wind direction</source>
         <translation>Windrichtung</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="379"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>N</source>
         <extracomment>the compass points of the wind rose</extracomment>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="379"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>NE</source>
         <translation>NO</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>E</source>
         <translation>O</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>SE</source>
         <translation>SO</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>S</source>
         <translation>S</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>SW</source>
         <translation>SW</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="383"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="383"/>
         <source>NW</source>
         <translation>NW</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="446"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="447"/>
         <source>%1 %2</source>
         <comment>a band of temperatures, its unit: 50-54 °F</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="451"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="452"/>
         <source>Water temperature, %1</source>
         <translation>Wassertemperatur, %1</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="463"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="464"/>
         <source>Moon phase</source>
         <translation>Mondphase</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="513"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="514"/>
         <source>Months</source>
         <translation>Monate</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="517"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="518"/>
         <source>Hours</source>
         <translation>Stunden</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="519"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="520"/>
         <source>Part of Day</source>
         <translation>Tageszeit</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="523"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="524"/>
         <source>Wind</source>
         <translation>Wind</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="525"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="526"/>
         <source>Water Temp</source>
         <translation>Wassertemp.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="527"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="528"/>
         <source>Moon</source>
         <translation>Mond</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="559"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="560"/>
         <source>Catches per month</source>
         <translation>Fänge je Monat</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="561"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="562"/>
         <source>Top %1 species by number of fish</source>
         <translation>Die %1 Fischarten mit den meisten Fischen</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="563"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="564"/>
         <source>Catches by the hour</source>
         <translation>Fänge nach Stunde</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="565"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="566"/>
         <source>Catches by part of the day</source>
         <translation>Fänge nach Tageszeit</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="567"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="568"/>
         <source>Catches by weather</source>
         <translation>Fänge nach Wetter</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="569"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="570"/>
         <source>Catches by wind direction</source>
         <translation>Fänge nach Windrichtung</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="571"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="572"/>
         <source>Fish by water temperature</source>
         <translation>Fische nach Wassertemperatur</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="573"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="574"/>
         <source>Catches by moon phase</source>
         <translation>Fänge nach Mondphase</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="583"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="584"/>
         <source>None of these catches has a date.</source>
         <translation>Keiner dieser Fänge hat ein Datum.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="585"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="586"/>
         <source>None of these catches gives a clock time.</source>
         <translation>Keiner dieser Fänge nennt eine Uhrzeit.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="587"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="588"/>
         <source>None of these catches gives a wind direction.</source>
         <translation>Keiner dieser Fänge nennt eine Windrichtung.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="589"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="590"/>
         <source>None of these catches gives a water temperature.</source>
         <translation>Keiner dieser Fänge nennt eine Wassertemperatur.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="595"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="596"/>
         <source>There are no catches to show.</source>
         <translation>Es gibt keine Fänge zum Anzeigen.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="653"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="654"/>
         <source>%1 %2</source>
         <comment>a chart&apos;s figure: its measure, its value</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="655"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="656"/>
         <source>%1: %2</source>
         <comment>a chart&apos;s row: its category, its figures</comment>
         <translation>%1: %2</translation>
@@ -3918,212 +3950,212 @@ Möchten Sie einen weiteren Fang löschen? </translation>
 <context>
     <name>frmFind</name>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="56"/>
+        <location filename="../app/find/frmFind.cpp" line="57"/>
         <source>(any)</source>
         <translation>(beliebig)</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="148"/>
+        <location filename="../app/find/frmFind.cpp" line="162"/>
         <source>Find Catches</source>
         <translation>Fänge suchen</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="170"/>
+        <location filename="../app/find/frmFind.cpp" line="184"/>
         <source> Double-click a catch to open it in the catch window </source>
         <translation> Doppelklicken Sie auf einen Fang, um ihn im Fangfenster zu öffnen </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="171"/>
+        <location filename="../app/find/frmFind.cpp" line="185"/>
         <source>Found catches</source>
         <translation>Gefundene Fänge</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="179"/>
+        <location filename="../app/find/frmFind.cpp" line="193"/>
         <source>&amp;Preview...</source>
         <translation>&amp;Vorschau...</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="181"/>
+        <location filename="../app/find/frmFind.cpp" line="195"/>
         <source>&amp;Export...</source>
         <translation>&amp;Exportieren...</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="183"/>
+        <location filename="../app/find/frmFind.cpp" line="197"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="263"/>
+        <location filename="../app/find/frmFind.cpp" line="277"/>
         <source> Clear this filter </source>
         <translation> Diesen Filter ausschalten </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="278"/>
+        <location filename="../app/find/frmFind.cpp" line="292"/>
         <source>Clear %1</source>
         <comment>a filter&apos;s clear button; %1 is the filter&apos;s caption</comment>
         <translation>%1 leeren</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="291"/>
+        <location filename="../app/find/frmFind.cpp" line="305"/>
         <source>Words to find</source>
         <translation>Gesuchte Wörter</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="301"/>
+        <location filename="../app/find/frmFind.cpp" line="315"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="305"/>
+        <location filename="../app/find/frmFind.cpp" line="319"/>
         <source>Water Type</source>
         <translation>Gewässerart</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="309"/>
+        <location filename="../app/find/frmFind.cpp" line="323"/>
         <source>Catch Type</source>
         <translation>Fangart</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="330"/>
+        <location filename="../app/find/frmFind.cpp" line="345"/>
         <source>Species</source>
         <translation>Fischarten</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="343"/>
+        <location filename="../app/find/frmFind.cpp" line="358"/>
         <source>All</source>
         <extracomment>the dates filter: every date</extracomment>
         <translation>Alle</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="344"/>
+        <location filename="../app/find/frmFind.cpp" line="359"/>
         <source>This year</source>
         <translation>Dieses Jahr</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="345"/>
+        <location filename="../app/find/frmFind.cpp" line="360"/>
         <source>Last year</source>
         <translation>Letztes Jahr</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="346"/>
+        <location filename="../app/find/frmFind.cpp" line="361"/>
         <source>Last 12 months</source>
         <translation>Letzte 12 Monate</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="347"/>
+        <location filename="../app/find/frmFind.cpp" line="362"/>
         <source>From - To</source>
         <translation>Von - Bis</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="363"/>
+        <location filename="../app/find/frmFind.cpp" line="378"/>
         <source>Dates</source>
         <translation>Zeitraum</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="365"/>
+        <location filename="../app/find/frmFind.cpp" line="380"/>
         <source>Dates from</source>
         <translation>Zeitraum von</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="366"/>
+        <location filename="../app/find/frmFind.cpp" line="381"/>
         <source>Dates to</source>
         <translation>Zeitraum bis</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="384"/>
+        <location filename="../app/find/frmFind.cpp" line="399"/>
         <source>lb</source>
         <comment>pounds</comment>
         <translation>lb</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="385"/>
+        <location filename="../app/find/frmFind.cpp" line="400"/>
         <source>oz</source>
         <comment>ounces</comment>
         <translation>oz</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="397"/>
+        <location filename="../app/find/frmFind.cpp" line="412"/>
         <source>Weight at least</source>
         <translation>Gewicht mindestens</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="402"/>
+        <location filename="../app/find/frmFind.cpp" line="417"/>
         <source>Weight at least, pounds</source>
         <translation>Gewicht mindestens, Pfund</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="403"/>
+        <location filename="../app/find/frmFind.cpp" line="418"/>
         <source>Weight at least, ounces</source>
         <translation>Gewicht mindestens, Unzen</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="404"/>
+        <location filename="../app/find/frmFind.cpp" line="419"/>
         <source>Weight at least, kilograms</source>
         <translation>Gewicht mindestens, Kilogramm</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="407"/>
+        <location filename="../app/find/frmFind.cpp" line="422"/>
         <source>Location</source>
         <translation>Fangort</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="409"/>
+        <location filename="../app/find/frmFind.cpp" line="424"/>
         <source>Weather</source>
         <translation>Wetter</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="411"/>
+        <location filename="../app/find/frmFind.cpp" line="426"/>
         <source>Wind</source>
         <translation>Wind</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="413"/>
+        <location filename="../app/find/frmFind.cpp" line="428"/>
         <source>Clear All</source>
         <translation>Alles leeren</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="418"/>
+        <location filename="../app/find/frmFind.cpp" line="433"/>
         <source>Has photos</source>
         <translation>Mit Fotos</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="426"/>
+        <location filename="../app/find/frmFind.cpp" line="441"/>
         <source>Length at least</source>
         <translation>Länge mindestens</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="429"/>
+        <location filename="../app/find/frmFind.cpp" line="444"/>
         <source>Within</source>
         <extracomment>a filter: the catches within some kilometres of a spot</extracomment>
         <translation>Im Umkreis von</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="674"/>
+        <location filename="../app/find/frmFind.cpp" line="689"/>
         <source>No Catch records were found! </source>
         <translation>Es wurden keine Fänge gefunden! </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="694"/>
+        <location filename="../app/find/frmFind.cpp" line="709"/>
         <source>Ticked: %1</source>
         <translation>Angehakt: %1</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="745"/>
+        <location filename="../app/find/frmFind.cpp" line="760"/>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="748"/>
+        <location filename="../app/find/frmFind.cpp" line="763"/>
         <source>Photo of the chosen catch</source>
         <translation>Foto des gewählten Fangs</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="749"/>
+        <location filename="../app/find/frmFind.cpp" line="764"/>
         <source> Click to see the photo large </source>
         <translation> Klicken Sie, um das Foto groß zu sehen </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="826"/>
+        <location filename="../app/find/frmFind.cpp" line="842"/>
         <source>No photo</source>
         <translation>Kein Foto</translation>
     </message>
@@ -4856,156 +4888,156 @@ Das bisherige Fangbuch wird aufbewahrt in<byte value="xd"/>
 <context>
     <name>frmStats</name>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="167"/>
+        <location filename="../app/stats/frmStats.cpp" line="168"/>
         <source>Lengths, Releases and Spots</source>
         <translation>Längen, Zurücksetzen und Angelplätze</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="166"/>
-        <location filename="../app/stats/frmStats.cpp" line="283"/>
+        <location filename="../app/stats/frmStats.cpp" line="167"/>
+        <location filename="../app/stats/frmStats.cpp" line="284"/>
         <source>Personal Bests</source>
         <translation>Bestleistungen</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="58"/>
+        <location filename="../app/stats/frmStats.cpp" line="59"/>
         <source>There are no catches in your log yet.</source>
         <translation>Ihr Fangbuch enthält noch keine Fänge.</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="60"/>
+        <location filename="../app/stats/frmStats.cpp" line="61"/>
         <source>No catches were made in this period and water type.</source>
         <translation>In diesem Zeitraum und dieser Gewässerart gibt es keine Fänge.</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="62"/>
+        <location filename="../app/stats/frmStats.cpp" line="63"/>
         <source>The From date is after the To date. Choose a From date on or before the To date.</source>
         <translation>Das Von-Datum liegt nach dem Bis-Datum. Wählen Sie ein Von-Datum, das am oder vor dem Bis-Datum liegt.</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="78"/>
+        <location filename="../app/stats/frmStats.cpp" line="79"/>
         <source>Save Chart as PNG</source>
         <translation>Diagramm als PNG speichern</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="78"/>
+        <location filename="../app/stats/frmStats.cpp" line="79"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="144"/>
+        <location filename="../app/stats/frmStats.cpp" line="145"/>
         <source>Statistics and Personal Bests</source>
         <translation>Statistik und Bestleistungen</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="178"/>
+        <location filename="../app/stats/frmStats.cpp" line="179"/>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="180"/>
+        <location filename="../app/stats/frmStats.cpp" line="181"/>
         <source>Save as P&amp;DF...</source>
         <translation>Als &amp;PDF speichern...</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="182"/>
+        <location filename="../app/stats/frmStats.cpp" line="183"/>
         <source>Save Chart as P&amp;NG...</source>
         <translation>Diagramm als P&amp;NG speichern...</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="184"/>
+        <location filename="../app/stats/frmStats.cpp" line="185"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="241"/>
+        <location filename="../app/stats/frmStats.cpp" line="242"/>
         <source>Both</source>
         <extracomment>both water types</extracomment>
         <translation>Beide</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="257"/>
+        <location filename="../app/stats/frmStats.cpp" line="258"/>
         <source>P&amp;eriod</source>
         <translation>&amp;Zeitraum</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="259"/>
+        <location filename="../app/stats/frmStats.cpp" line="260"/>
         <source>Fro&amp;m</source>
         <translation>&amp;Von</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="261"/>
+        <location filename="../app/stats/frmStats.cpp" line="262"/>
         <source>&amp;To</source>
         <translation>&amp;Bis</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="264"/>
+        <location filename="../app/stats/frmStats.cpp" line="265"/>
         <source>Water T&amp;ype</source>
         <translation>&amp;Gewässerart</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="268"/>
+        <location filename="../app/stats/frmStats.cpp" line="269"/>
         <source>Show figures as t&amp;ables</source>
         <translation>Zahlen als &amp;Tabellen zeigen</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="284"/>
+        <location filename="../app/stats/frmStats.cpp" line="285"/>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="294"/>
-        <location filename="../app/stats/frmStats.cpp" line="519"/>
+        <location filename="../app/stats/frmStats.cpp" line="295"/>
+        <location filename="../app/stats/frmStats.cpp" line="520"/>
         <source> Double-click a best to open its catch in the catch window </source>
         <translation> Doppelklicken Sie auf eine Bestleistung, um ihren Fang im Fangfenster zu öffnen </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="367"/>
+        <location filename="../app/stats/frmStats.cpp" line="368"/>
         <source>All time</source>
         <translation>Gesamte Zeit</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="370"/>
+        <location filename="../app/stats/frmStats.cpp" line="371"/>
         <source>From - To</source>
         <translation>Von - Bis</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="441"/>
+        <location filename="../app/stats/frmStats.cpp" line="442"/>
         <source>%1 catch (record), %2 fish (quantity summed)</source>
         <translation>%1 Fang (Eintrag), Fische (Summe der Anzahl): %2</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="442"/>
+        <location filename="../app/stats/frmStats.cpp" line="443"/>
         <source>%1 catches (records), %2 fish (quantity summed)</source>
         <translation>%1 Fänge (Einträge), %2 Fische (Summe der Anzahl)</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="479"/>
+        <location filename="../app/stats/frmStats.cpp" line="480"/>
         <source> Click, or press Enter, to see the photo large </source>
         <translation> Klicken Sie oder drücken Sie die Eingabetaste, um das Foto groß zu sehen </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="536"/>
+        <location filename="../app/stats/frmStats.cpp" line="537"/>
         <source>%1: none in this choice</source>
         <translation>%1: keine in dieser Auswahl</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="595"/>
+        <location filename="../app/stats/frmStats.cpp" line="596"/>
         <source>No Catch records were found! </source>
         <translation>Es wurden keine Fänge gefunden! </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="616"/>
+        <location filename="../app/stats/frmStats.cpp" line="617"/>
         <source>The statistics were NOT printed! </source>
         <translation>Die Statistik wurde NICHT gedruckt! </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="628"/>
+        <location filename="../app/stats/frmStats.cpp" line="629"/>
         <source>The statistics were NOT saved as a PDF file! </source>
         <translation>Die Statistik wurde NICHT als PDF-Datei gespeichert! </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="639"/>
-        <location filename="../app/stats/frmStats.cpp" line="648"/>
+        <location filename="../app/stats/frmStats.cpp" line="640"/>
+        <location filename="../app/stats/frmStats.cpp" line="649"/>
         <source>The chart was NOT saved! </source>
         <translation>Das Diagramm wurde NICHT gespeichert! </translation>
     </message>

@@ -520,201 +520,201 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
 <context>
     <name>CatchImport</name>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="98"/>
+        <location filename="../exchange/CatchImport.cpp" line="100"/>
         <source>Column %1</source>
         <translation>Columna %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="110"/>
-        <location filename="../exchange/CatchImport.cpp" line="519"/>
-        <location filename="../exchange/CatchImport.cpp" line="591"/>
+        <location filename="../exchange/CatchImport.cpp" line="112"/>
+        <location filename="../exchange/CatchImport.cpp" line="534"/>
+        <location filename="../exchange/CatchImport.cpp" line="606"/>
         <source>%1 &quot;%2&quot;: %3</source>
         <extracomment>%1 names a catch field, %2 is a value of the file, %3 says why it cannot be read</extracomment>
         <translation>%1 &quot;%2&quot;: %3</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="127"/>
+        <location filename="../exchange/CatchImport.cpp" line="129"/>
         <source>%1 &quot;%2&quot; is not in the list: stored as %3, kept in the notes</source>
         <translation>%1 &quot;%2&quot; no está en la lista: se guarda como %3 y se conserva en las notas</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="129"/>
+        <location filename="../exchange/CatchImport.cpp" line="131"/>
         <source>%1 &quot;%2&quot; is not in the list: kept in the notes</source>
         <translation>%1 &quot;%2&quot; no está en la lista: se conserva en las notas</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="137"/>
+        <location filename="../exchange/CatchImport.cpp" line="139"/>
         <source>%1 &quot;%2&quot; differs from the whole file&apos;s %3: kept in the notes</source>
         <translation>%1 &quot;%2&quot; difiere del valor %3 de todo el archivo: se conserva en las notas</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="181"/>
+        <location filename="../exchange/CatchImport.cpp" line="184"/>
         <source>%1 holds a NUL character, which is left out</source>
         <translation>%1 contiene un carácter NUL, que se omite</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="185"/>
+        <location filename="../exchange/CatchImport.cpp" line="188"/>
         <source>%1 holds bytes that cannot be read as text, stored as &quot;%2&quot;</source>
         <translation>%1 contiene bytes que no se pueden leer como texto; se guardan como &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="193"/>
+        <location filename="../exchange/CatchImport.cpp" line="196"/>
         <source>%1 longer than %2 characters: kept whole in the notes</source>
         <translation>%1 tiene más de %2 caracteres: se conserva entero en las notas</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="291"/>
+        <location filename="../exchange/CatchImport.cpp" line="306"/>
         <source>fewer than one fish</source>
         <translation>menos de un pez</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="302"/>
+        <location filename="../exchange/CatchImport.cpp" line="317"/>
         <source>later than today</source>
         <translation>posterior a hoy</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="338"/>
+        <location filename="../exchange/CatchImport.cpp" line="353"/>
         <source>species &quot;%1&quot; read as %2</source>
         <translation>especie &quot;%1&quot; leída como %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="344"/>
+        <location filename="../exchange/CatchImport.cpp" line="359"/>
         <source>Species</source>
         <extracomment>The catch field that names the kind of fish</extracomment>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="402"/>
+        <location filename="../exchange/CatchImport.cpp" line="417"/>
         <source>more kept than caught</source>
         <translation>más retenidos que capturados</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="403"/>
-        <location filename="../exchange/CatchImport.cpp" line="541"/>
+        <location filename="../exchange/CatchImport.cpp" line="418"/>
+        <location filename="../exchange/CatchImport.cpp" line="556"/>
         <source>more released than caught</source>
         <translation>más liberados que capturados</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="409"/>
+        <location filename="../exchange/CatchImport.cpp" line="424"/>
         <source>%1 &quot;%2&quot; is every fish, but no number of fish is given: kept in the notes</source>
         <translation>%1 &quot;%2&quot; indica todos los peces, pero no se da el número de peces: se conserva en las notas</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="418"/>
+        <location filename="../exchange/CatchImport.cpp" line="433"/>
         <source>the released and kept columns disagree</source>
         <translation>las columnas de liberados y retenidos no concuerdan</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="428"/>
-        <location filename="../exchange/CatchImport.cpp" line="561"/>
+        <location filename="../exchange/CatchImport.cpp" line="443"/>
+        <location filename="../exchange/CatchImport.cpp" line="576"/>
         <source>a longitude without a latitude</source>
         <translation>una longitud sin latitud</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="429"/>
-        <location filename="../exchange/CatchImport.cpp" line="562"/>
+        <location filename="../exchange/CatchImport.cpp" line="444"/>
+        <location filename="../exchange/CatchImport.cpp" line="577"/>
         <source>a latitude without a longitude</source>
         <translation>una latitud sin longitud</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="437"/>
+        <location filename="../exchange/CatchImport.cpp" line="452"/>
         <source>the position and the latitude and longitude are different places</source>
         <translation>la posición y la latitud y longitud son lugares distintos</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="488"/>
+        <location filename="../exchange/CatchImport.cpp" line="503"/>
         <source>no catch date</source>
         <translation>sin fecha de captura</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="490"/>
+        <location filename="../exchange/CatchImport.cpp" line="505"/>
         <source>no species</source>
         <translation>sin especie</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="522"/>
-        <location filename="../exchange/CatchImport.cpp" line="593"/>
+        <location filename="../exchange/CatchImport.cpp" line="537"/>
+        <location filename="../exchange/CatchImport.cpp" line="608"/>
         <source>not a stored number</source>
         <translation>no es un número que se pueda guardar</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="533"/>
-        <location filename="../exchange/CatchImport.cpp" line="553"/>
+        <location filename="../exchange/CatchImport.cpp" line="548"/>
+        <location filename="../exchange/CatchImport.cpp" line="568"/>
         <source>outside %1 to %2</source>
         <translation>fuera del intervalo de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="596"/>
+        <location filename="../exchange/CatchImport.cpp" line="611"/>
         <source>no catch ID</source>
         <translation>sin ID de captura</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="643"/>
+        <location filename="../exchange/CatchImport.cpp" line="658"/>
         <source>it holds no rows</source>
         <translation>no contiene filas</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="726"/>
+        <location filename="../exchange/CatchImport.cpp" line="741"/>
         <source>empty row</source>
         <translation>fila vacía</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="731"/>
+        <location filename="../exchange/CatchImport.cpp" line="746"/>
         <source>%1 cells where the header names %2</source>
         <translation>%1 celdas donde el encabezado nombra %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="739"/>
+        <location filename="../exchange/CatchImport.cpp" line="754"/>
         <source>already in the log</source>
         <translation>ya está en el diario</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="746"/>
+        <location filename="../exchange/CatchImport.cpp" line="761"/>
         <source>the catch ID or record number is in the file twice</source>
         <translation>el ID de captura o el número de registro aparece dos veces en el archivo</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="833"/>
+        <location filename="../exchange/CatchImport.cpp" line="860"/>
         <source>Import of %1</source>
         <translation>Importación de %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="834"/>
+        <location filename="../exchange/CatchImport.cpp" line="861"/>
         <source>Added: %1</source>
         <translation>Añadidas: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="835"/>
+        <location filename="../exchange/CatchImport.cpp" line="862"/>
         <source>To add: %1 (nothing stored)</source>
         <translation>Por añadir: %1 (no se guardó nada)</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="836"/>
+        <location filename="../exchange/CatchImport.cpp" line="863"/>
         <source>Skipped: %1</source>
         <translation>Omitidas: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="837"/>
+        <location filename="../exchange/CatchImport.cpp" line="864"/>
         <source>Rejected: %1</source>
         <translation>Rechazadas: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="839"/>
+        <location filename="../exchange/CatchImport.cpp" line="866"/>
         <source>Values kept in the notes: %1</source>
         <translation>Valores conservados en las notas: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="843"/>
+        <location filename="../exchange/CatchImport.cpp" line="870"/>
         <source>Row %1 added: %2</source>
         <translation>Fila %1 añadida: %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="844"/>
+        <location filename="../exchange/CatchImport.cpp" line="871"/>
         <source>Row %1 skipped: %2</source>
         <translation>Fila %1 omitida: %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="845"/>
+        <location filename="../exchange/CatchImport.cpp" line="872"/>
         <source>Row %1 rejected: %2</source>
         <translation>Fila %1 rechazada: %2</translation>
     </message>
@@ -722,22 +722,22 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
 <context>
     <name>CatchListModel</name>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="112"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="99"/>
         <source>Weight (kg)</source>
         <translation>Peso (kg)</translation>
     </message>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="114"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="101"/>
         <source>OS Temp (°C)</source>
         <translation>Temp. aire (°C)</translation>
     </message>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="116"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="103"/>
         <source>Water Temp (°C)</source>
         <translation>Temp. agua (°C)</translation>
     </message>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="118"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="105"/>
         <source>Depth (m)</source>
         <translation>Profundidad (m)</translation>
     </message>
@@ -745,13 +745,14 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
 <context>
     <name>CatchPanel</name>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="123"/>
-        <location filename="../app/catch/CatchPanel.cpp" line="235"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="240"/>
         <source> Wind Direction</source>
         <translation> Viento</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="146"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="151"/>
         <source> Water Type</source>
         <translation> Tipo de agua</translation>
     </message>
@@ -764,32 +765,34 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
         <translation type="vanished">Agua salada</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="165"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="170"/>
         <source> Lake or waterway where this catch was recorded </source>
         <translation> Lago o curso de agua donde se registró esta captura </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
         <source> Location</source>
         <translation> Lugar</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
         <source> Lake - River - Creek - Bayou - Pond - Ocean</source>
         <translation> Lago - Río - Arroyo - Marisma - Estanque - Mar</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="172"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="177"/>
         <source> Select date from the drop-down calendar </source>
         <translation> Seleccione la fecha en el calendario desplegable </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="178"/>
         <source> Catch Date</source>
         <translation> Fecha</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="191"/>
         <source> Catch Type</source>
         <translation> Tipo de captura</translation>
     </message>
@@ -802,117 +805,122 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
         <translation type="vanished">Varios peces</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="197"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="202"/>
         <source> Weight</source>
         <translation> Peso</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="198"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="203"/>
         <source>Pounds</source>
         <translation>Libras</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="199"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="204"/>
         <source>Ounces</source>
         <translation>Onzas</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="209"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="214"/>
         <source> Scroll list to select species </source>
         <translation> Desplácese por la lista para seleccionar la especie </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="210"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
         <source> Fish Species</source>
         <translation> Especie</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="214"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="219"/>
         <source> Morning - Noon - Afternoot - Evening or time (AM/PM) </source>
         <translation> Mañana - Mediodía - Tarde - Anochecer u hora (AM/PM) </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="220"/>
         <source> Time Of Day</source>
         <translation> Hora del día</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="218"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="223"/>
         <source> Rod Used</source>
         <translation> Caña</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="221"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="226"/>
         <source> Reel Used</source>
         <translation> Carrete</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="224"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="229"/>
         <source> Bait Used</source>
         <translation> Cebo</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="227"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
         <source> Name of charter boat </source>
         <translation> Nombre del barco de alquiler </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="228"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="233"/>
         <source> Charter Boat</source>
         <translation> Barco chárter</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="237"/>
         <source> Weather</source>
         <translation> Tiempo</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="239"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="244"/>
         <source> Outside temperature</source>
         <translation> Temperatura exterior (del aire)</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="240"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="245"/>
         <source> OS Temp</source>
         <translation> Temp. aire</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="247"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="252"/>
         <source> Water temperature at which the catch was made </source>
         <translation> Temperatura del agua en la que se hizo la captura </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="248"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="253"/>
         <source> Depth (in feet) at which the catch was made </source>
         <translation> Profundidad (en pies) a la que se hizo la captura </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="249"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="254"/>
         <source> Water Temp</source>
         <translation> Temp. agua</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="250"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="255"/>
         <source> Water Depth</source>
         <translation> Profundidad</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="272"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="277"/>
         <source> Number of fish caught </source>
         <translation> Número de peces capturados </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="273"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="278"/>
         <source> Qty Caught</source>
         <translation> Cantidad</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="278"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="283"/>
         <source> 250 characters max! </source>
         <translation> ¡250 caracteres como máximo! </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="279"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="284"/>
         <source> Notes</source>
         <translation> Notas</translation>
     </message>
@@ -937,12 +945,12 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
         <translation>Profundidad</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanelMeasures.cpp" line="67"/>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="60"/>
         <source>%1 in %2</source>
         <translation>%1 en %2</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanelMeasures.cpp" line="205"/>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="198"/>
         <source>%1 cannot be stored: %2.</source>
         <translation>%1 no se puede guardar: %2.</translation>
     </message>
@@ -1611,22 +1619,26 @@ Cualquiera que lea el archivo verá sus puntos de pesca.</translation>
         <translation>Oeste</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="154"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="159"/>
+        <location filename="../app/stats/frmStats.cpp" line="243"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="245"/>
         <source>Freshwater</source>
         <translation>Agua dulce</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="155"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="160"/>
+        <location filename="../app/stats/frmStats.cpp" line="244"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="246"/>
         <source>Saltwater</source>
         <translation>Agua salada</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="188"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="193"/>
         <source>Single Fish</source>
         <translation>Un solo pez</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="189"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="194"/>
         <source>Multiple Fish</source>
         <translation>Varios peces</translation>
     </message>
@@ -2125,37 +2137,57 @@ Once deleted it can&apos;t be recovered!</source>
 <context>
     <name>ImportPlanModel</name>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="17"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="18"/>
         <source>Add</source>
         <extracomment>What the import does with a row of the file</extracomment>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="20"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="21"/>
         <source>Skip</source>
         <extracomment>What the import does with a row of the file</extracomment>
         <translation>Omitir</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="23"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="24"/>
         <source>REJECTED</source>
         <extracomment>What the import does with a row of the file</extracomment>
         <translation>RECHAZADA</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="113"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="34"/>
+        <source>Weight (kg)</source>
+        <translation>Peso (kg)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="38"/>
+        <source>OSTemp (°C)</source>
+        <translation>Temp. aire (°C)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="40"/>
+        <source>WaterTemp (°C)</source>
+        <translation>Temp. agua (°C)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="42"/>
+        <source>Depth (m)</source>
+        <translation>Profundidad (m)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="173"/>
         <source>Import</source>
         <extracomment>Heading of the column that says whether a row is added, skipped or rejected</extracomment>
         <translation>Importación</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="116"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="176"/>
         <source>Row</source>
         <extracomment>Heading of the column of the rows&apos; numbers in the file</extracomment>
         <translation>Fila</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="118"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="178"/>
         <source>Problems</source>
         <translation>Problemas</translation>
     </message>
@@ -3133,229 +3165,229 @@ Creelix se cerrará ahora.</translation>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="278"/>
         <location filename="../app/stats/StatsCharts.cpp" line="286"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="307"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="317"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="362"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="308"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="318"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="363"/>
         <source>Catches (records)</source>
         <translation>Capturas (registros)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="285"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="440"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="453"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="441"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="454"/>
         <source>Fish (quantity summed)</source>
         <translation>Peces (cantidades sumadas)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="289"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="337"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="353"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="338"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="354"/>
         <source>Not given</source>
         <translation>No indicado</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="296"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="515"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="297"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="516"/>
         <source>Species</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="298"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="299"/>
         <source>Number</source>
         <extracomment>the measure of a chart of fish and catches side by side</extracomment>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="328"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="329"/>
         <source>Hour of the day</source>
         <translation>Hora del día</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="340"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="341"/>
         <source>Part of the day</source>
         <translation>Parte del día</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="342"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="343"/>
         <source>Part of the day (1 catch with a clock time are by the hour)</source>
         <translation>Parte del día (1 captura con hora figura por horas)</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="343"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="344"/>
         <source>Part of the day (%1 catches with a clock time are by the hour)</source>
         <translation>Parte del día (%1 capturas con hora figuran por horas)</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="356"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="521"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="357"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="522"/>
         <source>Weather</source>
         <translation>Tiempo</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="371"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="372"/>
         <source>Wind direction</source>
         <translation>Dirección del viento</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="379"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>N</source>
         <extracomment>the compass points of the wind rose</extracomment>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="379"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>NE</source>
         <translation>NE</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>E</source>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>SE</source>
         <translation>SE</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>S</source>
         <translation>S</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>SW</source>
         <translation>SO</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="383"/>
         <source>W</source>
         <translation>O</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="383"/>
         <source>NW</source>
         <translation>NO</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="446"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="447"/>
         <source>%1 %2</source>
         <comment>a band of temperatures, its unit: 50-54 °F</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="451"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="452"/>
         <source>Water temperature, %1</source>
         <translation>Temperatura del agua, %1</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="463"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="464"/>
         <source>Moon phase</source>
         <translation>Fase lunar</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="513"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="514"/>
         <source>Months</source>
         <translation>Meses</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="517"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="518"/>
         <source>Hours</source>
         <translation>Horas</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="519"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="520"/>
         <source>Part of Day</source>
         <translation>Parte del día</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="523"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="524"/>
         <source>Wind</source>
         <translation>Viento</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="525"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="526"/>
         <source>Water Temp</source>
         <translation>Temperatura del agua</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="527"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="528"/>
         <source>Moon</source>
         <translation>Luna</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="559"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="560"/>
         <source>Catches per month</source>
         <translation>Capturas por mes</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="561"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="562"/>
         <source>Top %1 species by number of fish</source>
         <translation>Las %1 especies con más peces</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="563"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="564"/>
         <source>Catches by the hour</source>
         <translation>Capturas por hora</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="565"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="566"/>
         <source>Catches by part of the day</source>
         <translation>Capturas por parte del día</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="567"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="568"/>
         <source>Catches by weather</source>
         <translation>Capturas según el tiempo</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="569"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="570"/>
         <source>Catches by wind direction</source>
         <translation>Capturas por dirección del viento</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="571"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="572"/>
         <source>Fish by water temperature</source>
         <translation>Peces por temperatura del agua</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="573"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="574"/>
         <source>Catches by moon phase</source>
         <translation>Capturas por fase lunar</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="583"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="584"/>
         <source>None of these catches has a date.</source>
         <translation>Ninguna de estas capturas tiene fecha.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="585"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="586"/>
         <source>None of these catches gives a clock time.</source>
         <translation>Ninguna de estas capturas indica la hora.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="587"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="588"/>
         <source>None of these catches gives a wind direction.</source>
         <translation>Ninguna de estas capturas indica la dirección del viento.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="589"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="590"/>
         <source>None of these catches gives a water temperature.</source>
         <translation>Ninguna de estas capturas indica la temperatura del agua.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="595"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="596"/>
         <source>There are no catches to show.</source>
         <translation>No hay capturas que mostrar.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="653"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="654"/>
         <source>%1 %2</source>
         <comment>a chart&apos;s figure: its measure, its value</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="655"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="656"/>
         <source>%1: %2</source>
         <comment>a chart&apos;s row: its category, its figures</comment>
         <translation>%1: %2</translation>
@@ -3918,212 +3950,212 @@ Do you want to delete another Catch record? </source>
 <context>
     <name>frmFind</name>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="56"/>
+        <location filename="../app/find/frmFind.cpp" line="57"/>
         <source>(any)</source>
         <translation>(cualquiera)</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="148"/>
+        <location filename="../app/find/frmFind.cpp" line="162"/>
         <source>Find Catches</source>
         <translation>Buscar capturas</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="170"/>
+        <location filename="../app/find/frmFind.cpp" line="184"/>
         <source> Double-click a catch to open it in the catch window </source>
         <translation> Haga doble clic en una captura para abrirla en la ventana de capturas </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="171"/>
+        <location filename="../app/find/frmFind.cpp" line="185"/>
         <source>Found catches</source>
         <translation>Capturas encontradas</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="179"/>
+        <location filename="../app/find/frmFind.cpp" line="193"/>
         <source>&amp;Preview...</source>
         <translation>&amp;Vista previa...</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="181"/>
+        <location filename="../app/find/frmFind.cpp" line="195"/>
         <source>&amp;Export...</source>
         <translation>&amp;Exportar...</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="183"/>
+        <location filename="../app/find/frmFind.cpp" line="197"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="263"/>
+        <location filename="../app/find/frmFind.cpp" line="277"/>
         <source> Clear this filter </source>
         <translation> Borrar este filtro </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="278"/>
+        <location filename="../app/find/frmFind.cpp" line="292"/>
         <source>Clear %1</source>
         <comment>a filter&apos;s clear button; %1 is the filter&apos;s caption</comment>
         <translation>Borrar %1</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="291"/>
+        <location filename="../app/find/frmFind.cpp" line="305"/>
         <source>Words to find</source>
         <translation>Palabras a buscar</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="301"/>
+        <location filename="../app/find/frmFind.cpp" line="315"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="305"/>
+        <location filename="../app/find/frmFind.cpp" line="319"/>
         <source>Water Type</source>
         <translation>Tipo de agua</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="309"/>
+        <location filename="../app/find/frmFind.cpp" line="323"/>
         <source>Catch Type</source>
         <translation>Tipo de captura</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="330"/>
+        <location filename="../app/find/frmFind.cpp" line="345"/>
         <source>Species</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="343"/>
+        <location filename="../app/find/frmFind.cpp" line="358"/>
         <source>All</source>
         <extracomment>the dates filter: every date</extracomment>
         <translation>Todas</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="344"/>
+        <location filename="../app/find/frmFind.cpp" line="359"/>
         <source>This year</source>
         <translation>Este año</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="345"/>
+        <location filename="../app/find/frmFind.cpp" line="360"/>
         <source>Last year</source>
         <translation>El año pasado</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="346"/>
+        <location filename="../app/find/frmFind.cpp" line="361"/>
         <source>Last 12 months</source>
         <translation>Últimos 12 meses</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="347"/>
+        <location filename="../app/find/frmFind.cpp" line="362"/>
         <source>From - To</source>
         <translation>Desde - Hasta</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="363"/>
+        <location filename="../app/find/frmFind.cpp" line="378"/>
         <source>Dates</source>
         <translation>Fechas</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="365"/>
+        <location filename="../app/find/frmFind.cpp" line="380"/>
         <source>Dates from</source>
         <translation>Fechas desde</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="366"/>
+        <location filename="../app/find/frmFind.cpp" line="381"/>
         <source>Dates to</source>
         <translation>Fechas hasta</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="384"/>
+        <location filename="../app/find/frmFind.cpp" line="399"/>
         <source>lb</source>
         <comment>pounds</comment>
         <translation>lb</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="385"/>
+        <location filename="../app/find/frmFind.cpp" line="400"/>
         <source>oz</source>
         <comment>ounces</comment>
         <translation>oz</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="397"/>
+        <location filename="../app/find/frmFind.cpp" line="412"/>
         <source>Weight at least</source>
         <translation>Peso mínimo</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="402"/>
+        <location filename="../app/find/frmFind.cpp" line="417"/>
         <source>Weight at least, pounds</source>
         <translation>Peso mínimo, libras</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="403"/>
+        <location filename="../app/find/frmFind.cpp" line="418"/>
         <source>Weight at least, ounces</source>
         <translation>Peso mínimo, onzas</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="404"/>
+        <location filename="../app/find/frmFind.cpp" line="419"/>
         <source>Weight at least, kilograms</source>
         <translation>Peso mínimo, kilogramos</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="407"/>
+        <location filename="../app/find/frmFind.cpp" line="422"/>
         <source>Location</source>
         <translation>Lugar</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="409"/>
+        <location filename="../app/find/frmFind.cpp" line="424"/>
         <source>Weather</source>
         <translation>Tiempo</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="411"/>
+        <location filename="../app/find/frmFind.cpp" line="426"/>
         <source>Wind</source>
         <translation>Viento</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="413"/>
+        <location filename="../app/find/frmFind.cpp" line="428"/>
         <source>Clear All</source>
         <translation>Borrar todo</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="418"/>
+        <location filename="../app/find/frmFind.cpp" line="433"/>
         <source>Has photos</source>
         <translation>Con fotos</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="426"/>
+        <location filename="../app/find/frmFind.cpp" line="441"/>
         <source>Length at least</source>
         <translation>Longitud mínima</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="429"/>
+        <location filename="../app/find/frmFind.cpp" line="444"/>
         <source>Within</source>
         <extracomment>a filter: the catches within some kilometres of a spot</extracomment>
         <translation>A menos de</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="674"/>
+        <location filename="../app/find/frmFind.cpp" line="689"/>
         <source>No Catch records were found! </source>
         <translation>¡No se encontró ningún registro de captura! </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="694"/>
+        <location filename="../app/find/frmFind.cpp" line="709"/>
         <source>Ticked: %1</source>
         <translation>Marcadas: %1</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="745"/>
+        <location filename="../app/find/frmFind.cpp" line="760"/>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="748"/>
+        <location filename="../app/find/frmFind.cpp" line="763"/>
         <source>Photo of the chosen catch</source>
         <translation>Foto de la captura elegida</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="749"/>
+        <location filename="../app/find/frmFind.cpp" line="764"/>
         <source> Click to see the photo large </source>
         <translation> Haga clic para ver la foto en grande </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="826"/>
+        <location filename="../app/find/frmFind.cpp" line="842"/>
         <source>No photo</source>
         <translation>Sin foto</translation>
     </message>
@@ -4856,156 +4888,156 @@ El diario de capturas tal como estaba se conserva en<byte value="xd"/>
 <context>
     <name>frmStats</name>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="167"/>
+        <location filename="../app/stats/frmStats.cpp" line="168"/>
         <source>Lengths, Releases and Spots</source>
         <translation>Longitudes, liberaciones y puntos de pesca</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="166"/>
-        <location filename="../app/stats/frmStats.cpp" line="283"/>
+        <location filename="../app/stats/frmStats.cpp" line="167"/>
+        <location filename="../app/stats/frmStats.cpp" line="284"/>
         <source>Personal Bests</source>
         <translation>Récords personales</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="58"/>
+        <location filename="../app/stats/frmStats.cpp" line="59"/>
         <source>There are no catches in your log yet.</source>
         <translation>Todavía no hay capturas en su diario.</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="60"/>
+        <location filename="../app/stats/frmStats.cpp" line="61"/>
         <source>No catches were made in this period and water type.</source>
         <translation>No se hicieron capturas en este periodo y tipo de agua.</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="62"/>
+        <location filename="../app/stats/frmStats.cpp" line="63"/>
         <source>The From date is after the To date. Choose a From date on or before the To date.</source>
         <translation>La fecha Desde es posterior a la fecha Hasta. Elija una fecha Desde igual o anterior a la fecha Hasta.</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="78"/>
+        <location filename="../app/stats/frmStats.cpp" line="79"/>
         <source>Save Chart as PNG</source>
         <translation>Guardar gráfico como PNG</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="78"/>
+        <location filename="../app/stats/frmStats.cpp" line="79"/>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="144"/>
+        <location filename="../app/stats/frmStats.cpp" line="145"/>
         <source>Statistics and Personal Bests</source>
         <translation>Estadísticas y récords personales</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="178"/>
+        <location filename="../app/stats/frmStats.cpp" line="179"/>
         <source>&amp;Print...</source>
         <translation>&amp;Imprimir...</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="180"/>
+        <location filename="../app/stats/frmStats.cpp" line="181"/>
         <source>Save as P&amp;DF...</source>
         <translation>Guardar como P&amp;DF...</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="182"/>
+        <location filename="../app/stats/frmStats.cpp" line="183"/>
         <source>Save Chart as P&amp;NG...</source>
         <translation>Guardar gráfico como P&amp;NG...</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="184"/>
+        <location filename="../app/stats/frmStats.cpp" line="185"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="241"/>
+        <location filename="../app/stats/frmStats.cpp" line="242"/>
         <source>Both</source>
         <extracomment>both water types</extracomment>
         <translation>Ambas</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="257"/>
+        <location filename="../app/stats/frmStats.cpp" line="258"/>
         <source>P&amp;eriod</source>
         <translation>&amp;Periodo</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="259"/>
+        <location filename="../app/stats/frmStats.cpp" line="260"/>
         <source>Fro&amp;m</source>
         <translation>De&amp;sde</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="261"/>
+        <location filename="../app/stats/frmStats.cpp" line="262"/>
         <source>&amp;To</source>
         <translation>&amp;Hasta</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="264"/>
+        <location filename="../app/stats/frmStats.cpp" line="265"/>
         <source>Water T&amp;ype</source>
         <translation>Tipo de &amp;agua</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="268"/>
+        <location filename="../app/stats/frmStats.cpp" line="269"/>
         <source>Show figures as t&amp;ables</source>
         <translation>Mostrar cifras como &amp;tablas</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="284"/>
+        <location filename="../app/stats/frmStats.cpp" line="285"/>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="294"/>
-        <location filename="../app/stats/frmStats.cpp" line="519"/>
+        <location filename="../app/stats/frmStats.cpp" line="295"/>
+        <location filename="../app/stats/frmStats.cpp" line="520"/>
         <source> Double-click a best to open its catch in the catch window </source>
         <translation> Haga doble clic en un récord para abrir su captura en la ventana de capturas </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="367"/>
+        <location filename="../app/stats/frmStats.cpp" line="368"/>
         <source>All time</source>
         <translation>Todo el historial</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="370"/>
+        <location filename="../app/stats/frmStats.cpp" line="371"/>
         <source>From - To</source>
         <translation>Desde - Hasta</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="441"/>
+        <location filename="../app/stats/frmStats.cpp" line="442"/>
         <source>%1 catch (record), %2 fish (quantity summed)</source>
         <translation>%1 captura (registro), %2 peces (cantidades sumadas)</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="442"/>
+        <location filename="../app/stats/frmStats.cpp" line="443"/>
         <source>%1 catches (records), %2 fish (quantity summed)</source>
         <translation>%1 capturas (registros), %2 peces (cantidades sumadas)</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="479"/>
+        <location filename="../app/stats/frmStats.cpp" line="480"/>
         <source> Click, or press Enter, to see the photo large </source>
         <translation> Haga clic o pulse Intro para ver la foto en grande </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="536"/>
+        <location filename="../app/stats/frmStats.cpp" line="537"/>
         <source>%1: none in this choice</source>
         <translation>%1: ninguno en esta selección</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="595"/>
+        <location filename="../app/stats/frmStats.cpp" line="596"/>
         <source>No Catch records were found! </source>
         <translation>¡No se encontró ningún registro de captura! </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="616"/>
+        <location filename="../app/stats/frmStats.cpp" line="617"/>
         <source>The statistics were NOT printed! </source>
         <translation>¡NO se imprimieron las estadísticas! </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="628"/>
+        <location filename="../app/stats/frmStats.cpp" line="629"/>
         <source>The statistics were NOT saved as a PDF file! </source>
         <translation>¡NO se guardaron las estadísticas como archivo PDF! </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="639"/>
-        <location filename="../app/stats/frmStats.cpp" line="648"/>
+        <location filename="../app/stats/frmStats.cpp" line="640"/>
+        <location filename="../app/stats/frmStats.cpp" line="649"/>
         <source>The chart was NOT saved! </source>
         <translation>¡NO se guardó el gráfico! </translation>
     </message>

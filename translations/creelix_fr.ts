@@ -520,201 +520,201 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
 <context>
     <name>CatchImport</name>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="98"/>
+        <location filename="../exchange/CatchImport.cpp" line="100"/>
         <source>Column %1</source>
         <translation>Colonne %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="110"/>
-        <location filename="../exchange/CatchImport.cpp" line="519"/>
-        <location filename="../exchange/CatchImport.cpp" line="591"/>
+        <location filename="../exchange/CatchImport.cpp" line="112"/>
+        <location filename="../exchange/CatchImport.cpp" line="534"/>
+        <location filename="../exchange/CatchImport.cpp" line="606"/>
         <source>%1 &quot;%2&quot;: %3</source>
         <extracomment>%1 names a catch field, %2 is a value of the file, %3 says why it cannot be read</extracomment>
         <translation>%1 «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="127"/>
+        <location filename="../exchange/CatchImport.cpp" line="129"/>
         <source>%1 &quot;%2&quot; is not in the list: stored as %3, kept in the notes</source>
         <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas dans la liste&#xa0;: enregistré comme %3, conservé dans les notes</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="129"/>
+        <location filename="../exchange/CatchImport.cpp" line="131"/>
         <source>%1 &quot;%2&quot; is not in the list: kept in the notes</source>
         <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas dans la liste&#xa0;: conservé dans les notes</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="137"/>
+        <location filename="../exchange/CatchImport.cpp" line="139"/>
         <source>%1 &quot;%2&quot; differs from the whole file&apos;s %3: kept in the notes</source>
         <translation>%1 «&#xa0;%2&#xa0;» diffère de %3, choisi pour tout le fichier&#xa0;: conservé dans les notes</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="181"/>
+        <location filename="../exchange/CatchImport.cpp" line="184"/>
         <source>%1 holds a NUL character, which is left out</source>
         <translation>%1 contient un caractère NUL, qui est omis</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="185"/>
+        <location filename="../exchange/CatchImport.cpp" line="188"/>
         <source>%1 holds bytes that cannot be read as text, stored as &quot;%2&quot;</source>
         <translation>%1 contient des octets illisibles comme texte&#xa0;; valeur enregistrée&#xa0;: «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="193"/>
+        <location filename="../exchange/CatchImport.cpp" line="196"/>
         <source>%1 longer than %2 characters: kept whole in the notes</source>
         <translation>%1 de plus de %2 caractères&#xa0;: conservé en entier dans les notes</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="291"/>
+        <location filename="../exchange/CatchImport.cpp" line="306"/>
         <source>fewer than one fish</source>
         <translation>moins d&apos;un poisson</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="302"/>
+        <location filename="../exchange/CatchImport.cpp" line="317"/>
         <source>later than today</source>
         <translation>postérieure à aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="338"/>
+        <location filename="../exchange/CatchImport.cpp" line="353"/>
         <source>species &quot;%1&quot; read as %2</source>
         <translation>espèce «&#xa0;%1&#xa0;» lue comme %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="344"/>
+        <location filename="../exchange/CatchImport.cpp" line="359"/>
         <source>Species</source>
         <extracomment>The catch field that names the kind of fish</extracomment>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="402"/>
+        <location filename="../exchange/CatchImport.cpp" line="417"/>
         <source>more kept than caught</source>
         <translation>plus de poissons gardés que pris</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="403"/>
-        <location filename="../exchange/CatchImport.cpp" line="541"/>
+        <location filename="../exchange/CatchImport.cpp" line="418"/>
+        <location filename="../exchange/CatchImport.cpp" line="556"/>
         <source>more released than caught</source>
         <translation>plus de poissons remis à l&apos;eau que pris</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="409"/>
+        <location filename="../exchange/CatchImport.cpp" line="424"/>
         <source>%1 &quot;%2&quot; is every fish, but no number of fish is given: kept in the notes</source>
         <translation>%1 «&#xa0;%2&#xa0;» vaut pour tous les poissons, mais aucun nombre de poissons n&apos;est donné&#xa0;: conservé dans les notes</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="418"/>
+        <location filename="../exchange/CatchImport.cpp" line="433"/>
         <source>the released and kept columns disagree</source>
         <translation>les colonnes des poissons remis à l&apos;eau et gardés ne concordent pas</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="428"/>
-        <location filename="../exchange/CatchImport.cpp" line="561"/>
+        <location filename="../exchange/CatchImport.cpp" line="443"/>
+        <location filename="../exchange/CatchImport.cpp" line="576"/>
         <source>a longitude without a latitude</source>
         <translation>une longitude sans latitude</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="429"/>
-        <location filename="../exchange/CatchImport.cpp" line="562"/>
+        <location filename="../exchange/CatchImport.cpp" line="444"/>
+        <location filename="../exchange/CatchImport.cpp" line="577"/>
         <source>a latitude without a longitude</source>
         <translation>une latitude sans longitude</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="437"/>
+        <location filename="../exchange/CatchImport.cpp" line="452"/>
         <source>the position and the latitude and longitude are different places</source>
         <translation>la position et la latitude et longitude désignent des endroits différents</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="488"/>
+        <location filename="../exchange/CatchImport.cpp" line="503"/>
         <source>no catch date</source>
         <translation>aucune date de prise</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="490"/>
+        <location filename="../exchange/CatchImport.cpp" line="505"/>
         <source>no species</source>
         <translation>aucune espèce</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="522"/>
-        <location filename="../exchange/CatchImport.cpp" line="593"/>
+        <location filename="../exchange/CatchImport.cpp" line="537"/>
+        <location filename="../exchange/CatchImport.cpp" line="608"/>
         <source>not a stored number</source>
         <translation>ce n&apos;est pas un nombre enregistrable</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="533"/>
-        <location filename="../exchange/CatchImport.cpp" line="553"/>
+        <location filename="../exchange/CatchImport.cpp" line="548"/>
+        <location filename="../exchange/CatchImport.cpp" line="568"/>
         <source>outside %1 to %2</source>
         <translation>hors de la plage %1 à %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="596"/>
+        <location filename="../exchange/CatchImport.cpp" line="611"/>
         <source>no catch ID</source>
         <translation>aucun identifiant de prise</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="643"/>
+        <location filename="../exchange/CatchImport.cpp" line="658"/>
         <source>it holds no rows</source>
         <translation>il ne contient aucune ligne</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="726"/>
+        <location filename="../exchange/CatchImport.cpp" line="741"/>
         <source>empty row</source>
         <translation>ligne vide</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="731"/>
+        <location filename="../exchange/CatchImport.cpp" line="746"/>
         <source>%1 cells where the header names %2</source>
         <translation>%1 cellules alors que l&apos;en-tête en nomme %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="739"/>
+        <location filename="../exchange/CatchImport.cpp" line="754"/>
         <source>already in the log</source>
         <translation>déjà dans le carnet</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="746"/>
+        <location filename="../exchange/CatchImport.cpp" line="761"/>
         <source>the catch ID or record number is in the file twice</source>
         <translation>l&apos;identifiant de prise ou le numéro de fiche figure deux fois dans le fichier</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="833"/>
+        <location filename="../exchange/CatchImport.cpp" line="860"/>
         <source>Import of %1</source>
         <translation>Import de %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="834"/>
+        <location filename="../exchange/CatchImport.cpp" line="861"/>
         <source>Added: %1</source>
         <translation>Ajoutées&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="835"/>
+        <location filename="../exchange/CatchImport.cpp" line="862"/>
         <source>To add: %1 (nothing stored)</source>
         <translation>À ajouter&#xa0;: %1 (rien n&apos;est enregistré)</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="836"/>
+        <location filename="../exchange/CatchImport.cpp" line="863"/>
         <source>Skipped: %1</source>
         <translation>Ignorées&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="837"/>
+        <location filename="../exchange/CatchImport.cpp" line="864"/>
         <source>Rejected: %1</source>
         <translation>Rejetées&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="839"/>
+        <location filename="../exchange/CatchImport.cpp" line="866"/>
         <source>Values kept in the notes: %1</source>
         <translation>Valeurs conservées dans les notes&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="843"/>
+        <location filename="../exchange/CatchImport.cpp" line="870"/>
         <source>Row %1 added: %2</source>
         <translation>Ligne %1 ajoutée&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="844"/>
+        <location filename="../exchange/CatchImport.cpp" line="871"/>
         <source>Row %1 skipped: %2</source>
         <translation>Ligne %1 ignorée&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../exchange/CatchImport.cpp" line="845"/>
+        <location filename="../exchange/CatchImport.cpp" line="872"/>
         <source>Row %1 rejected: %2</source>
         <translation>Ligne %1 rejetée&#xa0;: %2</translation>
     </message>
@@ -722,22 +722,22 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
 <context>
     <name>CatchListModel</name>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="112"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="99"/>
         <source>Weight (kg)</source>
         <translation>Poids (kg)</translation>
     </message>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="114"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="101"/>
         <source>OS Temp (°C)</source>
         <translation>Temp. ext. (°C)</translation>
     </message>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="116"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="103"/>
         <source>Water Temp (°C)</source>
         <translation>Temp. eau (°C)</translation>
     </message>
     <message>
-        <location filename="../app/catchlist/CatchListModel.cpp" line="118"/>
+        <location filename="../app/catchlist/CatchListModel.cpp" line="105"/>
         <source>Depth (m)</source>
         <translation>Profondeur (m)</translation>
     </message>
@@ -745,13 +745,14 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
 <context>
     <name>CatchPanel</name>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="123"/>
-        <location filename="../app/catch/CatchPanel.cpp" line="235"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="240"/>
         <source> Wind Direction</source>
         <translation> Vent</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="146"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="151"/>
         <source> Water Type</source>
         <translation> Type d&apos;eau</translation>
     </message>
@@ -764,32 +765,34 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <translation type="vanished">Eau salée</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="165"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="170"/>
         <source> Lake or waterway where this catch was recorded </source>
         <translation> Lac ou cours d&apos;eau où cette prise a été faite </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
         <source> Location</source>
         <translation> Lieu</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="168"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
         <source> Lake - River - Creek - Bayou - Pond - Ocean</source>
         <translation> Lac - Rivière - Ruisseau - Bayou - Étang - Océan</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="172"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="177"/>
         <source> Select date from the drop-down calendar </source>
         <translation> Choisissez la date dans le calendrier déroulant </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="173"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="178"/>
         <source> Catch Date</source>
         <translation> Date de prise</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="186"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="125"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="191"/>
         <source> Catch Type</source>
         <translation> Type de prise</translation>
     </message>
@@ -802,117 +805,122 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <translation type="vanished">Plusieurs poissons</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="197"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="202"/>
         <source> Weight</source>
         <translation> Poids</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="198"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="203"/>
         <source>Pounds</source>
         <translation>Livres</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="199"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="204"/>
         <source>Ounces</source>
         <translation>Onces</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="209"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="214"/>
         <source> Scroll list to select species </source>
         <translation> Faites défiler la liste pour choisir l&apos;espèce </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="210"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
         <source> Fish Species</source>
         <translation> Espèce</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="214"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="219"/>
         <source> Morning - Noon - Afternoot - Evening or time (AM/PM) </source>
         <translation> Matin - Midi - Après-midi - Soir ou heure </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="215"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="220"/>
         <source> Time Of Day</source>
         <translation> Moment</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="218"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="223"/>
         <source> Rod Used</source>
         <translation> Canne</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="221"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="226"/>
         <source> Reel Used</source>
         <translation> Moulinet</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="224"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="229"/>
         <source> Bait Used</source>
         <translation> Appât</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="227"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
         <source> Name of charter boat </source>
         <translation> Nom du bateau charter </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="228"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="233"/>
         <source> Charter Boat</source>
         <translation> Bateau</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="232"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="237"/>
         <source> Weather</source>
         <translation> Météo</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="239"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="244"/>
         <source> Outside temperature</source>
         <translation> Température extérieure</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="240"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="245"/>
         <source> OS Temp</source>
         <translation> Temp. ext.</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="247"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="252"/>
         <source> Water temperature at which the catch was made </source>
         <translation> Température de l&apos;eau au moment de la prise </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="248"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="253"/>
         <source> Depth (in feet) at which the catch was made </source>
         <translation> Profondeur (en pieds) à laquelle la prise a été faite </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="249"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="254"/>
         <source> Water Temp</source>
         <translation> Temp. eau</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="250"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="255"/>
         <source> Water Depth</source>
         <translation> Profondeur</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="272"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="277"/>
         <source> Number of fish caught </source>
         <translation> Nombre de poissons pris </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="273"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="126"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="278"/>
         <source> Qty Caught</source>
         <translation> Qté prise</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="278"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="283"/>
         <source> 250 characters max! </source>
         <translation> 250 caractères au maximum&#xa0;! </translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="279"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="284"/>
         <source> Notes</source>
         <translation> Notes</translation>
     </message>
@@ -937,12 +945,12 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <translation>Profondeur</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanelMeasures.cpp" line="67"/>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="60"/>
         <source>%1 in %2</source>
         <translation>%1 en %2</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanelMeasures.cpp" line="205"/>
+        <location filename="../app/catch/CatchPanelMeasures.cpp" line="198"/>
         <source>%1 cannot be stored: %2.</source>
         <translation>Impossible d&apos;enregistrer %1&#xa0;: %2.</translation>
     </message>
@@ -1611,22 +1619,26 @@ Quiconque lira le fichier verra vos coins de pêche.</translation>
         <translation>Ouest</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="154"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="159"/>
+        <location filename="../app/stats/frmStats.cpp" line="243"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="245"/>
         <source>Freshwater</source>
         <translation>Eau douce</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="155"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="160"/>
+        <location filename="../app/stats/frmStats.cpp" line="244"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="246"/>
         <source>Saltwater</source>
         <translation>Eau salée</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="188"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="193"/>
         <source>Single Fish</source>
         <translation>Poisson unique</translation>
     </message>
     <message>
-        <location filename="../app/catch/CatchPanel.cpp" line="189"/>
+        <location filename="../app/catch/CatchPanel.cpp" line="194"/>
         <source>Multiple Fish</source>
         <translation>Plusieurs poissons</translation>
     </message>
@@ -2125,37 +2137,57 @@ Une fois supprimée, elle ne pourra pas être récupérée&#xa0;!</translation>
 <context>
     <name>ImportPlanModel</name>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="17"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="18"/>
         <source>Add</source>
         <extracomment>What the import does with a row of the file</extracomment>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="20"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="21"/>
         <source>Skip</source>
         <extracomment>What the import does with a row of the file</extracomment>
         <translation>Ignorer</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="23"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="24"/>
         <source>REJECTED</source>
         <extracomment>What the import does with a row of the file</extracomment>
         <translation>REJETÉE</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="113"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="34"/>
+        <source>Weight (kg)</source>
+        <translation>Poids (kg)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="38"/>
+        <source>OSTemp (°C)</source>
+        <translation>Temp. ext. (°C)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="40"/>
+        <source>WaterTemp (°C)</source>
+        <translation>Temp. eau (°C)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="42"/>
+        <source>Depth (m)</source>
+        <translation>Profondeur (m)</translation>
+    </message>
+    <message>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="173"/>
         <source>Import</source>
         <extracomment>Heading of the column that says whether a row is added, skipped or rejected</extracomment>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="116"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="176"/>
         <source>Row</source>
         <extracomment>Heading of the column of the rows&apos; numbers in the file</extracomment>
         <translation>Ligne</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ImportPlanModel.cpp" line="118"/>
+        <location filename="../app/exchange/ImportPlanModel.cpp" line="178"/>
         <source>Problems</source>
         <translation>Problèmes</translation>
     </message>
@@ -3133,229 +3165,229 @@ Creelix va maintenant se fermer.</translation>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="278"/>
         <location filename="../app/stats/StatsCharts.cpp" line="286"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="307"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="317"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="362"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="308"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="318"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="363"/>
         <source>Catches (records)</source>
         <translation>Prises (fiches)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="285"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="440"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="453"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="441"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="454"/>
         <source>Fish (quantity summed)</source>
         <translation>Poissons (quantités additionnées)</translation>
     </message>
     <message>
         <location filename="../app/stats/StatsCharts.cpp" line="289"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="337"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="353"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="338"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="354"/>
         <source>Not given</source>
         <translation>Non indiqué</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="296"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="515"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="297"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="516"/>
         <source>Species</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="298"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="299"/>
         <source>Number</source>
         <extracomment>the measure of a chart of fish and catches side by side</extracomment>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="328"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="329"/>
         <source>Hour of the day</source>
         <translation>Heure de la journée</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="340"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="341"/>
         <source>Part of the day</source>
         <translation>Moment de la journée</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="342"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="343"/>
         <source>Part of the day (1 catch with a clock time are by the hour)</source>
         <translation>Moment de la journée (1 prise avec heure figure dans le graphique par heure)</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="343"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="344"/>
         <source>Part of the day (%1 catches with a clock time are by the hour)</source>
         <translation>Moment de la journée (%1 prises avec heure figurent dans le graphique par heure)</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="356"/>
-        <location filename="../app/stats/StatsCharts.cpp" line="521"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="357"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="522"/>
         <source>Weather</source>
         <translation>Météo</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="371"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="372"/>
         <source>Wind direction</source>
         <translation>Direction du vent</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="379"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>N</source>
         <extracomment>the compass points of the wind rose</extracomment>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="379"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
         <source>NE</source>
         <translation>NE</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>E</source>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="380"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
         <source>SE</source>
         <translation>SE</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>S</source>
         <translation>S</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="381"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
         <source>SW</source>
         <translation>SO</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="383"/>
         <source>W</source>
         <translation>O</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="382"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="383"/>
         <source>NW</source>
         <translation>NO</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="446"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="447"/>
         <source>%1 %2</source>
         <comment>a band of temperatures, its unit: 50-54 °F</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="451"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="452"/>
         <source>Water temperature, %1</source>
         <translation>Température de l&apos;eau, %1</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="463"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="464"/>
         <source>Moon phase</source>
         <translation>Phase de lune</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="513"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="514"/>
         <source>Months</source>
         <translation>Mois</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="517"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="518"/>
         <source>Hours</source>
         <translation>Heures</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="519"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="520"/>
         <source>Part of Day</source>
         <translation>Moment de la journée</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="523"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="524"/>
         <source>Wind</source>
         <translation>Vent</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="525"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="526"/>
         <source>Water Temp</source>
         <translation>Temp. eau</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="527"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="528"/>
         <source>Moon</source>
         <translation>Lune</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="559"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="560"/>
         <source>Catches per month</source>
         <translation>Prises par mois</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="561"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="562"/>
         <source>Top %1 species by number of fish</source>
         <translation>Les %1 premières espèces par nombre de poissons</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="563"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="564"/>
         <source>Catches by the hour</source>
         <translation>Prises par heure</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="565"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="566"/>
         <source>Catches by part of the day</source>
         <translation>Prises par moment de la journée</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="567"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="568"/>
         <source>Catches by weather</source>
         <translation>Prises par météo</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="569"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="570"/>
         <source>Catches by wind direction</source>
         <translation>Prises par direction du vent</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="571"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="572"/>
         <source>Fish by water temperature</source>
         <translation>Poissons par température de l&apos;eau</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="573"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="574"/>
         <source>Catches by moon phase</source>
         <translation>Prises par phase de lune</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="583"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="584"/>
         <source>None of these catches has a date.</source>
         <translation>Aucune de ces prises n&apos;a de date.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="585"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="586"/>
         <source>None of these catches gives a clock time.</source>
         <translation>Aucune de ces prises n&apos;indique d&apos;heure.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="587"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="588"/>
         <source>None of these catches gives a wind direction.</source>
         <translation>Aucune de ces prises n&apos;indique de direction du vent.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="589"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="590"/>
         <source>None of these catches gives a water temperature.</source>
         <translation>Aucune de ces prises n&apos;indique de température de l&apos;eau.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="595"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="596"/>
         <source>There are no catches to show.</source>
         <translation>Il n&apos;y a aucune prise à afficher.</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="653"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="654"/>
         <source>%1 %2</source>
         <comment>a chart&apos;s figure: its measure, its value</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../app/stats/StatsCharts.cpp" line="655"/>
+        <location filename="../app/stats/StatsCharts.cpp" line="656"/>
         <source>%1: %2</source>
         <comment>a chart&apos;s row: its category, its figures</comment>
         <translation>%1&#xa0;: %2</translation>
@@ -3918,212 +3950,212 @@ Voulez-vous supprimer une autre fiche de prise&#xa0;? </translation>
 <context>
     <name>frmFind</name>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="56"/>
+        <location filename="../app/find/frmFind.cpp" line="57"/>
         <source>(any)</source>
         <translation>(indifférent)</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="148"/>
+        <location filename="../app/find/frmFind.cpp" line="162"/>
         <source>Find Catches</source>
         <translation>Rechercher des prises</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="170"/>
+        <location filename="../app/find/frmFind.cpp" line="184"/>
         <source> Double-click a catch to open it in the catch window </source>
         <translation> Double-cliquez sur une prise pour l&apos;ouvrir dans la fenêtre des prises </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="171"/>
+        <location filename="../app/find/frmFind.cpp" line="185"/>
         <source>Found catches</source>
         <translation>Prises trouvées</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="179"/>
+        <location filename="../app/find/frmFind.cpp" line="193"/>
         <source>&amp;Preview...</source>
         <translation>&amp;Aperçu...</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="181"/>
+        <location filename="../app/find/frmFind.cpp" line="195"/>
         <source>&amp;Export...</source>
         <translation>E&amp;xporter...</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="183"/>
+        <location filename="../app/find/frmFind.cpp" line="197"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="263"/>
+        <location filename="../app/find/frmFind.cpp" line="277"/>
         <source> Clear this filter </source>
         <translation> Effacer ce filtre </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="278"/>
+        <location filename="../app/find/frmFind.cpp" line="292"/>
         <source>Clear %1</source>
         <comment>a filter&apos;s clear button; %1 is the filter&apos;s caption</comment>
         <translation>Effacer %1</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="291"/>
+        <location filename="../app/find/frmFind.cpp" line="305"/>
         <source>Words to find</source>
         <translation>Mots à rechercher</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="301"/>
+        <location filename="../app/find/frmFind.cpp" line="315"/>
         <source>Search</source>
         <translation>Recherche</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="305"/>
+        <location filename="../app/find/frmFind.cpp" line="319"/>
         <source>Water Type</source>
         <translation>Type d&apos;eau</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="309"/>
+        <location filename="../app/find/frmFind.cpp" line="323"/>
         <source>Catch Type</source>
         <translation>Type de prise</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="330"/>
+        <location filename="../app/find/frmFind.cpp" line="345"/>
         <source>Species</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="343"/>
+        <location filename="../app/find/frmFind.cpp" line="358"/>
         <source>All</source>
         <extracomment>the dates filter: every date</extracomment>
         <translation>Toutes</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="344"/>
+        <location filename="../app/find/frmFind.cpp" line="359"/>
         <source>This year</source>
         <translation>Cette année</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="345"/>
+        <location filename="../app/find/frmFind.cpp" line="360"/>
         <source>Last year</source>
         <translation>L&apos;année dernière</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="346"/>
+        <location filename="../app/find/frmFind.cpp" line="361"/>
         <source>Last 12 months</source>
         <translation>12 derniers mois</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="347"/>
+        <location filename="../app/find/frmFind.cpp" line="362"/>
         <source>From - To</source>
         <translation>Du - Au</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="363"/>
+        <location filename="../app/find/frmFind.cpp" line="378"/>
         <source>Dates</source>
         <translation>Dates</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="365"/>
+        <location filename="../app/find/frmFind.cpp" line="380"/>
         <source>Dates from</source>
         <translation>Dates depuis le</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="366"/>
+        <location filename="../app/find/frmFind.cpp" line="381"/>
         <source>Dates to</source>
         <translation>Dates jusqu&apos;au</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="384"/>
+        <location filename="../app/find/frmFind.cpp" line="399"/>
         <source>lb</source>
         <comment>pounds</comment>
         <translation>lb</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="385"/>
+        <location filename="../app/find/frmFind.cpp" line="400"/>
         <source>oz</source>
         <comment>ounces</comment>
         <translation>oz</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="397"/>
+        <location filename="../app/find/frmFind.cpp" line="412"/>
         <source>Weight at least</source>
         <translation>Poids minimal</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="402"/>
+        <location filename="../app/find/frmFind.cpp" line="417"/>
         <source>Weight at least, pounds</source>
         <translation>Poids minimal, livres</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="403"/>
+        <location filename="../app/find/frmFind.cpp" line="418"/>
         <source>Weight at least, ounces</source>
         <translation>Poids minimal, onces</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="404"/>
+        <location filename="../app/find/frmFind.cpp" line="419"/>
         <source>Weight at least, kilograms</source>
         <translation>Poids minimal, kilogrammes</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="407"/>
+        <location filename="../app/find/frmFind.cpp" line="422"/>
         <source>Location</source>
         <translation>Lieu</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="409"/>
+        <location filename="../app/find/frmFind.cpp" line="424"/>
         <source>Weather</source>
         <translation>Météo</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="411"/>
+        <location filename="../app/find/frmFind.cpp" line="426"/>
         <source>Wind</source>
         <translation>Vent</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="413"/>
+        <location filename="../app/find/frmFind.cpp" line="428"/>
         <source>Clear All</source>
         <translation>Tout effacer</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="418"/>
+        <location filename="../app/find/frmFind.cpp" line="433"/>
         <source>Has photos</source>
         <translation>Avec photos</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="426"/>
+        <location filename="../app/find/frmFind.cpp" line="441"/>
         <source>Length at least</source>
         <translation>Longueur minimale</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="429"/>
+        <location filename="../app/find/frmFind.cpp" line="444"/>
         <source>Within</source>
         <extracomment>a filter: the catches within some kilometres of a spot</extracomment>
         <translation>Dans un rayon de</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="674"/>
+        <location filename="../app/find/frmFind.cpp" line="689"/>
         <source>No Catch records were found! </source>
         <translation>Aucune fiche de prise n&apos;a été trouvée&#xa0;! </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="694"/>
+        <location filename="../app/find/frmFind.cpp" line="709"/>
         <source>Ticked: %1</source>
         <translation>Cochées&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="745"/>
+        <location filename="../app/find/frmFind.cpp" line="760"/>
         <source>Photo</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="748"/>
+        <location filename="../app/find/frmFind.cpp" line="763"/>
         <source>Photo of the chosen catch</source>
         <translation>Photo de la prise choisie</translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="749"/>
+        <location filename="../app/find/frmFind.cpp" line="764"/>
         <source> Click to see the photo large </source>
         <translation> Cliquez pour voir la photo en grand </translation>
     </message>
     <message>
-        <location filename="../app/find/frmFind.cpp" line="826"/>
+        <location filename="../app/find/frmFind.cpp" line="842"/>
         <source>No photo</source>
         <translation>Aucune photo</translation>
     </message>
@@ -4856,156 +4888,156 @@ Le carnet de prises tel qu&apos;il était est conservé dans<byte value="xd"/>
 <context>
     <name>frmStats</name>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="167"/>
+        <location filename="../app/stats/frmStats.cpp" line="168"/>
         <source>Lengths, Releases and Spots</source>
         <translation>Longueurs, remises à l&apos;eau et coins de pêche</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="166"/>
-        <location filename="../app/stats/frmStats.cpp" line="283"/>
+        <location filename="../app/stats/frmStats.cpp" line="167"/>
+        <location filename="../app/stats/frmStats.cpp" line="284"/>
         <source>Personal Bests</source>
         <translation>Records personnels</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="58"/>
+        <location filename="../app/stats/frmStats.cpp" line="59"/>
         <source>There are no catches in your log yet.</source>
         <translation>Votre carnet ne contient encore aucune prise.</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="60"/>
+        <location filename="../app/stats/frmStats.cpp" line="61"/>
         <source>No catches were made in this period and water type.</source>
         <translation>Aucune prise n&apos;a été faite pour cette période et ce type d&apos;eau.</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="62"/>
+        <location filename="../app/stats/frmStats.cpp" line="63"/>
         <source>The From date is after the To date. Choose a From date on or before the To date.</source>
         <translation>La date «&#xa0;Du&#xa0;» est postérieure à la date «&#xa0;Au&#xa0;». Choisissez une date «&#xa0;Du&#xa0;» antérieure ou égale à la date «&#xa0;Au&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="78"/>
+        <location filename="../app/stats/frmStats.cpp" line="79"/>
         <source>Save Chart as PNG</source>
         <translation>Enregistrer le graphique en PNG</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="78"/>
+        <location filename="../app/stats/frmStats.cpp" line="79"/>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="144"/>
+        <location filename="../app/stats/frmStats.cpp" line="145"/>
         <source>Statistics and Personal Bests</source>
         <translation>Statistiques et records personnels</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="178"/>
+        <location filename="../app/stats/frmStats.cpp" line="179"/>
         <source>&amp;Print...</source>
         <translation>&amp;Imprimer...</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="180"/>
+        <location filename="../app/stats/frmStats.cpp" line="181"/>
         <source>Save as P&amp;DF...</source>
         <translation>Enregistrer en P&amp;DF...</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="182"/>
+        <location filename="../app/stats/frmStats.cpp" line="183"/>
         <source>Save Chart as P&amp;NG...</source>
         <translation>Enregistrer le graphique en P&amp;NG...</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="184"/>
+        <location filename="../app/stats/frmStats.cpp" line="185"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="241"/>
+        <location filename="../app/stats/frmStats.cpp" line="242"/>
         <source>Both</source>
         <extracomment>both water types</extracomment>
         <translation>Les deux</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="257"/>
+        <location filename="../app/stats/frmStats.cpp" line="258"/>
         <source>P&amp;eriod</source>
         <translation>&amp;Période</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="259"/>
+        <location filename="../app/stats/frmStats.cpp" line="260"/>
         <source>Fro&amp;m</source>
         <translation>D&amp;u</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="261"/>
+        <location filename="../app/stats/frmStats.cpp" line="262"/>
         <source>&amp;To</source>
         <translation>&amp;Au</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="264"/>
+        <location filename="../app/stats/frmStats.cpp" line="265"/>
         <source>Water T&amp;ype</source>
         <translation>T&amp;ype d&apos;eau</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="268"/>
+        <location filename="../app/stats/frmStats.cpp" line="269"/>
         <source>Show figures as t&amp;ables</source>
         <translation>Afficher les chiffres en &amp;tableaux</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="284"/>
+        <location filename="../app/stats/frmStats.cpp" line="285"/>
         <source>Photo</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="294"/>
-        <location filename="../app/stats/frmStats.cpp" line="519"/>
+        <location filename="../app/stats/frmStats.cpp" line="295"/>
+        <location filename="../app/stats/frmStats.cpp" line="520"/>
         <source> Double-click a best to open its catch in the catch window </source>
         <translation> Double-cliquez sur un record pour ouvrir sa prise dans la fenêtre des prises </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="367"/>
+        <location filename="../app/stats/frmStats.cpp" line="368"/>
         <source>All time</source>
         <translation>Depuis le début</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="370"/>
+        <location filename="../app/stats/frmStats.cpp" line="371"/>
         <source>From - To</source>
         <translation>Du - Au</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="441"/>
+        <location filename="../app/stats/frmStats.cpp" line="442"/>
         <source>%1 catch (record), %2 fish (quantity summed)</source>
         <translation>%1 prise (fiche), %2 poisson(s) (quantités additionnées)</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="442"/>
+        <location filename="../app/stats/frmStats.cpp" line="443"/>
         <source>%1 catches (records), %2 fish (quantity summed)</source>
         <translation>%1 prises (fiches), %2 poissons (quantités additionnées)</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="479"/>
+        <location filename="../app/stats/frmStats.cpp" line="480"/>
         <source> Click, or press Enter, to see the photo large </source>
         <translation> Cliquez ou appuyez sur Entrée pour voir la photo en grand </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="536"/>
+        <location filename="../app/stats/frmStats.cpp" line="537"/>
         <source>%1: none in this choice</source>
         <translation>%1&#xa0;: rien dans cette sélection</translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="595"/>
+        <location filename="../app/stats/frmStats.cpp" line="596"/>
         <source>No Catch records were found! </source>
         <translation>Aucune fiche de prise n&apos;a été trouvée&#xa0;! </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="616"/>
+        <location filename="../app/stats/frmStats.cpp" line="617"/>
         <source>The statistics were NOT printed! </source>
         <translation>Les statistiques n&apos;ont PAS été imprimées&#xa0;! </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="628"/>
+        <location filename="../app/stats/frmStats.cpp" line="629"/>
         <source>The statistics were NOT saved as a PDF file! </source>
         <translation>Les statistiques n&apos;ont PAS été enregistrées en PDF&#xa0;! </translation>
     </message>
     <message>
-        <location filename="../app/stats/frmStats.cpp" line="639"/>
-        <location filename="../app/stats/frmStats.cpp" line="648"/>
+        <location filename="../app/stats/frmStats.cpp" line="640"/>
+        <location filename="../app/stats/frmStats.cpp" line="649"/>
         <source>The chart was NOT saved! </source>
         <translation>Le graphique n&apos;a PAS été enregistré&#xa0;! </translation>
     </message>

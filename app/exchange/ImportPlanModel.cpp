@@ -2,6 +2,7 @@
 
 #include "ImportColumns.h"
 #include "TextFolding.h"
+#include "UnitChoice.h"
 
 #include <QBrush>
 #include <QColor>
@@ -27,6 +28,21 @@ QString fateText(RowFate fate)
 
 } // namespace
 
+std::optional<QString> ImportPlanModel::metricHeader(CatchField field) const
+{
+    if (m_units.weight == UnitSystem::Metric && field == CatchField::Pounds)
+        return tr("Weight (kg)");
+    if (m_units.weight == UnitSystem::Metric && field == CatchField::Ounces)
+        return QString();
+    if (m_units.temperature == UnitSystem::Metric && field == CatchField::AirTemperature)
+        return tr("OSTemp (°C)");
+    if (m_units.temperature == UnitSystem::Metric && field == CatchField::WaterTemperature)
+        return tr("WaterTemp (°C)");
+    if (m_units.depth == UnitSystem::Metric && field == CatchField::Depth)
+        return tr("Depth (m)");
+    return std::nullopt;
+}
+
 ImportPlanModel::ImportPlanModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -39,6 +55,8 @@ void ImportPlanModel::setPlan(const CsvTable &table, const ImportSettings &setti
     m_settings = settings;
     m_plan = std::move(plan);
     m_values.clear();
+    m_metric.clear();
+    m_units = chosenUnits();
     endResetModel();
 }
 
@@ -68,8 +86,50 @@ QString ImportPlanModel::cellText(int rowIndex, int column) const
             values = new QVariantList(plannedValues(m_table, m_settings, m_plan, rowIndex));
             m_values.insert(rowIndex, values);
         }
-        return values->value(column - firstStoredColumn).toString();
+        const int stored = column - firstStoredColumn;
+        if (const std::optional<QString> metric = metricCell(rowIndex, stored, *values))
+            return *metric;
+        return values->value(stored).toString();
     }
+}
+
+std::optional<QString> ImportPlanModel::metricCell(int rowIndex, int stored, const QVariantList &values) const
+{
+    const bool weight = m_units.weight == UnitSystem::Metric;
+    if (weight && stored == int(CatchField::Ounces))
+        return QString(); // the weight stands whole in the pounds' column
+    Measure measure = Measure::Weight;
+    std::optional<qint64> imperial;
+    const auto number = [&](CatchField field) {
+        const QVariant value = values.value(int(field));
+        return value.isNull() || value.toString().isEmpty() ? std::nullopt : std::optional(value.toLongLong());
+    };
+    MetricValues *metric = m_metric.object(rowIndex);
+    if (metric == nullptr) {
+        metric = new MetricValues(plannedMetricValues(m_table, m_settings, m_plan, rowIndex));
+        m_metric.insert(rowIndex, metric);
+    }
+    std::optional<qint64> typed;
+    if (stored == int(CatchField::Pounds) && weight) {
+        const std::optional<qint64> pounds = number(CatchField::Pounds);
+        const std::optional<qint64> ounces = number(CatchField::Ounces);
+        imperial = pounds || ounces ? std::optional(totalOunces(pounds.value_or(0), ounces.value_or(0))) : std::nullopt;
+        typed = metric->weightGrams;
+    } else if ((stored == int(CatchField::AirTemperature) || stored == int(CatchField::WaterTemperature))
+        && m_units.temperature == UnitSystem::Metric) {
+        measure = Measure::Temperature;
+        imperial = number(CatchField(stored));
+        typed = stored == int(CatchField::AirTemperature) ? metric->airTenthsC : metric->waterTenthsC;
+    } else if (stored == int(CatchField::Depth) && m_units.depth == UnitSystem::Metric) {
+        measure = Measure::Depth;
+        imperial = number(CatchField::Depth);
+        typed = metric->depthCm;
+    } else {
+        return std::nullopt;
+    }
+    if (typed)
+        return metricText(measure, *typed);
+    return imperial ? metricText(measure, metricImage(measure, *imperial)) : QString();
 }
 
 QVariant ImportPlanModel::data(const QModelIndex &index, int role) const
@@ -119,7 +179,7 @@ QVariant ImportPlanModel::headerData(int section, Qt::Orientation orientation, i
     default:
         const int stored = section - firstStoredColumn;
         if (stored < tblMainColumnCount)
-            return storedName(CatchField(stored));
+            return metricHeader(CatchField(stored)).value_or(storedName(CatchField(stored)));
         if (stored - tblMainColumnCount < exportedDetails().size())
             return targetKey(exportedDetails().at(stored - tblMainColumnCount));
         return {};

@@ -31,6 +31,10 @@ public:
 private:
     static constexpr int rowsKept = 256;
     QString cellText(int row, int column) const;
+    // A measure's cell in metric units: the value as the file gave it, else the image of the
+    // stored value; nothing when the column is shown in imperial units.
+    std::optional<QString> metricCell(int row, int stored, const QVariantList &values) const;
+    std::optional<QString> metricHeader(CatchField field) const;
 
     CsvTable m_table;
     ImportSettings m_settings;
@@ -38,4 +42,7 @@ private:
     // The values of the rows shown lately: a view asks for a row's cells one by one, and when it
     // fits its columns, column by column over the same rows.
     mutable QCache<int, QVariantList> m_values { rowsKept };
+    mutable QCache<int, MetricValues> m_metric { rowsKept };
+    // The units the weight, temperatures and depth are shown in, as the other windows show them.
+    MeasureUnits m_units;
 };

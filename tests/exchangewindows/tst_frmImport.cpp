@@ -11,6 +11,7 @@
 #include "FindControl.h"
 #include "MarkingTranslator.h"
 #include "ScriptedMessageBoxes.h"
+#include "UnitChoice.h"
 #include "TestProgramFolder.h"
 
 #include <QAbstractItemModelTester>
@@ -87,6 +88,7 @@ private slots:
     void aFileThatCannotBeReadIsSaidAndGoesNoFurther();
     void changingAColumnsFieldChangesThePreview();
     void theDetailsColumnsArePreviewedAndStoredBesideTheCatch();
+    void thePreviewShowsMeasuresInTheChosenUnits();
     void importStoresExactlyTheAcceptedRowsAndReportsTheRest();
     void cancelStoresNothing();
     void asksOnceWhetherDaysOrMonthsComeFirst_data();
@@ -267,6 +269,33 @@ void tst_frmImport::theDetailsColumnsArePreviewedAndStoredBesideTheCatch()
     QCOMPARE(folder.scalar(QStringLiteral("SELECT LengthMm || ' ' || Released || ' ' || Latitude || ' ' || Longitude "
                                           "FROM tblCatchDetails")),
         QStringLiteral("546 1 41.5012 -81.6944"));
+}
+
+void tst_frmImport::thePreviewShowsMeasuresInTheChosenUnits()
+{
+    TestProgramFolder folder;
+    ScriptedMessageBoxes boxes;
+    chooseUnits(metricUnits);
+    QTemporaryDir dir;
+    frmImport wizard;
+    wizard.show();
+    wizard.openFile(writeFile(dir,
+        "Date,Species,Weight,Water Temp,Depth\r\n"
+        "2024-05-01,Walleye,2.35 kg,14.5 C,4.2 m\r\n"
+        "2024-05-02,Walleye,5 lb 3 oz,58 F,14 ft\r\n"));
+    wizard.next();
+    wizard.next();
+    chooseUnits(imperialUnits);
+    // What the file gave in metric units as it gave it, the rest as the windows show its image.
+    QCOMPARE(previewCell(wizard, 0, QStringLiteral("Weight (kg)")), QStringLiteral("2.35 kg"));
+    QCOMPARE(previewCell(wizard, 0, QStringLiteral("WaterTemp (°C)")), QStringLiteral("14.5 °C"));
+    QCOMPARE(previewCell(wizard, 0, QStringLiteral("Depth (m)")), QStringLiteral("4.2 m"));
+    QCOMPARE(previewCell(wizard, 1, QStringLiteral("Weight (kg)")), QStringLiteral("2.35 kg"));
+    QCOMPARE(previewCell(wizard, 1, QStringLiteral("Depth (m)")), QStringLiteral("4.3 m"));
+    wizard.next();
+    QCOMPARE(folder.scalar(QStringLiteral("SELECT group_concat(Pounds || ' ' || Ounces || ' ' || WaterTemp || ' ' || "
+                                          "Depth, '|') FROM tblMain")),
+        QStringLiteral("5 3 58 14|5 3 58 14"));
 }
 
 void tst_frmImport::importStoresExactlyTheAcceptedRowsAndReportsTheRest()
