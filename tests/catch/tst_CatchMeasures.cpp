@@ -125,7 +125,7 @@ void tst_CatchMeasures::aMetricBoxIsReadAsTyped()
 void tst_CatchMeasures::aCatchTypedInMetricUnitsComesBackAsTyped()
 {
     TestProgramFolder folder;
-    // Imperial units: the Parts' boxes and no metric box.
+    // Imperial units: the record's own boxes and no metric box.
     ScriptedMessageBoxes boxes;
     {
         frmCatch window;
