@@ -2,7 +2,9 @@
 
 #include "CatchFields.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -23,29 +25,35 @@ constexpr qint64 imageStep(Measure measure)
     return measure == Measure::Temperature ? 1 : 10;
 }
 
-// Half to even, as the catch window's number boxes round.
-qint64 roundedHalfToEven(qint64 numerator, qint64 denominator)
+// Products of any stored value with a unit's factor are worked out in 128 bits, so a value from a
+// hostile log cannot overflow; a result beyond 64 bits is held at the ends, far past any box.
+__extension__ using Wide = __int128;
+
+qint64 held(Wide value)
 {
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    qint64 quotient = numerator / denominator;
-    qint64 remainder = numerator % denominator;
+    constexpr Wide highest = std::numeric_limits<qint64>::max();
+    return qint64(std::clamp(value, -highest, highest));
+}
+
+// Half to even, as the catch window's number boxes round. The denominator is positive.
+qint64 roundedHalfToEven(Wide numerator, Wide denominator)
+{
+    Wide quotient = numerator / denominator;
+    Wide remainder = numerator % denominator;
     if (remainder < 0) {
         --quotient;
         remainder += denominator;
     }
     if (2 * remainder > denominator || (2 * remainder == denominator && quotient % 2 != 0))
         ++quotient;
-    return quotient;
+    return held(quotient);
 }
 
-// Half away from zero, for what is shown.
-qint64 roundedHalfAway(qint64 numerator, qint64 denominator)
+// Half away from zero, for what is shown. The denominator is positive.
+qint64 roundedHalfAway(Wide numerator, Wide denominator)
 {
-    const qint64 magnitude = (2 * qAbs(numerator) + denominator) / (2 * denominator);
-    return numerator < 0 ? -magnitude : magnitude;
+    const Wide magnitude = (2 * (numerator < 0 ? -numerator : numerator) + denominator) / (2 * denominator);
+    return held(numerator < 0 ? -magnitude : magnitude);
 }
 
 CatchField boxOf(Measure measure)
@@ -74,12 +82,12 @@ qint64 imperialImage(Measure measure, qint64 metric)
 {
     switch (measure) {
     case Measure::Weight:
-        return roundedHalfToEven(metric * nanogramsPerGram, nanogramsPerOunce);
+        return roundedHalfToEven(Wide(metric) * nanogramsPerGram, nanogramsPerOunce);
     case Measure::Temperature:
         // F = C * 9 / 5 + 32, with C in tenths.
-        return roundedHalfToEven(9 * metric + 1600, 50);
+        return roundedHalfToEven(9 * Wide(metric) + 1600, 50);
     case Measure::Depth:
-        return roundedHalfToEven(metric * 100, hundredthsOfCmPerFoot);
+        return roundedHalfToEven(Wide(metric) * 100, hundredthsOfCmPerFoot);
     }
     return 0;
 }
@@ -89,12 +97,12 @@ qint64 metricImage(Measure measure, qint64 imperial)
     const qint64 step = imageStep(measure);
     switch (measure) {
     case Measure::Weight:
-        return step * roundedHalfAway(imperial * nanogramsPerOunce, nanogramsPerGram * step);
+        return held(Wide(step) * roundedHalfAway(Wide(imperial) * nanogramsPerOunce, nanogramsPerGram * step));
     case Measure::Temperature:
         // Tenths of C = (F - 32) * 50 / 9.
-        return roundedHalfAway((imperial - 32) * 50, 9);
+        return roundedHalfAway((Wide(imperial) - 32) * 50, 9);
     case Measure::Depth:
-        return step * roundedHalfAway(imperial * hundredthsOfCmPerFoot, 100 * step);
+        return held(Wide(step) * roundedHalfAway(Wide(imperial) * hundredthsOfCmPerFoot, 100 * step));
     }
     return 0;
 }
@@ -110,7 +118,9 @@ bool imperialImageFits(Measure measure, qint64 imperial)
 QString metricNumber(Measure measure, qint64 metric, const QLocale &locale)
 {
     const qint64 perUnit = smallUnitsPerUnit(measure);
-    QString decimals = QString::number(qAbs(metric) % perUnit)
+    // The magnitude unsigned, so the lowest 64-bit value has one too.
+    const quint64 magnitude = metric < 0 ? 0 - quint64(metric) : quint64(metric);
+    QString decimals = QString::number(magnitude % quint64(perUnit))
                            .rightJustified(perUnit == 10 ? 1
                                    : perUnit == 100      ? 2
                                                          : 3,
@@ -118,7 +128,7 @@ QString metricNumber(Measure measure, qint64 metric, const QLocale &locale)
     while (decimals.endsWith(QLatin1Char('0')))
         decimals.chop(1);
     const QString sign = metric < 0 ? QStringLiteral("-") : QString();
-    const QString whole = sign + QString::number(qAbs(metric) / perUnit);
+    const QString whole = sign + QString::number(magnitude / quint64(perUnit));
     return decimals.isEmpty() ? whole : whole + locale.decimalPoint() + decimals;
 }
 

@@ -11,6 +11,7 @@ private slots:
     void convertsBetweenTheSystems();
     void knowsWhatTheBoxesHold();
     void everyValueTypedWithItsDecimalsIsShownAsTyped();
+    void valuesFarBeyondAnyBoxNeitherOverflowNorWrap();
 };
 
 namespace {
@@ -101,6 +102,20 @@ void tst_Measures::everyValueTypedWithItsDecimalsIsShownAsTyped()
                 QFAIL(qPrintable(shown + QStringLiteral(" does not fit the boxes")));
         }
     }
+}
+
+void tst_Measures::valuesFarBeyondAnyBoxNeitherOverflowNorWrap()
+{
+    // What a file or a hostile log may hold: read, found out of reach, and never wrapped round.
+    constexpr qint64 highest = std::numeric_limits<qint64>::max();
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    QCOMPARE(imperialImage(Measure::Weight, 99'999'999'000), 3'527'396'160);
+    QCOMPARE(imperialImage(Measure::Weight, highest), 325'344'874'274'839'352);
+    QCOMPARE(imperialImage(Measure::Temperature, lowest), -1'660'206'966'633'859'613);
+    QCOMPARE(metricImage(Measure::Weight, highest), highest);
+    QCOMPARE(metricImage(Measure::Depth, lowest), -highest);
+    QVERIFY(!imperialImageFits(Measure::Weight, imperialImage(Measure::Weight, highest)));
+    QCOMPARE(metricNumber(Measure::Temperature, lowest, english), QStringLiteral("-922337203685477580.8"));
 }
 
 QTEST_APPLESS_MAIN(tst_Measures)
