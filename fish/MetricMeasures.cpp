@@ -24,8 +24,7 @@ MetricValues agreeingAt(const Recordset &rows, int row)
         optionalInteger(rows, row, 3), optionalInteger(rows, row, 4) };
     const std::optional<qint64> pounds = optionalInteger(rows, row, 5);
     const std::optional<qint64> ounces = optionalInteger(rows, row, 6);
-    const std::optional<qint64> totalOunces
-        = pounds || ounces ? std::optional(::totalOunces(pounds.value_or(0), ounces.value_or(0))) : std::nullopt;
+    const std::optional<qint64> totalOunces = storedOunces(pounds, ounces);
     return agreeingWith(typed,
         { totalOunces, optionalInteger(rows, row, 7), optionalInteger(rows, row, 8), optionalInteger(rows, row, 9) });
 }

@@ -107,6 +107,14 @@ qint64 metricImage(Measure measure, qint64 imperial)
     return 0;
 }
 
+std::optional<qint64> shownMetric(
+    Measure measure, const std::optional<qint64> &typed, const std::optional<qint64> &stored)
+{
+    if (!stored)
+        return std::nullopt;
+    return typed ? *typed : metricImage(measure, *stored);
+}
+
 bool imperialImageFits(Measure measure, qint64 imperial)
 {
     if (measure == Measure::Weight)

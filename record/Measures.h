@@ -38,6 +38,10 @@ qint64 imperialImage(Measure measure, qint64 metric);
 // A stored imperial value in the metric small units, rounded to what is shown of a value that was
 // not typed in metric: 10 g (2 decimals of a kilogram), a tenth of a degree, 10 cm.
 qint64 metricImage(Measure measure, qint64 imperial);
+// What is shown in metric units of a stored imperial value: the value typed in them, else its image;
+// none when nothing is stored.
+std::optional<qint64> shownMetric(
+    Measure measure, const std::optional<qint64> &typed, const std::optional<qint64> &stored);
 // True when the imperial image lies within what the catch window's boxes hold (9999 lb 15 oz,
 // -99 to 999 degrees or feet), so it can be stored.
 bool imperialImageFits(Measure measure, qint64 imperial);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // A weight as the log stores it: whole pounds and ounces, in two columns.
 struct Weight {
     int pounds = 0;
@@ -14,6 +16,14 @@ inline constexpr int ouncesPerPound = 16;
 constexpr qint64 totalOunces(qint64 pounds, qint64 ounces)
 {
     return pounds * ouncesPerPound + ounces;
+}
+
+// A stored weight's ounces from its two columns; none when neither holds a value.
+constexpr std::optional<qint64> storedOunces(const std::optional<qint64> &pounds, const std::optional<qint64> &ounces)
+{
+    if (!pounds && !ounces)
+        return std::nullopt;
+    return totalOunces(pounds.value_or(0), ounces.value_or(0));
 }
 
 constexpr Weight weightOf(qint64 ounces)

@@ -147,9 +147,8 @@ void CatchPanel::showLoadedMeasures(const QStringList &cells)
     // The list's cells of pounds and ounces, outside and water temperature, depth.
     const std::optional<qint64> pounds = storedNumber(cells.at(5));
     const std::optional<qint64> ounces = storedNumber(cells.at(6));
-    const std::optional<qint64> loaded[]
-        = { pounds || ounces ? std::optional(totalOunces(pounds.value_or(0), ounces.value_or(0))) : std::nullopt,
-              storedNumber(cells.at(15)), storedNumber(cells.at(16)), storedNumber(cells.at(17)) };
+    const std::optional<qint64> loaded[] = { storedOunces(pounds, ounces), storedNumber(cells.at(15)),
+        storedNumber(cells.at(16)), storedNumber(cells.at(17)) };
     for (int index = 0; index < int(m_metric.size()); ++index) {
         MetricEntry &entry = m_metric.at(std::size_t(index));
         entry.loadedImperial = loaded[index];

@@ -108,15 +108,6 @@ QString metricHeader(int column)
     }
 }
 
-// What is shown of a stored imperial value in metric units: the value typed in them, else its image.
-std::optional<qint64> shownMetric(
-    Measure measure, const std::optional<qint64> &typed, const std::optional<qint64> &stored)
-{
-    if (!stored)
-        return std::nullopt;
-    return typed ? *typed : metricImage(measure, *stored);
-}
-
 MetricMeasuresOfCatches logMeasures()
 {
     return MetricMeasuresOfCatches(Fishbait().conDataBase());
@@ -308,8 +299,8 @@ ImperialValues CatchListModel::storedValues(int record) const
 {
     const std::optional<qint64> pounds = storedNumber(record, Pounds);
     const std::optional<qint64> ounces = storedNumber(record, Ounces);
-    return { pounds || ounces ? std::optional(totalOunces(pounds.value_or(0), ounces.value_or(0))) : std::nullopt,
-        storedNumber(record, OSTemp), storedNumber(record, WaterTemp), storedNumber(record, Depth) };
+    return { storedOunces(pounds, ounces), storedNumber(record, OSTemp), storedNumber(record, WaterTemp),
+        storedNumber(record, Depth) };
 }
 
 std::optional<qint64> CatchListModel::metricValue(int record, int column) const

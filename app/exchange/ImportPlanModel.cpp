@@ -104,32 +104,33 @@ std::optional<QString> ImportPlanModel::metricCell(int rowIndex, int stored, con
         const QVariant value = values.value(int(field));
         return value.isNull() || value.toString().isEmpty() ? std::nullopt : std::optional(value.toLongLong());
     };
-    MetricValues *metric = m_metric.object(rowIndex);
-    if (metric == nullptr) {
-        metric = new MetricValues(plannedMetricValues(m_table, m_settings, m_plan, rowIndex));
-        m_metric.insert(rowIndex, metric);
-    }
+    // The row is planned again for its metric values only when a column shows them.
+    const auto metric = [&] {
+        MetricValues *values = m_metric.object(rowIndex);
+        if (values == nullptr) {
+            values = new MetricValues(plannedMetricValues(m_table, m_settings, m_plan, rowIndex));
+            m_metric.insert(rowIndex, values);
+        }
+        return values;
+    };
     std::optional<qint64> typed;
     if (stored == int(CatchField::Pounds) && weight) {
-        const std::optional<qint64> pounds = number(CatchField::Pounds);
-        const std::optional<qint64> ounces = number(CatchField::Ounces);
-        imperial = pounds || ounces ? std::optional(totalOunces(pounds.value_or(0), ounces.value_or(0))) : std::nullopt;
-        typed = metric->weightGrams;
+        imperial = storedOunces(number(CatchField::Pounds), number(CatchField::Ounces));
+        typed = metric()->weightGrams;
     } else if ((stored == int(CatchField::AirTemperature) || stored == int(CatchField::WaterTemperature))
         && m_units.temperature == UnitSystem::Metric) {
         measure = Measure::Temperature;
         imperial = number(CatchField(stored));
-        typed = stored == int(CatchField::AirTemperature) ? metric->airTenthsC : metric->waterTenthsC;
+        typed = stored == int(CatchField::AirTemperature) ? metric()->airTenthsC : metric()->waterTenthsC;
     } else if (stored == int(CatchField::Depth) && m_units.depth == UnitSystem::Metric) {
         measure = Measure::Depth;
         imperial = number(CatchField::Depth);
-        typed = metric->depthCm;
+        typed = metric()->depthCm;
     } else {
         return std::nullopt;
     }
-    if (typed)
-        return metricText(measure, *typed);
-    return imperial ? metricText(measure, metricImage(measure, *imperial)) : QString();
+    const std::optional<qint64> shown = shownMetric(measure, typed, imperial);
+    return shown ? metricText(measure, *shown) : QString();
 }
 
 QVariant ImportPlanModel::data(const QModelIndex &index, int role) const

@@ -36,20 +36,16 @@ QString metricFieldText(
 {
     const MetricValues typed = details.metricByCatchId.value(columnText(records, row, CatchField::CatchId));
     const auto shown = [&](Measure measure, const std::optional<qint64> &asTyped, const std::optional<qint64> &stored) {
-        if (asTyped)
-            return metricText(measure, *asTyped, locale);
-        return stored ? metricText(measure, metricImage(measure, *stored), locale) : QString();
+        const std::optional<qint64> metric = shownMetric(measure, asTyped, stored);
+        return metric ? metricText(measure, *metric, locale) : QString();
     };
     const auto stored = [&](CatchField column) {
         const QString text = columnText(records, row, column);
         return text.isEmpty() ? std::nullopt : std::optional<qint64>(text.toLongLong());
     };
     if (field == DetailField::weightKg) {
-        const std::optional<qint64> pounds = stored(CatchField::Pounds);
-        const std::optional<qint64> ounces = stored(CatchField::Ounces);
-        const std::optional<qint64> total
-            = pounds || ounces ? std::optional(totalOunces(pounds.value_or(0), ounces.value_or(0))) : std::nullopt;
-        return shown(Measure::Weight, typed.weightGrams, total);
+        return shown(
+            Measure::Weight, typed.weightGrams, storedOunces(stored(CatchField::Pounds), stored(CatchField::Ounces)));
     }
     if (field == DetailField::airTemperatureC)
         return shown(Measure::Temperature, typed.airTenthsC, stored(CatchField::AirTemperature));
