@@ -76,7 +76,7 @@ bool runCatchBench(const QString &folder, int catches, int runs, const QString &
         load.push_back(loadCatchMs(expectedRows));
         done = done && load.back() >= 0
             && runSession(catchSessionPart, folder, expectedRows, run == 0 ? screenshot : QString(), sessions)
-            && runSession(findSessionPart, folder, expectedRows + 1, QString(), sessions);
+            && runSession(findSessionPart, folder, expectedRows + 2, QString(), sessions);
     }
     clearProgramFolderOverride();
     if (!done)

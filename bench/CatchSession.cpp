@@ -1,12 +1,20 @@
 #include "CatchSession.h"
 
+#include "Figures.h"
 #include "SessionSteps.h"
+#include "StatsSteps.h"
 
 #include "CatchListModel.h"
+#include "FoundCatchesModel.h"
 #include "frmCatch.h"
+#include "frmFind.h"
+#include "frmStats.h"
 
 #include "ProgramFolder.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <string>
@@ -35,6 +43,51 @@ void saveScreenshot(frmCatch &window, const QString &file)
     window.grab().save(file);
 }
 
+// Find Catches and Statistics opened beside the catch window, then one more catch saved there: what
+// a user feels who keeps all three open.
+bool withFindAndStats(frmCatch &window, PaintWatch &catchPainted, int expectedRows)
+{
+    QElapsedTimer opening;
+    opening.start();
+    frmFind find;
+    PaintWatch findPainted(find.findChild<QTableView *>(QStringLiteral("lvFound"))->viewport());
+    find.show();
+    findPainted.waitForPaint();
+    reportFigure("find_open_beside_catch_ms", elapsedMs(opening), "ms");
+    if (!listsRows("Find window", find.found()->rowCount(), expectedRows, "opened beside the catch window"))
+        return false;
+
+    opening.restart();
+    frmStats stats;
+    drawEveryTab(stats, [&stats] { stats.show(); });
+    reportFigure("stats_ms", elapsedMs(opening), "ms");
+    const int all = stats.figures().total.catches;
+    if (!statsCount("over all time", all, all == expectedRows, "every catch"))
+        return false;
+    // The latest year, the first after "All time", seen from the tab the open ended on.
+    auto *periods = stats.findChild<QComboBox *>(QStringLiteral("cboPeriod"));
+    opening.restart();
+    drawEveryTab(stats, [periods] { periods->setCurrentIndex(1); });
+    reportFigure("stats_period_ms", elapsedMs(opening), "ms");
+    const int ofYear = stats.figures().total.catches;
+    if (!statsCount("in the latest year", ofYear, ofYear > 0 && ofYear < expectedRows, "some, not all"))
+        return false;
+
+    // Back to all time and the catches by month, which a new catch changes, so the save draws it again.
+    drawEveryTab(stats, [periods] { periods->setCurrentIndex(0); });
+    stats.findChild<QTabWidget *>(QStringLiteral("tabStats"))->setCurrentIndex(0);
+    PaintWatch statsPainted(statsTabInView(stats));
+    fillValidAddPanel(window);
+    const double save
+        = timeUntilPainted({ &catchPainted, &findPainted, &statsPainted }, [&] { window.cmdSaveAdd_Click(); });
+    reportFigure("save_refresh_with_find_ms", save, "ms");
+    reportFigure("peak_rss_mb", statusMegabytes("VmHWM:"), "MB");
+    const int afterSave = stats.figures().total.catches;
+    return catchWindowLists(window, expectedRows + 1, "after a save beside Find and Statistics")
+        && listsRows("Find window", find.found()->rowCount(), expectedRows + 1, "after a save in the catch window")
+        && statsCount("after a save", afterSave, afterSave == expectedRows + 1, "one more");
+}
+
 } // namespace
 
 bool runCatchSession(const QString &folder, int expectedRows, const QString &screenshot)
@@ -60,12 +113,13 @@ bool runCatchSession(const QString &folder, int expectedRows, const QString &scr
         const double ms = timeUntilPainted({ first.painted.get() }, [&] { window.lvCatch_ColumnClick(column); });
         reportFigure(sortFigureName(*window.catchList(), column).c_str(), ms, "ms");
     }
-    reportFigure("peak_rss_mb", statusMegabytes("VmHWM:"), "MB");
 
     if (!screenshot.isEmpty())
         saveScreenshot(window, screenshot);
     first = {};
     const OpenedCatchWindow again = openCatchWindow();
     reportFigure("open_window_again_ms", again.ms, "ms");
-    return catchWindowLists(*again.window, expectedRows + 1, "after opening again");
+    if (!catchWindowLists(*again.window, expectedRows + 1, "after opening again"))
+        return false;
+    return withFindAndStats(*again.window, *again.painted, expectedRows + 1);
 }

@@ -6,7 +6,6 @@
 
 #include "CatchListModel.h"
 #include "FoundCatchesModel.h"
-#include "frmCatch.h"
 #include "frmFind.h"
 
 #include "ProgramFolder.h"
@@ -45,19 +44,13 @@ bool listsOnlySpecies(const FoundCatchesModel &found, int catches)
 }
 
 // Each keystroke's time, in the order typed; none when one of them could not be timed.
-std::vector<double> typeWord(frmFind &window, PaintWatch &painted, const QString &word)
+std::vector<double> typeWord(SearchKeystrokeTimer &keystrokes, const QString &word)
 {
-    auto *box = window.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
-    SearchKeystrokeTimer keystrokes(window, *box, *window.found(), painted);
     std::vector<double> steps;
     for (const QChar character : word) {
         steps.push_back(keystrokes.type(character));
         if (steps.back() < 0)
             return {};
-    }
-    if (box->text() != word) {
-        std::fprintf(stderr, "the search box holds \"%s\", not the word typed\n", qPrintable(box->text()));
-        return {};
     }
     return steps;
 }
@@ -81,27 +74,30 @@ bool runFindSession(const QString &folder, int expectedRows)
     if (!listsRows("Find window", found.rowCount(), expectedRows, "after its first open"))
         return false;
 
+    // Typed right after the open: what a user waits who starts typing at once.
+    auto *box = window.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+    SearchKeystrokeTimer keystrokes(window, *box, found, painted);
+    const QString word = species.toLower();
+    const std::vector<double> firstKey = typeWord(keystrokes, word.left(1));
+    const std::vector<double> typedOn = typeWord(keystrokes, word.mid(1));
+    if (firstKey.empty() || typedOn.empty())
+        return false;
+    if (box->text() != word) {
+        std::fprintf(stderr, "the search box holds \"%s\", not the word typed\n", qPrintable(box->text()));
+        return false;
+    }
+    reportFigure("first_keystroke_ms", firstKey.front(), "ms");
+    reportFigure("filter_ms", median(typedOn), "ms");
+    // The median hides the one keystroke that narrows the most; this shows it.
+    reportFigure("filter_slowest_ms", *std::max_element(typedOn.begin(), typedOn.end()), "ms");
     const int ofSpecies = catchesOf(*found.list(), species);
-    QListWidgetItem *pick
-        = window.findChild<QListWidget *>(QStringLiteral("lstSpecies"))->findItems(species, Qt::MatchExactly).value(0);
-    if (pick == nullptr || ofSpecies == 0) {
+    if (ofSpecies == 0) {
         std::fprintf(stderr, "no %s to filter by\n", qPrintable(species));
         return false;
     }
-    reportFigure("filter_species_ms", timeUntilPainted({ &painted }, [&] { pick->setCheckState(Qt::Checked); }), "ms");
-    if (!listsOnlySpecies(found, ofSpecies))
-        return false;
-    timeUntilPainted({ &painted }, [&] { pick->setCheckState(Qt::Unchecked); });
-
-    const std::vector<double> keystrokes = typeWord(window, painted, species.toLower());
-    if (keystrokes.empty())
-        return false;
-    reportFigure("filter_ms", median(keystrokes), "ms");
-    // The median hides the one keystroke that narrows the most; this shows it.
-    reportFigure("filter_slowest_ms", *std::max_element(keystrokes.begin(), keystrokes.end()), "ms");
     if (found.rowCount() < ofSpecies || found.rowCount() >= expectedRows) {
         std::fprintf(stderr, "the search for \"%s\" lists %d of %d catches, %d of them of that species\n",
-            qPrintable(species.toLower()), found.rowCount(), expectedRows, ofSpecies);
+            qPrintable(word), found.rowCount(), expectedRows, ofSpecies);
         return false;
     }
 
@@ -109,12 +105,12 @@ bool runFindSession(const QString &folder, int expectedRows)
     if (!listsRows("Find window", found.rowCount(), expectedRows, "after its filters were cleared"))
         return false;
 
-    // A stored change reaches the Find window too (CatchChanges), before the catch window asks its question.
-    const OpenedCatchWindow catchWindow = openCatchWindow();
-    frmCatch &form = *catchWindow.window;
-    fillValidAddPanel(form);
-    const double save = timeUntilPainted({ catchWindow.painted.get(), &painted }, [&] { form.cmdSaveAdd_Click(); });
-    reportFigure("save_refresh_with_find_ms", save, "ms");
-    return listsRows("catch window", form.catchList()->rowCount(), expectedRows + 1, "after a save")
-        && listsRows("Find window", found.rowCount(), expectedRows + 1, "after a save in the catch window");
+    QListWidgetItem *pick
+        = window.findChild<QListWidget *>(QStringLiteral("lstSpecies"))->findItems(species, Qt::MatchExactly).value(0);
+    if (pick == nullptr) {
+        std::fprintf(stderr, "no %s in the species list\n", qPrintable(species));
+        return false;
+    }
+    reportFigure("filter_species_ms", timeUntilPainted({ &painted }, [&] { pick->setCheckState(Qt::Checked); }), "ms");
+    return listsOnlySpecies(found, ofSpecies);
 }

@@ -11,7 +11,6 @@
 #include "ReportBench.h"
 #include "ReportBenchSession.h"
 #include "SelfProcess.h"
-#include "StatsBench.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,7 +24,6 @@ namespace {
 
 const QString catchPart = QStringLiteral("catch");
 const QString reportPart = QStringLiteral("report");
-const QString statsPart = QStringLiteral("stats");
 const QString exchangePart = QStringLiteral("exchange");
 const QString backupPart = QStringLiteral("backup");
 
@@ -74,7 +72,6 @@ bool runMeasured(const QString &part, const Options &options)
         return false;
     Figures figures;
     const bool done = report ? runReportBench(folder.path(), options.runs, figures)
-        : part == statsPart  ? runStatsBench(folder.path(), options.catches, options.runs, figures)
         : part == backupPart ? runBackupBench(folder.path(), options.runs, figures)
                              : runCatchBench(folder.path(), options.catches, options.runs, options.screenshot, figures);
     if (done)
@@ -147,13 +144,11 @@ int main(int argc, char *argv[])
     options.rows = parser.value(rowsOption).toInt();
     const QString part = parser.value(partOption);
     if (part == catchPart || part == QLatin1String(catchSessionPart) || part == QLatin1String(findSessionPart)
-        || part == reportPart || part == QLatin1String(reportSessionPart) || part == statsPart || part == exchangePart
-        || part == backupPart)
+        || part == reportPart || part == QLatin1String(reportSessionPart) || part == exchangePart || part == backupPart)
         return runPart(part, options);
     if (!part.isEmpty()) {
-        std::fprintf(stderr,
-            "--part is catch, catch-session, find-session, report, report-session, stats, exchange "
-            "or backup\n");
+        std::fprintf(
+            stderr, "--part is catch, catch-session, find-session, report, report-session, exchange or backup\n");
         return 2;
     }
 
@@ -162,8 +157,7 @@ int main(int argc, char *argv[])
     printFigureHeader();
     const bool catchDone = runPartProcess(catchPart);
     const bool reportDone = runPartProcess(reportPart);
-    const bool statsDone = runPartProcess(statsPart);
     const bool exchangeDone = runPartProcess(exchangePart);
     const bool backupDone = runPartProcess(backupPart);
-    return catchDone && reportDone && statsDone && exchangeDone && backupDone ? 0 : 1;
+    return catchDone && reportDone && exchangeDone && backupDone ? 0 : 1;
 }

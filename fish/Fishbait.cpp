@@ -47,10 +47,7 @@ const QString everyColumnInsert = QStringLiteral(
 
 // The columns the statistics count, as stored: SQLite working out more of them per row (a date's
 // Julian day, say) cost more than the statistics' own one pass over them does.
-const QString statsColumns = QStringLiteral(
-    "SELECT ID, CASE WaterType WHEN 'Freshwater' THEN 0 WHEN 'Saltwater' THEN 1 ELSE 2 END, Species, Pounds,"
-    " Ounces, CaughtDate, TimeOfDay, Weather, Wind, WaterTemp, Qty, CatchType = 'Multiple Fish', Location, Bait,"
-    " d.LengthMm, d.Released FROM tblMain LEFT JOIN tblCatchDetails d ON d.MainID = tblMain.ID ORDER BY ID;");
+const QString everyCatch = QStringLiteral("SELECT * FROM tblMain;");
 
 // The record numbers travel as one bound JSON array: no statement is built from them.
 const QString catchDetails
@@ -237,7 +234,12 @@ void Fishbait::logMethodFailure(const QString &label, int number, const QString 
 
 std::unique_ptr<Recordset> Fishbait::LoadCatch()
 {
-    return read(QStringLiteral("SELECT * FROM tblMain;"));
+    return read(everyCatch);
+}
+
+bool Fishbait::LoadCatchInParts(int rowsPerPart, const std::function<void(std::unique_ptr<Recordset>)> &takePart)
+{
+    return readInParts(everyCatch, rowsPerPart, takePart);
 }
 
 std::unique_ptr<Recordset> Fishbait::LoadCatchesInOrder()
@@ -250,13 +252,14 @@ std::unique_ptr<Recordset> Fishbait::LoadCatchReport(const QString &strID)
     return read(QStringLiteral("SELECT * FROM tblMain WHERE CatchID = ?;"), { text(strID) });
 }
 
-bool Fishbait::LoadStatsColumns(int rowsPerPart, const std::function<void(std::unique_ptr<Recordset>)> &takePart)
+bool Fishbait::readInParts(
+    const QString &sql, int rowsPerPart, const std::function<void(std::unique_ptr<Recordset>)> &takePart)
 {
     if (!m_conDataBase)
         return false;
     DatabaseConnection &connection = *m_conDataBase;
     const bool read = connection.open() && connection.beginTransaction()
-        && connection.queryInParts(statsColumns, rowsPerPart, takePart) && connection.commitTransaction();
+        && connection.queryInParts(sql, rowsPerPart, takePart) && connection.commitTransaction();
     connection.close();
     connection.clearErrors();
     return read;

@@ -15,28 +15,6 @@
 class DatabaseConnection;
 class Recordset;
 
-// The columns of Fishbait::LoadStatsColumns, in order.
-namespace StatsColumn {
-enum : int {
-    Id,
-    Water, // 0 for Freshwater, 1 for Saltwater, 2 for anything else
-    Species,
-    Pounds,
-    Ounces,
-    CaughtDate,
-    TimeOfDay,
-    Weather,
-    Wind,
-    WaterTemp,
-    Quantity,
-    MultipleFish, // 1 for a "Multiple Fish" catch, else 0
-    Location,
-    Bait,
-    LengthMm, // null when not measured
-    Released, // null when not said
-};
-} // namespace StatsColumn
-
 // All reads and writes of catch records and of the owner profile. Each operation opens the
 // connection, runs one statement inside one transaction and closes it again.
 class FISH_EXPORT Fishbait
@@ -58,6 +36,9 @@ public:
     // Rod, Reel, Bait, Boat, Weather, Notes, CatchID, Wind; intTemp: OSTemp, WaterTemp;
     // intWeight: Pounds, Ounces.
     std::unique_ptr<Recordset> LoadCatch();
+    // LoadCatch's rows in one read transaction, handed over in parts of at most `rowsPerPart` as
+    // they are read; false when the read did not run to its end.
+    bool LoadCatchInParts(int rowsPerPart, const std::function<void(std::unique_ptr<Recordset>)> &takePart);
     // Every catch in record number order, as exports write them.
     std::unique_ptr<Recordset> LoadCatchesInOrder();
     std::unique_ptr<Recordset> LoadCatchReport(const QString &strID);
@@ -95,10 +76,6 @@ public:
     // for the transaction; a backup older than the photos has none).
     bool BringBackCatches(
         const QList<QVariantList> &rows, const QString &photosFrom, QStringList *catchIds, QString *reason);
-    // Every catch in record number order, as the statistics count it: the columns StatsColumn
-    // names, read in one read transaction and handed over in parts of at most `rowsPerPart` rows as
-    // they are read. False when the read failed; the parts handed over then tell nothing.
-    bool LoadStatsColumns(int rowsPerPart, const std::function<void(std::unique_ptr<Recordset>)> &takePart);
     // The catch ID, location and bait of these record numbers (ID, CatchID, Location, Bait), in no
     // particular order; a record number no catch has gives no row.
     std::unique_ptr<Recordset> LoadCatchDetails(const QList<qint64> &ids);
@@ -123,6 +100,8 @@ private:
     enum class Rows { Any, AtLeastOne };
 
     std::unique_ptr<Recordset> read(const QString &sql, const QVariantList &values = {});
+    bool readInParts(
+        const QString &sql, int rowsPerPart, const std::function<void(std::unique_ptr<Recordset>)> &takePart);
     bool write(const QString &logLabel, const QString &functionName, FailureBox box, const QString &sql,
         const std::function<bool(QVariantList &)> &compose, Rows rows = Rows::Any);
     // A catch's row and its additions; the catch is found again by its catch ID.

@@ -232,6 +232,22 @@ qint64 Recordset::integer(int row, int column) const
     return 0;
 }
 
+bool Recordset::holdsInteger(int row, int column) const
+{
+    return cell(row, column).type == CellType::Integer;
+}
+
+bool Recordset::holdsText(int row, int column) const
+{
+    return cell(row, column).type == CellType::Text;
+}
+
+QByteArrayView Recordset::textBytes(int row, int column) const
+{
+    const Cell &c = cell(row, column);
+    return c.type == CellType::Text ? QByteArrayView(textOf(c), c.size) : QByteArrayView();
+}
+
 QDate Recordset::date(int row, int column) const
 {
     return dateTime(row, column).date();

@@ -3,6 +3,7 @@
 #include "FishExport.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -53,6 +54,12 @@ public:
     // with every digit it needs to read back the same; empty for a missing value.
     QByteArray utf8(int row, int column) const;
     qint64 integer(int row, int column) const;
+    // What a cell holds as SQLite stored it, for a reader that keeps cells in its own form: a whole
+    // number, or a text whose UTF-8 bytes textBytes shows where they are kept, for as long as the row
+    // set lives.
+    bool holdsInteger(int row, int column) const;
+    bool holdsText(int row, int column) const;
+    QByteArrayView textBytes(int row, int column) const;
     QDate date(int row, int column) const;
     // A stored date or date and time as written, in UTC so that no time zone can shift or void it;
     // invalid when the cell holds neither.

@@ -193,7 +193,10 @@ frmCatch::~frmCatch() = default;
 
 QTableView *frmCatch::makeCatchList()
 {
-    m_catchList = new CatchListModel(this);
+    m_catchList = new CatchListModel(CatchCatalogue::ofLog(), this);
+    // Back in the order the file holds the catches after every change: the list is no longer sorted.
+    connect(&m_catchList->catalogue(), &CatchCatalogue::changed, this,
+        [this] { m_lvCatch->horizontalHeader()->setSortIndicator(-1, m_sortOrder); });
     auto *list = new QTableView(m_edit);
     list->setObjectName(QStringLiteral("lvCatch"));
     list->setModel(m_catchList);
@@ -279,35 +282,24 @@ void frmCatch::offerOwnSpecies()
 void frmCatch::LoadCatchList()
 {
     const BusyPointer busy;
-    rsData = objFishbait ? objFishbait->LoadCatch() : nullptr;
-    // The list keeps the detached rows themselves rather than a copy of every cell.
-    m_catchList->appendRows(std::move(rsData));
-    ReleaseRecordset();
+    // The list is a view over the log's catalogue, which this process reads once: it is read again
+    // only when another program wrote to the log since.
+    if (objFishbait)
+        m_catchList->catalogue().follow();
 }
 
 void frmCatch::refillCatchList()
 {
-    m_catchList->clear();
-    // Rows come back in the order the database delivers them: the list is no longer sorted.
     m_lvCatch->horizontalHeader()->setSortIndicator(-1, m_sortOrder);
     LoadCatchList();
 }
 
 void frmCatch::refillAfterAChange(const QString &catchId)
 {
-    // Only the changed catch is read again, so a save costs the same in a log of any size; the list
-    // shows what a full refill would.
-    BusyPointer busy;
-    std::unique_ptr<Recordset> stored = objFishbait ? objFishbait->LoadCatchReport(catchId) : nullptr;
-    const bool tookIn = stored != nullptr;
-    if (tookIn)
-        m_catchList->takeIn(catchId, std::move(stored));
-    // Another program may have written to the file meanwhile: then only a refill shows its rows.
-    const std::unique_ptr<Recordset> counted = objFishbait ? objFishbait->CountCatches() : nullptr;
-    if (!tookIn || counted == nullptr || !m_catchList->listsWhatIsCounted(*counted))
-        refillCatchList();
-    m_lvCatch->horizontalHeader()->setSortIndicator(-1, m_sortOrder);
-    busy.end();
+    // The log's catalogue reads the changed catch alone, so a save costs the same in a log of any
+    // size, and every open list follows it; another program's writes meanwhile make it read the log
+    // whole.
+    const BusyPointer busy;
     CatchChanges::instance().announce(catchId);
 }
 

@@ -4,9 +4,7 @@
 #include "UnitChoice.h"
 
 #include "CatchFields.h"
-#include "CatchId.h"
 #include "Measures.h"
-#include "StoredDate.h"
 #include "TextFolding.h"
 #include "Weight.h"
 
@@ -14,65 +12,19 @@
 #include "Recordset.h"
 #include "UserFormats.h"
 
-#include <QCollator>
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
-
-struct CatchListModel::Source {
-    std::unique_ptr<Recordset> rows;
-    std::array<int, columns> column {}; // the row set's column for each list column, -1 if absent
-    std::vector<qint64> rowIds; // each row's record number in the file, the order rows come in
-    int first = 0; // the first record number it holds
-};
 
 namespace {
 
-// The field each column shows.
-const std::array<CatchField, CatchListModel::columns> columnFields = {
-    CatchField::CatchId,
-    CatchField::WaterType,
-    CatchField::Location,
-    CatchField::CaughtDate,
-    CatchField::CatchType,
-    CatchField::Pounds,
-    CatchField::Ounces,
-    CatchField::Species,
-    CatchField::TimeOfDay,
-    CatchField::Rod,
-    CatchField::Reel,
-    CatchField::Bait,
-    CatchField::Boat,
-    CatchField::Weather,
-    CatchField::Wind,
-    CatchField::AirTemperature,
-    CatchField::WaterTemperature,
-    CatchField::Depth,
-    CatchField::Quantity,
-    CatchField::Notes,
-};
-
 const CatchFieldInfo &columnField(int column)
 {
-    return fieldInfo(columnFields.at(std::size_t(column)));
-}
-
-bool isNumberColumn(int column)
-{
-    return columnField(column).kind == FieldKind::Number;
+    return fieldInfo(CatchCatalogue::fieldOf(column));
 }
 
 constexpr qint64 lowest = std::numeric_limits<qint64>::min();
-
-// A stored date's moment as one number; unreadable dates come first.
-qint64 momentKey(const QString &text)
-{
-    const std::optional<StoredMoment> moment = readStoredMoment(text);
-    return moment ? moment->sortKey() : lowest;
-}
 
 // The measure of a column that holds one; the ounces belong to the weight.
 std::optional<Measure> measureOfColumn(int column)
@@ -116,24 +68,40 @@ MetricMeasuresOfCatches logMeasures()
 } // namespace
 
 CatchListModel::CatchListModel(QObject *parent)
+    : CatchListModel(std::make_shared<CatchCatalogue>(), parent)
+{
+}
+
+CatchListModel::CatchListModel(std::shared_ptr<CatchCatalogue> catalogue, QObject *parent)
     : QAbstractTableModel(parent)
+    , m_catalogue(std::move(catalogue))
     , m_units(chosenUnits())
 {
     connect(&CatchChanges::instance(), &CatchChanges::unitsChanged, this, [this] { useUnits(chosenUnits()); });
+    connect(m_catalogue.get(), &CatchCatalogue::aboutToChange, this, [this] {
+        if (!m_resetting)
+            beginResetModel();
+        m_resetting = true;
+    });
+    connect(m_catalogue.get(), &CatchCatalogue::changed, this, &CatchListModel::followCatalogue);
+    m_order = m_catalogue->listed();
 }
 
 CatchListModel::~CatchListModel() = default;
 
+void CatchListModel::followCatalogue()
+{
+    // As a refill would list them: in the order the file holds the catches, however sorted before.
+    if (!m_resetting)
+        beginResetModel();
+    m_order = m_catalogue->listed();
+    m_resetting = false;
+    endResetModel();
+}
+
 void CatchListModel::clear()
 {
-    beginResetModel();
-    m_sources.clear();
-    m_order.clear();
-    m_inFileOrder = true;
-    for (auto &keys : m_keys)
-        keys.clear();
-    m_typed.clear();
-    endResetModel();
+    m_catalogue->clear();
 }
 
 void CatchListModel::appendRows(std::unique_ptr<Recordset> rows)
@@ -141,118 +109,27 @@ void CatchListModel::appendRows(std::unique_ptr<Recordset> rows)
     if (!rows || rows->rowCount() == 0)
         return;
     // Read once with the list, so a change of units shows them without reading the log again.
-    m_typed = logMeasures().everyCatch().value_or(QHash<QString, MetricValues>());
-    const int count = rows->rowCount();
-    const int firstRow = rowCount();
-    beginInsertRows(QModelIndex(), firstRow, firstRow + count - 1);
-    const int firstRecord = addSource(std::move(rows));
-    m_order.resize(m_order.size() + std::size_t(count));
-    std::iota(m_order.end() - count, m_order.end(), firstRecord);
-    endInsertRows();
-}
-
-int CatchListModel::addSource(std::unique_ptr<Recordset> rows)
-{
-    Source source;
-    source.first = recordCount();
-    for (int column = 0; column < columns; ++column)
-        source.column.at(std::size_t(column)) = rows->columnIndex(QLatin1String(columnField(column).storedName));
-    const int rowIdColumn = rows->columnIndex(QStringLiteral("ID"));
-    source.rowIds.resize(std::size_t(rows->rowCount()));
-    for (int row = 0; rowIdColumn >= 0 && row < rows->rowCount(); ++row)
-        source.rowIds[std::size_t(row)] = rows->integer(row, rowIdColumn);
-    source.rows = std::move(rows);
-    m_sources.push_back(std::move(source));
-    for (auto &keys : m_keys)
-        keys.clear();
-    return m_sources.back().first;
-}
-
-int CatchListModel::recordCount() const
-{
-    return m_sources.empty() ? 0 : m_sources.back().first + m_sources.back().rows->rowCount();
-}
-
-qint64 CatchListModel::rowId(int record) const
-{
-    auto source = std::upper_bound(
-        m_sources.begin(), m_sources.end(), record, [](int value, const Source &s) { return value < s.first; });
-    if (source == m_sources.begin())
-        return 0;
-    --source;
-    return source->rowIds[std::size_t(record - source->first)];
-}
-
-bool CatchListModel::listsWhatIsCounted(const Recordset &counted) const
-{
-    if (counted.Eof())
-        return false;
-    qint64 last = 0;
-    if (m_inFileOrder && !m_order.empty())
-        last = rowId(m_order.back());
-    else
-        for (const int record : m_order)
-            last = std::max(last, rowId(record));
-    return counted.Fields(QStringLiteral("Catches")).toLongLong() == rowCount()
-        && counted.Fields(QStringLiteral("LastID")).toLongLong() == last;
+    m_catalogue->setTypedMeasures(logMeasures().everyCatch().value_or(QHash<QString, MetricValues>()));
+    m_catalogue->append(*rows);
 }
 
 void CatchListModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> stored)
 {
-    const std::optional<MetricValues> typed
-        = stored != nullptr && stored->rowCount() > 0 ? logMeasures().ofCatch(catchId) : std::nullopt;
-    beginResetModel();
-    if (typed && !typed->isEmpty())
-        m_typed.insert(catchId, *typed);
-    else
-        m_typed.remove(catchId);
-    // As a refill would list them: in the order the file holds the catches, however sorted before.
-    if (!m_inFileOrder)
-        std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) { return rowId(a) < rowId(b); });
-    m_inFileOrder = true;
-    const auto listed
-        = std::find_if(m_order.begin(), m_order.end(), [&](int record) { return recordText(record, ID) == catchId; });
-    if (listed != m_order.end())
-        m_order.erase(listed);
-    if (stored != nullptr && stored->rowCount() > 0) {
-        const int count = stored->rowCount();
-        const int first = addSource(std::move(stored));
-        for (int record = first; record < first + count; ++record) {
-            const qint64 id = rowId(record);
-            const auto at = std::lower_bound(m_order.begin(), m_order.end(), id,
-                [this](int listedRecord, qint64 value) { return rowId(listedRecord) < value; });
-            m_order.insert(at, record);
-        }
-    }
-    for (auto &keys : m_keys)
-        keys.clear();
-    endResetModel();
-}
-
-CatchListModel::Cell CatchListModel::cell(int record, int column) const
-{
-    // Nearly always one row set; a refill that appends adds another.
-    auto source = std::upper_bound(
-        m_sources.begin(), m_sources.end(), record, [](int value, const Source &s) { return value < s.first; });
-    if (source == m_sources.begin())
-        return {};
-    --source;
-    const int rowSetColumn = source->column.at(std::size_t(column));
-    if (rowSetColumn < 0)
-        return {};
-    return { source->rows.get(), record - source->first, rowSetColumn };
+    const bool isStored = stored != nullptr && stored->rowCount() > 0;
+    m_catalogue->setTypedMeasuresOf(
+        catchId, isStored ? logMeasures().ofCatch(catchId).value_or(MetricValues {}) : MetricValues {});
+    m_catalogue->takeIn(catchId, isStored ? stored.get() : nullptr);
 }
 
 QString CatchListModel::recordText(int record, int column) const
 {
-    const Cell c = cell(record, column);
-    if (c.rows == nullptr || c.rows->isNull(c.row, c.column))
+    if (m_catalogue->isMissing(record, column))
         return {};
     if (column == Date) {
-        const QDateTime moment = c.rows->dateTime(c.row, c.column);
-        return moment.isValid() ? UserFormats::dateTimeText(moment) : c.rows->text(c.row, c.column);
+        const QDateTime moment = m_catalogue->caughtDate(record);
+        return moment.isValid() ? UserFormats::dateTimeText(moment) : m_catalogue->text(record, column);
     }
-    return c.rows->text(c.row, c.column);
+    return m_catalogue->text(record, column);
 }
 
 QString CatchListModel::cellText(int row, int column) const
@@ -289,10 +166,7 @@ std::optional<Measure> CatchListModel::metricMeasureOf(int column) const
 
 std::optional<qint64> CatchListModel::storedNumber(int record, int column) const
 {
-    const Cell c = cell(record, column);
-    if (c.rows == nullptr || c.rows->isNull(c.row, c.column))
-        return std::nullopt;
-    return c.rows->integer(c.row, c.column);
+    return m_catalogue->number(record, column);
 }
 
 ImperialValues CatchListModel::storedValues(int record) const
@@ -307,8 +181,9 @@ std::optional<qint64> CatchListModel::metricValue(int record, int column) const
 {
     const ImperialValues stored = storedValues(record);
     // Only while the record holds its image: another record of the same catch ID may not.
-    const MetricValues typed
-        = m_typed.isEmpty() ? MetricValues {} : agreeingWith(m_typed.value(recordText(record, ID)), stored);
+    const MetricValues typed = m_catalogue->anyTypedMeasures()
+        ? agreeingWith(m_catalogue->typedMeasures(m_catalogue->catchId(record)), stored)
+        : MetricValues {};
     switch (column) {
     case Pounds:
         return shownMetric(Measure::Weight, typed.weightGrams, stored.ounces);
@@ -328,10 +203,6 @@ void CatchListModel::useUnits(const MeasureUnits &units)
     if (units == m_units)
         return;
     m_units = units;
-    for (int column = 0; column < columns; ++column) {
-        if (measureOfColumn(column))
-            m_keys.at(std::size_t(column)).clear();
-    }
     // In one step: the headings, then every cell.
     emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
     if (rowCount() > 0)
@@ -340,23 +211,14 @@ void CatchListModel::useUnits(const MeasureUnits &units)
 
 QDate CatchListModel::caughtDay(int row) const
 {
-    if (row < 0 || row >= rowCount())
-        return {};
-    const Cell c = cell(m_order.at(std::size_t(row)), Date);
-    if (c.rows == nullptr || c.rows->isNull(c.row, c.column))
-        return {};
-    const std::optional<StoredMoment> moment = readStoredMoment(c.rows->text(c.row, c.column));
-    return moment ? moment->date() : QDate();
+    return caughtDate(row).date();
 }
 
 QDateTime CatchListModel::caughtDate(int row) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    const Cell c = cell(m_order.at(std::size_t(row)), Date);
-    if (c.rows == nullptr || c.rows->isNull(c.row, c.column))
-        return {};
-    return c.rows->dateTime(c.row, c.column);
+    return m_catalogue->caughtDate(m_order.at(std::size_t(row)));
 }
 
 int CatchListModel::rowCount(const QModelIndex &parent) const
@@ -437,115 +299,12 @@ QVariant CatchListModel::headerData(int section, Qt::Orientation orientation, in
     }
 }
 
-std::vector<qint64> CatchListModel::numberKeys(int column) const
+std::vector<qint64> CatchListModel::metricKeys(int column) const
 {
+    // By the value shown: two values typed in metric units of one imperial image differ.
     std::vector<qint64> keys(static_cast<std::size_t>(recordCount()), lowest);
-    const bool metric = metricMeasureOf(column).has_value();
-    for (int record = 0; record < int(keys.size()); ++record) {
-        // In metric units by the value shown: two typed values of one imperial image differ.
-        const std::optional<qint64> number = metric ? metricValue(record, column) : storedNumber(record, column);
-        keys[std::size_t(record)] = number.value_or(lowest);
-    }
-    return keys;
-}
-
-std::vector<qint64> CatchListModel::dateKeys() const
-{
-    std::vector<qint64> keys(static_cast<std::size_t>(recordCount()), lowest);
-    for (int record = 0; record < int(keys.size()); ++record) {
-        const Cell c = cell(record, Date);
-        if (c.rows != nullptr && !c.rows->isNull(c.row, c.column))
-            keys[std::size_t(record)] = momentKey(c.rows->text(c.row, c.column));
-    }
-    return keys;
-}
-
-std::vector<qint64> CatchListModel::catchIdKeys() const
-{
-    // IDs the program made order by their number (C-9 before C-10); any other text follows them,
-    // in text order.
-    std::vector<qint64> keys(static_cast<std::size_t>(recordCount()), lowest);
-    std::vector<std::pair<QString, int>> others;
-    for (int record = 0; record < int(keys.size()); ++record) {
-        const QString id = recordText(record, ID);
-        const qint64 number = catchIdNumber(id);
-        if (number >= 0)
-            keys[std::size_t(record)] = number;
-        else
-            others.emplace_back(id, record);
-    }
-    if (!others.empty()) {
-        QCollator collator(QLocale::system());
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::stable_sort(others.begin(), others.end(),
-            [&](const auto &a, const auto &b) { return collator.compare(a.first, b.first) < 0; });
-        const qint64 afterNumbers = qint64(1) << 62;
-        for (std::size_t rank = 0; rank < others.size(); ++rank)
-            keys[std::size_t(others[rank].second)] = afterNumbers + qint64(rank);
-    }
-    return keys;
-}
-
-std::vector<qint64> CatchListModel::textRanks(int column) const
-{
-    // Collation is costly, and most text columns repeat a few values (96 species, 13 kinds of
-    // weather): rank each distinct value once, then give every row its value's rank.
-    QHash<QString, int> distinctIndex;
-    distinctIndex.reserve(recordCount());
-    QList<QString> distinct;
-    std::vector<int> valueOf(static_cast<std::size_t>(recordCount()));
-    for (int record = 0; record < int(valueOf.size()); ++record) {
-        QString text = recordText(record, column);
-        auto found = distinctIndex.constFind(text);
-        if (found == distinctIndex.constEnd()) {
-            found = distinctIndex.insert(text, int(distinct.size()));
-            distinct.append(std::move(text));
-        }
-        valueOf[std::size_t(record)] = *found;
-    }
-
-    // A collation key per distinct value, made once: comparing keys is far cheaper than collating
-    // the texts at every comparison of the sort.
-    QCollator collator(QLocale::system());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> collationKeys;
-    collationKeys.reserve(std::size_t(distinct.size()));
-    // Folded first: the keys of the C locale's collator keep case even where comparing would not.
-    for (const QString &value : std::as_const(distinct))
-        collationKeys.push_back(collator.sortKey(value.toCaseFolded()));
-    std::vector<int> byCollation(std::size_t(distinct.size()));
-    std::iota(byCollation.begin(), byCollation.end(), 0);
-    std::sort(byCollation.begin(), byCollation.end(),
-        [&](int a, int b) { return collationKeys[std::size_t(a)].compare(collationKeys[std::size_t(b)]) < 0; });
-    // Values the collator holds equal ("Bass", "bass") share a rank, so their rows keep their order.
-    std::vector<qint64> rankOf(byCollation.size());
-    qint64 rank = 0;
-    for (std::size_t i = 0; i < byCollation.size(); ++i) {
-        if (i > 0
-            && collationKeys[std::size_t(byCollation[i - 1])].compare(collationKeys[std::size_t(byCollation[i])]) != 0)
-            ++rank;
-        rankOf[std::size_t(byCollation[i])] = rank;
-    }
-
-    std::vector<qint64> keys(valueOf.size());
-    for (std::size_t record = 0; record < keys.size(); ++record)
-        keys[record] = rankOf[std::size_t(valueOf[record])];
-    return keys;
-}
-
-const std::vector<qint64> &CatchListModel::sortKeys(int column)
-{
-    std::vector<qint64> &keys = m_keys.at(std::size_t(column));
-    if (keys.size() == std::size_t(recordCount()) && !keys.empty())
-        return keys;
-    if (column == ID)
-        keys = catchIdKeys();
-    else if (column == Date)
-        keys = dateKeys();
-    else if (isNumberColumn(column))
-        keys = numberKeys(column);
-    else
-        keys = textRanks(column);
+    for (int record = 0; record < int(keys.size()); ++record)
+        keys[std::size_t(record)] = metricValue(record, column).value_or(lowest);
     return keys;
 }
 
@@ -553,7 +312,7 @@ void CatchListModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= columns || m_order.empty())
         return;
-    sortBy(sortKeys(column), order);
+    sortBy(metricMeasureOf(column) ? metricKeys(column) : m_catalogue->sortKeys(column), order);
 }
 
 void CatchListModel::sortBy(const std::vector<qint64> &keys, Qt::SortOrder order)
@@ -563,7 +322,6 @@ void CatchListModel::sortBy(const std::vector<qint64> &keys, Qt::SortOrder order
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
 
     const std::vector<int> before = m_order;
-    m_inFileOrder = false;
     if (order == Qt::AscendingOrder)
         std::stable_sort(m_order.begin(), m_order.end(),
             [&keys](int a, int b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; });

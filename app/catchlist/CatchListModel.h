@@ -1,21 +1,22 @@
 #pragma once
 
+#include "CatchCatalogue.h"
 #include "MetricMeasures.h"
 
 #include <QAbstractTableModel>
 #include <QDateTime>
-#include <QHash>
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class Recordset;
 
-// The catch list: one row per stored catch, twenty columns, over the detached row sets that
-// LoadCatch returns. Cells stay in the row sets' compact storage; a QString is made only for a cell
-// that is shown or sorted. Sorting reorders a permutation, never the rows themselves.
+// The catch list: one row per stored catch, twenty columns, a view over a catalogue of the catches:
+// the log's, which every window shares, or one of its own. Cells stay in the catalogue; a QString is
+// made only for a cell that is shown. Sorting reorders the list's own permutation of the catalogue's
+// records, never the records themselves. The list follows every change of its catalogue, listed
+// then as the file holds the catches.
 // The measures are shown in the chosen units, followed as the user changes them: in metric units a
 // value typed in them is shown as typed, any other as its metric image, while cellText keeps giving
 // the stored imperial text the catch window loads a record from.
@@ -49,23 +50,25 @@ public:
     };
     static constexpr int columns = 20;
 
+    // A list over a catalogue of its own, filled with appendRows.
     explicit CatchListModel(QObject *parent = nullptr);
+    explicit CatchListModel(std::shared_ptr<CatchCatalogue> catalogue, QObject *parent = nullptr);
     ~CatchListModel() override;
 
+    CatchCatalogue &catalogue() const { return *m_catalogue; }
+
+    // For a list over a catalogue of its own, filled by whoever reads the rows:
     void clear();
-    // Lists the rows after those already listed; the model keeps the row set. The measures typed in
-    // metric units are read from the log with them.
+    // Lists the rows after those already listed. The measures typed in metric units are read from
+    // the log with them.
     void appendRows(std::unique_ptr<Recordset> rows);
     // Takes in one stored catch, as it is now stored (`stored` holds its row), or gone (null or no
     // row), and lists every catch as a full refill would: in the order the file delivers them. That
     // catch's measures typed in metric units are read with it.
     void takeIn(const QString &catchId, std::unique_ptr<Recordset> stored);
+
     // Records ever appended, listed or not; a record number is below this.
-    int recordCount() const;
-    // Whether the list holds what CountCatches counted in the file (as many catches, the same
-    // largest record number): after taking in its own changes, a list that does not has missed
-    // another program's writes.
-    bool listsWhatIsCounted(const Recordset &counted) const;
+    int recordCount() const { return m_catalogue->recordCount(); }
 
     // A cell's text as stored (line breaks kept), the date in the user's short date form; a measure
     // in its stored imperial unit, whatever units are shown.
@@ -102,20 +105,9 @@ public:
     static Qt::Alignment columnAlignment(int column);
 
 private:
-    struct Source;
-    struct Cell {
-        const Recordset *rows = nullptr;
-        int row = -1;
-        int column = -1;
-    };
-    Cell cell(int record, int column) const;
-    int addSource(std::unique_ptr<Recordset> rows);
-    qint64 rowId(int record) const;
-    const std::vector<qint64> &sortKeys(int column);
-    std::vector<qint64> textRanks(int column) const;
-    std::vector<qint64> catchIdKeys() const;
-    std::vector<qint64> dateKeys() const;
-    std::vector<qint64> numberKeys(int column) const;
+    void followCatalogue();
+    void listAsTheFileHoldsThem();
+    std::vector<qint64> metricKeys(int column) const;
     void useUnits(const MeasureUnits &units);
     // A measure's column shown in metric units: none for the other columns and units.
     std::optional<Measure> metricMeasureOf(int column) const;
@@ -123,10 +115,8 @@ private:
     ImperialValues storedValues(int record) const;
     MetricValues typedValues(int record) const;
 
-    std::vector<Source> m_sources;
-    std::vector<int> m_order; // shown row -> record, records counted across the row sets
-    bool m_inFileOrder = true; // listed as the file delivers them, as after a refill
-    std::array<std::vector<qint64>, columns> m_keys; // per column, made on its first sort
+    std::shared_ptr<CatchCatalogue> m_catalogue;
+    std::vector<int> m_order; // shown row -> record of the catalogue
+    bool m_resetting = false;
     MeasureUnits m_units;
-    QHash<QString, MetricValues> m_typed; // the measures typed in metric units, by catch ID
 };

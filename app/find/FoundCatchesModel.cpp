@@ -33,9 +33,22 @@ bool narrows(
 } // namespace
 
 FoundCatchesModel::FoundCatchesModel(QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_list(new CatchListModel(this))
+    : FoundCatchesModel(std::make_shared<CatchCatalogue>(), parent)
 {
+}
+
+FoundCatchesModel::FoundCatchesModel(std::shared_ptr<CatchCatalogue> catalogue, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_list(new CatchListModel(std::move(catalogue), this))
+{
+    // After the list, which follows first.
+    connect(&m_list->catalogue(), &CatchCatalogue::changed, this, &FoundCatchesModel::followCatalogue);
+    connect(&m_list->catalogue(), &CatchCatalogue::detailsChanged, this, [this] {
+        takeUpEveryCatchsFacts();
+        sortAgain();
+        refilter(false);
+    });
+    followCatalogue(QString());
     // The list redraws itself in other units; its columns here redraw with it.
     connect(m_list, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
     connect(m_list, &QAbstractItemModel::dataChanged, this, [this] {
@@ -49,17 +62,21 @@ FoundCatchesModel::~FoundCatchesModel() = default;
 void FoundCatchesModel::load(std::unique_ptr<Recordset> rows)
 {
     m_list->clear();
-    m_catches.clear();
-    m_foldedAhead = 0;
     m_list->appendRows(std::move(rows));
-    foldNewRecords();
-    sortAgain();
-    refilter(false);
 }
 
 void FoundCatchesModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> stored)
 {
     m_list->takeIn(catchId, std::move(stored));
+}
+
+void FoundCatchesModel::followCatalogue(const QString &catchId)
+{
+    // Read whole again: its records are numbered anew.
+    if (catchId.isEmpty()) {
+        m_catches.clear();
+        m_foldedAhead = 0;
+    }
     foldNewRecords();
     sortAgain();
     refilter(false);
@@ -104,32 +121,27 @@ void FoundCatchesModel::foldNewRecords()
 
 void FoundCatchesModel::takeUpAddedFacts(SearchableCatch &found, const QString &catchId) const
 {
-    found.hasPhotos = m_withPhotos.contains(catchId);
-    found.details = m_details.value(catchId);
+    const CatchCatalogue &catalogue = m_list->catalogue();
+    found.hasPhotos = catalogue.hasPhotos(catchId);
+    found.details = catalogue.anyDetails() ? catalogue.detailsOf(catchId) : nullptr;
+}
+
+void FoundCatchesModel::takeUpEveryCatchsFacts()
+{
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        takeUpAddedFacts(m_catches[std::size_t(m_list->recordAt(row))], m_list->cellText(row, CatchListModel::ID));
 }
 
 void FoundCatchesModel::setCatchesWithPhotos(QSet<QString> catchIds)
 {
-    m_withPhotos = std::move(catchIds);
-    for (int row = 0; row < m_list->rowCount(); ++row)
-        takeUpAddedFacts(m_catches[std::size_t(m_list->recordAt(row))], m_list->cellText(row, CatchListModel::ID));
+    m_list->catalogue().setCatchesWithPhotos(std::move(catchIds));
+    takeUpEveryCatchsFacts();
 }
 
 void FoundCatchesModel::setCatchDetails(const QHash<QString, ShownDetails> &details)
 {
-    m_details.clear();
-    for (auto shown = details.cbegin(); shown != details.cend(); ++shown)
-        m_details.insert(shown.key(), std::make_shared<const ShownDetails>(shown.value()));
-    for (int row = 0; row < m_list->rowCount(); ++row)
-        takeUpAddedFacts(m_catches[std::size_t(m_list->recordAt(row))], m_list->cellText(row, CatchListModel::ID));
-}
-
-void FoundCatchesModel::setDetailsOfCatch(const QString &catchId, const ShownDetails &details)
-{
-    if (details.details.isEmpty() && !details.spot)
-        m_details.remove(catchId);
-    else
-        m_details.insert(catchId, std::make_shared<const ShownDetails>(details));
+    m_list->catalogue().setDetails(details);
+    takeUpEveryCatchsFacts();
 }
 
 void FoundCatchesModel::setLengthUnit(LengthUnit unit)
@@ -139,14 +151,6 @@ void FoundCatchesModel::setLengthUnit(LengthUnit unit)
     m_lengthUnit = unit;
     if (rowCount() > 0)
         emit dataChanged(index(0, LengthColumn), index(rowCount() - 1, LengthColumn), { Qt::DisplayRole });
-}
-
-void FoundCatchesModel::setCatchHasPhotos(const QString &catchId, bool hasPhotos)
-{
-    if (hasPhotos)
-        m_withPhotos.insert(catchId);
-    else
-        m_withPhotos.remove(catchId);
 }
 
 const SearchableCatch &FoundCatchesModel::searchable(int record)

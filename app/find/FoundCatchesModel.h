@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class CatchCatalogue;
 class CatchListModel;
 class Recordset;
 
@@ -21,7 +22,10 @@ class FoundCatchesModel final : public QAbstractTableModel
     Q_DISABLE_COPY_MOVE(FoundCatchesModel)
 
 public:
+    // Over a catalogue of its own, filled by load and takeIn.
     explicit FoundCatchesModel(QObject *parent = nullptr);
+    // Over a catalogue the model follows, as the window's over the log's.
+    explicit FoundCatchesModel(std::shared_ptr<CatchCatalogue> catalogue, QObject *parent = nullptr);
     ~FoundCatchesModel() override;
 
     // Lists these rows in place of any listed before; the filter stays.
@@ -29,16 +33,12 @@ public:
     // Takes in one catch as it is now stored, or gone (null or no row), as a full load would show it.
     void takeIn(const QString &catchId, std::unique_ptr<Recordset> stored);
     void setFilter(const FindFilter &filter);
-    // The catch IDs that have a photo, as the log holds them now; the list is filtered by them at
-    // the next load, take-in or filter.
+    // For a catalogue of its own: the catch IDs that have a photo, as the log holds them now; the
+    // list is filtered by them at the next load, take-in or filter.
     void setCatchesWithPhotos(QSet<QString> catchIds);
-    // Whether one catch has photos, told before that catch is taken in: its new record takes it up.
-    void setCatchHasPhotos(const QString &catchId, bool hasPhotos);
     // The catches' details by catch ID, as the log holds them now, taken up as the photos are; a
     // sort by a detail takes them up at the next load or take-in.
     void setCatchDetails(const QHash<QString, ShownDetails> &details);
-    // One catch's details, told before that catch is taken in.
-    void setDetailsOfCatch(const QString &catchId, const ShownDetails &details);
     // The unit the lengths are shown and summed up in.
     void setLengthUnit(LengthUnit unit);
     LengthUnit lengthUnit() const { return m_lengthUnit; }
@@ -69,6 +69,9 @@ private:
     void sortAgain();
     void sortByDetail(int column, Qt::SortOrder order);
     void takeUpAddedFacts(SearchableCatch &found, const QString &catchId) const;
+    void takeUpEveryCatchsFacts();
+    // The list has followed a change of the catalogue: one catch (its ID), or all (empty).
+    void followCatalogue(const QString &catchId);
     // The list's rows that pass the filter; `narrowing` searches only those found before.
     void refilter(bool narrowing);
 
@@ -77,8 +80,6 @@ private:
     std::size_t m_foldedAhead = 0; // records before this have their words folded
     std::vector<int> m_found; // the list's rows shown, in its order
     FindFilter m_filter;
-    QSet<QString> m_withPhotos;
-    QHash<QString, std::shared_ptr<const ShownDetails>> m_details;
     LengthUnit m_lengthUnit = LengthUnit::Inches; // the window sets the user's
     QStringList m_words;
     int m_sortColumn = -1; // none: the file's order

@@ -150,7 +150,7 @@ std::optional<TypedMeasure> leastWeight(const QString &kilograms)
 
 frmFind::frmFind(QWidget *parent)
     : QWidget(parent)
-    , m_found(new FoundCatchesModel(this))
+    , m_found(new FoundCatchesModel(CatchCatalogue::ofLog(), this))
     , m_typing(new QTimer(this))
     , m_foldingAhead(new QTimer(this))
     , m_readPhoto([](const QString &catchId) {
@@ -239,7 +239,12 @@ frmFind::frmFind(QWidget *parent)
     m_typing->setSingleShot(true);
     m_typing->setInterval(120);
     connect(m_typing, &QTimer::timeout, this, &frmFind::applyFilter);
-    connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmFind::takeIn);
+    // Changes of the log reach the list through the log's catalogue, which reads them once for every
+    // window; the list has followed by the time `changed` comes here.
+    const CatchCatalogue *catalogue = &m_found->list()->catalogue();
+    connect(catalogue, &CatchCatalogue::aboutToChange, this, &frmFind::rememberThePlace);
+    connect(catalogue, &CatchCatalogue::changed, this, &frmFind::followCatalogue);
+    connect(catalogue, &CatchCatalogue::detailsChanged, this, &frmFind::applyFilter);
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmFind::reload);
     connect(&CatchChanges::instance(), &CatchChanges::ownSpeciesChanged, this, &frmFind::offerOwnSpecies);
     // The list redraws itself; the filters, the summary and the details' lengths follow here.
@@ -249,10 +254,8 @@ frmFind::frmFind(QWidget *parent)
     });
     // A spot is the position of every catch at its location that has none of its own.
     connect(&CatchChanges::instance(), &CatchChanges::spotsChanged, this, [this] {
-        if (readSpots()) {
-            readDetails();
+        if (readSpots())
             applyFilter();
-        }
     });
     // While the user looks, the catches' words are folded a slice at a time, so the first search
     // does not have to fold a whole log at once.
@@ -576,82 +579,63 @@ QString frmFind::summary() const
 
 void frmFind::reload()
 {
-    keepingThePlace([this] {
-        BusyPointer busy;
-        Fishbait fishbait;
-        offerOwnSpecies();
-        readCatchesWithPhotos();
-        readDetails();
-        readSpots();
-        m_found->load(fishbait.LoadCatch());
-        refreshLocations();
-        busy.end();
-        m_foldingAhead->start();
-        applyFilter();
-    });
+    BusyPointer busy;
+    offerOwnSpecies();
+    readSpots();
+    // Read only when the log's catalogue does not hold the log as it is now; then the change
+    // comes back here through followCatalogue.
+    CatchCatalogue &catalogue = m_found->list()->catalogue();
+    if (!catalogue.follow()) {
+        rememberThePlace();
+        followCatalogue(QString());
+    }
 }
 
-void frmFind::keepingThePlace(const std::function<void()> &change)
+void frmFind::followCatalogue(const QString &catchId)
+{
+    if (catchId.isEmpty()) {
+        refreshLocations();
+        m_foldingAhead->start();
+    } else {
+        // A location no longer stored may stay offered a while: choosing it finds nothing. A catch
+        // taken in is the newest record.
+        const CatchCatalogue &catalogue = m_found->list()->catalogue();
+        const int newest = catalogue.recordCount() - 1;
+        const QString location = newest >= 0 && catalogue.catchId(newest) == catchId
+            ? catalogue.text(newest, CatchListModel::Location)
+            : QString();
+        if (!location.isEmpty() && m_location->findText(location) < 0)
+            refreshLocations();
+    }
+    applyFilter();
+    returnToThePlace();
+}
+
+void frmFind::rememberThePlace()
 {
     const QModelIndex current = m_list->currentIndex();
-    const QString catchId = current.isValid() ? m_found->catchIdAt(current.row()) : QString();
-    const int scrolled = m_list->verticalScrollBar()->value();
-    change();
+    m_placeCatchId = current.isValid() ? m_found->catchIdAt(current.row()) : QString();
+    m_placeRow = current.isValid() ? current.row() : -1;
+    m_placeColumn = current.isValid() ? current.column() : 0;
+    m_placeScrolled = m_list->verticalScrollBar()->value();
+}
+
+void frmFind::returnToThePlace()
+{
     // After a change of the log the chosen catch's photo is read again.
     m_photoCatchId.clear();
     // The list is listed afresh: the same catch chosen again, the view where it was; a catch that
     // moved out of sight is followed.
     m_list->doItemsLayout();
-    m_list->verticalScrollBar()->setValue(scrolled);
-    if (current.isValid() && m_found->rowCount() > 0) {
-        int row = m_found->rowOf(catchId);
+    m_list->verticalScrollBar()->setValue(m_placeScrolled);
+    if (m_placeRow >= 0 && m_found->rowCount() > 0) {
+        int row = m_found->rowOf(m_placeCatchId);
         if (row < 0)
-            row = std::min(current.row(), m_found->rowCount() - 1);
+            row = std::min(m_placeRow, m_found->rowCount() - 1);
         m_list->selectionModel()->setCurrentIndex(
-            m_found->index(row, current.column()), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_found->index(row, m_placeColumn), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     showPhotoOfCurrent();
-}
-
-void frmFind::takeIn(const QString &catchId)
-{
-    keepingThePlace([this, &catchId] { takeInOne(catchId); });
-}
-
-void frmFind::takeInOne(const QString &catchId)
-{
-    BusyPointer busy;
-    Fishbait fishbait;
-    std::unique_ptr<Recordset> stored = fishbait.LoadCatchReport(catchId);
-    const bool tookIn = stored != nullptr;
-    // Only the changed catch is asked about: walking every catch's flag cost a save in a large log.
-    m_found->setCatchHasPhotos(catchId, CatchPhotos(fishbait.conDataBase()).firstPhotoOf(catchId).has_value());
-    // A spot given or moved with this catch is every catch's at its location: then all are read again.
-    if (readSpots())
-        readDetails();
-    else
-        m_found->setDetailsOfCatch(
-            catchId, DetailsOfCatches(fishbait.conDataBase()).ofCatch(catchId).value_or(ShownDetails()));
-    const QString location = tookIn && stored->rowCount() > 0
-        ? stored->text(0, stored->columnIndex(QStringLiteral("Location")))
-        : QString();
-    if (tookIn)
-        m_found->takeIn(catchId, std::move(stored));
-    const std::unique_ptr<Recordset> counted = tookIn ? fishbait.CountCatches() : nullptr;
-    busy.end();
-    // Read again whole when the one catch could not be read, or another program wrote too.
-    if (counted == nullptr || !m_found->list()->listsWhatIsCounted(*counted)) {
-        readDetails();
-        m_found->load(fishbait.LoadCatch());
-        refreshLocations();
-        m_foldingAhead->start();
-        applyFilter();
-        return;
-    }
-    // A location no longer stored may stay offered a while: choosing it finds nothing.
-    if (!location.isEmpty() && m_location->findText(location) < 0)
-        refreshLocations();
-    applyFilter();
 }
 
 void frmFind::refreshLocations()
@@ -772,19 +756,6 @@ QWidget *frmFind::makePhotoArea()
     rows->addStretch(1);
     showPhotoOfCurrent();
     return area;
-}
-
-void frmFind::readCatchesWithPhotos()
-{
-    Fishbait fishbait;
-    m_found->setCatchesWithPhotos(CatchPhotos(fishbait.conDataBase()).catchIdsWithPhotos().value_or(QSet<QString>()));
-}
-
-void frmFind::readDetails()
-{
-    Fishbait fishbait;
-    m_found->setCatchDetails(
-        DetailsOfCatches(fishbait.conDataBase()).everyCatch().value_or(QHash<QString, ShownDetails>()));
 }
 
 bool frmFind::readSpots()

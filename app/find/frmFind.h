@@ -41,10 +41,8 @@ public:
     FindFilter filter() const;
     QString summary() const;
 
-    // The whole log again, as it is stored now; the filters stay.
+    // The whole log as it is stored now; the filters stay.
     void reload();
-    // One catch as it is stored now, after a change in another window.
-    void takeIn(const QString &catchId);
     void clearAll();
     void applyDatePreset(DatePreset preset);
     void openCurrentCatch();
@@ -66,21 +64,26 @@ private:
     void refreshLocations();
     void cmdExport_Click();
     void showTickedSpecies();
-    void takeInOne(const QString &catchId);
+    // The log's catalogue took in a change: one catch (its ID), or all (empty).
+    void followCatalogue(const QString &catchId);
     QWidget *makePhotoArea();
     // The weight and length filters in these units; what is typed in them goes over into the new
     // units' boxes.
     void useUnits(const MeasureUnits &units);
-    void readCatchesWithPhotos();
-    void readDetails();
     // The spots as the log holds them now; true when they are not the ones read before.
     bool readSpots();
     void offerOwnSpecies();
     void showPhotoOfCurrent();
-    // Runs a change of the listed catches, and keeps the chosen catch and the scrolled place.
-    void keepingThePlace(const std::function<void()> &change);
+    // Around a change of the listed catches: the chosen catch and the scrolled place kept, then
+    // gone back to.
+    void rememberThePlace();
+    void returnToThePlace();
 
     FoundCatchesModel *m_found = nullptr;
+    QString m_placeCatchId;
+    int m_placeRow = -1;
+    int m_placeColumn = 0;
+    int m_placeScrolled = 0;
     QTableView *m_list = nullptr;
     QLabel *m_summary = nullptr;
     QTimer *m_typing = nullptr;

@@ -1,5 +1,7 @@
 #include "CatchLog.h"
 
+#include "CatchListModel.h"
+
 #include "StoredDate.h"
 
 #include "CatchVocabularies.h"
@@ -9,7 +11,6 @@
 #include "Recordset.h"
 
 #include <QSet>
-#include <QtConcurrentRun>
 
 #include <algorithm>
 #include <memory>
@@ -17,136 +18,115 @@
 
 namespace {
 
-// FNV-1a: Qt's seeded string hash cost several times as much in the one pass over every catch.
-struct TextHash {
-    std::size_t operator()(const QString &text) const noexcept
-    {
-        std::size_t hash = 14695981039346656037ULL;
-        for (const QChar c : text) {
-            hash ^= c.unicode();
-            hash *= 1099511628211ULL;
-        }
-        return hash;
-    }
-};
-
-// Each distinct text of a column is read into its meaning once.
-template <typename Meaning> class TextMeanings
+// A meaning worked out once for each distinct text of a catalogue's column.
+template <typename Meaning> class CodeMeanings
 {
 public:
-    template <typename Read> const Meaning &meaningOf(const QString &text, Read read)
+    explicit CodeMeanings(const TextColumn &texts)
+        : m_texts(texts)
     {
-        auto found = m_meanings.find(text);
-        if (found == m_meanings.end())
-            found = m_meanings.emplace(text, read(text)).first;
-        return found->second;
+    }
+    template <typename Read> Meaning meaningOf(std::size_t record, Read read)
+    {
+        const quint32 code = m_texts.code(record);
+        if (code >= m_known.size()) {
+            m_known.resize(m_texts.codeCount(), false);
+            m_meanings.resize(m_texts.codeCount());
+        }
+        if (!m_known[code]) {
+            m_meanings[code] = read(m_texts.textOf(code));
+            m_known[code] = true;
+        }
+        return m_meanings[code];
     }
 
 private:
-    std::unordered_map<QString, Meaning, TextHash> m_meanings;
+    const TextColumn &m_texts;
+    std::vector<bool> m_known;
+    std::vector<Meaning> m_meanings;
 };
 
-// Small enough that the last part's facts, made after the read, keep the window waiting little.
-constexpr int rowsPerPart = 8192;
-
-// One stretch of the log's rows turned into facts, the species named as that stretch met them.
-struct Stretch {
-    std::vector<CatchFact> facts;
-    QStringList speciesNames;
-    QStringList locationNames;
-    QStringList baitNames;
-    int firstDay = 0;
-    int lastDay = 0;
-};
-
-Stretch factsOf(const Recordset &rows)
+WaterKind waterKind(const QString &waterType)
 {
-    namespace Column = StatsColumn;
-    Stretch stretch;
-    const QStringList &weatherList = CatchVocabularies::weather();
-    TextMeanings<int> species;
-    TextMeanings<int> locations;
-    TextMeanings<int> baits;
-    TextMeanings<int> weather;
-    TextMeanings<int> wind;
-    TextMeanings<TimeOfDay> timesOfDay;
-    std::unordered_map<int, MoonPhase> moonOnDay;
-    stretch.facts.resize(std::size_t(rows.rowCount()));
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        CatchFact &fact = stretch.facts[std::size_t(row)];
-        fact.id = rows.integer(row, Column::Id);
-        fact.water = WaterKind(rows.integer(row, Column::Water));
-        const auto named = [](QStringList &names) {
-            return [&names](const QString &name) {
-                names << name;
-                return int(names.size()) - 1;
-            };
-        };
-        fact.species = species.meaningOf(rows.text(row, Column::Species), named(stretch.speciesNames));
-        fact.location = locations.meaningOf(rows.text(row, Column::Location), named(stretch.locationNames));
-        fact.bait = baits.meaningOf(rows.text(row, Column::Bait), named(stretch.baitNames));
-        fact.lengthMm = int(rows.integer(row, Column::LengthMm));
-        fact.released = rows.isNull(row, Column::Released) ? -1 : int(rows.integer(row, Column::Released));
-        fact.ounces = int(rows.integer(row, Column::Pounds) * 16 + rows.integer(row, Column::Ounces));
-        if (const std::optional<StoredMoment> moment = readStoredMoment(rows.text(row, Column::CaughtDate))) {
-            const QDate date = moment->date();
-            fact.day = int(date.toJulianDay());
-            fact.month = monthKey(date);
-            auto moon = moonOnDay.find(fact.day);
-            if (moon == moonOnDay.end())
-                moon = moonOnDay.emplace(fact.day, moonPhaseOn(date)).first;
-            fact.moon = moon->second;
-            stretch.firstDay = stretch.firstDay == 0 ? fact.day : std::min(stretch.firstDay, fact.day);
-            stretch.lastDay = std::max(stretch.lastDay, fact.day);
-        }
-        fact.timeOfDay = timesOfDay.meaningOf(rows.text(row, Column::TimeOfDay), readTimeOfDay);
-        fact.weather = weather.meaningOf(rows.text(row, Column::Weather),
-            [&weatherList](const QString &text) { return int(weatherList.indexOf(text)); });
-        fact.wind = wind.meaningOf(
-            rows.text(row, Column::Wind), [](const QString &text) { return int(compassPoints().indexOf(text)); });
-        fact.waterTemp = int(rows.integer(row, Column::WaterTemp));
-        fact.hasWaterTemp = fact.waterTemp != 0;
-        fact.fish = std::max(1, int(rows.integer(row, Column::Quantity)));
-        fact.singleFish = fact.fish == 1 && rows.integer(row, Column::MultipleFish) == 0;
-    }
-    return stretch;
+    if (waterType == QLatin1String("Freshwater"))
+        return WaterKind::Fresh;
+    return waterType == QLatin1String("Saltwater") ? WaterKind::Salt : WaterKind::Other;
 }
 
 } // namespace
 
 CatchLog CatchLog::read()
 {
-    CatchLog log;
-    // Each part of the rows is made facts on a worker while the next part is read: the read and
-    // the facts are most of the time the window takes to open.
-    std::vector<QFuture<Stretch>> parts;
-    const bool read = Fishbait().LoadStatsColumns(rowsPerPart, [&parts](std::unique_ptr<Recordset> rows) {
-        parts.push_back(
-            QtConcurrent::run([rows = std::shared_ptr<const Recordset>(std::move(rows))] { return factsOf(*rows); }));
-    });
-    for (QFuture<Stretch> &part : parts)
-        part.waitForFinished();
-    if (!read)
-        return log;
+    const std::shared_ptr<CatchCatalogue> catalogue = CatchCatalogue::ofLog();
+    catalogue->follow();
+    return of(*catalogue);
+}
 
-    for (QFuture<Stretch> &part : parts) {
-        Stretch stretch = part.takeResult();
-        const std::vector<int> speciesIndex = log.m_species.take(stretch.speciesNames, false);
-        const std::vector<int> locationIndex = log.m_locations.take(stretch.locationNames, true);
-        const std::vector<int> baitIndex = log.m_baits.take(stretch.baitNames, true);
-        for (CatchFact &fact : stretch.facts) {
-            fact.species = speciesIndex[std::size_t(fact.species)];
-            fact.location = locationIndex[std::size_t(fact.location)];
-            fact.bait = baitIndex[std::size_t(fact.bait)];
+CatchLog CatchLog::of(const CatchCatalogue &catalogue)
+{
+    using Column = CatchListModel::Column;
+    CatchLog log;
+    const QStringList &weatherList = CatchVocabularies::weather();
+    const auto named = [](Names &names, bool anyCase) {
+        return [&names, anyCase](const QString &name) { return names.indexOf(name, anyCase); };
+    };
+    CodeMeanings<WaterKind> water(catalogue.texts(Column::WaterType));
+    CodeMeanings<int> species(catalogue.texts(Column::Species));
+    CodeMeanings<int> locations(catalogue.texts(Column::Location));
+    CodeMeanings<int> baits(catalogue.texts(Column::Bait));
+    CodeMeanings<int> weather(catalogue.texts(Column::Weather));
+    CodeMeanings<int> wind(catalogue.texts(Column::Wind));
+    CodeMeanings<TimeOfDay> timesOfDay(catalogue.texts(Column::TimeOfDay));
+    CodeMeanings<bool> severalFish(catalogue.texts(Column::CatchType));
+    CodeMeanings<std::optional<QDate>> days(catalogue.texts(Column::Date));
+    std::unordered_map<int, MoonPhase> moonOnDay;
+    const bool anyDetails = catalogue.anyDetails();
+
+    log.m_facts.resize(catalogue.listed().size());
+    std::size_t index = 0;
+    for (const int listed : catalogue.listed()) {
+        const auto record = std::size_t(listed);
+        CatchFact &fact = log.m_facts[index++];
+        fact.id = catalogue.rowId(listed);
+        fact.water = water.meaningOf(record, waterKind);
+        fact.species = species.meaningOf(record, named(log.m_species, false));
+        fact.location = locations.meaningOf(record, named(log.m_locations, true));
+        fact.bait = baits.meaningOf(record, named(log.m_baits, true));
+        if (anyDetails) {
+            if (const std::shared_ptr<const ShownDetails> shown = catalogue.detailsOf(catalogue.catchId(listed))) {
+                fact.lengthMm = shown->details.lengthMm.value_or(0);
+                fact.released = shown->details.released.value_or(-1);
+            }
         }
-        log.m_facts.insert(log.m_facts.end(), stretch.facts.cbegin(), stretch.facts.cend());
-        if (stretch.firstDay != 0)
-            log.m_firstDay = log.m_firstDay == 0 ? stretch.firstDay : std::min(log.m_firstDay, stretch.firstDay);
-        log.m_lastDay = std::max(log.m_lastDay, stretch.lastDay);
+        fact.ounces = int(catalogue.number(listed, Column::Pounds).value_or(0) * 16
+            + catalogue.number(listed, Column::Ounces).value_or(0));
+        const std::optional<QDate> date = days.meaningOf(record, [](const QString &text) -> std::optional<QDate> {
+            const std::optional<StoredMoment> moment = readStoredMoment(text);
+            return moment ? std::optional<QDate>(moment->date()) : std::nullopt;
+        });
+        if (date) {
+            fact.day = int(date->toJulianDay());
+            fact.month = monthKey(*date);
+            auto moon = moonOnDay.find(fact.day);
+            if (moon == moonOnDay.end())
+                moon = moonOnDay.emplace(fact.day, moonPhaseOn(*date)).first;
+            fact.moon = moon->second;
+            log.m_firstDay = log.m_firstDay == 0 ? fact.day : std::min(log.m_firstDay, fact.day);
+            log.m_lastDay = std::max(log.m_lastDay, fact.day);
+        }
+        fact.timeOfDay = timesOfDay.meaningOf(record, readTimeOfDay);
+        fact.weather
+            = weather.meaningOf(record, [&weatherList](const QString &text) { return int(weatherList.indexOf(text)); });
+        fact.wind = wind.meaningOf(record, [](const QString &text) { return int(compassPoints().indexOf(text)); });
+        fact.waterTemp = int(catalogue.number(listed, Column::WaterTemp).value_or(0));
+        fact.hasWaterTemp = fact.waterTemp != 0;
+        fact.fish = std::max(1, int(catalogue.number(listed, Column::Qty).value_or(0)));
+        fact.singleFish = fact.fish == 1 && !severalFish.meaningOf(record, [](const QString &text) {
+            return text == QLatin1String("Multiple Fish");
+        });
     }
     // The bests show a weight typed in kilograms as typed.
-    const QHash<QString, MetricValues> typed
-        = MetricMeasuresOfCatches(Fishbait().conDataBase()).everyCatch().value_or(QHash<QString, MetricValues>());
+    const QHash<QString, MetricValues> &typed = catalogue.typedMeasures();
     for (auto values = typed.cbegin(); values != typed.cend(); ++values) {
         if (values->weightGrams)
             log.m_typedGrams.insert(values.key(), *values->weightGrams);
@@ -163,20 +143,15 @@ std::optional<qint64> CatchLog::typedGrams(const QString &catchId, int ounces) c
     return *typed;
 }
 
-std::vector<int> CatchLog::Names::take(const QStringList &stretchNames, bool anyCase)
+int CatchLog::Names::indexOf(const QString &name, bool anyCase)
 {
-    std::vector<int> taken;
-    taken.reserve(std::size_t(stretchNames.size()));
-    for (const QString &name : stretchNames) {
-        const QString key = anyCase ? name.toCaseFolded() : name;
-        auto found = indices.find(key);
-        if (found == indices.end()) {
-            found = indices.insert(key, int(names.size()));
-            names << name;
-        }
-        taken.push_back(found.value());
+    const QString key = anyCase ? name.toCaseFolded() : name;
+    auto found = indices.find(key);
+    if (found == indices.end()) {
+        found = indices.insert(key, int(names.size()));
+        names << name;
     }
-    return taken;
+    return found.value();
 }
 
 std::vector<CatchNames> CatchLog::details(const std::vector<int> &indices) const

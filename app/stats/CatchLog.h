@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class CatchCatalogue;
+
 enum class WaterKind : quint8 { Fresh, Salt, Other };
 
 // A month as one number, so months compare and count across years.
@@ -49,12 +51,16 @@ struct CatchNames {
     QString bait;
 };
 
-// The whole log as the statistics read it: one read of the columns they count, in record order.
+// The whole log as the statistics count it: the catalogue's catches in record order, each worked
+// out into facts with one meaning for each distinct text.
 class CatchLog
 {
 public:
-    // Reads the catch database; a read that fails gives an empty log, as every read here does.
+    // The log's catalogue, brought up to date first; a read that fails gives an empty log, as every
+    // read here does.
     static CatchLog read();
+    // The facts of the catches a catalogue lists.
+    static CatchLog of(const CatchCatalogue &catalogue);
 
     const std::vector<CatchFact> &facts() const { return m_facts; }
     // The species as stored, each once; an empty name stays empty.
@@ -79,7 +85,8 @@ private:
     struct Names {
         QStringList names;
         QHash<QString, int> indices; // by the key a name is matched by
-        std::vector<int> take(const QStringList &stretchNames, bool anyCase);
+        // The index of a name, added when it is new.
+        int indexOf(const QString &name, bool anyCase);
     };
 
     std::vector<CatchFact> m_facts;

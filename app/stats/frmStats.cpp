@@ -206,7 +206,9 @@ frmStats::frmStats(QWidget *parent)
     layout->addWidget(m_body, 1);
     layout->addLayout(buttons);
 
-    connect(&CatchChanges::instance(), &CatchChanges::changed, this, &frmStats::reload);
+    // The log's catalogue reads each change once for every window; the figures follow it here.
+    connect(m_catalogue.get(), &CatchCatalogue::changed, this, &frmStats::showLog);
+    connect(m_catalogue.get(), &CatchCatalogue::detailsChanged, this, &frmStats::showLog);
     connect(&CatchChanges::instance(), &CatchChanges::wholeLogChanged, this, &frmStats::reload);
     connect(&CatchChanges::instance(), &CatchChanges::unitsChanged, this, &frmStats::showFigures);
     reload();
@@ -353,8 +355,15 @@ void frmStats::setChoice(const StatsChoice &choice)
 
 void frmStats::reload()
 {
+    // Read only when the catalogue does not hold the log as it is now; then it comes to showLog.
+    if (!m_catalogue->follow())
+        showLog();
+}
+
+void frmStats::showLog()
+{
     BusyPointer busy;
-    m_log = CatchLog::read();
+    m_log = CatchLog::of(*m_catalogue);
     busy.end();
     fillPeriods();
     periodChosen();

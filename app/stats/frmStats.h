@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CatchLog.h"
+
+#include "CatchCatalogue.h"
 #include "StatsCharts.h"
 #include "StatsChoice.h"
 #include "StatsFigures.h"
@@ -42,7 +44,7 @@ public:
     void setChoice(const StatsChoice &choice);
     const StatsFigures &figures() const { return m_figures; }
 
-    // Reads the log again, as it is stored now; the choices stay.
+    // Shows the log as it is stored now, read again only when it changed; the choices stay.
     void reload();
 
     QChartView *chartView(StatsChart chart) const { return m_views.at(std::size_t(chart)); }
@@ -64,6 +66,8 @@ public:
     void setPngFileChooser(FileChoice choose) { m_choosePngFile = std::move(choose); }
 
 private:
+    // The figures of the log's catalogue as it holds the log now.
+    void showLog();
     QWidget *makeChoices();
     QWidget *makeBestsTable();
     // The longest fish, the fish released and the spots, one table under the other.
@@ -87,6 +91,7 @@ private:
     void cmdSavePdf_Click();
     void cmdSavePng_Click();
 
+    std::shared_ptr<CatchCatalogue> m_catalogue = CatchCatalogue::ofLog();
     CatchLog m_log;
     StatsFigures m_figures;
     QComboBox *m_period = nullptr;

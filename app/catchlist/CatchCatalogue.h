@@ -1,0 +1,143 @@
+#pragma once
+
+#include "CatalogueColumns.h"
+
+#include "CatchDetails.h"
+#include "CatchFields.h"
+#include "LogStamp.h"
+#include "MetricMeasures.h"
+
+#include <QCollator>
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Recordset;
+
+// The stored catches as every window lists and counts them, held once per process: each column
+// apart, a text that repeats (a species, a bait, a day) kept once and referred to by number, notes and
+// catch IDs as UTF-8 in blocks. The catch window's list, Find Catches and Statistics are views over
+// the log's catalogue; a change is taken in here once, and each view follows it in one step.
+//
+// A record is one row as it was read. A changed catch gets a new record and its old one is no longer
+// listed, so the records a view holds stay valid until the log is read again whole.
+class CatchCatalogue final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CatchCatalogue)
+
+public:
+    // The columns, in the order the lists show them.
+    static constexpr int columns = 20;
+    static CatchField fieldOf(int column);
+    static constexpr int idColumn = 0;
+    static constexpr int dateColumn = 3;
+
+    explicit CatchCatalogue(QObject *parent = nullptr);
+    ~CatchCatalogue() override;
+
+    // The log's catalogue, shared by every window of this process. It takes in each change the
+    // windows announce (CatchChanges), and is read whole again for an import or a restore.
+    static std::shared_ptr<CatchCatalogue> ofLog();
+    // Makes the log's catalogue hold what the log holds: read whole the first time, when the log is
+    // another file, or when another program wrote to it since it was read. True when it was read.
+    bool follow();
+
+    // A catalogue of a list's own is filled by the list; the measures typed in metric units, the
+    // details and the photo flags are set apart. Each of these is announced as a change.
+    void clear();
+    void append(const Recordset &rows);
+    // One catch as it is now stored (`stored` holds its row), or gone (null or no row): its old record
+    // is no longer listed, its new one is, where the file holds it.
+    void takeIn(const QString &catchId, const Recordset *stored);
+    // Whether some view follows this catalogue's changes.
+    bool isWatched() const;
+
+    // Records ever appended, listed or not; a record number is below this.
+    int recordCount() const { return int(m_rowIds.size()); }
+    // The records listed, in the order the file holds the catches.
+    const std::vector<int> &listed() const { return m_listed; }
+    // Whether the catalogue lists what CountCatches counted in the file (as many catches, the same
+    // largest record number).
+    bool listsWhatIsCounted(const Recordset &counted) const;
+
+    qint64 rowId(int record) const { return m_rowIds[std::size_t(record)]; }
+    QString catchId(int record) const { return text(record, idColumn); }
+    bool isMissing(int record, int column) const;
+    // A cell as stored: texts as kept, numbers in digits, the date as its stored text.
+    QString text(int record, int column) const;
+    // A number column's value; none when it holds none.
+    std::optional<qint64> number(int record, int column) const;
+    // The stored catch date, with its time when one is stored; invalid when it has none.
+    QDateTime caughtDate(int record) const;
+    // A text column, for a reader that works once per distinct text.
+    const TextColumn &texts(int column) const;
+
+    // A key for each record that orders the column as the lists sort it: numbers by value, dates by
+    // moment, catch IDs by number, texts by the user's collation with case aside.
+    std::vector<qint64> sortKeys(int column);
+
+    // What the other tables add to a catch, by catch ID.
+    void setTypedMeasures(QHash<QString, MetricValues> typed);
+    void setTypedMeasuresOf(const QString &catchId, const MetricValues &typed);
+    MetricValues typedMeasures(const QString &catchId) const { return m_typed.value(catchId); }
+    const QHash<QString, MetricValues> &typedMeasures() const { return m_typed; }
+    bool anyTypedMeasures() const { return !m_typed.isEmpty(); }
+    void setDetails(const QHash<QString, ShownDetails> &details);
+    void setDetailsOf(const QString &catchId, const ShownDetails &details);
+    std::shared_ptr<const ShownDetails> detailsOf(const QString &catchId) const { return m_details.value(catchId); }
+    bool anyDetails() const { return !m_details.isEmpty(); }
+    void setCatchesWithPhotos(QSet<QString> catchIds);
+    void setHasPhotos(const QString &catchId, bool hasPhotos);
+    bool hasPhotos(const QString &catchId) const { return m_withPhotos.contains(catchId); }
+
+signals:
+    // Before anything a view holds may change: a view keeps its place here.
+    void aboutToChange();
+    // After one catch was taken in (its catch ID), or every catch read again (empty).
+    void changed(const QString &catchId);
+    // After the details of every catch were read again (a spot moved): no record changed.
+    void detailsChanged();
+
+private:
+    struct TextRanks {
+        std::vector<qint64> ofCode;
+        std::vector<quint32> codesInOrder;
+    };
+    void readLog();
+    void takeInFromLog(const QString &catchId);
+    void readWholeLogWhenWatched();
+    void readDetailsFromLog();
+    void clearRecords();
+    void appendRecords(const Recordset &rows);
+    void storeTakenIn(const QString &catchId, const Recordset *stored);
+    void listRecord(int record);
+    std::vector<qint64> textKeys(int column);
+    void rankNewCodes(int column);
+    std::vector<qint64> idKeys();
+    std::vector<qint64> dateKeys();
+    QCollatorSortKey collationKey(int column, quint32 code) const;
+
+    std::array<std::unique_ptr<TextColumn>, columns> m_texts; // null for the number columns
+    std::array<std::unique_ptr<NumberColumn>, columns> m_numbers; // null for the text columns
+    std::vector<qint64> m_rowIds;
+    std::vector<int> m_listed;
+    std::array<TextRanks, columns> m_ranks;
+    std::vector<qint64> m_dateKeyOfCode;
+    QCollator m_collator;
+
+    QHash<QString, MetricValues> m_typed;
+    QHash<QString, std::shared_ptr<const ShownDetails>> m_details;
+    QSet<QString> m_withPhotos;
+
+    // The log's catalogue only: which file it read, and that file's stamp when it was read.
+    bool m_ofLog = false;
+    QString m_logPath;
+    std::optional<LogStamp> m_stamp;
+};
