@@ -7,6 +7,7 @@
 
 #include "ProgramFolder.h"
 
+#include "CatchCatalogue.h"
 #include "Fishbait.h"
 #include "Recordset.h"
 
@@ -35,17 +36,18 @@ bool runSession(const char *part, const QString &folder, int expectedRows, const
     return true;
 }
 
-// The library's share of opening the window: reading every catch into a detached row set.
-double loadCatchMs(int expectedRows)
+// The catalogue's share of opening the window: the log read whole into a catalogue of its own, as
+// the log's is read on a first open.
+double catalogueReadMs(int expectedRows)
 {
     QElapsedTimer timer;
     timer.start();
-    Fishbait fishbait;
-    const std::unique_ptr<Recordset> rows = fishbait.LoadCatch();
+    CatchCatalogue catalogue;
+    const bool read = catalogue.readLog();
     const double ms = elapsedMs(timer);
-    if (rows == nullptr || rows->rowCount() != expectedRows) {
-        std::fprintf(stderr, "wrong row count: LoadCatch read %d rows, expected %d\n",
-            rows == nullptr ? -1 : rows->rowCount(), expectedRows);
+    if (!read || int(catalogue.listed().size()) != expectedRows) {
+        std::fprintf(stderr, "wrong row count: the catalogue read %d rows, expected %d\n",
+            int(catalogue.listed().size()), expectedRows);
         return -1;
     }
     return ms;
@@ -73,7 +75,7 @@ bool runCatchBench(const QString &folder, int catches, int runs, const QString &
             done = false;
         }
         cells.push_back(walk.ms);
-        load.push_back(loadCatchMs(expectedRows));
+        load.push_back(catalogueReadMs(expectedRows));
         done = done && load.back() >= 0
             && runSession(catchSessionPart, folder, expectedRows, run == 0 ? screenshot : QString(), sessions)
             && runSession(findSessionPart, folder, expectedRows + 2, QString(), sessions);
@@ -89,7 +91,7 @@ bool runCatchBench(const QString &folder, int catches, int runs, const QString &
         {
             { "sqlite3_shell_read_ms", shell, "ms" },
             { "c_api_step_read_ms", cells, "ms" },
-            { "fishbait_loadcatch_ms", load, "ms" },
+            { "catalogue_read_ms", load, "ms" },
         });
     figures.insert(figures.end(), sessions.begin(), sessions.end());
     figures.insert(figures.end(),

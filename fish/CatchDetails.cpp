@@ -77,6 +77,22 @@ std::optional<QHash<QString, ShownDetails>> DetailsOfCatches::everyCatch()
     return details;
 }
 
+std::optional<QHash<qint64, CatchDetails>> DetailsOfCatches::byRecordNumber(std::optional<qint64> only)
+{
+    std::unique_ptr<Recordset> rows;
+    if (!m_log.readByRecordNumber(QStringLiteral("tblCatchDetails"),
+            QStringLiteral("MainID, LengthMm, Released, Latitude, Longitude"), only, &rows))
+        return std::nullopt;
+    QHash<qint64, CatchDetails> details;
+    for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row) {
+        const CatchDetails own { optionalInteger(*rows, row, 1), optionalInteger(*rows, row, 2),
+            optionalPosition(*rows, row, 3) };
+        if (!own.isEmpty())
+            details.insert(rows->integer(row, 0), own);
+    }
+    return details;
+}
+
 std::unique_ptr<Recordset> DetailsOfCatches::catchesInOrder(Positions positions)
 {
     std::unique_ptr<Recordset> rows;

@@ -49,6 +49,9 @@ public:
     std::optional<ShownDetails> ofCatch(const QString &catchId);
     // Every catch that has details or a spot, by catch ID; nothing when the log cannot be read.
     std::optional<QHash<QString, ShownDetails>> everyCatch();
+    // The catches' own details as tblCatchDetails holds them, by their catch's record number (that
+    // one alone when given), without the spots; nothing when the log cannot be read.
+    std::optional<QHash<qint64, CatchDetails>> byRecordNumber(std::optional<qint64> only = std::nullopt);
 
     // Written with its catch: its details replaced by these (removed when empty).
     static CatchAddition written(const CatchDetails &details);

@@ -157,6 +157,17 @@ std::optional<QSet<QString>> CatchPhotos::catchIdsWithPhotos()
     return catchIds;
 }
 
+std::optional<QSet<qint64>> CatchPhotos::recordNumbersWithPhotos(std::optional<qint64> only)
+{
+    std::unique_ptr<Recordset> rows;
+    if (!m_log.readByRecordNumber(QStringLiteral("tblPhotos"), QStringLiteral("DISTINCT MainID"), only, &rows))
+        return std::nullopt;
+    QSet<qint64> numbers;
+    for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row)
+        numbers.insert(rows->integer(row, 0));
+    return numbers;
+}
+
 std::optional<FirstPhoto> CatchPhotos::firstPhotoOf(const QString &catchId)
 {
     const std::unique_ptr<Recordset> rows

@@ -45,6 +45,14 @@ bool LogAccess::readLaterTable(
     });
 }
 
+bool LogAccess::readByRecordNumber(
+    const QString &table, const QString &columns, std::optional<qint64> only, std::unique_ptr<Recordset> *rows)
+{
+    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, table);
+    return readLaterTable(table, only ? sql + QStringLiteral(" WHERE MainID = ?;") : sql + QLatin1Char(';'),
+        only ? QVariantList { *only } : QVariantList {}, rows);
+}
+
 bool LogAccess::write(const QString &label, const std::function<bool(DatabaseConnection &)> &work, QString *problem)
 {
     *problem = QStringLiteral("the catch log cannot be opened");

@@ -26,6 +26,10 @@ public:
     // lacks the table; false when the log cannot be read.
     bool readLaterTable(
         const QString &table, const QString &sql, const QVariantList &values, std::unique_ptr<Recordset> *rows);
+    // A later table's rows by the record number of their catch (its MainID column): every row, or
+    // those of one catch. The table and its columns are the program's own names.
+    bool readByRecordNumber(
+        const QString &table, const QString &columns, std::optional<qint64> only, std::unique_ptr<Recordset> *rows);
     bool write(const QString &label, const std::function<bool(DatabaseConnection &)> &work, QString *problem);
 
 private:

@@ -88,6 +88,22 @@ std::optional<QHash<QString, MetricValues>> MetricMeasuresOfCatches::everyCatch(
     return values;
 }
 
+std::optional<QHash<qint64, MetricValues>> MetricMeasuresOfCatches::byRecordNumber(std::optional<qint64> only)
+{
+    std::unique_ptr<Recordset> rows;
+    if (!m_log.readByRecordNumber(QStringLiteral("tblMetricMeasures"),
+            QStringLiteral("MainID, WeightGrams, AirTempTenthsC, WaterTempTenthsC, DepthCm"), only, &rows))
+        return std::nullopt;
+    QHash<qint64, MetricValues> values;
+    for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row) {
+        const MetricValues typed { optionalInteger(*rows, row, 1), optionalInteger(*rows, row, 2),
+            optionalInteger(*rows, row, 3), optionalInteger(*rows, row, 4) };
+        if (!typed.isEmpty())
+            values.insert(rows->integer(row, 0), typed);
+    }
+    return values;
+}
+
 CatchAddition MetricMeasuresOfCatches::written(const MetricValues &values)
 {
     return [values](DatabaseConnection &connection, qint64 catchRecord) {

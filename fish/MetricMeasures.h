@@ -45,6 +45,9 @@ public:
     std::optional<MetricValues> ofCatch(const QString &catchId);
     // Every catch that has any, by catch ID; nothing when the log cannot be read.
     std::optional<QHash<QString, MetricValues>> everyCatch();
+    // The values as tblMetricMeasures holds them, by the record number of their catch (that one
+    // alone when given), unchecked: a reader that holds the records checks them with agreeingWith.
+    std::optional<QHash<qint64, MetricValues>> byRecordNumber(std::optional<qint64> only = std::nullopt);
 
     // Written with its catch: its values replaced by these (removed when empty), each kept only
     // while it agrees with the catch as stored in the same transaction.

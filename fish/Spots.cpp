@@ -10,12 +10,13 @@ Spots::Spots(std::shared_ptr<DatabaseConnection> connection)
 
 std::optional<QList<Spot>> Spots::every()
 {
-    const std::unique_ptr<Recordset> rows = m_log.read(
-        QStringLiteral("SELECT Location, Latitude, Longitude FROM tblSpots ORDER BY Location COLLATE NOCASE;"));
-    if (rows == nullptr)
+    std::unique_ptr<Recordset> rows;
+    if (!m_log.readLaterTable(QStringLiteral("tblSpots"),
+            QStringLiteral("SELECT Location, Latitude, Longitude FROM tblSpots ORDER BY Location COLLATE NOCASE;"), {},
+            &rows))
         return std::nullopt;
     QList<Spot> spots;
-    for (int row = 0; row < rows->rowCount(); ++row)
+    for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row)
         spots.append({ rows->text(row, 0), { rows->value(row, 1).toDouble(), rows->value(row, 2).toDouble() } });
     return spots;
 }

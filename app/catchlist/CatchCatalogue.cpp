@@ -8,6 +8,7 @@
 #include "CatchPhotos.h"
 #include "Fishbait.h"
 #include "LogAccess.h"
+#include "Spots.h"
 #include "ProgramFolder.h"
 #include "Recordset.h"
 
@@ -48,6 +49,17 @@ constexpr qint64 lowest = std::numeric_limits<qint64>::min();
 
 // Parts small enough that each is made columns while its memory is still warm.
 constexpr int rowsPerPart = 8192;
+
+// SQLite's NOCASE: only the ASCII letters are folded.
+QByteArray asciiLowerCase(QByteArrayView text)
+{
+    QByteArray lower = text.toByteArray();
+    for (char &c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return lower;
+}
 
 bool isNumberColumn(int column)
 {
@@ -115,25 +127,22 @@ void CatchCatalogue::readWholeLogWhenWatched()
         m_stamp.reset();
 }
 
-void CatchCatalogue::readLog()
+bool CatchCatalogue::readLog()
 {
     emit aboutToChange();
     clearRecords();
     m_logPath = databasePath();
     // Taken before the read: a write after it shows as a changed stamp, never as one seen.
     m_stamp = stampOfLog(m_logPath);
-    Fishbait fishbait;
-    const bool read
-        = fishbait.LoadCatchInParts(rowsPerPart, [this](std::unique_ptr<Recordset> part) { appendRecords(*part); });
+    const bool read = Fishbait().LoadCatchInParts(rowsPerPart, [this](std::unique_ptr<Recordset> part) {
+        appendRecords(*part);
+    }) && readAdditions();
     if (!read) {
         clearRecords();
         m_stamp.reset();
     }
-    const std::shared_ptr<DatabaseConnection> connection = fishbait.conDataBase();
-    setTypedMeasures(MetricMeasuresOfCatches(connection).everyCatch().value_or(QHash<QString, MetricValues>()));
-    setDetails(DetailsOfCatches(connection).everyCatch().value_or(QHash<QString, ShownDetails>()));
-    setCatchesWithPhotos(CatchPhotos(connection).catchIdsWithPhotos().value_or(QSet<QString>()));
     emit changed(QString());
+    return read;
 }
 
 void CatchCatalogue::takeInFromLog(const QString &catchId)
@@ -144,26 +153,27 @@ void CatchCatalogue::takeInFromLog(const QString &catchId)
     const std::optional<LogStamp> stamp = stampOfLog(m_logPath);
     Fishbait fishbait;
     const std::unique_ptr<Recordset> stored = fishbait.LoadCatchReport(catchId);
-    const std::shared_ptr<DatabaseConnection> connection = fishbait.conDataBase();
-    const std::optional<MetricValues> typed = MetricMeasuresOfCatches(connection).ofCatch(catchId);
-    const std::optional<ShownDetails> details = DetailsOfCatches(connection).ofCatch(catchId);
-    const std::optional<FirstPhoto> photo = CatchPhotos(connection).firstPhotoOf(catchId);
     const std::unique_ptr<Recordset> counted = fishbait.CountCatches();
-    if (stored == nullptr || !typed || !details || counted == nullptr || m_logPath != databasePath()) {
+    if (stored == nullptr || counted == nullptr || m_logPath != databasePath()) {
         readLog();
         return;
     }
     // Records are only added here, so what the views hold stays valid until they follow.
-    storeTakenIn(catchId, stored.get());
+    const std::optional<qint64> gone = storeTakenIn(catchId, stored.get());
+    if (gone)
+        forgetAdditions(*gone);
     // Another program wrote to the file meanwhile: only a whole read shows its rows.
-    if (!listsWhatIsCounted(*counted)) {
+    const bool isStored = stored->rowCount() > 0;
+    if (!listsWhatIsCounted(*counted) || (isStored && !readAdditions(rowId(recordCount() - 1)))) {
         readLog();
         return;
     }
     m_stamp = stamp;
-    setTypedMeasuresOf(catchId, *typed);
-    setDetailsOf(catchId, *details);
-    setHasPhotos(catchId, photo.has_value());
+    announceTakenIn(catchId);
+}
+
+void CatchCatalogue::announceTakenIn(const QString &catchId)
+{
     emit aboutToChange();
     emit changed(catchId);
 }
@@ -172,8 +182,11 @@ void CatchCatalogue::readDetailsFromLog()
 {
     if (!m_stamp)
         return;
-    // A spot is every catch's at its location: all are read again.
-    setDetails(DetailsOfCatches(Fishbait().conDataBase()).everyCatch().value_or(QHash<QString, ShownDetails>()));
+    // A spot is every catch's at its location.
+    if (!readAdditions()) {
+        readLog();
+        return;
+    }
     emit detailsChanged();
 }
 
@@ -188,14 +201,17 @@ void CatchCatalogue::append(const Recordset &rows)
 {
     emit aboutToChange();
     appendRecords(rows);
+    readAdditions();
     emit changed(QString());
 }
 
 void CatchCatalogue::takeIn(const QString &catchId, const Recordset *stored)
 {
-    emit aboutToChange();
-    storeTakenIn(catchId, stored);
-    emit changed(catchId);
+    if (const std::optional<qint64> gone = storeTakenIn(catchId, stored))
+        forgetAdditions(*gone);
+    if (stored != nullptr && stored->rowCount() > 0)
+        readAdditions(rowId(recordCount() - 1));
+    announceTakenIn(catchId);
 }
 
 void CatchCatalogue::clearRecords()
@@ -260,16 +276,20 @@ void CatchCatalogue::listRecord(int record)
     m_listed.insert(at, record);
 }
 
-void CatchCatalogue::storeTakenIn(const QString &catchId, const Recordset *stored)
+std::optional<qint64> CatchCatalogue::storeTakenIn(const QString &catchId, const Recordset *stored)
 {
     const QByteArray wanted = catchId.toUtf8();
     const TextColumn &ids = *m_texts.at(idColumn);
     const auto listed = std::find_if(m_listed.begin(), m_listed.end(),
         [&](int record) { return ids.bytesOf(ids.code(std::size_t(record))) == QByteArrayView(wanted); });
-    if (listed != m_listed.end())
+    std::optional<qint64> gone;
+    if (listed != m_listed.end()) {
+        gone = rowId(*listed);
         m_listed.erase(listed);
+    }
     if (stored != nullptr)
         appendRecords(*stored);
+    return gone;
 }
 
 bool CatchCatalogue::listsWhatIsCounted(const Recordset &counted) const
@@ -439,43 +459,50 @@ std::vector<qint64> CatchCatalogue::textKeys(int column)
     return keys;
 }
 
-void CatchCatalogue::setTypedMeasures(QHash<QString, MetricValues> typed)
+bool CatchCatalogue::readAdditions(std::optional<qint64> only)
 {
-    m_typed = std::move(typed);
+    Fishbait fishbait;
+    const std::shared_ptr<DatabaseConnection> connection = fishbait.conDataBase();
+    std::optional<QHash<qint64, MetricValues>> typed = MetricMeasuresOfCatches(connection).byRecordNumber(only);
+    std::optional<QHash<qint64, CatchDetails>> details = DetailsOfCatches(connection).byRecordNumber(only);
+    std::optional<QSet<qint64>> withPhotos = CatchPhotos(connection).recordNumbersWithPhotos(only);
+    const std::optional<QList<Spot>> spots = Spots(connection).every();
+    if (!typed || !details || !withPhotos || !spots)
+        return false;
+    if (only) {
+        forgetAdditions(*only);
+        m_typed.insert(*typed);
+        m_details.insert(*details);
+        m_withPhotos.unite(*withPhotos);
+    } else {
+        m_typed = std::move(*typed);
+        m_details = std::move(*details);
+        m_withPhotos = std::move(*withPhotos);
+    }
+    QHash<QByteArray, GeoPosition> spotsNow;
+    for (const Spot &spot : *spots)
+        spotsNow.insert(asciiLowerCase(spot.location.toUtf8()), spot.position);
+    m_spotsMoved = spotsNow != m_spots;
+    m_spots = std::move(spotsNow);
+    return true;
 }
 
-void CatchCatalogue::setTypedMeasuresOf(const QString &catchId, const MetricValues &typed)
+void CatchCatalogue::forgetAdditions(qint64 recordNumber)
 {
-    if (typed.isEmpty())
-        m_typed.remove(catchId);
-    else
-        m_typed.insert(catchId, typed);
+    m_typed.remove(recordNumber);
+    m_details.remove(recordNumber);
+    m_withPhotos.remove(recordNumber);
 }
 
-void CatchCatalogue::setDetails(const QHash<QString, ShownDetails> &details)
+ShownDetails CatchCatalogue::shownDetails(int record) const
 {
-    m_details.clear();
-    for (auto shown = details.cbegin(); shown != details.cend(); ++shown)
-        m_details.insert(shown.key(), std::make_shared<const ShownDetails>(shown.value()));
-}
-
-void CatchCatalogue::setDetailsOf(const QString &catchId, const ShownDetails &details)
-{
-    if (details.details.isEmpty() && !details.spot)
-        m_details.remove(catchId);
-    else
-        m_details.insert(catchId, std::make_shared<const ShownDetails>(details));
-}
-
-void CatchCatalogue::setCatchesWithPhotos(QSet<QString> catchIds)
-{
-    m_withPhotos = std::move(catchIds);
-}
-
-void CatchCatalogue::setHasPhotos(const QString &catchId, bool hasPhotos)
-{
-    if (hasPhotos)
-        m_withPhotos.insert(catchId);
-    else
-        m_withPhotos.remove(catchId);
+    ShownDetails shown;
+    shown.details = m_details.value(rowId(record));
+    if (!m_spots.isEmpty()) {
+        const TextColumn &locations = *m_texts.at(locationColumn);
+        const auto spot = m_spots.constFind(asciiLowerCase(locations.bytesOf(locations.code(std::size_t(record)))));
+        if (spot != m_spots.cend())
+            shown.spot = *spot;
+    }
+    return shown;
 }

@@ -37,6 +37,7 @@ public:
     static constexpr int columns = 20;
     static CatchField fieldOf(int column);
     static constexpr int idColumn = 0;
+    static constexpr int locationColumn = 2;
     static constexpr int dateColumn = 3;
 
     explicit CatchCatalogue(QObject *parent = nullptr);
@@ -48,6 +49,8 @@ public:
     // Makes the log's catalogue hold what the log holds: read whole the first time, when the log is
     // another file, or when another program wrote to it since it was read. True when it was read.
     bool follow();
+    // Reads the log whole into this catalogue; false when it could not be read, and then it is empty.
+    bool readLog();
 
     // A catalogue of a list's own is filled by the list; the measures typed in metric units, the
     // details and the photo flags are set apart. Each of these is announced as a change.
@@ -83,19 +86,17 @@ public:
     // moment, catch IDs by number, texts by the user's collation with case aside.
     std::vector<qint64> sortKeys(int column);
 
-    // What the other tables add to a catch, by catch ID.
-    void setTypedMeasures(QHash<QString, MetricValues> typed);
-    void setTypedMeasuresOf(const QString &catchId, const MetricValues &typed);
-    MetricValues typedMeasures(const QString &catchId) const { return m_typed.value(catchId); }
-    const QHash<QString, MetricValues> &typedMeasures() const { return m_typed; }
+    // What the tables beside tblMain add to a record's catch, read with the records.
+    // The measures as typed in metric units, unchecked: a reader checks them with agreeingWith
+    // against the record's own values.
+    MetricValues typedMeasures(int record) const { return m_typed.value(rowId(record)); }
     bool anyTypedMeasures() const { return !m_typed.isEmpty(); }
-    void setDetails(const QHash<QString, ShownDetails> &details);
-    void setDetailsOf(const QString &catchId, const ShownDetails &details);
-    std::shared_ptr<const ShownDetails> detailsOf(const QString &catchId) const { return m_details.value(catchId); }
-    bool anyDetails() const { return !m_details.isEmpty(); }
-    void setCatchesWithPhotos(QSet<QString> catchIds);
-    void setHasPhotos(const QString &catchId, bool hasPhotos);
-    bool hasPhotos(const QString &catchId) const { return m_withPhotos.contains(catchId); }
+    // The catch's length, release and position, and its location's spot; empty ones for none.
+    ShownDetails shownDetails(int record) const;
+    bool anyDetails() const { return !m_details.isEmpty() || !m_spots.isEmpty(); }
+    bool hasPhotos(int record) const { return m_withPhotos.contains(rowId(record)); }
+    // Whether the last change taken in gave or moved a spot, which is every catch's at its location.
+    bool spotsMoved() const { return m_spotsMoved; }
 
 signals:
     // Before anything a view holds may change: a view keeps its place here.
@@ -110,13 +111,18 @@ private:
         std::vector<qint64> ofCode;
         std::vector<quint32> codesInOrder;
     };
-    void readLog();
     void takeInFromLog(const QString &catchId);
     void readWholeLogWhenWatched();
     void readDetailsFromLog();
     void clearRecords();
     void appendRecords(const Recordset &rows);
-    void storeTakenIn(const QString &catchId, const Recordset *stored);
+    // The record number of the catch no longer listed; none when it was not listed.
+    std::optional<qint64> storeTakenIn(const QString &catchId, const Recordset *stored);
+    // Reads what the other tables add to every catch, or to the catch of one record number; false
+    // when the log could not be read.
+    bool readAdditions(std::optional<qint64> only = std::nullopt);
+    void forgetAdditions(qint64 recordNumber);
+    void announceTakenIn(const QString &catchId);
     void listRecord(int record);
     std::vector<qint64> textKeys(int column);
     void rankNewCodes(int column);
@@ -132,9 +138,13 @@ private:
     std::vector<qint64> m_dateKeyOfCode;
     QCollator m_collator;
 
-    QHash<QString, MetricValues> m_typed;
-    QHash<QString, std::shared_ptr<const ShownDetails>> m_details;
-    QSet<QString> m_withPhotos;
+    // By the record number of their catch in the file.
+    QHash<qint64, MetricValues> m_typed;
+    QHash<qint64, CatchDetails> m_details;
+    QSet<qint64> m_withPhotos;
+    // By location, its ASCII letters in lower case: a spot's location matches as SQLite's NOCASE does.
+    QHash<QByteArray, GeoPosition> m_spots;
+    bool m_spotsMoved = false; // by the last read of the additions
 
     // The log's catalogue only: which file it read, and that file's stamp when it was read.
     bool m_ofLog = false;

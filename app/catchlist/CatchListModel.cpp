@@ -60,11 +60,6 @@ QString metricHeader(int column)
     }
 }
 
-MetricMeasuresOfCatches logMeasures()
-{
-    return MetricMeasuresOfCatches(Fishbait().conDataBase());
-}
-
 } // namespace
 
 CatchListModel::CatchListModel(QObject *parent)
@@ -106,19 +101,13 @@ void CatchListModel::clear()
 
 void CatchListModel::appendRows(std::unique_ptr<Recordset> rows)
 {
-    if (!rows || rows->rowCount() == 0)
-        return;
-    // Read once with the list, so a change of units shows them without reading the log again.
-    m_catalogue->setTypedMeasures(logMeasures().everyCatch().value_or(QHash<QString, MetricValues>()));
-    m_catalogue->append(*rows);
+    if (rows && rows->rowCount() > 0)
+        m_catalogue->append(*rows);
 }
 
 void CatchListModel::takeIn(const QString &catchId, std::unique_ptr<Recordset> stored)
 {
-    const bool isStored = stored != nullptr && stored->rowCount() > 0;
-    m_catalogue->setTypedMeasuresOf(
-        catchId, isStored ? logMeasures().ofCatch(catchId).value_or(MetricValues {}) : MetricValues {});
-    m_catalogue->takeIn(catchId, isStored ? stored.get() : nullptr);
+    m_catalogue->takeIn(catchId, stored.get());
 }
 
 QString CatchListModel::recordText(int record, int column) const
@@ -181,9 +170,8 @@ std::optional<qint64> CatchListModel::metricValue(int record, int column) const
 {
     const ImperialValues stored = storedValues(record);
     // Only while the record holds its image: another record of the same catch ID may not.
-    const MetricValues typed = m_catalogue->anyTypedMeasures()
-        ? agreeingWith(m_catalogue->typedMeasures(m_catalogue->catchId(record)), stored)
-        : MetricValues {};
+    const MetricValues typed
+        = m_catalogue->anyTypedMeasures() ? agreeingWith(m_catalogue->typedMeasures(record), stored) : MetricValues {};
     switch (column) {
     case Pounds:
         return shownMetric(Measure::Weight, typed.weightGrams, stored.ounces);

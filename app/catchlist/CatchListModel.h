@@ -59,12 +59,12 @@ public:
 
     // For a list over a catalogue of its own, filled by whoever reads the rows:
     void clear();
-    // Lists the rows after those already listed. The measures typed in metric units are read from
-    // the log with them.
+    // Lists the rows after those already listed. What the other tables add to the catches (the
+    // measures typed in metric units, details, spots, photos) is read from the log with them.
     void appendRows(std::unique_ptr<Recordset> rows);
     // Takes in one stored catch, as it is now stored (`stored` holds its row), or gone (null or no
-    // row), and lists every catch as a full refill would: in the order the file delivers them. That
-    // catch's measures typed in metric units are read with it.
+    // row), and lists every catch as a full refill would: in the order the file delivers them. What
+    // the other tables add to that catch is read with it.
     void takeIn(const QString &catchId, std::unique_ptr<Recordset> stored);
 
     // Records ever appended, listed or not; a record number is below this.

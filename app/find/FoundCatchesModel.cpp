@@ -78,6 +78,8 @@ void FoundCatchesModel::followCatalogue(const QString &catchId)
         m_foldedAhead = 0;
     }
     foldNewRecords();
+    if (!catchId.isEmpty() && m_list->catalogue().spotsMoved())
+        takeUpEveryCatchsFacts();
     sortAgain();
     refilter(false);
 }
@@ -114,34 +116,29 @@ void FoundCatchesModel::foldNewRecords()
         if (std::size_t(record) >= folded) {
             SearchableCatch &found = m_catches[std::size_t(record)];
             found = searchableCatch(*m_list, row);
-            takeUpAddedFacts(found, m_list->cellText(row, CatchListModel::ID));
+            takeUpAddedFacts(found, record);
         }
     }
 }
 
-void FoundCatchesModel::takeUpAddedFacts(SearchableCatch &found, const QString &catchId) const
+void FoundCatchesModel::takeUpAddedFacts(SearchableCatch &found, int record) const
 {
     const CatchCatalogue &catalogue = m_list->catalogue();
-    found.hasPhotos = catalogue.hasPhotos(catchId);
-    found.details = catalogue.anyDetails() ? catalogue.detailsOf(catchId) : nullptr;
+    found.hasPhotos = catalogue.hasPhotos(record);
+    found.details.reset();
+    if (catalogue.anyDetails()) {
+        ShownDetails shown = catalogue.shownDetails(record);
+        if (!shown.details.isEmpty() || shown.spot)
+            found.details = std::make_shared<const ShownDetails>(std::move(shown));
+    }
 }
 
 void FoundCatchesModel::takeUpEveryCatchsFacts()
 {
-    for (int row = 0; row < m_list->rowCount(); ++row)
-        takeUpAddedFacts(m_catches[std::size_t(m_list->recordAt(row))], m_list->cellText(row, CatchListModel::ID));
-}
-
-void FoundCatchesModel::setCatchesWithPhotos(QSet<QString> catchIds)
-{
-    m_list->catalogue().setCatchesWithPhotos(std::move(catchIds));
-    takeUpEveryCatchsFacts();
-}
-
-void FoundCatchesModel::setCatchDetails(const QHash<QString, ShownDetails> &details)
-{
-    m_list->catalogue().setDetails(details);
-    takeUpEveryCatchsFacts();
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        const int record = m_list->recordAt(row);
+        takeUpAddedFacts(m_catches[std::size_t(record)], record);
+    }
 }
 
 void FoundCatchesModel::setLengthUnit(LengthUnit unit)

@@ -33,12 +33,6 @@ public:
     // Takes in one catch as it is now stored, or gone (null or no row), as a full load would show it.
     void takeIn(const QString &catchId, std::unique_ptr<Recordset> stored);
     void setFilter(const FindFilter &filter);
-    // For a catalogue of its own: the catch IDs that have a photo, as the log holds them now; the
-    // list is filtered by them at the next load, take-in or filter.
-    void setCatchesWithPhotos(QSet<QString> catchIds);
-    // The catches' details by catch ID, as the log holds them now, taken up as the photos are; a
-    // sort by a detail takes them up at the next load or take-in.
-    void setCatchDetails(const QHash<QString, ShownDetails> &details);
     // The unit the lengths are shown and summed up in.
     void setLengthUnit(LengthUnit unit);
     LengthUnit lengthUnit() const { return m_lengthUnit; }
@@ -68,7 +62,8 @@ private:
     void foldNewRecords();
     void sortAgain();
     void sortByDetail(int column, Qt::SortOrder order);
-    void takeUpAddedFacts(SearchableCatch &found, const QString &catchId) const;
+    // What the other tables add to a record's catch: its photos, details and spot.
+    void takeUpAddedFacts(SearchableCatch &found, int record) const;
     void takeUpEveryCatchsFacts();
     // The list has followed a change of the catalogue: one catch (its ID), or all (empty).
     void followCatalogue(const QString &catchId);

@@ -81,6 +81,7 @@ CatchLog CatchLog::of(const CatchCatalogue &catalogue)
     CodeMeanings<std::optional<QDate>> days(catalogue.texts(Column::Date));
     std::unordered_map<int, MoonPhase> moonOnDay;
     const bool anyDetails = catalogue.anyDetails();
+    const bool anyTyped = catalogue.anyTypedMeasures();
 
     log.m_facts.resize(catalogue.listed().size());
     std::size_t index = 0;
@@ -93,10 +94,14 @@ CatchLog CatchLog::of(const CatchCatalogue &catalogue)
         fact.location = locations.meaningOf(record, named(log.m_locations, true));
         fact.bait = baits.meaningOf(record, named(log.m_baits, true));
         if (anyDetails) {
-            if (const std::shared_ptr<const ShownDetails> shown = catalogue.detailsOf(catalogue.catchId(listed))) {
-                fact.lengthMm = shown->details.lengthMm.value_or(0);
-                fact.released = shown->details.released.value_or(-1);
-            }
+            const CatchDetails own = catalogue.shownDetails(listed).details;
+            fact.lengthMm = own.lengthMm.value_or(0);
+            fact.released = own.released.value_or(-1);
+        }
+        // The bests show a weight typed in kilograms as typed.
+        if (anyTyped) {
+            if (const std::optional<qint64> grams = catalogue.typedMeasures(listed).weightGrams)
+                log.m_typedGrams.insert(catalogue.catchId(listed), *grams);
         }
         fact.ounces = int(catalogue.number(listed, Column::Pounds).value_or(0) * 16
             + catalogue.number(listed, Column::Ounces).value_or(0));
@@ -124,12 +129,6 @@ CatchLog CatchLog::of(const CatchCatalogue &catalogue)
         fact.singleFish = fact.fish == 1 && !severalFish.meaningOf(record, [](const QString &text) {
             return text == QLatin1String("Multiple Fish");
         });
-    }
-    // The bests show a weight typed in kilograms as typed.
-    const QHash<QString, MetricValues> &typed = catalogue.typedMeasures();
-    for (auto values = typed.cbegin(); values != typed.cend(); ++values) {
-        if (values->weightGrams)
-            log.m_typedGrams.insert(values.key(), *values->weightGrams);
     }
     return log;
 }

@@ -83,12 +83,10 @@ void insertFixture(const TestProgramFolder &folder)
                        "INSERT INTO tblSpots (Location, Latitude, Longitude) VALUES ('mill pond', 44.978, -93.265);"));
 }
 
-// Every catch with its details, as the window loads them.
+// Every catch, its details read with it, as the window loads them.
 void loadWithDetails(FoundCatchesModel &model)
 {
-    Fishbait fishbait;
-    model.setCatchDetails(DetailsOfCatches(fishbait.conDataBase()).everyCatch().value());
-    model.load(fishbait.LoadCatch());
+    model.load(Fishbait().LoadCatch());
 }
 
 FindFilter near(double latitude, double longitude, double km)
@@ -265,15 +263,12 @@ void tst_FoundCatchesModel::summarySumsTheFoundCatches()
     QCOMPARE(summary.fish, 14);
     QCOMPARE(summary.totalOunces, 84 + 8 + 83);
     QCOMPARE(summary.heaviestOunces, 84);
-    QCOMPARE(
-        summaryText(summary), QStringLiteral("3 of 5 catches, 14 fish, total weight 10 lb 15 oz, heaviest 5 lb 4 oz"));
-
     // AND with their details the fish released and the longest follow, in the unit chosen
-    FoundCatchesModel detailed;
-    loadWithDetails(detailed);
-    detailed.setLengthUnit(LengthUnit::Centimetres);
-    detailed.setFilter(filter);
-    QCOMPARE(summaryText(detailed.summary()),
+    QCOMPARE(summaryText(summary),
+        QStringLiteral("3 of 5 catches, 14 fish, total weight 10 lb 15 oz, heaviest 5 lb 4 oz, 1 released, "
+                       "longest 21.5 in"));
+    model.setLengthUnit(LengthUnit::Centimetres);
+    QCOMPARE(summaryText(model.summary()),
         QStringLiteral("3 of 5 catches, 14 fish, total weight 10 lb 15 oz, heaviest 5 lb 4 oz, 1 released, "
                        "longest 54.6 cm"));
 }
@@ -303,7 +298,8 @@ void tst_FoundCatchesModel::metricWeightsFindAndSumAsTheListShowsThem()
     millPond.location = QStringLiteral("Mill Pond");
     model.setFilter(millPond);
     QCOMPARE(summaryText(model.summary()),
-        QStringLiteral("3 of 5 catches, 14 fish, total weight 4.955 kg, heaviest 2.38 kg"));
+        QStringLiteral(
+            "3 of 5 catches, 14 fish, total weight 4.955 kg, heaviest 2.38 kg, 1 released, longest 21.5 in"));
 
     // AND back in imperial units the list's columns and the summary follow at once
     QSignalSpy headings(&model, &QAbstractItemModel::headerDataChanged);
@@ -314,7 +310,8 @@ void tst_FoundCatchesModel::metricWeightsFindAndSumAsTheListShowsThem()
     QCOMPARE(model.headerData(CatchListModel::Pounds, Qt::Horizontal).toString(), QStringLiteral("Pounds"));
     QCOMPARE(model.index(0, CatchListModel::Pounds).data().toString(), QStringLiteral("5"));
     QCOMPARE(summaryText(model.summary()),
-        QStringLiteral("3 of 5 catches, 14 fish, total weight 10 lb 15 oz, heaviest 5 lb 4 oz"));
+        QStringLiteral("3 of 5 catches, 14 fish, total weight 10 lb 15 oz, heaviest 5 lb 4 oz, 1 released, "
+                       "longest 21.5 in"));
 }
 
 void tst_FoundCatchesModel::sortsByTheListsOwnRulesWhileFiltered()

@@ -88,13 +88,11 @@ FindFilter wordsFilter(const QString &words)
     return filter;
 }
 
-// Find's list as the window loads it: the details first, lengths in inches.
+// Find's list as the window loads it, its details read with it, lengths in inches.
 void loadFound(FoundCatchesModel &found)
 {
-    Fishbait fishbait;
     found.setLengthUnit(LengthUnit::Inches);
-    found.setCatchDetails(DetailsOfCatches(fishbait.conDataBase()).everyCatch().value());
-    found.load(fishbait.LoadCatch());
+    found.load(Fishbait().LoadCatch());
 }
 
 } // namespace
