@@ -28,6 +28,27 @@ QString foldForSearch(const QString &text)
     return folded.toCaseFolded();
 }
 
+QByteArray foldUtf8ForSearch(QByteArrayView utf8)
+{
+    QByteArray folded;
+    folded.reserve(utf8.size());
+    qsizetype at = 0;
+    while (at < utf8.size()) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if (byte < 0x80) {
+            folded += char(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80)
+            ++end;
+        folded += foldForSearch(QString::fromUtf8(utf8.sliced(at, end - at))).toUtf8();
+        at = end;
+    }
+    return folded;
+}
+
 QString lettersAndDigitsKey(QStringView text)
 {
     QString folded;

@@ -4,6 +4,7 @@
 
 #include "CatchId.h"
 #include "StoredDate.h"
+#include "TextFolding.h"
 
 #include "CatchPhotos.h"
 #include "Fishbait.h"
@@ -229,6 +230,9 @@ void CatchCatalogue::clearRecords()
     for (TextRanks &ranks : m_ranks)
         ranks = {};
     m_dateKeyOfCode.clear();
+    m_julianDayOfCode.clear();
+    for (auto &folded : m_folded)
+        folded.reset();
 }
 
 void CatchCatalogue::appendRecords(const Recordset &rows)
@@ -333,6 +337,41 @@ QDateTime CatchCatalogue::caughtDate(int record) const
 const TextColumn &CatchCatalogue::texts(int column) const
 {
     return *m_texts.at(std::size_t(column));
+}
+
+QDate CatchCatalogue::caughtDay(int record)
+{
+    const TextColumn &dates = *m_texts.at(dateColumn);
+    for (quint32 code = quint32(m_julianDayOfCode.size()); code < dates.codeCount(); ++code) {
+        const std::optional<StoredMoment> moment = code == 0 ? std::nullopt : readStoredMoment(dates.textOf(code));
+        m_julianDayOfCode.push_back(moment ? int(moment->date().toJulianDay()) : 0);
+    }
+    const int day = m_julianDayOfCode[dates.code(std::size_t(record))];
+    return day != 0 ? QDate::fromJulianDay(day) : QDate();
+}
+
+const TextColumn &CatchCatalogue::foldedTexts(int column)
+{
+    foldAhead({ column }, std::numeric_limits<int>::max());
+    return *m_folded.at(std::size_t(column));
+}
+
+bool CatchCatalogue::foldAhead(const std::vector<int> &columns, int count)
+{
+    for (const int column : columns) {
+        const TextColumn &texts = *m_texts.at(std::size_t(column));
+        std::unique_ptr<TextColumn> &folded = m_folded.at(std::size_t(column));
+        if (!folded) {
+            folded = std::make_unique<TextColumn>(false);
+            folded->appendMissing();
+        }
+        for (quint32 code = quint32(folded->recordCount()); code < texts.codeCount(); ++code) {
+            if (count-- <= 0)
+                return true;
+            folded->append(foldUtf8ForSearch(texts.bytesOf(code)));
+        }
+    }
+    return false;
 }
 
 std::vector<qint64> CatchCatalogue::sortKeys(int column)

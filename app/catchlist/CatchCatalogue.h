@@ -79,8 +79,15 @@ public:
     std::optional<qint64> number(int record, int column) const;
     // The stored catch date, with its time when one is stored; invalid when it has none.
     QDateTime caughtDate(int record) const;
+    // The stored catch day, read once for each distinct stored date; null when it has none.
+    QDate caughtDay(int record);
     // A text column, for a reader that works once per distinct text.
     const TextColumn &texts(int column) const;
+    // A text column's texts folded for a search (TextFolding): its record `code` holds the folded
+    // text of the column's code `code`. Made when first asked, for the codes added since.
+    const TextColumn &foldedTexts(int column);
+    // Folds up to `count` more texts of these columns ahead of a search; false once all are folded.
+    bool foldAhead(const std::vector<int> &columns, int count);
 
     // A key for each record that orders the column as the lists sort it: numbers by value, dates by
     // moment, catch IDs by number, texts by the user's collation with case aside.
@@ -136,6 +143,8 @@ private:
     std::vector<int> m_listed;
     std::array<TextRanks, columns> m_ranks;
     std::vector<qint64> m_dateKeyOfCode;
+    std::vector<int> m_julianDayOfCode; // 0 for none
+    std::array<std::unique_ptr<TextColumn>, columns> m_folded; // null until a search asks
     QCollator m_collator;
 
     // By the record number of their catch in the file.

@@ -13,21 +13,39 @@
 
 namespace {
 
-const std::array<int, 11> searchedColumns = {
-    CatchListModel::Location,
-    CatchListModel::Species,
-    CatchListModel::TimeOfDay,
-    CatchListModel::Rod,
-    CatchListModel::Reel,
-    CatchListModel::Bait,
-    CatchListModel::Boat,
-    CatchListModel::Weather,
-    CatchListModel::Wind,
-    CatchListModel::Notes,
-    CatchListModel::ID,
-};
+// The codes of a column whose texts pass a test, each distinct text tried once.
+std::vector<bool> passingCodes(const TextColumn &texts, const std::function<bool(quint32)> &passes)
+{
+    std::vector<bool> codes(texts.codeCount());
+    for (quint32 code = 0; code < texts.codeCount(); ++code)
+        codes[code] = passes(code);
+    return codes;
+}
+
+bool holdsWord(const TextColumn &folded, quint32 code, const QByteArray &word)
+{
+    return folded.bytesOf(folded.code(code)).contains(word);
+}
 
 } // namespace
+
+const std::vector<int> &searchedColumns()
+{
+    static const std::vector<int> columns = {
+        CatchListModel::Location,
+        CatchListModel::Species,
+        CatchListModel::TimeOfDay,
+        CatchListModel::Rod,
+        CatchListModel::Reel,
+        CatchListModel::Bait,
+        CatchListModel::Boat,
+        CatchListModel::Weather,
+        CatchListModel::Wind,
+        CatchListModel::Notes,
+        CatchListModel::ID,
+    };
+    return columns;
+}
 
 bool FindFilter::isEmpty() const
 {
@@ -44,7 +62,7 @@ const ShownDetails &detailsOf(const SearchableCatch &found)
 
 bool ofSeveralFish(const SearchableCatch &found)
 {
-    return found.catchType == QLatin1String("Multiple Fish");
+    return found.severalFish;
 }
 
 int releasedFish(const SearchableCatch &found)
@@ -58,14 +76,70 @@ QStringList searchWords(const QString &words)
     return foldForSearch(words).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-bool matches(const SearchableCatch &found, const FindFilter &filter, const QStringList &words)
+CatchMatcher::CatchMatcher(CatchCatalogue &catalogue, const FindFilter &filter, const QStringList &words)
+    : m_catalogue(catalogue)
+    , m_filter(filter)
 {
-    if (!filter.waterType.isEmpty() && found.waterType != filter.waterType)
-        return false;
-    if (!filter.catchType.isEmpty() && found.catchType != filter.catchType)
-        return false;
-    if (!filter.species.isEmpty() && !filter.species.contains(found.species))
-        return false;
+    const auto passingText = [&](int column, const std::function<bool(const QString &)> &passes) {
+        const TextColumn &texts = catalogue.texts(column);
+        m_texts.push_back({ column, passingCodes(texts, [&](quint32 code) { return passes(texts.textOf(code)); }) });
+    };
+    const auto equalTo = [&](int column, const QString &wanted) {
+        if (!wanted.isEmpty())
+            passingText(column, [&](const QString &text) { return text == wanted; });
+    };
+    equalTo(CatchListModel::WaterType, filter.waterType);
+    equalTo(CatchListModel::CatchType, filter.catchType);
+    if (!filter.species.isEmpty())
+        passingText(CatchListModel::Species, [&](const QString &text) { return filter.species.contains(text); });
+    equalTo(CatchListModel::Location, filter.location);
+    equalTo(CatchListModel::Weather, filter.weather);
+    equalTo(CatchListModel::Wind, filter.wind);
+
+    if (words.isEmpty())
+        return;
+    // A word is looked for in each folded text once where texts repeat; in a note, once per catch.
+    for (const int column : searchedColumns()) {
+        if (column == CatchListModel::Notes || column == CatchListModel::ID) {
+            m_distinctFolded.push_back(&catalogue.foldedTexts(column));
+            m_distinctColumns.push_back(column);
+        }
+    }
+    for (const QString &word : words) {
+        Word searched { word.toUtf8(), {} };
+        for (const int column : searchedColumns()) {
+            if (column == CatchListModel::Notes || column == CatchListModel::ID)
+                continue;
+            const TextColumn &folded = catalogue.foldedTexts(column);
+            searched.holding.push_back({ column, passingCodes(catalogue.texts(column), [&](quint32 code) {
+                                            return holdsWord(folded, code, searched.folded);
+                                        }) });
+        }
+        m_words.push_back(std::move(searched));
+    }
+}
+
+bool CatchMatcher::holds(const Word &word, int record) const
+{
+    for (const Passing &passing : word.holding) {
+        if (passing.codes[m_catalogue.texts(passing.column).code(std::size_t(record))])
+            return true;
+    }
+    for (std::size_t i = 0; i < m_distinctColumns.size(); ++i) {
+        const quint32 code = m_catalogue.texts(m_distinctColumns[i]).code(std::size_t(record));
+        if (holdsWord(*m_distinctFolded[i], code, word.folded))
+            return true;
+    }
+    return false;
+}
+
+bool CatchMatcher::matches(const SearchableCatch &found, int record) const
+{
+    for (const Passing &passing : m_texts) {
+        if (!passing.codes[m_catalogue.texts(passing.column).code(std::size_t(record))])
+            return false;
+    }
+    const FindFilter &filter = m_filter;
     if (filter.from && !(found.caughtDate.isValid() && found.caughtDate >= *filter.from))
         return false;
     if (filter.to && !(found.caughtDate.isValid() && found.caughtDate <= *filter.to))
@@ -73,12 +147,6 @@ bool matches(const SearchableCatch &found, const FindFilter &filter, const QStri
     if (filter.minimumOunces && found.weightOunces < *filter.minimumOunces)
         return false;
     if (filter.minimumGrams && found.weightGrams < *filter.minimumGrams)
-        return false;
-    if (!filter.location.isEmpty() && found.location != filter.location)
-        return false;
-    if (!filter.weather.isEmpty() && found.weather != filter.weather)
-        return false;
-    if (!filter.wind.isEmpty() && found.wind != filter.wind)
         return false;
     if (filter.withPhotos && !found.hasPhotos)
         return false;
@@ -91,40 +159,27 @@ bool matches(const SearchableCatch &found, const FindFilter &filter, const QStri
         if (!where || distanceKm(*where, filter.near->spot) > filter.near->km)
             return false;
     }
-    for (const QString &word : words) {
-        if (!found.text.contains(word))
+    for (const Word &word : m_words) {
+        if (!holds(word, record))
             return false;
     }
     return true;
 }
 
-SearchableCatch searchableCatch(const CatchListModel &list, int row)
+SearchableCatch searchableCatch(CatchListModel &list, int row)
 {
+    CatchCatalogue &catalogue = list.catalogue();
+    const int record = list.recordAt(row);
     SearchableCatch found;
-    found.waterType = list.cellText(row, CatchListModel::WaterType);
-    found.catchType = list.cellText(row, CatchListModel::CatchType);
-    found.species = list.cellText(row, CatchListModel::Species);
-    found.caughtDate = list.caughtDay(row);
-    found.weightOunces = totalOunces(
-        list.cellText(row, CatchListModel::Pounds).toInt(), list.cellText(row, CatchListModel::Ounces).toInt());
-    found.weightGrams = list.metricValue(list.recordAt(row), CatchListModel::Pounds).value_or(0);
-    found.quantity = list.cellText(row, CatchListModel::Qty).toInt();
-    found.location = list.cellText(row, CatchListModel::Location);
-    found.weather = list.cellText(row, CatchListModel::Weather);
-    found.wind = list.cellText(row, CatchListModel::Wind);
+    found.caughtDate = catalogue.caughtDay(record);
+    found.weightOunces = totalOunces(int(catalogue.number(record, CatchListModel::Pounds).value_or(0)),
+        int(catalogue.number(record, CatchListModel::Ounces).value_or(0)));
+    found.weightGrams = list.metricValue(record, CatchListModel::Pounds).value_or(0);
+    found.quantity = int(catalogue.number(record, CatchListModel::Qty).value_or(0));
+    found.severalFish = catalogue.texts(CatchListModel::CatchType)
+                            .bytesOf(catalogue.texts(CatchListModel::CatchType).code(std::size_t(record)))
+        == QByteArrayView("Multiple Fish");
     return found;
-}
-
-QString searchText(const CatchListModel &list, int record)
-{
-    QString text;
-    for (const int column : searchedColumns) {
-        // Folded a field at a time: one accented name must not send the whole catch the slow way.
-        text += foldForSearch(list.recordText(record, column));
-        // A word never runs from one column into the next.
-        text += QLatin1Char('\n');
-    }
-    return text;
 }
 
 QString summaryText(const FoundSummary &summary)

@@ -14,25 +14,21 @@
 #include <optional>
 #include <vector>
 
+class CatchCatalogue;
 class CatchListModel;
+class TextColumn;
 // Declared only: the statistics' window has a CatchDetails of its own, and both meet in the windows
 // that include this.
 struct ShownDetails;
 
-// One stored catch as the filters see it.
+// One stored catch as the filters see it: its numbers, worked out once. Its texts stay in the
+// catalogue, where a filter looks at each distinct text once (CatchMatcher).
 struct SearchableCatch {
-    QString text; // every searchable column, folded, one per line; made when a search needs it
-    bool textFolded = false;
-    QString waterType;
-    QString catchType;
-    QString species;
     QDate caughtDate;
     int weightOunces = 0;
     qint64 weightGrams = 0; // as the list shows it in kilograms: as typed, else the stored weight's image
     int quantity = 0;
-    QString location;
-    QString weather;
-    QString wind;
+    bool severalFish = false; // a "Multiple Fish" record: its release is a count
     bool hasPhotos = false;
     std::shared_ptr<const ShownDetails> details; // its length, release and position; null for none
 };
@@ -80,14 +76,40 @@ int releasedFish(const SearchableCatch &found);
 // The search words folded, each of which must be found somewhere in a catch.
 QStringList searchWords(const QString &words);
 
-// Whether a catch is one the filter asks for; `words` are searchWords(filter.words).
-bool matches(const SearchableCatch &found, const FindFilter &filter, const QStringList &words);
+// A filter made ready against a catalogue: for each text it asks about, which of the column's
+// distinct texts pass; for each search word, which folded texts hold it.
+class CatchMatcher
+{
+public:
+    // `words` are searchWords(filter.words).
+    CatchMatcher(CatchCatalogue &catalogue, const FindFilter &filter, const QStringList &words);
+    // Whether a record's catch is one the filter asks for.
+    bool matches(const SearchableCatch &found, int record) const;
 
-// One shown row of a list as the filters see it, its text not folded yet.
-SearchableCatch searchableCatch(const CatchListModel &list, int row);
+private:
+    struct Passing {
+        int column = 0;
+        std::vector<bool> codes;
+    };
+    struct Word {
+        QByteArray folded;
+        std::vector<Passing> holding; // the columns whose texts repeat: the codes that hold it
+    };
+    bool holds(const Word &word, int record) const;
 
-// Every searchable column of a record, folded, one per line.
-QString searchText(const CatchListModel &list, int record);
+    const CatchCatalogue &m_catalogue;
+    const FindFilter &m_filter;
+    std::vector<Passing> m_texts;
+    std::vector<Word> m_words;
+    std::vector<const TextColumn *> m_distinctFolded; // the searched columns whose texts are each a record's
+    std::vector<int> m_distinctColumns;
+};
+
+// One shown row of a list as the filters see it.
+SearchableCatch searchableCatch(CatchListModel &list, int row);
+
+// The columns a search looks in.
+const std::vector<int> &searchedColumns();
 
 // Figures of a set of catches.
 struct FoundSummary {

@@ -73,10 +73,8 @@ void FoundCatchesModel::takeIn(const QString &catchId, std::unique_ptr<Recordset
 void FoundCatchesModel::followCatalogue(const QString &catchId)
 {
     // Read whole again: its records are numbered anew.
-    if (catchId.isEmpty()) {
+    if (catchId.isEmpty())
         m_catches.clear();
-        m_foldedAhead = 0;
-    }
     foldNewRecords();
     if (!catchId.isEmpty() && m_list->catalogue().spotsMoved())
         takeUpEveryCatchsFacts();
@@ -150,23 +148,9 @@ void FoundCatchesModel::setLengthUnit(LengthUnit unit)
         emit dataChanged(index(0, LengthColumn), index(rowCount() - 1, LengthColumn), { Qt::DisplayRole });
 }
 
-const SearchableCatch &FoundCatchesModel::searchable(int record)
-{
-    SearchableCatch &found = m_catches[std::size_t(record)];
-    // The words of a catch are folded when a search first needs them; many never search at all.
-    if (!found.textFolded) {
-        found.text = searchText(*m_list, record);
-        found.textFolded = true;
-    }
-    return found;
-}
-
 bool FoundCatchesModel::foldAhead(int count)
 {
-    const std::size_t end = std::min(m_catches.size(), m_foldedAhead + std::size_t(count));
-    for (; m_foldedAhead < end; ++m_foldedAhead)
-        searchable(int(m_foldedAhead));
-    return m_foldedAhead < m_catches.size();
+    return m_list->catalogue().foldAhead(searchedColumns(), count);
 }
 
 void FoundCatchesModel::setFilter(const FindFilter &filter)
@@ -181,10 +165,10 @@ void FoundCatchesModel::setFilter(const FindFilter &filter)
 void FoundCatchesModel::refilter(bool narrowing)
 {
     std::vector<int> found;
+    const CatchMatcher matcher(m_list->catalogue(), m_filter, m_words);
     const auto consider = [&](int row) {
         const int record = m_list->recordAt(row);
-        const SearchableCatch &candidate = m_words.isEmpty() ? m_catches[std::size_t(record)] : searchable(record);
-        if (matches(candidate, m_filter, m_words))
+        if (matcher.matches(m_catches[std::size_t(record)], record))
             found.push_back(row);
     };
     if (narrowing) {
@@ -235,7 +219,8 @@ QVariant FoundCatchesModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-        return showsSpot(found, index.column()) ? tr("Spot of %1").arg(found.location) : QVariant();
+        return showsSpot(found, index.column()) ? tr("Spot of %1").arg(m_list->cellText(row, CatchListModel::Location))
+                                                : QVariant();
     case Qt::FontRole: {
         // A spot's position stands apart from the catches' own.
         if (!showsSpot(found, index.column()))
@@ -310,9 +295,14 @@ FoundSummary FoundCatchesModel::summary() const
 
 QStringList FoundCatchesModel::locations() const
 {
+    // Each distinct stored location once, from those still listed.
+    const TextColumn &locations = m_list->catalogue().texts(CatchListModel::Location);
+    std::vector<bool> listed(locations.codeCount());
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        listed[locations.code(std::size_t(m_list->recordAt(row)))] = true;
     QSet<QString> distinct;
-    for (int row = 0; row < m_list->rowCount(); ++row) {
-        const QString &location = m_catches[std::size_t(m_list->recordAt(row))].location;
+    for (quint32 code = 1; code < locations.codeCount(); ++code) {
+        const QString location = listed[code] ? locations.textOf(code) : QString();
         if (!location.isEmpty())
             distinct.insert(location);
     }

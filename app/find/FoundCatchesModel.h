@@ -58,7 +58,6 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    const SearchableCatch &searchable(int record);
     void foldNewRecords();
     void sortAgain();
     void sortByDetail(int column, Qt::SortOrder order);
@@ -72,7 +71,6 @@ private:
 
     CatchListModel *m_list;
     std::vector<SearchableCatch> m_catches; // by record
-    std::size_t m_foldedAhead = 0; // records before this have their words folded
     std::vector<int> m_found; // the list's rows shown, in its order
     FindFilter m_filter;
     LengthUnit m_lengthUnit = LengthUnit::Inches; // the window sets the user's

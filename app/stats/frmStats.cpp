@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+#include <cstdio>
 #include "frmStats.h"
 
 #include "BestsTable.h"
@@ -363,7 +365,10 @@ void frmStats::reload()
 void frmStats::showLog()
 {
     BusyPointer busy;
+    QElapsedTimer xx;
+    xx.start();
     m_log = CatchLog::of(*m_catalogue);
+    fprintf(stderr, "XX log %lld\n", xx.restart());
     busy.end();
     fillPeriods();
     periodChosen();
@@ -412,9 +417,14 @@ void frmStats::periodChosen()
 void frmStats::refresh()
 {
     const StatsChoice chosen = choice();
+    QElapsedTimer xx;
+    xx.start();
     m_figures = isReversed(chosen) ? StatsFigures {} : workOutFigures(m_log, chosen);
+    fprintf(stderr, "XX figures %lld\n", xx.restart());
     readBestsPhotos();
+    fprintf(stderr, "XX photos %lld\n", xx.restart());
     showFigures();
+    fprintf(stderr, "XX show %lld\n", xx.restart());
 }
 
 void frmStats::showFigures()
@@ -446,8 +456,12 @@ void frmStats::showFigures()
         QWidget *shown = m_asTables->isChecked() ? static_cast<QWidget *>(m_tables[at]) : m_views[at];
         m_pages[at]->setCurrentWidget(made != nullptr ? shown : m_sentences[at]);
     }
+    QElapsedTimer yy;
+    yy.start();
     showBests();
+    fprintf(stderr, "XX bests %lld\n", yy.restart());
     showDetailTables();
+    fprintf(stderr, "XX detailtables %lld\n", yy.restart());
     m_summary->setText((m_figures.total.catches == 1 ? tr("%1 catch (record), %2 fish (quantity summed)")
                                                      : tr("%1 catches (records), %2 fish (quantity summed)"))
                            .arg(QLocale::system().toString(m_figures.total.catches),

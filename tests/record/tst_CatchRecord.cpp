@@ -14,6 +14,7 @@ private slots:
     void boxLimitsFollowTheBoxWidths();
     void weightTextShowsPoundsAndOunces();
     void foldingIgnoresCaseAccentsAndPunctuation();
+    void foldingUtf8FoldsAsTheWholeTextIsFolded();
     void oneLineReplacesEveryKindOfLineBreak();
 };
 
@@ -64,6 +65,17 @@ void tst_CatchRecord::foldingIgnoresCaseAccentsAndPunctuation()
     QCOMPARE(foldForSearch(QStringLiteral("ÆRØ")), QStringLiteral("ærø"));
     QCOMPARE(foldForSearch(QStringLiteral("Walleye")), QStringLiteral("walleye"));
     QCOMPARE(lettersAndDigitsKey(u"Single-Fish 2"), QStringLiteral("singlefish2"));
+}
+
+void tst_CatchRecord::foldingUtf8FoldsAsTheWholeTextIsFolded()
+{
+    // Runs of other characters beside ASCII letters: marks apart from their letter, compatibility
+    // forms, Greek and Cyrillic capitals, a final sigma, a line break.
+    const QStringList texts = { QStringLiteral("Brochet DORÉ near Rivière-du-Loup"),
+        QStringLiteral("Lago Peñuelas, Ⅻ ﬁsh"), QStringLiteral("ΠΈΣΤΡΟΦΑ Ψάρι ς and ЩУКА"),
+        QStringLiteral("e\u0301t\u00e9\nFULLWIDTH ＡＢＣ"), QString() };
+    for (const QString &text : texts)
+        QCOMPARE(foldUtf8ForSearch(text.toUtf8()), foldForSearch(text).toUtf8());
 }
 
 void tst_CatchRecord::oneLineReplacesEveryKindOfLineBreak()
