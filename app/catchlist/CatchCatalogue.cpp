@@ -14,9 +14,13 @@
 #include "Recordset.h"
 
 #include <QLocale>
+#include <QThread>
+#include <QtConcurrentRun>
 #include <QMetaMethod>
 
 #include <algorithm>
+#include <deque>
+#include <iterator>
 #include <limits>
 #include <numeric>
 
@@ -128,6 +132,30 @@ void CatchCatalogue::readWholeLogWhenWatched()
         m_stamp.reset();
 }
 
+bool CatchCatalogue::readRecordsInParts()
+{
+    // Each part is made columns on a worker while the next is read: the two take about as long.
+    // Parts are taken in the order read, each after the one before; a few at most wait, so a
+    // lifetime's rows never pile up in memory.
+    constexpr std::size_t partsWaiting = 2;
+    std::deque<QFuture<void>> converting;
+    QFuture<void> previous = QtConcurrent::run([] {});
+    const bool read = Fishbait().LoadCatchInParts(rowsPerPart, [&](std::unique_ptr<Recordset> part) {
+        while (converting.size() >= partsWaiting) {
+            converting.front().waitForFinished();
+            converting.pop_front();
+        }
+        previous
+            = QtConcurrent::run([this, previous, rows = std::shared_ptr<const Recordset>(std::move(part))]() mutable {
+                  previous.waitForFinished();
+                  appendRecords(*rows);
+              });
+        converting.push_back(previous);
+    });
+    previous.waitForFinished();
+    return read;
+}
+
 bool CatchCatalogue::readLog()
 {
     emit aboutToChange();
@@ -135,9 +163,7 @@ bool CatchCatalogue::readLog()
     m_logPath = databasePath();
     // Taken before the read: a write after it shows as a changed stamp, never as one seen.
     m_stamp = stampOfLog(m_logPath);
-    const bool read = Fishbait().LoadCatchInParts(rowsPerPart, [this](std::unique_ptr<Recordset> part) {
-        appendRecords(*part);
-    }) && readAdditions();
+    const bool read = readRecordsInParts() && readAdditions();
     if (!read) {
         clearRecords();
         m_stamp.reset();
@@ -432,8 +458,13 @@ std::vector<qint64> CatchCatalogue::dateKeys()
 
 QCollatorSortKey CatchCatalogue::collationKey(int column, quint32 code) const
 {
+    return collationKey(m_collator, column, code);
+}
+
+QCollatorSortKey CatchCatalogue::collationKey(const QCollator &collator, int column, quint32 code) const
+{
     // Folded first: the keys of the C locale's collator keep case even where comparing would not.
-    return m_collator.sortKey(m_texts.at(std::size_t(column))->textOf(code).toCaseFolded());
+    return collator.sortKey(m_texts.at(std::size_t(column))->textOf(code).toCaseFolded());
 }
 
 void CatchCatalogue::rankNewCodes(int column)
@@ -468,11 +499,28 @@ void CatchCatalogue::rankNewCodes(int column)
         }
         return;
     }
-    // Collation is costly: a key per distinct text, made once, then the texts sorted by their keys.
+    // Collation is costly: a key per distinct text, made once and on every core, each with a
+    // collator of its own, then the texts sorted by their keys.
+    const quint32 cores = quint32(std::max(1, QThread::idealThreadCount()));
+    const quint32 share = (count + cores - 1) / cores;
+    std::vector<QFuture<std::vector<QCollatorSortKey>>> parts;
+    for (quint32 first = 0; first < count; first += share) {
+        parts.push_back(QtConcurrent::run([this, column, first, end = std::min(count, first + share)] {
+            QCollator collator(m_collator.locale());
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            std::vector<QCollatorSortKey> part;
+            part.reserve(end - first);
+            for (quint32 code = first; code < end; ++code)
+                part.push_back(collationKey(collator, column, code));
+            return part;
+        }));
+    }
     std::vector<QCollatorSortKey> keys;
     keys.reserve(count);
-    for (quint32 code = 0; code < count; ++code)
-        keys.push_back(collationKey(column, code));
+    for (QFuture<std::vector<QCollatorSortKey>> &part : parts) {
+        std::vector<QCollatorSortKey> made = part.takeResult();
+        std::move(made.begin(), made.end(), std::back_inserter(keys));
+    }
     ranks.codesInOrder.resize(count);
     std::iota(ranks.codesInOrder.begin(), ranks.codesInOrder.end(), 0);
     std::sort(ranks.codesInOrder.begin(), ranks.codesInOrder.end(),

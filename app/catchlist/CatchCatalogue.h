@@ -102,6 +102,7 @@ public:
     ShownDetails shownDetails(int record) const;
     bool anyDetails() const { return !m_details.isEmpty() || !m_spots.isEmpty(); }
     bool hasPhotos(int record) const { return m_withPhotos.contains(rowId(record)); }
+    bool anyPhotos() const { return !m_withPhotos.isEmpty(); }
     // Whether the last change taken in gave or moved a spot, which is every catch's at its location.
     bool spotsMoved() const { return m_spotsMoved; }
 
@@ -121,6 +122,7 @@ private:
     void takeInFromLog(const QString &catchId);
     void readWholeLogWhenWatched();
     void readDetailsFromLog();
+    bool readRecordsInParts();
     void clearRecords();
     void appendRecords(const Recordset &rows);
     // The record number of the catch no longer listed; none when it was not listed.
@@ -136,6 +138,7 @@ private:
     std::vector<qint64> idKeys();
     std::vector<qint64> dateKeys();
     QCollatorSortKey collationKey(int column, quint32 code) const;
+    QCollatorSortKey collationKey(const QCollator &collator, int column, quint32 code) const;
 
     std::array<std::unique_ptr<TextColumn>, columns> m_texts; // null for the number columns
     std::array<std::unique_ptr<NumberColumn>, columns> m_numbers; // null for the text columns

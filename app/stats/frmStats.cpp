@@ -1,5 +1,3 @@
-#include <QElapsedTimer>
-#include <cstdio>
 #include "frmStats.h"
 
 #include "BestsTable.h"
@@ -365,10 +363,7 @@ void frmStats::reload()
 void frmStats::showLog()
 {
     BusyPointer busy;
-    QElapsedTimer xx;
-    xx.start();
     m_log = CatchLog::of(*m_catalogue);
-    fprintf(stderr, "XX log %lld\n", xx.restart());
     busy.end();
     fillPeriods();
     periodChosen();
@@ -417,14 +412,9 @@ void frmStats::periodChosen()
 void frmStats::refresh()
 {
     const StatsChoice chosen = choice();
-    QElapsedTimer xx;
-    xx.start();
     m_figures = isReversed(chosen) ? StatsFigures {} : workOutFigures(m_log, chosen);
-    fprintf(stderr, "XX figures %lld\n", xx.restart());
     readBestsPhotos();
-    fprintf(stderr, "XX photos %lld\n", xx.restart());
     showFigures();
-    fprintf(stderr, "XX show %lld\n", xx.restart());
 }
 
 void frmStats::showFigures()
@@ -456,12 +446,8 @@ void frmStats::showFigures()
         QWidget *shown = m_asTables->isChecked() ? static_cast<QWidget *>(m_tables[at]) : m_views[at];
         m_pages[at]->setCurrentWidget(made != nullptr ? shown : m_sentences[at]);
     }
-    QElapsedTimer yy;
-    yy.start();
     showBests();
-    fprintf(stderr, "XX bests %lld\n", yy.restart());
     showDetailTables();
-    fprintf(stderr, "XX detailtables %lld\n", yy.restart());
     m_summary->setText((m_figures.total.catches == 1 ? tr("%1 catch (record), %2 fish (quantity summed)")
                                                      : tr("%1 catches (records), %2 fish (quantity summed)"))
                            .arg(QLocale::system().toString(m_figures.total.catches),
@@ -471,8 +457,11 @@ void frmStats::showFigures()
 
 void frmStats::readBestsPhotos()
 {
-    // Each best's catch's first photo, read once for a catch that holds several bests.
+    // Each best's catch's first photo, read once for a catch that holds several bests; none at all
+    // in a log without photos.
     m_bestsPhotos.clear();
+    if (!m_catalogue->anyPhotos())
+        return;
     Fishbait fishbait;
     CatchPhotos photos(fishbait.conDataBase());
     for (const BestsLine &line : bestsLines(m_figures.bests)) {
