@@ -13,6 +13,7 @@
 #include "ProgramFolder.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTableView>
@@ -73,9 +74,16 @@ bool withFindAndStats(frmCatch &window, PaintWatch &catchPainted, int expectedRo
     if (!statsCount("in the latest year", ofYear, ofYear > 0 && ofYear < expectedRows, "some, not all"))
         return false;
 
-    // Back to all time and the catches by month, which a new catch changes, so the save draws it again.
-    drawEveryTab(stats, [periods] { periods->setCurrentIndex(0); });
+    // Back to all time, seen from the catches by month, which a new catch changes, so the save draws
+    // it again. Only that tab is waited for: a tab whose sentence says the same in both periods
+    // draws nothing anew.
     stats.findChild<QTabWidget *>(QStringLiteral("tabStats"))->setCurrentIndex(0);
+    {
+        PaintWatch allTime(statsTabInView(stats));
+        periods->setCurrentIndex(0);
+        allTime.waitForPaint();
+    }
+    QCoreApplication::processEvents();
     PaintWatch statsPainted(statsTabInView(stats));
     fillValidAddPanel(window);
     const double save
