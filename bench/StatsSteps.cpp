@@ -35,9 +35,14 @@ void drawEveryTab(frmStats &window, const std::function<void()> &step)
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabStats"));
     const int first = tabs->currentIndex();
     {
-        PaintWatch inView(statsTabInView(window));
         step();
-        inView.waitForPaint();
+        // Watched after the step, whose paints are still to come: the step may show a sentence in a
+        // chart's place, and a tab whose content it left as it was would not draw again. Asked once,
+        // that paint joins any the step caused.
+        QWidget *inView = statsTabInView(window);
+        PaintWatch painted(inView);
+        inView->update();
+        painted.waitForPaint();
     }
     for (int tab = 0; tab < tabs->count(); ++tab) {
         if (tab == first)
