@@ -144,19 +144,6 @@ std::optional<QList<LoggedPhoto>> CatchPhotos::everyPhoto()
     return photos;
 }
 
-std::optional<QSet<QString>> CatchPhotos::catchIdsWithPhotos()
-{
-    const std::unique_ptr<Recordset> rows
-        = m_log.read(QStringLiteral("SELECT CatchID FROM tblMain WHERE ID IN (SELECT MainID FROM tblPhotos);"), {});
-    if (rows == nullptr)
-        return std::nullopt;
-    QSet<QString> catchIds;
-    catchIds.reserve(rows->rowCount());
-    for (int row = 0; row < rows->rowCount(); ++row)
-        catchIds.insert(rows->text(row, 0));
-    return catchIds;
-}
-
 std::optional<QSet<qint64>> CatchPhotos::recordNumbersWithPhotos(std::optional<qint64> only)
 {
     std::unique_ptr<Recordset> rows;

@@ -87,8 +87,6 @@ public:
     // order, the new ones stored. A photo that is not the catch's is never touched, and one stored
     // meanwhile by another program stays.
     static CatchAddition photosChanged(const QList<PhotoSlot> &places, const QList<qint64> &removed);
-    // The catch IDs of the catches that have a photo; none when they cannot be read.
-    std::optional<QSet<QString>> catchIdsWithPhotos();
     // The record numbers of the catches that have a photo (that one alone when given).
     std::optional<QSet<qint64>> recordNumbersWithPhotos(std::optional<qint64> only = std::nullopt);
     // The first photo of the catch with that catch ID; none when it has none or it cannot be read.

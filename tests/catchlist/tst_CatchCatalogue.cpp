@@ -47,6 +47,16 @@ QStringList sortedIds(CatchCatalogue &catalogue, int column)
     return ids;
 }
 
+// The log's catalogue as a window that opened finds it: C-1, C-2 and C-3 read.
+std::shared_ptr<CatchCatalogue> logOfThreeCatches(const TestProgramFolder &folder)
+{
+    for (int id = 1; id <= 3; ++id)
+        insertCatch(folder, id);
+    const std::shared_ptr<CatchCatalogue> catalogue = CatchCatalogue::ofLog();
+    catalogue->follow();
+    return catalogue;
+}
+
 } // namespace
 
 void tst_CatchCatalogue::theLogIsReadAgainOnlyWhenItChanged()
@@ -75,10 +85,7 @@ void tst_CatchCatalogue::anAnnouncedChangeIsReadOnceForEveryView()
 {
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
-    for (int id = 1; id <= 3; ++id)
-        insertCatch(folder, id);
-    const std::shared_ptr<CatchCatalogue> catalogue = CatchCatalogue::ofLog();
-    catalogue->follow();
+    const std::shared_ptr<CatchCatalogue> catalogue = logOfThreeCatches(folder);
     CatchListModel catchWindowsList(catalogue);
     CatchListModel findsList(catalogue);
     catchWindowsList.sort(CatchListModel::ID, Qt::DescendingOrder);
@@ -104,10 +111,7 @@ void tst_CatchCatalogue::anotherProgramsWriteMeanwhileMakesItReadTheLogWhole()
 {
     TestProgramFolder folder;
     ScriptedMessageBoxes boxes;
-    for (int id = 1; id <= 3; ++id)
-        insertCatch(folder, id);
-    const std::shared_ptr<CatchCatalogue> catalogue = CatchCatalogue::ofLog();
-    catalogue->follow();
+    const std::shared_ptr<CatchCatalogue> catalogue = logOfThreeCatches(folder);
     CatchListModel list(catalogue);
 
     // WHEN another program adds a catch while a window saves one

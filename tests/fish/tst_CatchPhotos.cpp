@@ -234,7 +234,9 @@ void tst_CatchPhotos::theViewsReadTheFirstPhotoAndWhichCatchesHavePhotos()
     QVERIFY(photos.add(3, { photo(QStringLiteral("c.jpg"), "c") }, &problem));
     const QList<PhotoFacts> ofTwo = photos.list(2).value();
 
-    QCOMPARE(photos.catchIdsWithPhotos().value(), (QSet<QString> { QStringLiteral("C-2"), QStringLiteral("C-3") }));
+    QCOMPARE(photos.recordNumbersWithPhotos().value(), (QSet<qint64> { 2, 3 }));
+    QCOMPARE(photos.recordNumbersWithPhotos(3).value(), QSet<qint64> { 3 });
+    QVERIFY(photos.recordNumbersWithPhotos(1).value().isEmpty());
     QCOMPARE(photos.firstPhotoOf(QStringLiteral("C-2"))->facts.fileName, QStringLiteral("a.jpg"));
     QCOMPARE(photos.firstPhotoOf(QStringLiteral("C-2"))->thumbnail, QByteArray("thumb of a"));
     QVERIFY(!photos.firstPhotoOf(QStringLiteral("C-1")));
@@ -252,7 +254,7 @@ void tst_CatchPhotos::theViewsReadTheFirstPhotoAndWhichCatchesHavePhotos()
                        .arg(every.at(2).facts.photoId));
     QCOMPARE(photos.firstPhotoOf(QStringLiteral("C-2"))->facts.fileName, QStringLiteral("b.jpg"));
     QCOMPARE(photos.everyPhoto()->at(0).facts.fileName, QStringLiteral("b.jpg"));
-    QCOMPARE(photos.catchIdsWithPhotos().value(), QSet<QString> { QStringLiteral("C-2") });
+    QCOMPARE(photos.recordNumbersWithPhotos().value(), QSet<qint64> { 2 });
 }
 
 QTEST_MAIN(tst_CatchPhotos)
