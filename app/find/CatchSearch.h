@@ -17,8 +17,7 @@
 class CatchCatalogue;
 class CatchListModel;
 class TextColumn;
-// Declared only: the statistics' window has a CatchDetails of its own, and both meet in the windows
-// that include this.
+// Declared only: a catch holds a pointer to its details.
 struct ShownDetails;
 
 // One stored catch as the filters see it: its numbers, worked out once. Its texts stay in the
