@@ -255,8 +255,7 @@ void CatchCatalogue::clearRecords()
     m_listed.clear();
     for (TextRanks &ranks : m_ranks)
         ranks = {};
-    m_dateKeyOfCode.clear();
-    m_julianDayOfCode.clear();
+    m_momentOfCode.clear();
     for (auto &folded : m_folded)
         folded.reset();
 }
@@ -365,15 +364,19 @@ const TextColumn &CatchCatalogue::texts(int column) const
     return *m_texts.at(std::size_t(column));
 }
 
-QDate CatchCatalogue::caughtDay(int record)
+const std::optional<StoredMoment> &CatchCatalogue::caughtMoment(int record) const
 {
+    // Each distinct stored date is read once, the first time any record of it is asked about.
     const TextColumn &dates = *m_texts.at(dateColumn);
-    for (quint32 code = quint32(m_julianDayOfCode.size()); code < dates.codeCount(); ++code) {
-        const std::optional<StoredMoment> moment = code == 0 ? std::nullopt : readStoredMoment(dates.textOf(code));
-        m_julianDayOfCode.push_back(moment ? int(moment->date().toJulianDay()) : 0);
-    }
-    const int day = m_julianDayOfCode[dates.code(std::size_t(record))];
-    return day != 0 ? QDate::fromJulianDay(day) : QDate();
+    for (quint32 code = quint32(m_momentOfCode.size()); code < dates.codeCount(); ++code)
+        m_momentOfCode.push_back(code == 0 ? std::nullopt : readStoredMoment(dates.textOf(code)));
+    return m_momentOfCode[dates.code(std::size_t(record))];
+}
+
+QDate CatchCatalogue::caughtDay(int record) const
+{
+    const std::optional<StoredMoment> &moment = caughtMoment(record);
+    return moment ? moment->date() : QDate();
 }
 
 const TextColumn &CatchCatalogue::foldedTexts(int column)
@@ -442,17 +445,14 @@ std::vector<qint64> CatchCatalogue::idKeys()
     return keys;
 }
 
-std::vector<qint64> CatchCatalogue::dateKeys()
+std::vector<qint64> CatchCatalogue::dateKeys() const
 {
-    // A moment for each distinct stored date, read once; unreadable dates come first.
-    const TextColumn &dates = *m_texts.at(dateColumn);
-    for (quint32 code = quint32(m_dateKeyOfCode.size()); code < dates.codeCount(); ++code) {
-        const std::optional<StoredMoment> moment = code == 0 ? std::nullopt : readStoredMoment(dates.textOf(code));
-        m_dateKeyOfCode.push_back(moment ? moment->sortKey() : lowest);
-    }
+    // Unreadable dates come first.
     std::vector<qint64> keys(m_rowIds.size());
-    for (std::size_t record = 0; record < keys.size(); ++record)
-        keys[record] = m_dateKeyOfCode[dates.code(record)];
+    for (std::size_t record = 0; record < keys.size(); ++record) {
+        const std::optional<StoredMoment> &moment = caughtMoment(int(record));
+        keys[record] = moment ? moment->sortKey() : lowest;
+    }
     return keys;
 }
 

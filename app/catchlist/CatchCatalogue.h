@@ -6,6 +6,7 @@
 #include "CatchFields.h"
 #include "LogStamp.h"
 #include "MetricMeasures.h"
+#include "StoredDate.h"
 
 #include <QCollator>
 #include <QDateTime>
@@ -59,8 +60,6 @@ public:
     // One catch as it is now stored (`stored` holds its row), or gone (null or no row): its old record
     // is no longer listed, its new one is, where the file holds it.
     void takeIn(const QString &catchId, const Recordset *stored);
-    // Whether some view follows this catalogue's changes.
-    bool isWatched() const;
 
     // Records ever appended, listed or not; a record number is below this.
     int recordCount() const { return int(m_rowIds.size()); }
@@ -80,7 +79,7 @@ public:
     // The stored catch date, with its time when one is stored; invalid when it has none.
     QDateTime caughtDate(int record) const;
     // The stored catch day, read once for each distinct stored date; null when it has none.
-    QDate caughtDay(int record);
+    QDate caughtDay(int record) const;
     // A text column, for a reader that works once per distinct text.
     const TextColumn &texts(int column) const;
     // A text column's texts folded for a search (TextFolding): its record `code` holds the folded
@@ -119,6 +118,8 @@ private:
         std::vector<qint64> ofCode;
         std::vector<quint32> codesInOrder;
     };
+    // Whether some view follows this catalogue's changes.
+    bool isWatched() const;
     void takeInFromLog(const QString &catchId);
     void readWholeLogWhenWatched();
     void readDetailsFromLog();
@@ -136,7 +137,8 @@ private:
     std::vector<qint64> textKeys(int column);
     void rankNewCodes(int column);
     std::vector<qint64> idKeys();
-    std::vector<qint64> dateKeys();
+    std::vector<qint64> dateKeys() const;
+    const std::optional<StoredMoment> &caughtMoment(int record) const;
     QCollatorSortKey collationKey(int column, quint32 code) const;
     QCollatorSortKey collationKey(const QCollator &collator, int column, quint32 code) const;
 
@@ -145,8 +147,7 @@ private:
     std::vector<qint64> m_rowIds;
     std::vector<int> m_listed;
     std::array<TextRanks, columns> m_ranks;
-    std::vector<qint64> m_dateKeyOfCode;
-    std::vector<int> m_julianDayOfCode; // 0 for none
+    mutable std::vector<std::optional<StoredMoment>> m_momentOfCode; // filled as records are asked about
     std::array<std::unique_ptr<TextColumn>, columns> m_folded; // null until a search asks
     QCollator m_collator;
 

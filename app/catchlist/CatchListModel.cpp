@@ -197,11 +197,6 @@ void CatchListModel::useUnits(const MeasureUnits &units)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columns - 1), { Qt::DisplayRole, Qt::AccessibleTextRole });
 }
 
-QDate CatchListModel::caughtDay(int row) const
-{
-    return caughtDate(row).date();
-}
-
 QDateTime CatchListModel::caughtDate(int row) const
 {
     if (row < 0 || row >= rowCount())

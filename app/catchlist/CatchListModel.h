@@ -88,8 +88,6 @@ public:
     int recordAt(int row) const { return m_order.at(std::size_t(row)); }
     // A record's cell as cellText gives a row's.
     QString recordText(int record, int column) const;
-    // The stored catch day of a row, read straight from its ISO text; null when it has none.
-    QDate caughtDay(int row) const;
     // The stored catch date of a row, with its time when one is stored; invalid when it has none.
     QDateTime caughtDate(int row) const;
 

@@ -101,8 +101,7 @@ CatchMatcher::CatchMatcher(CatchCatalogue &catalogue, const FindFilter &filter, 
     // A word is looked for in each folded text once where texts repeat; in a note, once per catch.
     for (const int column : searchedColumns()) {
         if (column == CatchListModel::Notes || column == CatchListModel::ID) {
-            m_distinctFolded.push_back(&catalogue.foldedTexts(column));
-            m_distinctColumns.push_back(column);
+            m_ownFolded.emplace_back(column, &catalogue.foldedTexts(column));
         }
     }
     for (const QString &word : words) {
@@ -125,9 +124,8 @@ bool CatchMatcher::holds(const Word &word, int record) const
         if (passing.codes[m_catalogue.texts(passing.column).code(std::size_t(record))])
             return true;
     }
-    for (std::size_t i = 0; i < m_distinctColumns.size(); ++i) {
-        const quint32 code = m_catalogue.texts(m_distinctColumns[i]).code(std::size_t(record));
-        if (holdsWord(*m_distinctFolded[i], code, word.folded))
+    for (const auto &[column, folded] : m_ownFolded) {
+        if (holdsWord(*folded, m_catalogue.texts(column).code(std::size_t(record)), word.folded))
             return true;
     }
     return false;

@@ -100,8 +100,8 @@ private:
     const FindFilter &m_filter;
     std::vector<Passing> m_texts;
     std::vector<Word> m_words;
-    std::vector<const TextColumn *> m_distinctFolded; // the searched columns whose texts are each a record's
-    std::vector<int> m_distinctColumns;
+    // The searched columns whose texts are each a record's own (notes, catch IDs), folded.
+    std::vector<std::pair<int, const TextColumn *>> m_ownFolded;
 };
 
 // One shown row of a list as the filters see it.

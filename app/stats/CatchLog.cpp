@@ -2,8 +2,6 @@
 
 #include "CatchListModel.h"
 
-#include "StoredDate.h"
-
 #include "CatchVocabularies.h"
 
 #include "Fishbait.h"
@@ -78,7 +76,6 @@ CatchLog CatchLog::of(const CatchCatalogue &catalogue)
     CodeMeanings<int> wind(catalogue.texts(Column::Wind));
     CodeMeanings<TimeOfDay> timesOfDay(catalogue.texts(Column::TimeOfDay));
     CodeMeanings<bool> severalFish(catalogue.texts(Column::CatchType));
-    CodeMeanings<std::optional<QDate>> days(catalogue.texts(Column::Date));
     std::unordered_map<int, MoonPhase> moonOnDay;
     const bool anyDetails = catalogue.anyDetails();
     const bool anyTyped = catalogue.anyTypedMeasures();
@@ -105,16 +102,13 @@ CatchLog CatchLog::of(const CatchCatalogue &catalogue)
         }
         fact.ounces = int(catalogue.number(listed, Column::Pounds).value_or(0) * 16
             + catalogue.number(listed, Column::Ounces).value_or(0));
-        const std::optional<QDate> date = days.meaningOf(record, [](const QString &text) -> std::optional<QDate> {
-            const std::optional<StoredMoment> moment = readStoredMoment(text);
-            return moment ? std::optional<QDate>(moment->date()) : std::nullopt;
-        });
-        if (date) {
-            fact.day = int(date->toJulianDay());
-            fact.month = monthKey(*date);
+        const QDate date = catalogue.caughtDay(listed);
+        if (date.isValid()) {
+            fact.day = int(date.toJulianDay());
+            fact.month = monthKey(date);
             auto moon = moonOnDay.find(fact.day);
             if (moon == moonOnDay.end())
-                moon = moonOnDay.emplace(fact.day, moonPhaseOn(*date)).first;
+                moon = moonOnDay.emplace(fact.day, moonPhaseOn(date)).first;
             fact.moon = moon->second;
             log.m_firstDay = log.m_firstDay == 0 ? fact.day : std::min(log.m_firstDay, fact.day);
             log.m_lastDay = std::max(log.m_lastDay, fact.day);
